@@ -1,0 +1,8 @@
+#include "testenv.h"
+
+#include <QStandardPaths>
+
+QString testDocumentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}

@@ -1,0 +1,98 @@
+#include "w74.h"
+
+#include <QtTest>
+
+class TestW74 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void split_data();
+    void split();
+    void compact_data();
+    void compact();
+    void shrink_data();
+    void shrink();
+};
+
+void TestW74::split_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("quoted value keeps blank and case")
+        << "OK GET A:1 \"a B\" z" << QStringList{"OK", "GET", "A:1", "\"a B\"", "Z"};
+    QTest::newRow("two blanks give no empty item") << "SET  A:1" << QStringList{"SET", "A:1"};
+    QTest::newRow("lower case comes out upper") << "ok set anlgin/1/mute:on"
+                                                << QStringList{"OK", "SET", "ANLGIN/1/MUTE:ON"};
+    QTest::newRow("tab does not separate") << "A\tB C" << QStringList{"A\tB", "C"};
+    QTest::newRow("unbalanced quote keeps the rest") << "SET X:\"a b c"
+                                                     << QStringList{"SET", "X:\"a b c"};
+    QTest::newRow("leading and trailing blanks") << "  A B  " << QStringList{"A", "B"};
+    QTest::newRow("quote state carries across items")
+        << "N:\"x y\" M:\"p q\" r" << QStringList{"N:\"x y\"", "M:\"p q\"", "R"};
+    QTest::newRow("empty line") << "" << QStringList{};
+    QTest::newRow("only blanks") << "   " << QStringList{};
+    QTest::newRow("non-ASCII in quotes") << "a:\"Bühne\" ü" << QStringList{"A:\"Bühne\"", "Ü"};
+}
+
+void TestW74::split()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, items);
+    QCOMPARE(W74::split(line), items);
+}
+
+void TestW74::compact_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("repeat keeps the last") << "SET A:1 B:2 A:3" << "SET B:2 A:3 ";
+    QTest::newRow("no repeat stays byte for byte") << "SET A:1 B:2 C:3" << "SET A:1 B:2 C:3";
+    QTest::newRow("no repeat keeps case and blanks") << "set a:1  b:2 c:3" << "set a:1  b:2 c:3";
+    QTest::newRow("three items never compacted") << "SET A:1 A:2" << "SET A:1 A:2";
+    QTest::newRow("lower case compacted upper") << "set a:1 b:2 a:3" << "SET B:2 A:3 ";
+    QTest::newRow("item without colon inherits key") << "SET A:1 FOO B:2" << "SET FOO B:2 ";
+    QTest::newRow("colon inside quotes") << "SET N:\"x:y\" M:1 N:\"z\"" << "SET M:1 N:\"z\" ";
+    QTest::newRow("quoted case kept") << "SET N:\"Ab\" M:1 N:\"Cd\"" << "SET M:1 N:\"Cd\" ";
+    QTest::newRow("not a SET line") << "GET A B A C" << "GET A B A C";
+    QTest::newRow("SET without blank") << "SETA:1 A:2 A:3" << "SETA:1 A:2 A:3";
+}
+
+void TestW74::compact()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, expected);
+    W74::asshukuSetCommand(command);
+    QCOMPARE(command, expected);
+}
+
+void TestW74::shrink_data()
+{
+    const QString emoji = QString::fromUcs4(U"\U0001F3A4"); // 4 bytes, a surrogate pair
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("40 two-byte to 41 bytes") << QString(40, QChar(0xE9)) << 41 << QString(20, QChar(0xE9));
+    QTest::newRow("short text unchanged") << "abc" << 96 << "abc";
+    QTest::newRow("exact fit unchanged") << "abc" << 3 << "abc";
+    QTest::newRow("pair not split") << "ab" + emoji << 5 << "ab";
+    QTest::newRow("pair fits") << "ab" + emoji << 6 << "ab" + emoji;
+    QTest::newRow("three-byte character") << QString::fromUtf8("a€b") << 3 << "a";
+    QTest::newRow("zero bytes") << "abc" << 0 << "";
+    QTest::newRow("negative is zero") << "abc" << -1 << "";
+}
+
+void TestW74::shrink()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxBytes);
+    QFETCH(QString, expected);
+    const QString result = W74::shrinkByByte(text, maxBytes);
+    QCOMPARE(result, expected);
+    QVERIFY(result.toUtf8().size() <= qMax(0, maxBytes));
+}
+
+QTEST_GUILESS_MAIN(TestW74)
+#include "tst_w74.moc"
