@@ -1,0 +1,676 @@
+#include "mixerprotocol.h"
+
+#include "constants.h"
+#include "mpcb.h"
+#include "notices.h"
+#include "timing.h"
+#include "w74.h"
+#include "ykcpp/bplog.h"
+
+#include <QDebug>
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <QTextCodec>
+#include <QThread>
+
+bool f_qml_loaded = false;
+
+namespace {
+
+const char kSource[] = "../mixerprotocol";
+constexpr int kLoginLogLine = 83;
+constexpr int kTypeOfService = 0xA0;
+
+// What the device says during the login dialogue, in the order it is
+// looked for.
+struct LoginPhrase
+{
+    QLatin1String text;
+    Qt::CaseSensitivity cs;
+    int kind;
+};
+
+const QLatin1String kImportStart("CID:IMPORTSTART");
+const QLatin1String kImportData("CID:IMPORTDATA");
+const QLatin1String kImportEnd("CID:IMPORTEND");
+const QLatin1String kOneLineGet("CID:ONELINEGET");
+const QLatin1String kNagashikomi("CID:NAGASHIKOMI");
+const QLatin1String kTag("CID:");
+const QLatin1String kFpgaItem("DEVICE/VER/FPGA:");
+const int kFpgaPrefix = int(qstrlen("FPGA:"));
+constexpr int kFpgaItemIndex = 4;
+// Longest received line that goes into the log whole.
+constexpr int kLogLineMax = 4096;
+
+// Strict dotted IPv4: the host-address parser also takes forms such as
+// "127.1" that no caller means.
+bool parseIpv4(const QString& text, QHostAddress& address)
+{
+    static const QRegularExpression dotted(
+        QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
+    const QRegularExpressionMatch m = dotted.match(text);
+    if (!m.hasMatch())
+        return false;
+    for (int i = 1; i <= 4; ++i) {
+        if (m.captured(i).toInt() > 255)
+            return false;
+    }
+    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol;
+}
+
+bool startsWithCi(const QString& text, QLatin1String head)
+{
+    return text.startsWith(head, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+MixerProtocol::MixerProtocol(QObject* parent)
+    : QObject(parent)
+    , codec(QTextCodec::codecForName("UTF-8"))
+{
+    sendQueue.clear();
+    pendingFragment.setOverlongSink([this] {
+        BPLog::line() << peerAddress << "getData" << "line over" << ReplyFramer::maxLineBytes
+                      << "bytes dropped";
+    });
+    connect(&guard, &VTcpRetry::connected, this, &MixerProtocol::loginToServer);
+    connect(&guard, &VTcpRetry::readyRead, this, &MixerProtocol::getData);
+    connect(&guard, &VTcpRetry::disconnected, this, &MixerProtocol::closeConnection);
+    connect(&guard, QOverload<QAbstractSocket::SocketError>::of(&VTcpRetry::error), this,
+            &MixerProtocol::slot_error);
+}
+
+MixerProtocol::~MixerProtocol()
+{
+    // The socket closes while the members go; no notice may reach a hub
+    // that is being torn down with us.
+    disconnect(&guard, nullptr, this, nullptr);
+}
+
+// --- connection -----------------------------------------------------------
+
+void MixerProtocol::connectToServer(const QString& address, const QString& password, bool)
+{
+    lastReceive.restart();
+    // A connection still open is replaced, not reused half-way. Its notices
+    // may already have opened the next one.
+    const quint64 gen = generation;
+    if (guard.socket.state() != QAbstractSocket::UnconnectedState)
+        guard.socket.abort();
+    endTransfer();
+    if (gen != generation)
+        return;
+    ++generation;
+    ++stops;
+
+    const QStringList parts = address.split(QLatin1Char(':'));
+    const QString ip = parts.at(0);
+    const QString portText = parts.size() > 1 ? parts.at(1) : QString::number(CONTROL_PORT);
+    BPLog::line() << "connectToServer" << "log-in to address:" << ip << " port:" << portText;
+
+    sendQueue.clear();
+    pendingFragment.clear();
+    loginPartial.clear();
+    loggedIn = false;
+    waitingReply = false;
+
+    // A line end in the password would put extra lines on the wire.
+    QString bare = password;
+    bare.remove(QLatin1Char('\r'));
+    bare.remove(QLatin1Char('\n'));
+    passwordLine = bare + QLatin1String("\r\n");
+    peerAddress = ip;
+
+    QHostAddress host;
+    bool portOk = false;
+    const uint port = portText.toUInt(&portOk, 10);
+    if (parts.size() > 2 || !parseIpv4(ip, host) || !portOk || port < 1 || port > 65535) {
+        fail(QAbstractSocket::UnknownSocketError, QStringLiteral("IP ADDRESS ERROR"));
+        return;
+    }
+
+    guard.hostAddress = host;
+    // connected() may fire inside this call and start the login; nothing
+    // below it may touch the guard or the flags.
+    guard.socket.connectToHost(host, quint16(port), QIODevice::ReadWrite);
+}
+
+void MixerProtocol::disconnectFromServer()
+{
+    BPLog::line() << kSource << "disconnectFromServer" << peerAddress;
+    const quint64 gen = generation;
+    ++stops;
+    endTransfer();
+    sendQueue.clear();
+    pendingFragment.clear();
+    loginPartial.clear();
+    loggedIn = false;
+    guard.clearWaiting();
+    guard.socket.close();
+    if (gen != generation)
+        return; // the disconnect notice already opened a new connection
+    waitingReply = false;
+    peerAddress.clear();
+}
+
+void MixerProtocol::logout()
+{
+}
+
+void MixerProtocol::closeConnection()
+{
+    const quint64 gen = generation;
+    pendingFragment.clear();
+    loginPartial.clear();
+    endTransfer();
+    inform(YKNOTICE_CB_TCPDISCONNECTED);
+    if (gen != generation)
+        return;
+    waitingReply = false;
+    BPLog::line() << "closeConnection";
+}
+
+void MixerProtocol::loginToServer()
+{
+    BPLog::line() << "loginToServer";
+    guard.socket.setSocketOption(QAbstractSocket::TypeOfServiceOption, kTypeOfService);
+    guard.write("\r\n");
+    waitingReply = true;
+    BPLog::line() << kSource << "loginToServer" << kLoginLogLine << guard.hostAddress.toString();
+}
+
+void MixerProtocol::slot_error(QAbstractSocket::SocketError e)
+{
+    fail(e, guard.socket.errorString());
+}
+
+void MixerProtocol::checkTimeout()
+{
+    if (guard.socket.state() == QAbstractSocket::ConnectingState)
+        slot_error(QAbstractSocket::SocketTimeoutError);
+}
+
+void MixerProtocol::fail(QAbstractSocket::SocketError e, QString text)
+{
+    BPLog::line() << "slot_error" << "TCP error: " << text;
+    BPLog::line() << "slot_error" << "TCP error: " << int(guard.socket.error());
+    // Every notice below may make the hub open a new connection; from then
+    // on this one is none of our business.
+    const quint64 gen = generation;
+    ++stops;
+    // Whatever is left of this connection's bytes is no use to the next.
+    pendingFragment.clear();
+    loginPartial.clear();
+    endTransfer();
+    if (gen != generation)
+        return;
+    guard.socket.abort();
+    if (gen != generation)
+        return;
+    emit errorFromTCP();
+    if (gen != generation)
+        return;
+    if (e == QAbstractSocket::SocketTimeoutError) {
+        inform(YKNOTICE_CB_TCPTIMEOUT);
+        if (gen != generation)
+            return;
+        text = QStringLiteral("TIMEOUT");
+        BPLog::line() << kSource << peerAddress << "slot_error" << "TIMEOUT";
+    }
+    inform(YKNOTICE_CB_TCPERROR, text);
+    if (gen != generation)
+        return;
+    const int state = guard.socket.state();
+    BPLog::line() << kSource << peerAddress << "slot_error" << "TCPERROR:" << state;
+    if (state != QAbstractSocket::UnconnectedState) {
+        guard.socket.close();
+        BPLog::line() << kSource << peerAddress << "slot_error" << "tcpSocket.close();";
+    } else {
+        inform(YKNOTICE_CB_TCPDISCONNECTED);
+        BPLog::line() << kSource << peerAddress << "slot_error" << "YKNOTICE_CB_TCPDISCONNECTED";
+    }
+    if (gen != generation)
+        return;
+    waitingReply = false;
+}
+
+void MixerProtocol::inform(const QString& msg, const QString& data)
+{
+    if (callback)
+        callback->inform(msg, data);
+}
+
+void MixerProtocol::directMessage(QString msg, QString data)
+{
+    guard.directMessage(msg, data);
+}
+
+// --- send queue -----------------------------------------------------------
+
+void MixerProtocol::setGetCommand(QString text)
+{
+    text = SendQueue::normalise(text);
+    if (!f_qml_loaded)
+        return;
+    sendQueue.append(QLatin1String("GET") + text);
+    sendData();
+}
+
+void MixerProtocol::setSetCommand(QString text)
+{
+    text = SendQueue::normalise(text);
+    if (!f_qml_loaded)
+        return;
+    sendQueue.append(QLatin1String("SET") + text);
+    sendData();
+}
+
+void MixerProtocol::setMeterCommand(int total, int interval)
+{
+    sendQueue.append(QStringLiteral("SET METER/TOTAL:%1 METER/INTERVAL:%2").arg(total).arg(interval));
+    sendData();
+}
+
+void MixerProtocol::sendHeartBeat()
+{
+    sendQueue.append(QStringLiteral("GET DEVICE/NAME"));
+    sendData();
+}
+
+void MixerProtocol::clearSending()
+{
+    waitingReply = false;
+    sendData();
+}
+
+void MixerProtocol::pace()
+{
+    const int pacing = timing::sendPacingMs;
+    const qint64 e = lastReceive.isValid() ? lastReceive.elapsed() : -1;
+    const qint64 ms = (e >= 1 && e < pacing) ? pacing - e : pacing;
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+void MixerProtocol::sendData()
+{
+    if (guard.socket.state() != QAbstractSocket::ConnectedState || transferState != TransferIdle
+        || sendQueue.isEmpty())
+        return;
+    if (waitingReply) {
+        qDebug() << kSource << "sendData" << "waiting for a reply," << sendQueue.size() << "queued";
+        return;
+    }
+    waitingReply = true;
+    pace();
+    const quint64 run = stops;
+    for (;;) {
+        const SendQueue::Step step = sendQueue.takeNext();
+        switch (step.kind) {
+        case SendQueue::Step::Idle:
+            waitingReply = false;
+            return;
+        case SendQueue::Step::Write:
+            if (step.tag >= 0)
+                lastCid = quint32(step.tag);
+            writeLine(step.command);
+            return;
+        case SendQueue::Step::Pseudo:
+            break;
+        }
+        switch (step.local) {
+        case SendQueue::Local::UiMessage:
+            inform(YKNOTICE_CB_UIMESSAGE, step.text);
+            break;
+        case SendQueue::Local::ShowBusy:
+            inform(YKNOTICE_CB_UISHOWBUSY, step.text);
+            break;
+        case SendQueue::Local::HideBusy:
+            inform(YKNOTICE_CB_UIHIDEBUSY, step.text);
+            break;
+        case SendQueue::Local::ExportReady:
+            startExport();
+            break;
+        case SendQueue::Local::ImportReady:
+            startImport();
+            break;
+        case SendQueue::Local::Other:
+            break;
+        }
+        BPLog::line() << "HAETEKURUYOU" << step.command;
+        // The notice may have closed or replaced the connection; a transfer
+        // that just started owns the connection until it ends.
+        if (run != stops || transferState != TransferIdle)
+            return;
+    }
+}
+
+void MixerProtocol::writeLine(const QString& line)
+{
+    BPLog::line() << peerAddress << "sendData" << line.trimmed();
+    guard.write(codec->fromUnicode(line));
+}
+
+// --- reply parser ---------------------------------------------------------
+
+void MixerProtocol::getData()
+{
+    processReceived(guard.socket.readAll());
+}
+
+MixerProtocol::LoginText MixerProtocol::matchLogin(const QByteArray& text, int& length)
+{
+    static const struct
+    {
+        QLatin1String phrase;
+        Qt::CaseSensitivity cs;
+        LoginText kind;
+    } phrases[] = {
+        {QLatin1String("Entry Password"), Qt::CaseSensitive, LoginText::Prompt},
+        {QLatin1String("Enter Password"), Qt::CaseSensitive, LoginText::Prompt},
+        {QLatin1String("Login Successful"), Qt::CaseSensitive, LoginText::Success},
+        {QLatin1String("Another User Already Connected"), Qt::CaseInsensitive, LoginText::AnotherUser},
+        {QLatin1String("Login Failed"), Qt::CaseInsensitive, LoginText::Failed},
+        {QLatin1String("NG \r\n"), Qt::CaseSensitive, LoginText::Refused},
+    };
+    if (text.isEmpty())
+        return LoginText::None;
+    const QLatin1String view(text.constData(), text.size());
+    bool partial = false;
+    for (const auto& p : phrases) {
+        if (view.size() >= p.phrase.size()) {
+            if (view.left(p.phrase.size()).compare(p.phrase, p.cs) == 0) {
+                length = p.phrase.size();
+                return p.kind;
+            }
+        } else if (p.phrase.left(view.size()).compare(view, p.cs) == 0) {
+            partial = true;
+        }
+    }
+    return partial ? LoginText::Partial : LoginText::None;
+}
+
+bool MixerProtocol::handleLogin(QByteArray& bytes, bool& answered)
+{
+    const quint64 run = stops;
+    for (;;) {
+        QByteArray text = loginPartial + bytes;
+        loginPartial.clear();
+        // The line end of a login text that came without it in its read.
+        int skip = 0;
+        while (skip < text.size() && (text.at(skip) == '\r' || text.at(skip) == '\n'))
+            ++skip;
+        text.remove(0, skip);
+        int length = 0;
+        const LoginText kind = matchLogin(text, length);
+        if (kind == LoginText::None) {
+            bytes = text;
+            return false;
+        }
+        if (kind == LoginText::Partial) {
+            // TCP cut a login text; the next read completes it.
+            loginPartial = text;
+            return true;
+        }
+
+        // A login text answers the login's last write. It ends with its
+        // line, or with the read when the device sent no line end.
+        answered = true;
+        guard.clearWaiting();
+        const int lf = text.indexOf('\n', length - 1);
+        bytes = lf < 0 ? QByteArray() : text.mid(lf + 1);
+        switch (kind) {
+        case LoginText::Prompt:
+            guard.write(codec->fromUnicode(passwordLine));
+            break;
+        case LoginText::Success: {
+            waitingReply = false;
+            loggedIn = true;
+            static const char* const identity[] = {
+                "DEVICE/NAME", "DEVICE/VER/SYSTEM", "DEVICE/MODELNAME", "NETWORK/MAC",
+                "DEVICE/VER/SYSTEM", "DEVICE/SERIAL", "CID:INITED",
+            };
+            for (const char* item : identity) {
+                setGetCommand(QString::fromLatin1(item));
+                if (run != stops)
+                    return true;
+            }
+            break;
+        }
+        case LoginText::AnotherUser:
+            waitingReply = false;
+            emit anotherUserAlreadyConnected();
+            break;
+        case LoginText::Failed:
+            waitingReply = false;
+            emit passwordFailed();
+            break;
+        case LoginText::Refused:
+            emit passwordFailed();
+            break;
+        case LoginText::None:
+        case LoginText::Partial:
+            break;
+        }
+        if (run != stops || bytes.isEmpty())
+            return true;
+        if (loggedIn)
+            return false;
+    }
+}
+
+bool MixerProtocol::processReceived(const QByteArray& bytes)
+{
+    const quint64 run = stops;
+
+    // Export answers carry raw bytes and are taken whole, before any framing.
+    if ((transferState == ExportStarting && bytes.indexOf("CID:EXPORTSTART") > 0)
+        || (transferState == ExportReceiving && bytes.indexOf("CID:EXPORTDATA") > 0)) {
+        guard.clearWaiting();
+        BPLog::line() << kSource << "getData" << "export answer not handled" << transferState;
+        return true;
+    }
+
+    const int zero = bytes.indexOf('\0');
+    QByteArray data = zero < 0 ? bytes : bytes.left(zero);
+    // Login texts are looked for only until the login succeeded: a later
+    // "NG" is a refused command, not a refused password.
+    bool loginText = false;
+    if (!loggedIn && pendingFragment.pendingSize() == 0 && handleLogin(data, loginText))
+        return loginText;
+
+    pendingFragment.feed(data);
+    bool answered = false;
+    QString line;
+    while (pendingFragment.next(line)) {
+        if (!handleLine(std::move(line), answered) || run != stops)
+            return loginText || answered;
+    }
+    if (answered) {
+        // Only an answer stops the reply guard: half a line, a notification
+        // or garbage leaves it armed, so the command is resent and times out.
+        waitingReply = false;
+        guard.clearWaiting();
+    }
+    lastReceive.restart();
+    sendData();
+    return loginText || answered;
+}
+
+bool MixerProtocol::handleLine(QString line, bool& answered)
+{
+    const quint64 run = stops;
+    auto emitItem = [&](const QString& item) {
+        emit readyRead(item);
+        return run == stops;
+    };
+    auto emitMeter = [&](const QString& item) {
+        emit readyReadMeter(item);
+        return run == stops;
+    };
+
+    if (line.size() <= kLogLineMax) {
+        BPLog::line() << peerAddress << "getData" << line;
+    } else {
+        // The log is for reading; a hostile line of 64 KiB would only crowd
+        // it and cost a copy per log line kept.
+        BPLog::line() << peerAddress << "getData" << line.left(kLogLineMax)
+                      << QStringLiteral("[%1 more characters]").arg(line.size() - kLogLineMax);
+    }
+    const bool oneLineGet = line.contains(kOneLineGet);
+    const bool nagashikomi = line.contains(kNagashikomi);
+    QString message;
+    if (oneLineGet) {
+        message = line;
+        message.remove(kOneLineGet);
+    }
+    // Handed over, not copied: a line may be 64 KiB.
+    const QStringList items = W74::split(std::move(line));
+
+    // Transfer answers count only as their own item and in their own state;
+    // the same words inside a quoted name are data.
+    static const struct
+    {
+        QLatin1String tag;
+        int state;
+    } importTags[] = {
+        {kImportStart, ImportStarting},
+        {kImportData, ImportSending},
+        {kImportEnd, ImportEnding},
+    };
+    for (const auto& t : importTags) {
+        if (transferState != t.state)
+            continue;
+        for (const QString& item : items) {
+            if (item.startsWith(t.tag)) {
+                guard.clearWaiting();
+                continueImport(t.state, items);
+                return run == stops;
+            }
+        }
+    }
+
+    if (oneLineGet) {
+        inform(YKNOTICE_CB_UIMESSAGE, message);
+        if (run != stops)
+            return false;
+    }
+    if (nagashikomi) {
+        inform(YKNOTICE_CB_UIMESSAGE, QStringLiteral("Done."));
+        if (run != stops)
+            return false;
+    }
+
+    // A line of blanks, or too few items for its form, is no answer and
+    // yields nothing.
+    if (items.isEmpty())
+        return true;
+    const QString& first = items.at(0);
+
+    if (startsWithCi(first, QLatin1String("OK"))) {
+        if (items.size() < 2)
+            return true;
+        const QString& verb = items.at(1);
+        if (startsWithCi(verb, QLatin1String("GET"))) {
+            answered = true;
+            for (int i = 2; i < items.size(); ++i) {
+                if (!emitItem(items.at(i)))
+                    return false;
+            }
+        } else if (startsWithCi(verb, QLatin1String("SET"))) {
+            answered = true;
+            for (int i = 2; i < items.size(); ++i) {
+                const QString& item = items.at(i);
+                if (item.startsWith(QLatin1String("PRESET/SAVE:ERR"))) {
+                    setGetCommand(QStringLiteral("APPINTERNAL/UIMESSAGE:ERROR... PRESET/SAVE"));
+                    if (run != stops)
+                        return false;
+                }
+                if (item.startsWith(kTag) && !emitItem(item))
+                    return false;
+            }
+        }
+        return true;
+    }
+    if (startsWithCi(first, QLatin1String("NOTIFY"))) {
+        for (int i = 1; i < items.size(); ++i) {
+            if (!emitItem(items.at(i)))
+                return false;
+        }
+        return true;
+    }
+    if (startsWithCi(first, QLatin1String("METER"))) {
+        for (int i = 1; i < items.size(); ++i) {
+            if (!emitMeter(items.at(i)))
+                return false;
+        }
+        return emitMeter(QString());
+    }
+    if (startsWithCi(first, QLatin1String("NG"))) {
+        answered = true;
+        slot_error(QAbstractSocket::UnknownSocketError);
+        return false;
+    }
+    if (startsWithCi(first, QLatin1String("I")) && items.size() >= 2
+        && startsWithCi(items.at(1), QLatin1String("AM"))) {
+        if (items.size() <= kFpgaItemIndex)
+            return true;
+        QString version = items.at(kFpgaItemIndex).mid(kFpgaPrefix);
+        version.remove(QLatin1Char('.'));
+        return emitItem(kFpgaItem + version);
+    }
+    answered = true;
+    for (const QString& item : items) {
+        if (item.startsWith(kTag) && !emitItem(item))
+            return false;
+    }
+    return true;
+}
+
+// --- preset transfer ------------------------------------------------------
+
+void MixerProtocol::export_ready(int presetNo, QString fileName)
+{
+    exportFileName = fileName;
+    exportPresetNo = presetNo;
+    setGetCommand(QStringLiteral("APPINTERNAL/EXPORT_READY"));
+}
+
+void MixerProtocol::import_ready(int presetNo)
+{
+    importPresetNo = presetNo;
+    setGetCommand(QStringLiteral("APPINTERNAL/IMPORT_READY"));
+}
+
+void MixerProtocol::startExport()
+{
+    BPLog::line() << kSource << "startExport" << exportPresetNo << exportFileName << "not available";
+}
+
+void MixerProtocol::startImport()
+{
+    BPLog::line() << kSource << "startImport" << importPresetNo << importFileName << "not available";
+}
+
+void MixerProtocol::continueImport(int tagState, const QStringList& items)
+{
+    BPLog::line() << kSource << "continueImport" << tagState << items.join(QLatin1Char(' '));
+}
+
+void MixerProtocol::endTransfer()
+{
+    if (transferState == TransferIdle)
+        return;
+    // A transfer cut off by the connection never gets its end answer; left
+    // running it would hold every later command of this client.
+    const bool exporting = transferState < ImportStarting;
+    transferState = TransferIdle;
+    transferBuffer.clear();
+    exportRequest.clear();
+    importOffset = 0;
+    if (exporting)
+        inform(YKNOTICE_CB_EXPORT_ERROR, exportFileName);
+    else
+        inform(YKNOTICE_CB_UIMESSAGE, QStringLiteral("IMPORT ERROR"));
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "replyframer.h"
+#include "sendqueue.h"
+#include "ykcpp/vtcpretry.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class MPCB;
+class QTextCodec;
+
+// The command gate: until the interface has loaded, every GET and SET
+// handed to a protocol client is dropped. Process-wide; opened once.
+extern bool f_qml_loaded;
+
+// Client side of the device control protocol: one TCP connection, the
+// password dialogue, the identity reads, a queue that keeps exactly one
+// command outstanding, and the reply parser that turns every received line
+// into items on readyRead / readyReadMeter. Failures end in notices to the
+// callback, never in an exception.
+class MixerProtocol : public QObject
+{
+    Q_OBJECT
+public:
+    // Preset transfer states.
+    enum TransferState {
+        TransferIdle = 0,
+        ExportStarting = 1,
+        ExportReceiving = 2,
+        ImportStarting = 4,
+        ImportSending = 5,
+        ImportEnding = 6,
+    };
+
+    explicit MixerProtocol(QObject* parent = nullptr);
+    ~MixerProtocol() override;
+
+    // address is "a.b.c.d:port", or "a.b.c.d" for the device port.
+    void connectToServer(const QString& address, const QString& password, bool unused = false);
+    void disconnectFromServer();
+
+    void setGetCommand(QString text);
+    void setSetCommand(QString text);
+    void setMeterCommand(int total, int interval);
+    void sendHeartBeat();
+    void sendData();
+
+    void export_ready(int presetNo, QString fileName);
+    void import_ready(int presetNo);
+
+    // Settings for the in-process device, handed on unchanged.
+    void directMessage(QString msg, QString data);
+
+    // One read from the socket, as getData() hands it on; also the entry
+    // point for tests, the fuzzer and the benchmark. True when the read held
+    // an answer to the outstanding command (or a login text).
+    bool processReceived(const QByteArray& bytes);
+
+    void setCallback(MPCB* cb) { callback = cb; }
+    MPCB* getCallback() const { return callback; }
+    // The commands waiting to be sent, front first.
+    const QStringList& queuedCommands() const { return sendQueue.commands(); }
+    VTcpRetry& tcpRetry() { return guard; }
+    const VTcpRetry& tcpRetry() const { return guard; }
+    bool isWaitingReply() const { return waitingReply; }
+    int getTransferState() const { return transferState; }
+    // Bytes of an unfinished received line kept for the next read.
+    int pendingBytes() const { return pendingFragment.pendingSize(); }
+    // Random tags are drawn from here; tests make them predictable.
+    void setTagSource(SendQueue::TagSource tags) { sendQueue.setTagSource(std::move(tags)); }
+    // Set by the hub before an import: the file's name and its bytes.
+    void setImportFileName(const QString& name) { importFileName = name; }
+    QString getImportFileName() const { return importFileName; }
+    void setTransferBuffer(const QByteArray& bytes) { transferBuffer = bytes; }
+    const QByteArray& getTransferBuffer() const { return transferBuffer; }
+
+signals:
+    void connectedToServer(int);
+    void errorFromTCP();
+    void readyRead(QString);
+    void readyReadMeter(QString);
+    void passwordFailed();
+    void anotherUserAlreadyConnected();
+
+public slots:
+    void logout();
+
+private slots:
+    void clearSending();
+    void closeConnection();
+    void loginToServer();
+    void getData();
+    void slot_error(QAbstractSocket::SocketError e);
+    void checkTimeout();
+
+private:
+    enum class LoginText { None, Partial, Prompt, Success, AnotherUser, Failed, Refused };
+
+    static LoginText matchLogin(const QByteArray& text, int& length);
+    bool handleLogin(QByteArray& bytes, bool& answered);
+    bool handleLine(QString line, bool& answered);
+    bool emitItem(const QString& item);
+    bool emitMeter(const QString& item);
+    void fail(QAbstractSocket::SocketError e, QString text);
+    void inform(const QString& msg, const QString& data = QString());
+    void pace();
+    void writeLine(const QString& line);
+    void startExport();
+    void startImport();
+    void continueImport(int tagState, const QStringList& items);
+    void endTransfer();
+
+    VTcpRetry guard;
+    QString passwordLine;
+    SendQueue sendQueue;
+    bool waitingReply = false;
+    quint32 lastCid = 0;
+    ReplyFramer pendingFragment;
+    QTextCodec* codec = nullptr;
+    MPCB* callback = nullptr;
+    QString peerAddress;
+    QElapsedTimer lastReceive;
+    int transferState = TransferIdle;
+    QByteArray transferBuffer;
+    QByteArray exportRequest;
+    QString exportFileName;
+    int exportPresetNo = 0;
+    int importOffset = 0;
+    int importPresetNo = 0;
+    QString importFileName;
+
+    // Bumped by every new connection: error and close handling stop when a
+    // notice they raised made the hub connect again.
+    quint64 generation = 0;
+    // Bumped whenever this side ends or replaces the connection: a read or
+    // a queue run stops when a signal or notice it raised changed it.
+    quint64 stops = 0;
+    // "Login Successful" arrived on this connection: login texts are no
+    // longer looked for.
+    bool loggedIn = false;
+    // Start of a login text that TCP cut; completed by the next read.
+    QByteArray loginPartial;
+};

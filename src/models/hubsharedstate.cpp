@@ -1,0 +1,7 @@
+#include "hubsharedstate.h"
+
+HubSharedState& HubSharedState::instance()
+{
+    static HubSharedState state;
+    return state;
+}

@@ -1,0 +1,280 @@
+// Reply handlers: they only store and emit.
+
+#include "inputkh3p.h"
+#include "replyitem.h"
+
+#include <QDebug>
+
+using reply::field;
+using reply::hasKey;
+using reply::nameValue;
+using reply::switchValue;
+using reply::valueText;
+
+namespace {
+
+// Stores a value that differs; tells the caller whether to emit.
+template <typename T>
+bool storeChanged(T& stored, const T& value)
+{
+    if (stored == value)
+        return false;
+    stored = value;
+    return true;
+}
+
+// Index into 0.25, 0.5, 1.0, 2.0, 4.0, 8.0, 16.0 by the text's start; tested
+// in this order, so "16" is not taken for anything shorter.
+int qIndex(QStringView value)
+{
+    struct Prefix
+    {
+        QLatin1String text;
+        int index;
+    };
+    static constexpr Prefix prefixes[] = {
+        {QLatin1String("0.2"), 0}, {QLatin1String("0.5"), 1}, {QLatin1String("2"), 3},
+        {QLatin1String("4"), 4},   {QLatin1String("8"), 5},   {QLatin1String("16"), 6},
+    };
+    for (const Prefix& p : prefixes) {
+        if (value.startsWith(p.text))
+            return p.index;
+    }
+    return 2;
+}
+
+const QLatin1String ERR1("ERR1");
+
+} // namespace
+
+void InputKH3P::receivedDataAnlgin(const QString& s)
+{
+    const QStringView item(s);
+    const int index = reply::checkChannel(reply::unsignedChannelIndex(field(item, 0)), ANALOG_INPUT_COUNT,
+                                          "ANALOG_INPUT_COUNT");
+    if (index < 0)
+        return;
+    InputAnalog& r = m_anlgin[index];
+    const QStringView key = field(item, 1);
+
+    if (hasKey(key, InputAnalog::PARAM_NAME)) {
+        if (storeChanged(r.name, nameValue(item)))
+            emit anlginNameChanged();
+    } else if (hasKey(key, InputAnalog::PARAM_MUTE)) {
+        if (storeChanged(r.mute, switchValue(key, InputAnalog::PARAM_MUTE_ON)))
+            emit anlginMuteChanged();
+    } else if (hasKey(key, InputAnalog::PARAM_SELECT)) {
+        if (storeChanged(r.sel, switchValue(key, InputAnalog::PARAM_SELECT_MIC)))
+            emit anlginSelChanged();
+        // A select error puts the trim back to 0.0, always announced.
+        if (key.endsWith(QLatin1String(":ERR1"))) {
+            r.trim = QStringLiteral("0.0");
+            emit anlginTrimChanged();
+        }
+    } else if (hasKey(key, InputAnalog::PARAM_GAIN)) {
+        QString v = valueText(item).toString();
+        if (v == QString::number(r.gain))
+            return;
+        if (v == ERR1)
+            v = QStringLiteral("12");
+        else
+            v.remove(u'+');
+        // Stored and announced even when equal after the rewrite (+12).
+        r.gain = reply::intOfFloat(v);
+        emit anlginGainChanged();
+    } else if (hasKey(key, InputAnalog::PARAM_TRIM)) {
+        QString v = valueText(item).toString();
+        if (v == r.trim)
+            return;
+        if (v == ERR1)
+            v = QStringLiteral("0.0");
+        else
+            v.remove(u'+');
+        r.trim = v;
+        emit anlginTrimChanged();
+    } else if (hasKey(key, InputAnalog::PARAM_PAD)) {
+        if (storeChanged(r.pad, switchValue(key, InputAnalog::PARAM_PAD_ON)))
+            emit anlginPadChanged();
+    } else if (hasKey(key, InputAnalog::PARAM_PHANTOM)) {
+        if (storeChanged(r.phantom, switchValue(key, InputAnalog::PARAM_PHANTOM_ON)))
+            emit anlginPhantomChanged();
+    } else if (hasKey(key, InputAnalog::PARAM_PHASE)) {
+        if (storeChanged(r.phase, switchValue(key, InputAnalog::PARAM_PHASE_INVERSE)))
+            emit anlginPhaseChanged();
+    } else if (hasKey(key, Input::PARAM_METER)) {
+        const QStringView sub = field(item, 2);
+        if (hasKey(sub, InputAnalog::PARAM_PREMETER)) {
+            if (storeChanged(r.preMeter, switchValue(sub, InputAnalog::PARAM_PREMETER_ON)))
+                emit anlginPreMeterChanged();
+        } else if (hasKey(sub, Input::PARAM_POSTMETER)) {
+            if (storeChanged(r.postMeter, switchValue(sub, Input::PARAM_POSTMETER_ON)))
+                emit anlginPostMeterChanged();
+        } else if (hasKey(sub, Input::PARAM_SENDMETER)) {
+            if (storeChanged(r.sendMeter, switchValue(sub, Input::PARAM_POSTMETER_ON)))
+                emit anlginSendMeterChanged();
+        } else {
+            qDebug() << "receivedDataAnlgin" << "未実装meter" << s;
+        }
+    } else if (hasKey(key, Comp::PARAM)) {
+        receivedDataAnlginComp(uint(index), reply::rest(item).toString());
+    } else if (hasKey(key, InputEq::PARAM)) {
+        receivedDataAnlginEq(uint(index), reply::rest(item).toString());
+    } else if (hasKey(key, InputAnalog::PARAM_ALC)) {
+        if (storeChanged(r.alc, switchValue(key, InputAnalog::PARAM_ALC_ON)))
+            emit anlginAlcChanged();
+    } else if (hasKey(key, InputAnalog::PARAM_FADER)) {
+        if (storeChanged(r.fader, valueText(item).toString()))
+            emit anlginFaderChanged(uint(index));
+    } else {
+        qDebug() << "receivedDataAnlgin" << "未実装" << s;
+    }
+}
+
+void InputKH3P::receivedDataAnlginComp(uint index, const QString& rest)
+{
+    if (index >= uint(ANALOG_INPUT_COUNT)) {
+        qDebug() << "receivedDataAnlginComp" << "out of range" << index;
+        return;
+    }
+    Comp& c = m_anlgin[index].comp;
+    const QStringView text(rest);
+
+    if (hasKey(text, Comp::PARAM_ENABLE)) {
+        if (storeChanged(c.enable, switchValue(text, Comp::PARAM_ENABLE_ON)))
+            emit anlginCompEnableChanged();
+    } else if (hasKey(text, Comp::PARAM_THRESHOLD)) {
+        bool ok = false;
+        int threshold = valueText(text).toInt(&ok);
+        if (!ok)
+            threshold = 0;
+        if (storeChanged(c.threshold, threshold))
+            emit anlginCompThresholdChanged();
+    } else if (hasKey(text, Comp::PARAM_RATIO)) {
+        const QStringView v = valueText(text);
+        const QString ratio = v.startsWith(QLatin1String("INF"), Qt::CaseInsensitive) ? QStringLiteral("1000")
+                                                                                      : v.toString();
+        if (storeChanged(c.ratio, ratio))
+            emit anlginCompRatioChanged();
+    } else if (hasKey(text, Comp::PARAM_GAIN)) {
+        if (storeChanged(c.gain, valueText(text).toString()))
+            emit anlginCompGainChanged();
+    } else if (hasKey(text, Comp::PARAM_ATTACK)) {
+        if (storeChanged(c.attack, valueText(text).toString()))
+            emit anlginCompAttackChanged();
+    } else if (hasKey(text, Comp::PARAM_RELEASE)) {
+        if (storeChanged(c.release, valueText(text).toString()))
+            emit anlginCompReleaseChanged();
+    } else if (hasKey(text, Comp::PARAM_GRMETER)) {
+        // The switch is not published: no signal.
+        c.grMeter = switchValue(text, Comp::PARAM_GRMETER_ON);
+    } else {
+        qDebug() << "receivedDataAnlginComp" << "未実装" << index << rest;
+    }
+}
+
+void InputKH3P::receivedDataAnlginEq(uint index, const QString& rest)
+{
+    if (index >= uint(ANALOG_INPUT_COUNT)) {
+        qDebug() << "receivedDataAnlginEq" << "out of range" << index;
+        return;
+    }
+    InputEq& eq = m_anlgin[index].eq;
+    const QStringView text(rest);
+    const auto storeText = [&](QString& stored, void (InputKH3P::*signal)()) {
+        if (storeChanged(stored, valueText(text).toString()))
+            emit(this->*signal)();
+    };
+    const auto storeQ = [&](int& stored, void (InputKH3P::*signal)()) {
+        if (storeChanged(stored, qIndex(valueText(text))))
+            emit(this->*signal)();
+    };
+
+    if (hasKey(text, InputEq::PARAM_ENABLE)) {
+        if (storeChanged(eq.enable, switchValue(text, InputEq::PARAM_ENABLE_ON)))
+            emit anlginEqEnableChanged();
+    } else if (hasKey(text, InputEq::PARAM_LOWGAIN)) {
+        storeText(eq.lowGain, &InputKH3P::anlginEqLowGainChanged);
+    } else if (hasKey(text, InputEq::PARAM_LOWFREQ)) {
+        storeText(eq.lowFreq, &InputKH3P::anlginEqLowFreqChanged);
+    } else if (hasKey(text, InputEq::PARAM_LOWCUT)) {
+        if (storeChanged(eq.lowcut, switchValue(text, InputEq::PARAM_LOWCUT_ON)))
+            emit anlginEqLowcutChanged();
+    } else if (hasKey(text, InputEq::PARAM_LOWMIDGAIN)) {
+        storeText(eq.lowMidGain, &InputKH3P::anlginEqLowMidGainChanged);
+    } else if (hasKey(text, InputEq::PARAM_LOWMIDFREQ)) {
+        storeText(eq.lowMidFreq, &InputKH3P::anlginEqLowMidFreqChanged);
+    } else if (hasKey(text, InputEq::PARAM_LOWMIDQ)) {
+        storeQ(eq.lowMidQ, &InputKH3P::anlginEqLowMidQChanged);
+    } else if (hasKey(text, InputEq::PARAM_HIGHMIDGAIN)) {
+        storeText(eq.highMidGain, &InputKH3P::anlginEqHighMidGainChanged);
+    } else if (hasKey(text, InputEq::PARAM_HIGHMIDFREQ)) {
+        storeText(eq.highMidFreq, &InputKH3P::anlginEqHighMidFreqChanged);
+    } else if (hasKey(text, InputEq::PARAM_HIGHMIDQ)) {
+        storeQ(eq.highMidQ, &InputKH3P::anlginEqHighMidQChanged);
+    } else if (hasKey(text, InputEq::PARAM_HIGHGAIN)) {
+        storeText(eq.highGain, &InputKH3P::anlginEqHighGainChanged);
+    } else if (hasKey(text, InputEq::PARAM_HIGHFREQ)) {
+        storeText(eq.highFreq, &InputKH3P::anlginEqHighFreqChanged);
+    } else {
+        qDebug() << "receivedDataAnlginEq" << "未実装" << index << rest;
+    }
+}
+
+void InputKH3P::receivedDataDantein(const QString& s)
+{
+    const QStringView item(s);
+    const int index = reply::checkChannel(reply::signedChannelIndex(field(item, 0)), DANTE_INPUT_COUNT,
+                                          "DANTE_INPUT_COUNT");
+    if (index < 0)
+        return;
+    InputDante& r = m_dantein[index];
+    const QStringView key = field(item, 1);
+
+    if (hasKey(key, InputDante::PARAM_NAME)) {
+        if (storeChanged(r.name, nameValue(item)))
+            emit danteinNameChanged();
+    } else if (hasKey(key, InputDante::PARAM_DROUTING)) {
+        const QStringView sub = field(item, 2);
+        if (hasKey(sub, InputDante::PARAM_DEVICENAME)) {
+            if (storeChanged(r.deviceName, nameValue(item)))
+                emit danteinDeviceNameChanged();
+        } else if (hasKey(sub, InputDante::PARAM_CHNAME)) {
+            if (storeChanged(r.chName, nameValue(item)))
+                emit danteinChNameChanged();
+        } else if (hasKey(sub, InputDante::PARAM_ENABLE)) {
+            // Not published: stored without a signal.
+            r.enable = switchValue(sub, InputDante::PARAM_ENABLE_ON);
+        } else {
+            qDebug() << "receivedDataDantein" << "未実装" << s;
+        }
+    } else {
+        qDebug() << "receivedDataDantein" << "未実装" << s;
+    }
+}
+
+void InputKH3P::receivedDataAesin(const QString& s)
+{
+    const QStringView item(s);
+    const int index = reply::checkChannel(reply::signedChannelIndex(field(item, 0)), AES_INPUT_COUNT,
+                                          "AES_INPUT_COUNT");
+    if (index < 0)
+        return;
+    InputAes& r = m_aesin[index];
+    const QStringView key = field(item, 1);
+
+    if (hasKey(key, InputAes::PARAM_NAME)) {
+        if (storeChanged(r.name, nameValue(item)))
+            emit aesinNameChanged();
+    } else if (hasKey(key, InputAes::PARAM_MUTE)) {
+        if (storeChanged(r.mute, switchValue(key, InputAes::PARAM_MUTE_ON)))
+            emit aesinMuteChanged();
+    } else if (hasKey(key, InputAes::PARAM_METER)) {
+        if (storeChanged(r.meter, switchValue(key, InputAes::PARAM_METER_ON)))
+            emit aesinMeterChanged();
+    } else if (hasKey(key, InputAes::PARAM_FADER)) {
+        if (storeChanged(r.fader, valueText(item).toString()))
+            emit aesinFaderChanged(index);
+    } else {
+        qDebug() << "receivedDataAesin" << " 未実装 " << s;
+    }
+}

@@ -1,0 +1,114 @@
+#include "systemkh3p.h"
+
+#include <QDebug>
+#include <QNetworkInterface>
+#include <QQuickWindow>
+#include <QTcpSocket>
+
+namespace {
+
+// Other controllers see this text as the holder of control.
+const QLatin1String myIdPrefix("KELDRON (");
+const QLatin1String myIdSuffix(")");
+
+SystemKH3P::AddressProvider& addressProvider()
+{
+    static SystemKH3P::AddressProvider provider = &QNetworkInterface::allAddresses;
+    return provider;
+}
+
+} // namespace
+
+void SystemKH3P::setAddressProvider(AddressProvider provider)
+{
+    addressProvider() = provider ? std::move(provider) : AddressProvider(&QNetworkInterface::allAddresses);
+}
+
+SystemKH3P::SystemKH3P(QObject* parent)
+    : QObject(parent)
+{
+}
+
+SystemKH3P::~SystemKH3P()
+{
+    // A live identify connection dies with the model, silently.
+    if (m_identifySocket) {
+        m_identifySocket->disconnect(this);
+        m_identifySocket->abort();
+        delete m_identifySocket;
+    }
+}
+
+void SystemKH3P::setMixerProtocol(MixerProtocol* client)
+{
+    m_link.bind(client);
+}
+
+void SystemKH3P::initialize()
+{
+    QString text;
+    const auto append = [&text](const QString& block, const QStringList& keys) {
+        for (const QString& key : keys)
+            text += u' ' + block + u'/' + key;
+    };
+    append(Device::PARAM, m_device.getInitializeStrings());
+    append(Battery::PARAM, m_battery.getInitializeStrings());
+    append(Led::PARAM, m_led.getInitializeStrings());
+    append(Network::PARAM, m_network.getInitializeStrings());
+    append(Fan::PARAM, m_fan.getInitializeStrings());
+    append(Priority::PARAM, m_priority.getInitializeStrings());
+    m_link.get(text);
+}
+
+QString SystemKH3P::myId() const
+{
+    const QList<QHostAddress> addresses = addressProvider()();
+    for (const QHostAddress& a : addresses) {
+        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback())
+            return myIdPrefix + a.toString() + myIdSuffix;
+    }
+    return myIdPrefix + myIdSuffix;
+}
+
+int SystemKH3P::headRoomIndexOf(int level)
+{
+    switch (level) {
+    case 9:
+        return 0;
+    case 14:
+        return 1;
+    case 16:
+        return 2;
+    case 18:
+        return 3;
+    default:
+        return 4;
+    }
+}
+
+int SystemKH3P::meterHeadRoom() const
+{
+    return m_device.headRoom == HEADROOM_REFLEVEL ? headRoomIndexOf(m_device.digitalRefLevel) : m_device.headRoom;
+}
+
+void SystemKH3P::setInanlg(int count)
+{
+    store(m_device.inanlg, count, &SystemKH3P::inanlgChanged);
+}
+
+void SystemKH3P::setOutanlg(int count)
+{
+    store(m_device.outanlg, count, &SystemKH3P::outanlgChanged);
+}
+
+QRect SystemKH3P::frameSize(QObject* window)
+{
+    if (const auto* w = qobject_cast<QQuickWindow*>(window))
+        return w->frameGeometry();
+    return {};
+}
+
+void SystemKH3P::unknown(const char* handler, const QString& s) const
+{
+    qDebug() << handler << "未実装" << s;
+}

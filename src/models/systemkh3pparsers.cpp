@@ -1,0 +1,293 @@
+// Reply handlers of the device's own blocks: they only store and emit.
+// Numbers from the network are read defensively (a non-number, infinity or
+// NaN reads as 0), so a stored value is always comparable.
+
+#include "replyitem.h"
+#include "systemkh3p.h"
+
+#include <QDebug>
+
+using reply::hasKey;
+using reply::intOfFloat;
+using reply::nameValue;
+using reply::valueText;
+
+namespace {
+
+// The device writes some model names with a "/" that the screens show as
+// part of the name; these become the names the screens test.
+struct NameRewrite
+{
+    QLatin1String from;
+    QLatin1String to;
+};
+constexpr NameRewrite nameRewrites[] = {
+    {QLatin1String("VR-7KIN/"), QLatin1String("VR-7K/IN-")},
+    {QLatin1String("VR-5K/"), QLatin1String("VR-5K-")},
+    {QLatin1String("VQ-7KOUT/"), QLatin1String("VQ-7K/OUT-")},
+};
+
+// Names that carry GPI terminals.
+const QLatin1String gpiSuffixE("-E");
+const QLatin1String gpiSuffixStageBox("RP-53N");
+
+const QLatin1String mixerWord("MIXER");
+const QLatin1String errWord("ERR");
+const QLatin1String onWord("ON");
+const QLatin1String offWord("OFF");
+const QLatin1String okWord("OK");
+
+// Longest serial number kept.
+constexpr int serialLength = 7;
+
+// What follows "<key>/" in the item; empty when the item has no such part.
+QStringView behind(QStringView item, const QString& key)
+{
+    return item.mid(key.size() + 1);
+}
+
+int decimal(QStringView text)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    return ok ? v : 0;
+}
+
+// 0 for an item ending in ON, 1 for OFF, -1 otherwise (letter case ignored).
+int onOffIndex(QStringView item)
+{
+    if (item.endsWith(onWord, Qt::CaseInsensitive))
+        return 0;
+    if (item.endsWith(offWord, Qt::CaseInsensitive))
+        return 1;
+    return -1;
+}
+
+} // namespace
+
+void SystemKH3P::receivedDataDevice(const QString& s)
+{
+    const QStringView item(s);
+    const QStringView value = valueText(item);
+    DeviceRecord& d = m_device;
+
+    if (hasKey(item, Device::PARAM_NAME)) {
+        QString name = nameValue(item);
+        for (const NameRewrite& r : nameRewrites)
+            name.replace(r.from, r.to);
+        if (name == d.name)
+            return;
+        d.name = name;
+        emit deviceNameChanged();
+        // Announced with every new name, changed or not.
+        d.hasGpi = name.endsWith(gpiSuffixE) || name.endsWith(gpiSuffixStageBox);
+        emit hasGpiChanged();
+    } else if (hasKey(item, Device::PARAM_MODELNAME)) {
+        store(d.modelName, nameValue(item), &SystemKH3P::modelNameChanged);
+    } else if (hasKey(item, Device::PARAM_DANTENAME)) {
+        store(d.danteName, nameValue(item), &SystemKH3P::danteNameChanged);
+    } else if (hasKey(item, Device::PARAM_LOGINNAME)) {
+        store(d.loginName, nameValue(item), &SystemKH3P::loginNameChanged);
+    } else if (hasKey(item, Device::PARAM_SYSTEMVERSION)) {
+        // V1.02B0003 reads 1.02 Build0003.
+        QString version = value.toString();
+        version.remove(u'V');
+        version.replace(u'B', QLatin1String(" Build"));
+        store(d.systemVersion, version, &SystemKH3P::systemVersionChanged);
+    } else if (hasKey(item, Device::PARAM_PROTOCOLVERSION)) {
+        store(d.protocolVersion, value.toString(), &SystemKH3P::protocolVersionChanged);
+    } else if (hasKey(item, Device::PARAM_FPGAVERSION)) {
+        if (!value.startsWith(errWord, Qt::CaseInsensitive))
+            store(d.fpgaVersion, value.toString(), &SystemKH3P::fpgaVersionChanged);
+    } else if (hasKey(item, Device::PARAM_SERIALNUMBER)) {
+        // Compared as received, stored without quotes: a quoted serial is
+        // stored and announced again on every report.
+        if (value == d.serialNumber)
+            return;
+        QString serial = nameValue(item);
+        if (serial.size() > serialLength)
+            serial.truncate(serialLength);
+        d.serialNumber = serial;
+        emit serialNumberChanged();
+    } else if (hasKey(item, Device::PARAM_SAMPLE)) {
+        store(d.samplingRate, decimal(value), &SystemKH3P::samplingRateChanged);
+    } else if (hasKey(item, Device::PARAM_RESET) || hasKey(item, Device::PARAM_REBOOT)
+               || hasKey(item, Device::PARAM_IDENTIFY)) {
+        qDebug() << "receivedDataDevice" << "不要?" << s;
+    } else if (hasKey(item, Device::PARAM_REFLEVEL)) {
+        const QStringView sub = behind(item, Device::PARAM_REFLEVEL);
+        if (hasKey(sub, Device::PARAM_DIGITAL)) {
+            const int level = intOfFloat(value);
+            if (level == d.digitalRefLevel)
+                return;
+            d.digitalRefLevel = level;
+            emit digitalRefLevelChanged();
+            // Scales bound to meterHeadRoom follow the reference level.
+            if (d.headRoom == HEADROOM_REFLEVEL)
+                emit meterHeadRoomChanged();
+        } else if (hasKey(sub, Device::PARAM_ANALOG)) {
+            store(d.analogRefLevel, intOfFloat(value), &SystemKH3P::analogRefLevelChanged);
+        } else {
+            unknown("receivedDataDevice", s);
+        }
+    } else if (hasKey(item, Device::PARAM_UNITID)) {
+        store(d.unitId, intOfFloat(value), &SystemKH3P::unitIdChanged);
+    } else if (hasKey(item, Device::PARAM_HEADROOM)) {
+        const int index = value == Device::PARAM_REFLEVEL ? HEADROOM_REFLEVEL : headRoomIndexOf(intOfFloat(value));
+        if (index == d.headRoom)
+            return;
+        d.headRoom = index;
+        emit meterHeadRoomChanged();
+        emit meterHeadRoomForSettingChanged();
+    } else if (hasKey(item, Device::PARAM_MIXERMODE)) {
+        // Announced on every report: the mixer screens rebuild on it.
+        d.mixermode = value == mixerWord;
+        emit mixermodeChanged();
+    } else {
+        unknown("receivedDataDevice", s);
+    }
+}
+
+void SystemKH3P::receivedDataBattery(const QString& s)
+{
+    const QStringView item(s);
+    const QStringView value = valueText(item);
+    BatteryRecord& b = m_battery;
+
+    if (hasKey(item, Battery::PARAM_MINVOLT))
+        store(b.minVolt, reply::finiteDouble(value), &SystemKH3P::minVoltChanged);
+    else if (hasKey(item, Battery::PARAM_ALERTVOLT))
+        store(b.alertVolt, reply::finiteDouble(value), &SystemKH3P::alertVoltChanged);
+    else if (hasKey(item, Battery::PARAM_CURRENTVOLT))
+        store(b.currentVolt, reply::finiteDouble(value), &SystemKH3P::currentVoltChanged);
+    else if (hasKey(item, Battery::PARAM_ALERTSTATUS))
+        store(b.alertStatus, item.endsWith(onWord, Qt::CaseInsensitive), &SystemKH3P::alertStatusChanged);
+    else if (hasKey(item, Battery::PARAM_ALERTPERMIT))
+        store(b.alertPermit, item.endsWith(onWord, Qt::CaseInsensitive), &SystemKH3P::alertPermitChanged);
+    else
+        unknown("receivedDataBattery", s);
+}
+
+void SystemKH3P::receivedDataLed(const QString& s)
+{
+    const QStringView item(s);
+    if (hasKey(item, Led::PARAM_BRIGHTNESS))
+        store(m_led.brightness, intOfFloat(valueText(item)), &SystemKH3P::ledBrightnessChanged);
+    else
+        unknown("receivedDataLed", s);
+}
+
+void SystemKH3P::receivedDataNetwork(const QString& s)
+{
+    const QStringView item(s);
+    const QStringView value = valueText(item);
+    NetworkRecord& n = m_network;
+
+    if (hasKey(item, Network::PARAM_PASSWORD)) {
+        // Compared as received, stored cleaned and announced.
+        if (value == n.password)
+            return;
+        n.password = value.trimmed().toString().remove(u'"');
+        emit adminPasswordChanged();
+    } else if (hasKey(item, Network::PARAM_DHCP)) {
+        const QStringView sub = behind(item, Network::PARAM_DHCP);
+        if (hasKey(sub, Network::PARAM_ENABLE))
+            store(n.dhcp, onOffIndex(item), &SystemKH3P::dhcpChanged);
+        else if (hasKey(sub, Network::PARAM_IPADDRESS))
+            store(n.dhcpIp, value.toString(), &SystemKH3P::dhcpIpChanged);
+        else if (hasKey(sub, Network::PARAM_SUBNET))
+            store(n.dhcpSubnet, value.toString(), &SystemKH3P::dhcpSubnetChanged);
+        else if (hasKey(sub, Network::PARAM_GATEWAY))
+            store(n.dhcpGateway, value.toString(), &SystemKH3P::dhcpGatewayChanged);
+    } else if (hasKey(item, Network::PARAM_IPADDRESS)) {
+        store(n.manualIp, value.toString(), &SystemKH3P::manualIpChanged);
+    } else if (hasKey(item, Network::PARAM_SUBNET)) {
+        store(n.manualSubnet, value.toString(), &SystemKH3P::manualSubnetChanged);
+    } else if (hasKey(item, Network::PARAM_GATEWAY)) {
+        store(n.manualGateway, value.toString(), &SystemKH3P::manualGatewayChanged);
+    } else if (hasKey(item, Network::PARAM_MACADDRESS)) {
+        const QString mac = reply::macPairs(value);
+        qDebug() << "receivedDataNetworkMAC" << s;
+        qDebug() << "receivedDataNetworkMAC" << mac;
+        store(n.macAddress, mac, &SystemKH3P::macAddressChanged);
+    } else {
+        unknown("receivedDataNetwork", s);
+    }
+}
+
+void SystemKH3P::receivedDataRemote(const QString& s)
+{
+    const QStringView item(s);
+    const QString port = m_remote.portWord + u'/';
+    if (hasKey(item, port))
+        receivedDataRemote232c(item.mid(port.size()).toString());
+    else
+        unknown("receivedDataRemote", s);
+}
+
+void SystemKH3P::receivedDataRemote232c(const QString& s)
+{
+    const QStringView item(s);
+    const QStringView value = valueText(item);
+    RemoteRecord& r = m_remote;
+
+    if (hasKey(item, Remote::PARAM_BAUDRATE))
+        store(r.baudRate, intOfFloat(value), &SystemKH3P::baudRate232cChanged);
+    else if (hasKey(item, Remote::PARAM_PALITYBIT))
+        store(r.parity, value.toString(), &SystemKH3P::palityBit232cChanged);
+    else if (hasKey(item, Remote::PARAM_STOPBIT))
+        store(r.stopBits, intOfFloat(value), &SystemKH3P::stopBit232cChanged);
+    else if (hasKey(item, Remote::PARAM_DATALENGTH))
+        store(r.dataLength, intOfFloat(value), &SystemKH3P::dataLength232cChanged);
+    else
+        unknown("receivedDataRemote232c", s);
+}
+
+void SystemKH3P::receivedDataFan(const QString& s)
+{
+    const QStringView item(s);
+    if (hasKey(item, Fan::PARAM_DUTY))
+        store(m_fan.duty, intOfFloat(valueText(item)), &SystemKH3P::fanDutyChanged);
+    else if (hasKey(item, Fan::PARAM_CNT))
+        store(m_fan.count, intOfFloat(valueText(item)), &SystemKH3P::fanCountChanged);
+    else
+        unknown("receivedDataFan", s);
+}
+
+void SystemKH3P::receivedDataPriority(const QString& s)
+{
+    const QStringView item(s);
+    PriorityRecord& p = m_priority;
+
+    // ID_REQUEST first: ID is a prefix of it.
+    if (hasKey(item, Priority::PARAM_ID_REQUEST)) {
+        const QString requester = nameValue(item);
+        store(p.idRequest, requester, &SystemKH3P::idRequestChanged);
+        emit sig_requestPrioriry(requester);
+    } else if (hasKey(item, Priority::PARAM_ID)) {
+        const QString holder = nameValue(item);
+        // Every report naming this controller renames the device's login.
+        if (holder == myId())
+            setLoginName(holder);
+        store(p.id, holder, &SystemKH3P::idChanged);
+    } else if (hasKey(item, Priority::PARAM_SWITCH)) {
+        // Every outcome is shown, also a repeated one.
+        p.response = item.endsWith(okWord, Qt::CaseInsensitive);
+        emit responseChanged(p.response);
+    } else if (hasKey(item, Priority::PARAM_NETWORK_IP)) {
+        const QStringView port = behind(item, Priority::PARAM_NETWORK_IP);
+        if (hasKey(port, Priority::PARAM_PRI))
+            store(p.ipPri, valueText(item).toString(), &SystemKH3P::priorityIpPriChanged);
+        else if (hasKey(port, Priority::PARAM_SEC))
+            store(p.ipSec, valueText(item).toString(), &SystemKH3P::priorityIpSecChanged);
+        else
+            unknown("receivedDataPriority", s);
+    } else {
+        unknown("receivedDataPriority", s);
+    }
+}
+
+void SystemKH3P::receivedDataDante(const QString& s)
+{
+    Q_UNUSED(s)
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// Cuts the device's byte stream into lines wherever TCP splits it. The
+// unfinished tail stays as bytes, so a character cut in two is decoded
+// whole once its line is complete, and each read is scanned only once.
+// A line ends at LF and counts only with CR right before it; a line longer
+// than maxLineBytes is dropped up to its LF, so the tail never grows past it.
+class ReplyFramer
+{
+public:
+    static constexpr int maxLineBytes = 64 * 1024;
+
+    // Told once for every over-long line that is dropped.
+    using OverlongSink = std::function<void()>;
+
+    void setOverlongSink(OverlongSink sink) { m_overlong = std::move(sink); }
+
+    // Adds one read; everything from its first zero byte on is ignored.
+    void feed(const QByteArray& bytes);
+
+    // The next complete, non-empty line without its CR LF; false when only
+    // an unfinished tail (or nothing) is left.
+    bool next(QString& line);
+
+    // Forgets the tail, e.g. when a new connection starts.
+    void clear();
+
+    // Bytes kept for the next read: the unfinished line.
+    int pendingSize() const { return m_buf.size() - m_pos; }
+
+private:
+    void dropOverlong();
+
+    QByteArray m_buf;
+    int m_pos = 0;  // start of the unfinished line
+    int m_scan = 0; // where the search for LF goes on
+    bool m_discarding = false;
+    OverlongSink m_overlong;
+};

@@ -1,0 +1,3 @@
+#include "rootcontext.h"
+
+QPointer<QQmlContext> rootContext;

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "vtcpsettings.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The virtual device's engine: the parameter table of one simulated device,
+// its simulation lists and its ten preset slots, which mirror the slot files
+// of the offline folder (g_offlineEditedFile). Sockets answer from it
+// (VTcp); several may share one engine, and it keeps its table between
+// connections. Owns every entry of its lists.
+class VTcp2 : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int SlotCount = 10;
+    // SETs of unknown keys stop adding entries here: the table stays bounded
+    // however long a session runs.
+    static constexpr int MaxTableEntries = 4096;
+
+    explicit VTcp2(QObject* parent = nullptr);
+    ~VTcp2() override;
+
+    // Builds the table and the lists for model 1..8; only the first call of
+    // an engine does anything.
+    void qvEngine_setup(int model);
+
+    void qvEngine_meter_offload_init_fader();
+    void qvEngine_meter_offload_init_mute();
+    // Mirrors one SET item into the simulation lists; a select change queues
+    // a trim reset in injectedText.
+    void qvEngine_meter_offload(QString key, QString value);
+
+    // Refreshes the offline list and rebuilds the ten slots from its slot
+    // files; every content list ends empty.
+    void reloadPresetList();
+
+    // Engine settings from the interface ("METER_RANDOM", "METER_VALUE");
+    // anything else is ignored. Never reaches a client.
+    void directMessage(QString key, QString value);
+
+    // First entry whose key equals key (ignoring case unless told otherwise).
+    Settings* find(const QString& key, Qt::CaseSensitivity cs = Qt::CaseInsensitive) const;
+    // Appends a new entry; false when the table is full.
+    bool append(const QString& key, const QString& value);
+    // The table as "KEY:value" lines, in table order.
+    QStringList tableLines() const;
+    // Hands over the queued lines and forgets them.
+    QString takeInjectedText();
+
+    bool setupDone = false;
+    QList<Settings*> settingsList;
+    QList<MeterSettings*> meterList;
+    QList<MeterSettings*> faderList;
+    QList<MeterSettings*> muteList;
+    QList<MeterSettings*> trimList;
+    QList<MeterSettings*> selList;
+    QList<MeterSettings*> routingList;
+    QList<MeterSettings*> limitThreList;
+    QList<MeterSettings*> limitEnableList;
+
+    std::array<QStringList, SlotCount> presetContents;
+    std::array<bool, SlotCount> presetCleared;
+    std::array<bool, SlotCount> presetLocked;
+    std::array<QString, SlotCount> presetNames;
+    int currentPreset = 1;
+
+    // Lines the engine queues for itself, each ending in CR LF.
+    QString injectedText;
+
+    // Kept for the debug page; the virtual device sends no meters.
+    bool meterRandom = false;
+    double meterValue = 0.0;
+    int meterTotal = 0;
+
+private:
+    void resetSlots();
+};

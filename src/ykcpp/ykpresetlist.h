@@ -1,0 +1,186 @@
+#pragma once
+
+#include "models/protocollink.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+
+class MixerProtocol;
+class YkPresetNode;
+
+// The ten preset slots of the connected device. The slot arrays change only
+// from the device's PRESET items (and the reset before a list read); the rows
+// for the preset page are rebuilt from them when a list read ends. Operations
+// only queue commands, except load, which marks the settings as equal to the
+// preset at once. Also runs the export batch and names an imported slot.
+class YkPresetList : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int numOfPresets READ numOfPresets NOTIFY numOfPresetsChanged)
+    Q_PROPERTY(int currentPreset READ currentPreset NOTIFY currentPresetChanged)
+    Q_PROPERTY(bool compare READ compare NOTIFY compareChanged)
+    Q_PROPERTY(QString currentPresetName READ currentPresetName NOTIFY currentPresetNameChanged)
+    Q_PROPERTY(QString presetCurrentName READ presetCurrentName NOTIFY presetCurrentNameChanged)
+    Q_PROPERTY(bool isKeepName READ isKeepName NOTIFY isKeepNameChanged)
+    Q_PROPERTY(bool isKeepNetwork READ isKeepNetwork NOTIFY isKeepNetworkChanged)
+    Q_PROPERTY(QList<QObject*> sorted_list READ sortedList NOTIFY sorted_listChanged)
+    Q_PROPERTY(bool isSorted READ isSorted NOTIFY isSortedChanged)
+
+public:
+    static inline const QString PARAM = QStringLiteral("PRESET");
+    static inline const QString PARAM_CURRENT = QStringLiteral("CUR");
+    static inline const QString PARAM_LOAD = QStringLiteral("LOAD");
+    static inline const QString PARAM_SAVE = QStringLiteral("SAVE");
+    static inline const QString PARAM_COMPARE = QStringLiteral("CMP");
+    static inline const QString PARAM_COMPARE_SAME = QStringLiteral("SAME");
+    static inline const QString PARAM_COMPARE_DIFFERENT = QStringLiteral("DIFF");
+    static inline const QString PARAM_CURRENT_NAME = QStringLiteral("NAME");
+    static inline const QString PARAM_NAME = QStringLiteral("NAME");
+    static inline const QString PARAM_LOCK = QStringLiteral("LOCK");
+    static inline const QString PARAM_LOCK_ON = QStringLiteral("ON");
+    static inline const QString PARAM_LOCK_OFF = QStringLiteral("OFF");
+    static inline const QString PARAM_COPY = QStringLiteral("COPY");
+    static inline const QString PARAM_CLEAR = QStringLiteral("CLEAR");
+    static inline const QString PARAM_CLEARED = QStringLiteral("CLEARED");
+    static inline const QString PARAM_IMPORTMODE = QStringLiteral("IMPORTMODE");
+    static inline const QString PARAM_KEEP_NONE = QStringLiteral("KEEP_NONE");
+    static inline const QString PARAM_KEEP_NAME = QStringLiteral("KEEP_NAME");
+    static inline const QString PARAM_KEEP_NETWORK = QStringLiteral("KEEP_NETWORK");
+    static inline const QString PARAM_KEEP_ALL = QStringLiteral("KEEP_ALL");
+
+    static constexpr int PRESET_COUNT = 10;
+
+    // One export of a batch: the row's name, the file chosen for it and how
+    // it ended.
+    struct ExportRecord
+    {
+        enum State { Pending, Written, Failed };
+        QString presetName;
+        QString fileName;
+        State state = Pending;
+    };
+
+    explicit YkPresetList(QObject* parent = nullptr);
+    ~YkPresetList() override;
+
+    // Bound by the hub; until then every text is dropped.
+    void setMixerProtocol(MixerProtocol* client);
+
+    Q_INVOKABLE void initialize();
+    Q_INVOKABLE void initializeForImport();
+    Q_INVOKABLE void exportToFile(int target_no, QString model_name);
+    Q_INVOKABLE void cleared(int target);
+    Q_INVOKABLE void save(int target, QString preset_name);
+    Q_INVOKABLE void load(int target_no);
+    Q_INVOKABLE void lock(int target_no, bool f_lock);
+    Q_INVOKABLE void copy(int src_no);
+    Q_INVOKABLE void setName(int target, QString name);
+    Q_INVOKABLE void setCurrentName(QString name);
+    Q_INVOKABLE void clearPresetDataToUI();
+    Q_INVOKABLE void selectedDelete();
+    Q_INVOKABLE void selectedExport(QString modelname);
+    Q_INVOKABLE void setloadSettings(bool isKeepNetwork, bool isKeepDanteName);
+    Q_INVOKABLE void setVirtualDevice(bool arg);
+    Q_INVOKABLE void update_sorted_list();
+    Q_INVOKABLE void sortPresetList(int sortType);
+
+    // One item with "PRESET/" cut off (3/NAME:"Stage").
+    void receivedDataPreset(const QString& item);
+    QStringList getInitializeStrings() const;
+    // Lowest free slot 1..10, or 0 when every slot is used.
+    int get_cleared_preset_no() const;
+    void presetDataToUI();
+    void completedExportToFile();
+    void exportToFileError();
+    // "NO:<n>:NAME:<file name>"; the file name may hold ":".
+    void completedImportFromFile(QString arg);
+
+    // The name to send for slot n: quotes and control characters removed,
+    // cut to the device's 96 bytes, numbered with "_k" while another used
+    // slot holds it.
+    QString getNewPresetNameCandidate(int n, QString name, bool keep) const;
+
+    int numOfPresets() const { return m_numOfPresets; }
+    int currentPreset() const { return m_currentPreset; }
+    bool compare() const { return m_compare; }
+    QString currentPresetName() const { return m_currentPresetName; }
+    QString presetCurrentName() const { return m_presetCurrentName; }
+    bool isKeepName() const { return m_isKeepName; }
+    bool isKeepNetwork() const { return m_isKeepNetwork; }
+    QList<QObject*> sortedList() const;
+    bool isSorted() const { return m_isSorted; }
+
+    // Slot n (1..10) as last reported; out of range reads as a free slot.
+    QString slotName(int n) const;
+    bool slotLocked(int n) const;
+    bool slotCleared(int n) const;
+    const QList<YkPresetNode*>& nodeList() const { return m_nodeList; }
+    const QList<YkPresetNode*>& sortedNodes() const { return m_sortedList; }
+    bool virtualDevice() const { return m_virtualDevice; }
+    QString extension() const { return m_extension; }
+    // The running batch, oldest first; empty when none runs.
+    const QVector<ExportRecord>& exportRecords() const { return m_exportedPairs; }
+
+signals:
+    void numOfPresetsChanged();
+    void currentPresetChanged();
+    void compareChanged();
+    void currentPresetNameChanged();
+    void presetCurrentNameChanged();
+    void isKeepNameChanged();
+    void isKeepNetworkChanged();
+    void presetListCompleted();
+    void sorted_listChanged();
+    void isSortedChanged();
+
+private:
+    static bool inRange(int n) { return n >= 1 && n <= PRESET_COUNT; }
+    // Range guard of an operation; refuses with a debug line.
+    static bool checkSlot(const char* operation, int n);
+    void resetSlots();
+    void queueListRead();
+    void setNameInternal(int n, const QString& name);
+    int getIndexFromPresetNo(int no) const;
+    bool clashes(int n, const QString& candidate) const;
+
+    void startBatch(const QString& modelName, const QList<int>& numbers);
+    void startExportToFile();
+    QString exportFileName(const QString& presetName);
+    void finishExportBatch();
+    // The export the transfer is working on, or null.
+    ExportRecord* pendingExport();
+
+    void publishNodes();
+    // Rows in neither list go with deleteLater: the screens drop them once
+    // they see the lists that replaced them.
+    void releaseUnlistedRows();
+
+    ProtocolLink m_link;
+
+    const int m_numOfPresets = PRESET_COUNT;
+    int m_currentPreset = 1;
+    bool m_compare = false;
+    QString m_currentPresetName;
+    QString m_presetCurrentName;
+    bool m_isKeepName = false;
+    bool m_isKeepNetwork = false;
+    bool m_virtualDevice = false;
+    // Set before any login too, so that a file name never lacks it and an
+    // import name is never cut to nothing.
+    QString m_extension;
+    std::array<bool, PRESET_COUNT> m_lock{};
+    std::array<bool, PRESET_COUNT> m_cleared{};
+    std::array<QString, PRESET_COUNT> m_presetName;
+    QList<YkPresetNode*> m_nodeList;
+    QList<int> m_exportQueue;
+    QVector<ExportRecord> m_exportedPairs;
+    QString m_exportModelName;
+    bool m_exportRunning = false;
+    QList<YkPresetNode*> m_sortedList;
+    bool m_isSorted = false;
+};

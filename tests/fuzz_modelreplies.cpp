@@ -1,0 +1,98 @@
+// Reply items of the mix, device-settings and Dante blocks, one per input
+// line, as the hub hands them over: "BLOCK/rest" goes to the block's handler
+// without its block word; a line starting "M " is a mix meter item. Nothing
+// may crash, and what the screens read must stay in its range.
+#include "models/mixkh3p.h"
+#include "models/rp53ndante.h"
+#include "models/systemkh3p.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "fuzz_modelreplies: %s\n", what);
+        std::abort();
+    }
+}
+
+void quiet(QtMsgType, const QMessageLogContext&, const QString&)
+{
+}
+
+void route(MixKH3P& mix, SystemKH3P& system, Rp53nDante& dante, const QString& line)
+{
+    if (line.startsWith(QLatin1String("M "))) {
+        mix.receivedMeterMix(line.mid(2));
+        return;
+    }
+    const int slash = line.indexOf(u'/');
+    const QString block = line.left(slash).toUpper();
+    const QString rest = slash < 0 ? QString() : line.mid(slash + 1);
+    if (block == Mix::PARAM)
+        mix.receivedDataMix(rest);
+    else if (block == Device::PARAM)
+        system.receivedDataDevice(rest);
+    else if (block == Battery::PARAM)
+        system.receivedDataBattery(rest);
+    else if (block == Led::PARAM)
+        system.receivedDataLed(rest);
+    else if (block == Network::PARAM)
+        system.receivedDataNetwork(rest);
+    else if (block == Remote::PARAM)
+        system.receivedDataRemote(rest);
+    else if (block == Fan::PARAM)
+        system.receivedDataFan(rest);
+    else if (block == Priority::PARAM)
+        system.receivedDataPriority(rest);
+    else if (block == Dante::PARAM)
+        dante.receivedDataRP53NDante(rest);
+}
+
+void checkRanges(const MixKH3P& mix, const SystemKH3P& system, const Rp53nDante& dante)
+{
+    check(mix.mixFader().size() == MixKH3P::MIX_COUNT && mix.mixMeterData().size() == MixKH3P::MIX_COUNT,
+          "a mix list without four entries");
+    for (const QString& fader : mix.mixUsbin2Fader())
+        check(fader == QLatin1String("0.0"), "a USB-input send changed");
+    for (const double v : {system.minVolt(), system.alertVolt(), system.currentVolt()})
+        check(std::isfinite(v), "a voltage that is no number");
+    check(system.meterHeadRoom() >= 0 && system.meterHeadRoom() <= 4, "meterHeadRoom out of range");
+    check(system.meterHeadRoomForSetting() >= 0 && system.meterHeadRoomForSetting() <= 5,
+          "meterHeadRoomForSetting out of range");
+    check(system.dhcp() >= -1 && system.dhcp() <= 1, "dhcp out of range");
+    for (const int v : {dante.networkSwitch(), dante.dhcpPrimary(), dante.dhcpSecondary()})
+        check(v >= -1 && v <= 1, "a Dante selector out of range");
+    check(dante.macAdressPrimary().isEmpty() || dante.macAdressPrimary().count(u':') == 5, "a MAC without five colons");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication* app = new QCoreApplication(*argc, *argv);
+    Q_UNUSED(app)
+    qInstallMessageHandler(quiet);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
+    MixKH3P mix;
+    SystemKH3P system;
+    Rp53nDante dante;
+    for (const QString& line : input.split(u'\n'))
+        route(mix, system, dante, line.endsWith(u'\r') ? line.chopped(1) : line);
+    checkRanges(mix, system, dante);
+    return 0;
+}

@@ -1,0 +1,87 @@
+// Preset records from files and parameter lines from the network: recall
+// gives nothing but for 4096 bytes, else 673-679 single-item "SET" lines with
+// balanced quotes; make packs any text; recall and make settle after one trip.
+#include "w74.h"
+#include "ykcpp/offlinepresetrecord.h"
+
+#include <QLoggingCategory>
+#include <QStringList>
+#include <QtEndian>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "fuzz_presetrecord: %s\n", what);
+        std::abort();
+    }
+}
+
+void checkRecord(const QByteArray& record)
+{
+    check(record.size() == OfflinePresetRecord::Size, "record size");
+    check(qFromLittleEndian<qint32>(record.constData() + OfflinePresetRecord::ChecksumOffset)
+              == OfflinePresetRecord::checksum(record),
+          "checksum");
+}
+
+void checkLines(const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        check(line.startsWith(QLatin1String("SET ")), "line starts with SET");
+        check(line.count(QLatin1Char('"')) % 2 == 0, "balanced quotes");
+        for (const QChar ch : line)
+            check(ch.category() != QChar::Other_Control, "control character in line");
+        check(W74::split(line).size() == 2, "one item per line");
+    }
+}
+
+QStringList bare(const QStringList& lines)
+{
+    QStringList items;
+    for (const QString& line : lines)
+        items.append(line.mid(4));
+    return items;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > 64 * 1024)
+        return 0;
+    const QByteArray input(reinterpret_cast<const char*>(data), int(size));
+    const int slot = size > 0 ? data[0] % OfflinePresetRecord::SlotCount : 0;
+
+    // Any text as parameter lines.
+    checkRecord(OfflinePresetRecord::make(slot, QString::fromUtf8(input).split(QLatin1Char('\n'))));
+
+    const QStringList all = OfflinePresetRecord::recall(input, false, false);
+    const QStringList kept = OfflinePresetRecord::recall(input, true, true);
+    if (input.size() != OfflinePresetRecord::Size) {
+        check(all.isEmpty() && kept.isEmpty(), "lines from a record of the wrong size");
+        return 0;
+    }
+    check(all.size() == 679, "679 lines");
+    check(kept.size() == 673, "673 lines");
+    checkLines(all);
+
+    const QByteArray once = OfflinePresetRecord::make(slot, bare(all));
+    checkRecord(once);
+    const QStringList first = OfflinePresetRecord::recall(once, false, false);
+    const QByteArray twice = OfflinePresetRecord::make(slot, bare(first));
+    checkRecord(twice);
+    check(OfflinePresetRecord::recall(twice, false, false) == first, "recall and make settle");
+    return 0;
+}

@@ -1,0 +1,150 @@
+// The virtual device's interpreter with whatever a client may write: one to
+// four chunks to a fresh engine over a clean preset folder, each followed by
+// a tick and a read. No crash or leak, the folders keep their modes, and no
+// file appears outside the two preset folders.
+//
+// Input: a flags byte, then chunks separated by "|||" (a fifth and later
+// part stays in the fourth chunk). Flags: '1' bit logs in first, '2' bit
+// loads an exported preset as the client does before an import.
+#include "presetfolder.h"
+#include "testenv.h"
+#include "ykcpp/exportedfile.h"
+#include "ykcpp/offlineeditfile.h"
+#include "ykcpp/offlinepresetrecord.h"
+#include "ykcpp/vtcp.h"
+#include "ykcpp/vtcp2.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTimerEvent>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int maxInput = 64 * 1024;
+constexpr int maxChunks = 4;
+const QByteArray separator("|||");
+const QString importSource = QStringLiteral("Virtual RP-53N_Fuzz.r53p");
+
+QCoreApplication* app = nullptr;
+ExportedFileList* exported = nullptr;
+OfflineEditedFileList* offline = nullptr;
+
+void check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "fuzz_vdevice: %s\n", what);
+        std::abort();
+    }
+}
+
+QStringList folderChain()
+{
+    const QString documents = testDocumentsFolder();
+    return {documents, documents + "/VELTRA", documents + "/VELTRA/KELDRON", documents + "/VELTRA/KELDRON/offlinefiles",
+            presetfolder::offline(), presetfolder::exported()};
+}
+
+QList<mode_t> modes()
+{
+    QList<mode_t> result;
+    for (const QString& dir : folderChain())
+        result.append(presetfolder::modeOf(dir));
+    return result;
+}
+
+// Everything below Documents lies in one of the two preset folders.
+void checkNothingOutside()
+{
+    const QStringList chain = folderChain();
+    QDirIterator it(testDocumentsFolder(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString dir = QFileInfo(path).path();
+        check(chain.contains(path) || dir == presetfolder::offline() || dir == presetfolder::exported()
+                  || dir.startsWith(presetfolder::offline() + '/'),
+              "entry outside the preset folders");
+    }
+}
+
+void tick(VTcp& tcp)
+{
+    QTimerEvent event(tcp.timerId());
+    QCoreApplication::sendEvent(&tcp, &event);
+    tcp.readAll();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    app = new QCoreApplication(*argc, *argv);
+    presetfolder::reset();
+    exported = new ExportedFileList;
+    offline = new OfflineEditedFileList;
+    g_exportedFile = exported;
+    g_offlineEditedFile = offline;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1 || size > size_t(maxInput))
+        return 0;
+    const int flags = data[0];
+    QList<QByteArray> chunks;
+    const QByteArray body(reinterpret_cast<const char*>(data) + 1, int(size) - 1);
+    int from = 0;
+    while (chunks.size() < maxChunks - 1) {
+        const int at = body.indexOf(separator, from);
+        if (at < 0)
+            break;
+        chunks.append(body.mid(from, at - from));
+        from = at + separator.size();
+    }
+    chunks.append(body.mid(from));
+
+    presetfolder::reset();
+    exported->setBuffer(QByteArray());
+    exported->loadFileToBuffer(QString());
+    if (flags & 2) {
+        QFile file(presetfolder::exported() + '/' + importSource);
+        const QByteArray record = presetfolder::record(0);
+        check(file.open(QIODevice::WriteOnly) && file.write(record) == record.size(), "import source");
+        file.close();
+        exported->importFile(importSource);
+    }
+    const QList<mode_t> before = modes();
+
+    {
+        VTcp2 engine;
+        VTcp tcp;
+        tcp.m_engine = &engine;
+        tcp.connectToHost(QHostAddress(QStringLiteral("127.0.0.8")), 54726);
+        check(tcp.isVirtual() && tcp.state() == QAbstractSocket::ConnectedState, "virtual connection");
+        if (flags & 1) {
+            tcp.write("\r\n");
+            tcp.write("\r\n");
+            tick(tcp);
+        }
+        for (const QByteArray& chunk : qAsConst(chunks)) {
+            if (!chunk.isEmpty())
+                tcp.write(chunk);
+            tick(tcp);
+        }
+        // Lines the engine queued answer on the tick after.
+        tick(tcp);
+    }
+
+    check(modes() == before, "folder modes changed");
+    checkNothingOutside();
+    return 0;
+}

@@ -1,0 +1,240 @@
+// Rows of the device list: ageing, zombies, the row limit, and that rows
+// leaving the list are destroyed without pulling an engine from under the
+// selection.
+#include "login/udpyk.h"
+#include "mixerprotocol.h"
+#include "notices.h"
+#include "rp53nlogin.h"
+#include "timing.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QByteArray reply(const QByteArray& name = "Box")
+{
+    return "HTTP/1.1 200 OK\r\nUSN: uuid:42::upnp:rootdevice\r\nVELTRA-INFO: model=\"RP-53N\", version=\"1.0\", "
+           "device name=\""
+           + name + "\" \r\n";
+}
+
+QJsonObject parsed(const QVariant& json)
+{
+    return QJsonDocument::fromJson(json.toString().toUtf8()).object();
+}
+
+QStringList actions(const QSignalSpy& spy, const QString& action)
+{
+    QStringList out;
+    for (const QList<QVariant>& args : spy) {
+        const QJsonObject o = parsed(args.at(0));
+        if (o.value("action").toString() == action)
+            out.append(o.value("m_ipaddr").toString());
+    }
+    return out;
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QSet<UdpMachineNode*> liveRows(UdpMachineList& list)
+{
+    const auto children = list.findChildren<UdpMachineNode*>(QString(), Qt::FindDirectChildrenOnly);
+    return QSet<UdpMachineNode*>(children.begin(), children.end());
+}
+
+QSet<UdpMachineNode*> listed(UdpMachineList& list)
+{
+    const auto nodes = list.nodes();
+    return QSet<UdpMachineNode*>(nodes.begin(), nodes.end());
+}
+
+} // namespace
+
+class TestDeviceList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void ageing_data();
+    void ageing();
+    void zombieNoticeForUnknownAddress();
+    void removalEmittedOutsideLock();
+    void agedRowsAreDestroyed();
+    void zombieInUseSurvivesUntilClose();
+    void searchRowsAreBounded();
+};
+
+void TestDeviceList::init()
+{
+    timing::selectionSleepMs = 1;
+    timing::virtualTickMs = 5;
+    f_qml_loaded = true;
+}
+
+void TestDeviceList::ageing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("answering") << "answering" << false;
+    QTest::newRow("silent") << "silent" << true;
+    QTest::newRow("answering zombie") << "zombie" << true;
+    QTest::newRow("virtual") << "virtual" << false;
+    QTest::newRow("manual") << "manual" << false;
+}
+
+void TestDeviceList::ageing()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, gone);
+    UdpMachineList list;
+    QString address = "192.0.2.1";
+    if (kind == "virtual") {
+        list.addTestTarget();
+        address = "127.0.0.8";
+    } else if (kind == "manual") {
+        list.addManualTarget("192.0.2.1");
+    } else {
+        list.takeReply(reply(), QHostAddress(address));
+    }
+    if (kind == "zombie")
+        list.informToUdpMachineList(YKNOTICE_CB_SELECTEDONE_SETZOMBIE, address);
+    QVERIFY(list.getNodeFromIP(address));
+
+    QSignalSpy spy(&list, &UdpMachineList::toUiNode);
+    const bool answers = kind == "answering" || kind == "zombie";
+    for (int search = 1; search <= 12; ++search) {
+        list.searchCycle();
+        if (answers)
+            list.takeReply(reply(), QHostAddress(address));
+    }
+    QVERIFY(list.getNodeFromIP(address));
+    QVERIFY(actions(spy, "ulv_remove").isEmpty());
+
+    list.searchCycle();
+    QCOMPARE(list.getNodeFromIP(address) == nullptr, gone);
+    QCOMPARE(actions(spy, "ulv_remove"), gone ? QStringList{address} : QStringList{});
+    for (int search = 0; search < 20 && !gone; ++search) {
+        list.searchCycle();
+        if (answers)
+            list.takeReply(reply(), QHostAddress(address));
+    }
+    QCOMPARE(list.getNodeFromIP(address) == nullptr, gone);
+}
+
+void TestDeviceList::zombieNoticeForUnknownAddress()
+{
+    UdpMachineList list;
+    list.takeReply(reply(), QHostAddress("192.0.2.1"));
+    QSignalSpy spy(&list, &UdpMachineList::toUiNode);
+    list.informToUdpMachineList(YKNOTICE_CB_SELECTEDONE_SETZOMBIE, "192.0.2.2");
+    list.informToUdpMachineList("YKNOTICE_CB_SELECTEDONE_SETZOMBIe", "192.0.2.1");
+    QVERIFY(!list.getNodeFromIP("192.0.2.1")->m_f_zombie);
+    QCOMPARE(spy.size(), 0);
+    list.informToUdpMachineList(YKNOTICE_CB_SELECTEDONE_SETZOMBIE, "192.0.2.1");
+    QVERIFY(list.getNodeFromIP("192.0.2.1")->m_f_zombie);
+    QCOMPARE(spy.size(), 0);
+}
+
+void TestDeviceList::removalEmittedOutsideLock()
+{
+    UdpMachineList list;
+    list.takeReply(reply(), QHostAddress("192.0.2.1"));
+    list.takeReply(reply(), QHostAddress("192.0.2.2"));
+    QStringList removed;
+    // The list view re-queues test logins from inside the message; the
+    // list lock must not be held then.
+    connect(&list, &UdpMachineList::toUiNode, &list, [&](const QString& json) {
+        const QJsonObject o = parsed(json);
+        if (o.value("action").toString() == "ulv_remove") {
+            removed.append(o.value("m_ipaddr").toString());
+            list.testLoginDevice(o.value("m_ipaddr").toString(), QString());
+        }
+    });
+    for (int search = 0; search < 13; ++search)
+        list.searchCycle();
+    QCOMPARE(removed, QStringList({"192.0.2.1", "192.0.2.2"}));
+    QVERIFY(list.nodes().isEmpty());
+}
+
+void TestDeviceList::agedRowsAreDestroyed()
+{
+    UdpMachineList list;
+    list.addTestTarget();
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        list.takeReply(reply(), QHostAddress("192.0.2.50"));
+        QVERIFY(list.getNodeFromIP("192.0.2.50"));
+        for (int search = 0; search < 13; ++search)
+            list.searchCycle();
+        QVERIFY(!list.getNodeFromIP("192.0.2.50"));
+    }
+    flushDeletes();
+    QCOMPARE(liveRows(list), listed(list));
+    QCOMPARE(list.nodes().size(), 1);
+}
+
+void TestDeviceList::zombieInUseSurvivesUntilClose()
+{
+    FakeDevice device;
+    QVERIFY(startRp53nDevice(device));
+    UdpMachineList list;
+    g_udpyk = &list;
+    list.takeReply(reply(), QHostAddress("127.0.0.9"));
+    UdpMachineNode* row = list.getNodeFromIP("127.0.0.9");
+    QVERIFY(row);
+    list.selectDevice("127.0.0.9", QString());
+    QTRY_VERIFY(device.isLoggedIn());
+    QCOMPARE(list.selectedOne().connectionEngine(), &row->engine());
+
+    // Marked a zombie, the row ages although it answers...
+    list.informToUdpMachineList(YKNOTICE_CB_SELECTEDONE_SETZOMBIE, "127.0.0.9");
+    QSignalSpy spy(&list, &UdpMachineList::toUiNode);
+    for (int search = 0; search < 13; ++search) {
+        list.takeReply(reply(), QHostAddress("127.0.0.9"));
+        list.searchCycle();
+    }
+    QCOMPARE(actions(spy, "ulv_remove"), QStringList{"127.0.0.9"});
+    // ...but stays alive while the open selection answers from its engine.
+    flushDeletes();
+    QVERIFY(liveRows(list).contains(row));
+    QCOMPARE(list.retiredNodes().size(), 1);
+    QCOMPARE(list.selectedOne().connectionEngine(), &row->engine());
+
+    list.closeDevice(QString());
+    flushDeletes();
+    QVERIFY(list.retiredNodes().isEmpty());
+    QCOMPARE(liveRows(list), listed(list));
+    QCOMPARE(list.selectedOne().connectionEngine(), &list.selectedOne().engine());
+    // A reply from the same device is a new row again.
+    spy.clear();
+    list.takeReply(reply(), QHostAddress("127.0.0.9"));
+    QCOMPARE(actions(spy, "ulv_add"), QStringList{"127.0.0.9"});
+}
+
+void TestDeviceList::searchRowsAreBounded()
+{
+    UdpMachineList list;
+    QSignalSpy spy(&list, &UdpMachineList::toUiNode);
+    for (int i = 1; i <= 70; ++i)
+        list.takeReply(reply(), QHostAddress(QString("192.0.2.%1").arg(i)));
+    QCOMPARE(actions(spy, "ulv_add").size(), UdpMachineNode::MaxSearchRows);
+    QCOMPARE(list.nodes().size(), 64);
+    QVERIFY(!list.getNodeFromIP("192.0.2.65"));
+
+    // Listed rows still refresh; local additions are not limited.
+    spy.clear();
+    list.takeReply(reply("Renamed"), QHostAddress("192.0.2.64"));
+    QCOMPARE(actions(spy, "ulv_update"), QStringList{"192.0.2.64"});
+    list.addManualTarget("10.0.0.5");
+    list.addTestTarget();
+    QCOMPARE(actions(spy, "ulv_add"), QStringList({"10.0.0.5", "127.0.0.8"}));
+    QCOMPARE(list.nodes().size(), 66);
+}
+
+QTEST_GUILESS_MAIN(TestDeviceList)
+#include "tst_devicelist.moc"

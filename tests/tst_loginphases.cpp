@@ -1,0 +1,341 @@
+// Login phases of device entries against the fake device (127.0.0.9 and
+// 127.0.0.10) and the virtual device (127.0.0.1-127.0.0.8): the test-login
+// queue, selection, closing and removing the virtual row.
+#include "login/udpyk.h"
+#include "mixerprotocol.h"
+#include "notices.h"
+#include "rp53nlogin.h"
+#include "timing.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray reply()
+{
+    return "HTTP/1.1 200 OK\r\nUSN: uuid:42::upnp:rootdevice\r\nVELTRA-INFO: model=\"RP-53N\", version=\"1.0\", "
+           "device name=\"Box\" \r\n";
+}
+
+QJsonObject parsed(const QVariant& json)
+{
+    return QJsonDocument::fromJson(json.toString().toUtf8()).object();
+}
+
+// "message" of every ulv_message, as "notice@address".
+QStringList noticeMessages(const QSignalSpy& spy)
+{
+    QStringList out;
+    for (const QList<QVariant>& args : spy) {
+        const QJsonObject o = parsed(args.at(0));
+        if (o.value("action").toString() == "ulv_message")
+            out.append(o.value("message").toString() + "@" + o.value("m_ipaddr").toString());
+    }
+    return out;
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestLoginPhases : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void queueStartsLaterRowFirst();
+    void refusedPasswordHoldsQueueUntilSocketEnds();
+    void testLoginIgnoresBusyRows_data();
+    void testLoginIgnoresBusyRows();
+    void reloginWhileLoggingInDoesNotClose();
+    void selectClosesSleepsAndOpens();
+    void deleteVirtualWithoutRow();
+    void deleteVirtualSelected_data();
+    void deleteVirtualSelected();
+    void selectUnlistedVirtualAddress();
+    void manualAddresses_data();
+    void manualAddresses();
+
+private:
+    std::unique_ptr<UdpMachineList> makeList();
+};
+
+void TestLoginPhases::init()
+{
+    timing::selectionSleepMs = 1;
+    timing::virtualTickMs = 5;
+    timing::sendPacingMs = 0;
+    f_qml_loaded = true;
+}
+
+void TestLoginPhases::cleanup()
+{
+    g_udpyk = nullptr;
+}
+
+std::unique_ptr<UdpMachineList> TestLoginPhases::makeList()
+{
+    auto list = std::make_unique<UdpMachineList>();
+    g_udpyk = list.get();
+    return list;
+}
+
+void TestLoginPhases::queueStartsLaterRowFirst()
+{
+    FakeDevice nine;
+    FakeDevice ten;
+    QVERIFY(startRp53nDevice(nine));
+    QVERIFY(startRp53nDevice(ten, QHostAddress("127.0.0.10")));
+    auto list = makeList();
+    list->takeReply(reply(), QHostAddress("127.0.0.9"));
+    list->takeReply(reply(), QHostAddress("127.0.0.10"));
+    list->addTestTarget();
+    QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+
+    list->testLoginDevice("127.0.0.8", QString());
+    UdpMachineNode* virt = list->getNodeFromIP("127.0.0.8");
+    QCOMPARE(virt->m_device_phase, int(UdpMachineNode::PhaseTestLogin));
+    list->testLoginDevice("127.0.0.9", QString());
+    list->testLoginDevice("127.0.0.10", QString());
+    QCOMPARE(list->getNodeFromIP("127.0.0.9")->m_device_phase, int(UdpMachineNode::PhaseTestQueued));
+    QCOMPARE(list->getNodeFromIP("127.0.0.10")->m_device_phase, int(UdpMachineNode::PhaseTestQueued));
+
+    const QStringList expected = {"YKNOTICE_CB_TCPINITCOMPLETED@127.0.0.8", "YKNOTICE_CB_TCPINITCOMPLETED@127.0.0.10",
+                                  "YKNOTICE_CB_TCPINITCOMPLETED@127.0.0.9"};
+    QTRY_COMPARE_WITH_TIMEOUT(noticeMessages(spy).filter("TCPINITCOMPLETED"), expected, 15000);
+    for (UdpMachineNode* node : list->nodes())
+        QCOMPARE(node->m_device_phase, int(UdpMachineNode::PhaseIdle));
+    // One at a time: the later device was done before the earlier one connected.
+    QCOMPARE(nine.connectionCount(), 1);
+    QCOMPARE(ten.connectionCount(), 1);
+}
+
+void TestLoginPhases::refusedPasswordHoldsQueueUntilSocketEnds()
+{
+    FakeDevice nine;
+    FakeDevice ten;
+    QVERIFY(startRp53nDevice(nine, FakeDevice::defaultAddress(), "secret"));
+    QVERIFY(startRp53nDevice(ten, QHostAddress("127.0.0.10")));
+    auto list = makeList();
+    list->takeReply(reply(), QHostAddress("127.0.0.10"));
+    list->takeReply(reply(), QHostAddress("127.0.0.9"));
+    QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+
+    list->testLoginDevice("127.0.0.9", "wrong");
+    list->testLoginDevice("127.0.0.10", QString());
+    QTRY_VERIFY(noticeMessages(spy).contains("YKNOTICE_CB_TCPINITLOGINFAILED@127.0.0.9"));
+    QCOMPARE(list->getNodeFromIP("127.0.0.9")->m_device_phase, int(UdpMachineNode::PhaseTestLogin));
+    QCOMPARE(list->getNodeFromIP("127.0.0.10")->m_device_phase, int(UdpMachineNode::PhaseTestQueued));
+    QCOMPARE(ten.connectionCount(), 0);
+
+    nine.disconnectClient();
+    QTRY_VERIFY(noticeMessages(spy).contains("YKNOTICE_CB_TCPINITCOMPLETED@127.0.0.10"));
+    QCOMPARE(list->getNodeFromIP("127.0.0.9")->m_device_phase, int(UdpMachineNode::PhaseIdle));
+}
+
+void TestLoginPhases::testLoginIgnoresBusyRows_data()
+{
+    QTest::addColumn<int>("phase");
+    for (int phase = 1; phase <= 4; ++phase)
+        QTest::newRow(qPrintable(QString("phase %1").arg(phase))) << phase;
+}
+
+void TestLoginPhases::testLoginIgnoresBusyRows()
+{
+    QFETCH(int, phase);
+    auto list = makeList();
+    list->addTestTarget();
+    UdpMachineNode* row = list->getNodeFromIP("127.0.0.8");
+    row->m_device_phase = phase;
+    row->m_passwd = "old";
+    list->testLoginDevice("127.0.0.8", "new");
+    QCOMPARE(row->m_device_phase, phase);
+    QCOMPARE(row->m_passwd, QString("old"));
+    QCOMPARE(row->hub().loginState(), 0);
+    row->m_device_phase = UdpMachineNode::PhaseIdle;
+}
+
+void TestLoginPhases::reloginWhileLoggingInDoesNotClose()
+{
+    auto list = makeList();
+    list->addTestTarget();
+    QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+    list->selectDevice("127.0.0.8", QString());
+    UdpMachineNode& selected = list->selectedOne();
+    QCOMPARE(selected.m_device_phase, int(UdpMachineNode::PhaseRealLogin));
+    list->relogin();
+    QCOMPARE(selected.m_device_phase, int(UdpMachineNode::PhaseRealLogin));
+    QCOMPARE(selected.m_ipaddr, QString("127.0.0.8"));
+    const QJsonObject relogin = parsed(spy.last().at(0));
+    QCOMPARE(relogin.value("message").toString(), QString(YKNOTICE_CB_RELOGIN));
+    QCOMPARE(relogin.value("m_f_selected_one").toBool(), true);
+
+    // Ready, it is closed.
+    QTRY_COMPARE_WITH_TIMEOUT(selected.m_device_phase, int(UdpMachineNode::PhaseReady), 15000);
+    list->relogin();
+    QCOMPARE(selected.m_device_phase, int(UdpMachineNode::PhaseIdle));
+    QVERIFY(selected.m_ipaddr.isEmpty());
+    QVERIFY(noticeMessages(spy).contains("YKNOTICE_CB_SELECTED_ONE_LOGOUT@"));
+    QCOMPARE(noticeMessages(spy).last(), QString("YKNOTICE_CB_RELOGIN@"));
+}
+
+void TestLoginPhases::selectClosesSleepsAndOpens()
+{
+    FakeDevice nine;
+    QVERIFY(startRp53nDevice(nine));
+    auto list = makeList();
+    list->addTestTarget();
+    list->takeReply(reply(), QHostAddress("127.0.0.9"));
+    list->selectDevice("127.0.0.8", QString());
+    UdpMachineNode& selected = list->selectedOne();
+    QTRY_COMPARE_WITH_TIMEOUT(selected.m_device_phase, int(UdpMachineNode::PhaseReady), 15000);
+
+    QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+    QSignalSpy virtualSpy(list.get(), &UdpMachineList::virtualDeviceChanged);
+    timing::selectionSleepMs = 60;
+    QElapsedTimer clock;
+    clock.start();
+    list->selectDevice("127.0.0.9", "pw");
+    QVERIFY(clock.elapsed() >= 60);
+    QCOMPARE(virtualSpy.size(), 1);
+    QVERIFY(noticeMessages(spy).contains("YKNOTICE_CB_SELECTED_ONE_LOGOUT@"));
+    QCOMPARE(selected.m_ipaddr, QString("127.0.0.9"));
+    QCOMPARE(selected.m_passwd, QString("pw"));
+    QCOMPARE(selected.m_device_phase, int(UdpMachineNode::PhaseRealLogin));
+    QVERIFY(selected.hub().isRealLogin());
+    QCOMPARE(selected.hub().nowIp(), QString("127.0.0.9"));
+    QCOMPARE(selected.connectionEngine(), &list->getNodeFromIP("127.0.0.9")->engine());
+    QTRY_COMPARE(nine.connectionCount(), 1);
+
+    // Closing an idle selection says nothing.
+    list->closeDevice("bye");
+    QTRY_VERIFY(!nine.isClientConnected());
+    spy.clear();
+    list->closeDevice("again");
+    QVERIFY(noticeMessages(spy).isEmpty());
+}
+
+void TestLoginPhases::deleteVirtualWithoutRow()
+{
+    auto list = makeList();
+    list->takeReply(reply(), QHostAddress("192.0.2.1"));
+    list->selectedOne().m_ipaddr = "192.0.2.1";
+    QSignalSpy virtualSpy(list.get(), &UdpMachineList::virtualDeviceChanged);
+    QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+    list->deleteVirtualRP53();
+    QCOMPARE(virtualSpy.size(), 2);
+    QVERIFY(list->selectedOne().m_ipaddr.isEmpty());
+    QCOMPARE(spy.size(), 0);
+    QCOMPARE(list->nodes().size(), 1);
+}
+
+void TestLoginPhases::deleteVirtualSelected_data()
+{
+    QTest::addColumn<bool>("closeFirst");
+    QTest::newRow("selected") << false;
+    QTest::newRow("closed before") << true;
+}
+
+// The selection answers from the virtual row's engine; removing the row
+// must not leave it a freed one, whether or not the selection was closed.
+void TestLoginPhases::deleteVirtualSelected()
+{
+    QFETCH(bool, closeFirst);
+    auto list = makeList();
+    list->addTestTarget();
+    UdpMachineNode* row = list->getNodeFromIP("127.0.0.8");
+    QPointer<UdpMachineNode> watch(row);
+    list->selectDevice("127.0.0.8", QString());
+    UdpMachineNode& selected = list->selectedOne();
+    QTRY_COMPARE_WITH_TIMEOUT(selected.m_device_phase, int(UdpMachineNode::PhaseReady), 15000);
+    QCOMPARE(selected.connectionEngine(), &row->engine());
+
+    if (closeFirst)
+        list->closeDevice(QString());
+    QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+    list->deleteVirtualRP53();
+    QVERIFY(list->nodes().isEmpty());
+    QCOMPARE(parsed(spy.last().at(0)).value("action").toString(), QString("ulv_remove"));
+    QCOMPARE(selected.m_device_phase, int(UdpMachineNode::PhaseIdle));
+    flushDeletes();
+    QVERIFY(watch.isNull());
+    QCOMPARE(selected.connectionEngine(), &selected.engine());
+
+    selected.hub().directMessageToVTCP("STOP_TIMER", "");
+    selected.hub().directMessageToVTCP("METER_VALUE", "-10");
+    list.reset();
+}
+
+void TestLoginPhases::selectUnlistedVirtualAddress()
+{
+    auto list = makeList();
+    QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+    list->selectDevice("127.0.0.7", QString());
+    UdpMachineNode& selected = list->selectedOne();
+    QCOMPARE(selected.connectionEngine(), &selected.engine());
+    auto modelUpdate = [&] {
+        for (const QList<QVariant>& args : spy) {
+            const QJsonObject o = parsed(args.at(0));
+            if (o.value("action").toString() == "ulv_update" && o.contains("m_modelname"))
+                return o.value("m_f_selected_one").toBool() && !o.value("m_modelname").toString().isEmpty();
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(modelUpdate(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(selected.m_device_phase, int(UdpMachineNode::PhaseReady), 15000);
+    selected.hub().directMessageToVTCP("STOP_TIMER", "");
+}
+
+void TestLoginPhases::manualAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("127.0.0.0") << "127.0.0.0" << true;
+    QTest::newRow("10.0.0.5") << "10.0.0.5" << true;
+    QTest::newRow("127.0.0.1") << "127.0.0.1" << false;
+    QTest::newRow("127.255.255.255") << "127.255.255.255" << false;
+    QTest::newRow("not an address") << "abc" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("IPv6 loopback") << "::1" << false;
+    QTest::newRow("IPv6 link-local") << "fe80::1" << false;
+    QTest::newRow("IPv4-mapped") << "::ffff:10.0.0.5" << false;
+}
+
+void TestLoginPhases::manualAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, added);
+    auto list = makeList();
+    QSignalSpy node(list.get(), &UdpMachineList::toUiNode);
+    QSignalSpy inform(list.get(), &UdpMachineList::toUiInform);
+    list->addManualTarget(address);
+    QCOMPARE(list->nodes().size(), added ? 1 : 0);
+    if (added) {
+        QCOMPARE(inform.size(), 0);
+        QCOMPARE(node.size(), 1);
+        const QJsonObject o = parsed(node.at(0).at(0));
+        QCOMPARE(o.value("action").toString(), QString("ulv_add"));
+        QCOMPARE(o.value("m_ipaddr").toString(), address);
+        QCOMPARE(o.value("m_modelname").toString(), QString("MANUAL-IP"));
+        QCOMPARE(o.value("m_nickname").toString(), QString());
+        QCOMPARE(o.value("m_f_manual_ip").toBool(), true);
+    } else {
+        QCOMPARE(node.size(), 0);
+        QCOMPARE(inform.size(), 1);
+        QCOMPARE(inform.at(0).at(0).toString(), QString(YKNOTICE_CB_UIMESSAGE));
+        QCOMPARE(inform.at(0).at(1).toString(), QString("IP ADDRESS ERROR"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestLoginPhases)
+#include "tst_loginphases.moc"

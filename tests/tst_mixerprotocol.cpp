@@ -1,0 +1,380 @@
+#include "constants.h"
+#include "fakedevice.h"
+#include "mixerprotocol.h"
+#include "notices.h"
+#include "recordingcallback.h"
+#include "timing.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kTickMs = 25;
+constexpr int kWaitMs = 15000;
+const QString kTimeout = QString(YKNOTICE_CB_TCPTIMEOUT) + ':';
+const QString kError = QString(YKNOTICE_CB_TCPERROR) + ':';
+const QString kErrorTimeout = QString(YKNOTICE_CB_TCPERROR) + ":TIMEOUT";
+const QString kDisconnected = QString(YKNOTICE_CB_TCPDISCONNECTED) + ':';
+const QString kInited("item CID:INITED");
+
+enum class Listen { Normal, ClosedPort, Unanswered };
+
+// A client against a fake device; signals, items and notices in one list,
+// in order ("item X", "passwordFailed", "YKNOTICE_CB_TCPERROR:text", ...).
+struct Session
+{
+    Session()
+    {
+        client.setCallback(&callback);
+        QObject::connect(&client, &MixerProtocol::readyRead,
+                         [this](const QString& s) { events << "item " + s; });
+        QObject::connect(&client, &MixerProtocol::passwordFailed,
+                         [this] { events << "passwordFailed"; });
+        QObject::connect(&client, &MixerProtocol::anotherUserAlreadyConnected,
+                         [this] { events << "anotherUser"; });
+        QObject::connect(&client, &MixerProtocol::errorFromTCP,
+                         [this] { events << "errorFromTCP"; });
+        callback.setHook([this](const QString& msg, const QString& data) {
+            events << msg + ':' + data;
+        });
+    }
+
+    // Each expected entry is a prefix of an event; they occur in this order.
+    bool sawInOrder(const QStringList& expected) const
+    {
+        int at = 0;
+        for (const QString& e : events) {
+            if (at < expected.size() && e.startsWith(expected.at(at)))
+                ++at;
+        }
+        return at == expected.size();
+    }
+    bool saw(const QString& prefix) const { return sawInOrder({prefix}); }
+
+    int linesMatching(const QString& pattern) const
+    {
+        const QRegularExpression re(pattern);
+        int n = 0;
+        for (const QString& line : dev.lines())
+            n += re.match(line).hasMatch() ? 1 : 0;
+        return n;
+    }
+
+    FakeDevice dev;
+    RecordingCallback callback;
+    MixerProtocol client;
+    QStringList events;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(FakeDevice::Fault)
+Q_DECLARE_METATYPE(Listen)
+
+class TestMixerProtocol : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void login_data();
+    void login();
+    void faults_data();
+    void faults();
+    void answerBehindNotifyStopsGuard();
+    void garbageNeverHangs();
+    void address_data();
+    void address();
+    void addressWithoutPort();
+    void logsInAgainFromErrorNotice();
+    void errorNoticeMayDisconnect();
+    void disconnectClearsQueue();
+};
+
+void TestMixerProtocol::initTestCase()
+{
+    timing::guardTickMs = kTickMs;
+    timing::sendPacingMs = 1;
+    timing::connectWaitMs = 500;
+    f_qml_loaded = true;
+}
+
+void TestMixerProtocol::login_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("wire");
+    QTest::newRow("plain") << "secret" << "secret";
+    QTest::newRow("line ends removed") << "se\r\ncr\ret\n" << "secret";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestMixerProtocol::login()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, wire);
+
+    Session s;
+    s.dev.setPassword(wire);
+    QVERIFY(s.dev.listen());
+    s.client.connectToServer(s.dev.addressText(), password, false);
+    QTRY_VERIFY_WITH_TIMEOUT(s.saw(kInited), kWaitMs);
+
+    QVERIFY(s.dev.received().startsWith("\r\n" + wire.toUtf8() + "\r\nGET DEVICE/NAME CID:"));
+    const QStringList lines = s.dev.lines();
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines.at(0), QString());
+    QCOMPARE(lines.at(1), wire);
+    const QStringList identity{"DEVICE/NAME", "DEVICE/VER/SYSTEM", "DEVICE/MODELNAME",
+                               "NETWORK/MAC", "DEVICE/VER/SYSTEM", "DEVICE/SERIAL"};
+    const QRegularExpression tagged("^GET (\\S+) CID:(0|[1-9]\\d{0,3})$");
+    for (int i = 0; i < identity.size(); ++i) {
+        const QRegularExpressionMatch m = tagged.match(lines.at(2 + i));
+        QVERIFY2(m.hasMatch(), qPrintable(lines.at(2 + i)));
+        QCOMPARE(m.captured(1), identity.at(i));
+    }
+    QCOMPARE(lines.at(8), QStringLiteral("GET CID:INITED"));
+    QVERIFY(!s.client.isWaitingReply());
+    QVERIFY(!s.saw("passwordFailed"));
+    QVERIFY(!s.saw(kError));
+}
+
+void TestMixerProtocol::faults_data()
+{
+    QTest::addColumn<Listen>("listen");
+    QTest::addColumn<FakeDevice::Fault>("fault");
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<QByteArray>("prompt");
+    QTest::addColumn<QByteArray>("failed");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("absent");
+    QTest::addColumn<QString>("resent"); // a line the device gets exactly twice
+
+    using F = FakeDevice::Fault;
+    const QStringList timedOut{kTimeout, kErrorTimeout, kDisconnected};
+    const QStringList none;
+
+    QTest::newRow("Entry Password") << Listen::Normal << F::None << 0 << QByteArray()
+                                    << QByteArray() << QStringList{kInited}
+                                    << QStringList{"passwordFailed", kError} << QString();
+    QTest::newRow("Enter Password without line end")
+        << Listen::Normal << F::None << 0 << QByteArray("Enter Password:") << QByteArray()
+        << QStringList{kInited} << QStringList{kError} << QString();
+    QTest::newRow("login failed") << Listen::Normal << F::RefusedLogin << 0 << QByteArray()
+                                  << QByteArray() << QStringList{"passwordFailed"}
+                                  << QStringList{kError, kInited} << QString();
+    QTest::newRow("login failed in any case")
+        << Listen::Normal << F::RefusedLogin << 0 << QByteArray() << QByteArray("lOGIN fAILED.\r\n")
+        << QStringList{"passwordFailed"} << QStringList{kError} << QString();
+    QTest::newRow("another user") << Listen::Normal << F::AnotherUser << 0 << QByteArray()
+                                  << QByteArray() << QStringList{"anotherUser"}
+                                  << QStringList{kError, "passwordFailed"} << QString();
+    QTest::newRow("NG after login is an error")
+        << Listen::Normal << F::Ng << 0 << QByteArray() << QByteArray()
+        << QStringList{"errorFromTCP", kError, kDisconnected}
+        << QStringList{"passwordFailed", kTimeout} << QString();
+    QTest::newRow("silence") << Listen::Normal << F::Silence << 0 << QByteArray() << QByteArray()
+                             << timedOut << none << "^$";
+    QTest::newRow("no prompt") << Listen::Normal << F::NoPrompt << 0 << QByteArray()
+                               << QByteArray() << timedOut << none << "^$";
+    // Half an answer is no answer: resent once, then the time-out.
+    QTest::newRow("half line") << Listen::Normal << F::HalfLine << 0 << QByteArray()
+                               << QByteArray() << timedOut << QStringList{"item"}
+                               << "^GET DEVICE/NAME CID:\\d+$";
+    QTest::newRow("mid-line disconnect")
+        << Listen::Normal << F::MidLineDisconnect << 0 << QByteArray() << QByteArray()
+        << QStringList{kDisconnected} << QStringList{kTimeout, "item"} << QString();
+    QTest::newRow("3-byte pieces") << Listen::Normal << F::None << 3 << QByteArray()
+                                   << QByteArray() << QStringList{kInited} << QStringList{kError}
+                                   << QString();
+    QTest::newRow("oversized line before every answer")
+        << Listen::Normal << F::OversizedLine << 0 << QByteArray() << QByteArray()
+        << QStringList{"item DEVICE/NAME:\"RP-53N\"", kInited} << QStringList{kError}
+        << QString();
+    QTest::newRow("NOTIFY before every answer")
+        << Listen::Normal << F::NotifyBeforeAnswer << 0 << QByteArray() << QByteArray()
+        << QStringList{"item A:1", "item DEVICE/NAME:", kInited} << QStringList{kError}
+        << QString();
+    // A refusal is one error, not a time-out that would mark the device dead.
+    QTest::newRow("refused port") << Listen::ClosedPort << F::None << 0 << QByteArray()
+                                  << QByteArray()
+                                  << QStringList{"errorFromTCP", kError, kDisconnected}
+                                  << QStringList{kTimeout} << QString();
+    QTest::newRow("unanswered connect") << Listen::Unanswered << F::None << 0 << QByteArray()
+                                        << QByteArray() << timedOut << none << QString();
+}
+
+void TestMixerProtocol::faults()
+{
+    QFETCH(Listen, listen);
+    QFETCH(FakeDevice::Fault, fault);
+    QFETCH(int, pieces);
+    QFETCH(QByteArray, prompt);
+    QFETCH(QByteArray, failed);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, absent);
+    QFETCH(QString, resent);
+
+    Session s;
+    switch (listen) {
+    case Listen::Normal:
+        QVERIFY(s.dev.listen());
+        break;
+    case Listen::ClosedPort:
+        QVERIFY(s.dev.listenClosedPort());
+        break;
+    case Listen::Unanswered:
+        QVERIFY(s.dev.listenUnanswered());
+        break;
+    }
+    s.dev.setFault(fault);
+    s.dev.setPieceSize(pieces);
+    if (!prompt.isEmpty())
+        s.dev.setPromptText(prompt);
+    if (!failed.isEmpty())
+        s.dev.setLoginFailedText(failed);
+
+    s.client.connectToServer(s.dev.addressText(), QString(), false);
+    QTRY_VERIFY2_WITH_TIMEOUT(s.sawInOrder(expected), qPrintable(s.events.join(" | ")), kWaitMs);
+    for (const QString& a : absent)
+        QVERIFY2(!s.saw(a), qPrintable(a + " in " + s.events.join(" | ")));
+    if (!resent.isEmpty())
+        QCOMPARE(s.linesMatching(resent), 2);
+    QVERIFY(s.client.pendingBytes() <= ReplyFramer::maxLineBytes);
+}
+
+void TestMixerProtocol::answerBehindNotifyStopsGuard()
+{
+    // The device puts a NOTIFY in front of the answer in one write. With
+    // nothing queued behind it, only the answer can stop the guard.
+    Session s;
+    s.dev.setFault(FakeDevice::Fault::NotifyBeforeAnswer);
+    QVERIFY(s.dev.listen());
+    s.client.connectToServer(s.dev.addressText(), QString(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(s.saw(kInited), kWaitMs);
+    s.client.setSetCommand("A:7");
+    QTRY_VERIFY_WITH_TIMEOUT(s.linesMatching("^SET A:7 CID:\\d+$") == 1, kWaitMs);
+    QVERIFY(s.client.queuedCommands().isEmpty());
+
+    QSignalSpy lines(&s.dev, &FakeDevice::lineReceived);
+    QVERIFY(!lines.wait(40 * kTickMs));
+    QVERIFY(!s.saw(kTimeout));
+}
+
+void TestMixerProtocol::garbageNeverHangs()
+{
+    // Seeded random bytes for every command: whatever they hold, the client
+    // either takes them for answers and drains its queue, or times out.
+    for (quint32 seed : {1u, 2u, 3u, 4u}) {
+        Session s;
+        s.dev.setFault(FakeDevice::Fault::Garbage);
+        s.dev.setGarbage(seed, 512);
+        QVERIFY(s.dev.listen());
+        s.client.connectToServer(s.dev.addressText(), QString(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(s.saw(kError)
+                                     || (s.dev.lines().contains("GET CID:INITED")
+                                         && !s.client.isWaitingReply()),
+                                 kWaitMs);
+        QVERIFY(s.client.pendingBytes() <= ReplyFramer::maxLineBytes);
+    }
+}
+
+void TestMixerProtocol::address_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("port not a number") << "127.0.0.9:x";
+    QTest::newRow("IPv6") << "::1";
+    QTest::newRow("host name") << "junk:54726";
+    QTest::newRow("port 0") << "127.0.0.9:0";
+    QTest::newRow("port too large") << "127.0.0.9:65536";
+    QTest::newRow("short IPv4 form") << "127.9:54726";
+    QTest::newRow("octet over 255") << "127.0.0.256:54726";
+    QTest::newRow("empty port") << "127.0.0.9:";
+    QTest::newRow("empty") << "";
+}
+
+void TestMixerProtocol::address()
+{
+    QFETCH(QString, address);
+    Session s;
+    QVERIFY(s.dev.listen(CONTROL_PORT));
+    s.client.connectToServer(address, QString(), false);
+    QCOMPARE(s.events, (QStringList{"errorFromTCP", kError + "IP ADDRESS ERROR", kDisconnected}));
+    QCOMPARE(s.dev.connectionCount(), 0);
+    QVERIFY(!s.client.isWaitingReply());
+}
+
+void TestMixerProtocol::addressWithoutPort()
+{
+    Session s;
+    QVERIFY(s.dev.listen(CONTROL_PORT));
+    s.client.connectToServer(s.dev.address().toString(), QString(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(s.saw(kInited), kWaitMs);
+}
+
+void TestMixerProtocol::logsInAgainFromErrorNotice()
+{
+    // The hub answers an error by logging in again from inside the notice;
+    // the error handling must leave the new connection alone.
+    Session s;
+    s.dev.setFault(FakeDevice::Fault::Ng);
+    QVERIFY(s.dev.listen());
+    bool again = false;
+    s.callback.setHook([&](const QString& msg, const QString& data) {
+        s.events << msg + ':' + data;
+        if (msg == QLatin1String(YKNOTICE_CB_TCPERROR) && !again) {
+            again = true;
+            s.dev.setFault(FakeDevice::Fault::None);
+            s.client.connectToServer(s.dev.addressText(), QString(), false);
+        }
+    });
+    s.client.connectToServer(s.dev.addressText(), QString(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(s.saw(kInited), kWaitMs);
+    QCOMPARE(s.dev.connectionCount(), 2);
+    QVERIFY(s.dev.isClientConnected());
+    QVERIFY(!s.client.isWaitingReply());
+    QCOMPARE(s.linesMatching("^GET CID:INITED$"), 1);
+}
+
+void TestMixerProtocol::errorNoticeMayDisconnect()
+{
+    // The device entry closes the connection when the error arrives; the
+    // disconnect notice of a connection that never opened still follows.
+    Session s;
+    QVERIFY(s.dev.listenClosedPort());
+    s.callback.setHook([&](const QString& msg, const QString& data) {
+        s.events << msg + ':' + data;
+        if (msg == QLatin1String(YKNOTICE_CB_TCPERROR))
+            s.client.disconnectFromServer();
+    });
+    s.client.connectToServer(s.dev.addressText(), QString(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(s.sawInOrder({kError, kDisconnected}), kWaitMs);
+    QVERIFY(!s.client.isWaitingReply());
+}
+
+void TestMixerProtocol::disconnectClearsQueue()
+{
+    Session s;
+    QVERIFY(s.dev.listen());
+    s.client.connectToServer(s.dev.addressText(), QString(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(s.saw(kInited), kWaitMs);
+    s.dev.setFault(FakeDevice::Fault::Silence);
+    s.client.setGetCommand("A");
+    s.client.setGetCommand("B");
+    QCOMPARE(s.client.queuedCommands(), QStringList{"GET B"});
+    s.client.disconnectFromServer();
+    QVERIFY(s.client.queuedCommands().isEmpty());
+    QVERIFY(!s.client.isWaitingReply());
+    QTRY_VERIFY(s.saw(kDisconnected));
+    QTRY_VERIFY(!s.dev.isClientConnected());
+
+    // The same object logs in again.
+    s.dev.setFault(FakeDevice::Fault::None);
+    s.events.clear();
+    s.client.connectToServer(s.dev.addressText(), QString(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(s.saw(kInited), kWaitMs);
+    QVERIFY(!s.saw(kTimeout));
+}
+
+QTEST_GUILESS_MAIN(TestMixerProtocol)
+#include "tst_mixerprotocol.moc"

@@ -1,0 +1,679 @@
+#include "commandrecorder.h"
+#include "debugcapture.h"
+#include "notices.h"
+#include "ykcpp/exportedfile.h"
+#include "ykcpp/rootcontext.h"
+#include "ykcpp/ykpresetlist.h"
+#include "ykcpp/ykpresetnode.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using Call = std::function<void(YkPresetList&)>;
+Q_DECLARE_METATYPE(Call)
+
+namespace {
+
+// The list read line, spelt out independently of the model.
+QString readLine()
+{
+    QStringList items{"PRESET/CUR", "PRESET/NAME", "PRESET/CMP", "PRESET/IMPORTMODE"};
+    for (int n = 1; n <= 10; ++n) {
+        for (const char* key : {"NAME", "LOCK", "CLEARED"})
+            items << QStringLiteral("PRESET/%1/%2").arg(n).arg(QLatin1String(key));
+    }
+    return "GET " + items.join(' ');
+}
+
+QStringList listRead()
+{
+    return {"GET APPINTERNAL/SHOWBUSY:PRESETGET", readLine(), "GET CID:PRESETGET"};
+}
+
+// Items as the hub hands them over, "PRESET/" cut off.
+void feed(YkPresetList& list, const QStringList& items)
+{
+    for (const QString& item : items)
+        list.receivedDataPreset(item);
+}
+
+// Slot n used and named.
+QStringList used(int n, const QString& name, bool locked = false)
+{
+    return {QStringLiteral("%1/NAME:\"%2\"").arg(n).arg(name), QStringLiteral("%1/CLEARED:FALSE").arg(n),
+            QStringLiteral("%1/LOCK:%2").arg(n).arg(locked ? "ON" : "OFF")};
+}
+
+// Everything the model holds, slots only where they differ from a free one.
+QString describe(const YkPresetList& list)
+{
+    QString out = QStringLiteral("cur=%1 cmp=%2 name=%3 keep=%4%5")
+                          .arg(list.currentPreset())
+                          .arg(int(list.compare()))
+                          .arg(list.currentPresetName())
+                          .arg(int(list.isKeepName()))
+                          .arg(int(list.isKeepNetwork()));
+    for (int n = 1; n <= 10; ++n) {
+        if (list.slotName(n).isEmpty() && !list.slotLocked(n) && list.slotCleared(n))
+            continue;
+        out += QStringLiteral(" %1:%2%3%4")
+                       .arg(n)
+                       .arg(list.slotName(n))
+                       .arg(list.slotLocked(n) ? "/L" : "")
+                       .arg(list.slotCleared(n) ? "/C" : "");
+    }
+    return out;
+}
+
+QList<int> numbersOf(const QList<YkPresetNode*>& rows)
+{
+    QList<int> out;
+    for (const YkPresetNode* row : rows)
+        out << row->no();
+    return out;
+}
+
+QList<QObject*> published(const QQmlEngine& engine)
+{
+    return engine.rootContext()->contextProperty("presetModel").value<QList<QObject*>>();
+}
+
+void processDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestPresetList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void parse_data();
+    void parse();
+    void parseSignals();
+    void listReads();
+    void clearedSlotForImport();
+    void operations_data();
+    void operations();
+    void outOfRangeSendsNothing_data();
+    void outOfRangeSendsNothing();
+    void nameCandidate_data();
+    void nameCandidate();
+    void ordering_data();
+    void ordering();
+    void rowsAreSnapshots();
+    void rowsLiveUntilOutOfBothLists();
+    void publishingWithoutEngine();
+    void exportBatchReportsEachOutcome();
+    void exportWithoutRowsOrSelection();
+    void exportNamesAvoidExistingFiles();
+    void strayExportNoticeIgnored();
+    void importNaming_data();
+    void importNaming();
+
+private:
+    void usePresets(const QStringList& items, bool rows = true);
+
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<CommandRecorder> rec;
+    std::unique_ptr<ExportedFileList> files;
+    std::unique_ptr<YkPresetList> list;
+};
+
+void TestPresetList::init()
+{
+    engine = std::make_unique<QQmlEngine>();
+    rootContext = engine->rootContext();
+    rec = std::make_unique<CommandRecorder>();
+    files = std::make_unique<ExportedFileList>();
+    g_exportedFile = files.get();
+    QDir(files->workDir()).removeRecursively();
+    QDir().mkpath(files->workDir());
+    list = std::make_unique<YkPresetList>();
+    list->setMixerProtocol(rec->client());
+}
+
+void TestPresetList::cleanup()
+{
+    list.reset();
+    files.reset();
+    rec.reset();
+    rootContext = nullptr;
+    engine.reset();
+    processDeletes();
+}
+
+void TestPresetList::usePresets(const QStringList& items, bool rows)
+{
+    feed(*list, items);
+    if (rows)
+        list->presetDataToUI();
+    rec->clear();
+}
+
+void TestPresetList::parse_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("expected");
+
+    const QString fresh = "cur=1 cmp=0 name= keep=00";
+    QTest::newRow("slot name loses every quote") << QStringList{"3/NAME:\"St\"a\"ge\""} << fresh + " 3:Stage/C";
+    QTest::newRow("current name keeps a colon") << QStringList{"NAME:\"a:b\""} << "cur=1 cmp=0 name=a:b keep=00";
+    QTest::newRow("current preset") << QStringList{"CUR:7"} << "cur=7 cmp=0 name= keep=00";
+    QTest::newRow("current preset not a number") << QStringList{"CUR:7", "CUR:x"} << "cur=0 cmp=0 name= keep=00";
+    QTest::newRow("compare same") << QStringList{"CMP:SAME"} << "cur=1 cmp=1 name= keep=00";
+    QTest::newRow("compare diff") << QStringList{"CMP:SAME", "CMP:DIFF"} << fresh;
+    QTest::newRow("compare lower case") << QStringList{"CMP:SAME", "CMP:same"} << fresh;
+    QTest::newRow("keep all") << QStringList{"IMPORTMODE:KEEP_ALL"} << "cur=1 cmp=0 name= keep=11";
+    QTest::newRow("keep name") << QStringList{"IMPORTMODE:KEEP_NAME"} << "cur=1 cmp=0 name= keep=10";
+    QTest::newRow("keep network") << QStringList{"IMPORTMODE:KEEP_NETWORK"} << "cur=1 cmp=0 name= keep=01";
+    QTest::newRow("keep none") << QStringList{"IMPORTMODE:KEEP_ALL", "IMPORTMODE:KEEP_NONE"} << fresh;
+    QTest::newRow("keep other word") << QStringList{"IMPORTMODE:KEEP_ALL", "IMPORTMODE:keep_all"} << fresh;
+    QTest::newRow("lock on") << QStringList{"4/LOCK:ON"} << fresh + " 4:/L/C";
+    QTest::newRow("lock lower case") << QStringList{"4/LOCK:on"} << fresh;
+    QTest::newRow("used") << QStringList{"4/CLEARED:FALSE"} << fresh + " 4:";
+    QTest::newRow("used again free") << QStringList{"4/CLEARED:FALSE", "4/CLEARED:TRUE"} << fresh;
+    QTest::newRow("slot 10") << QStringList{"10/NAME:\"z\"", "10/CLEARED:FALSE"} << fresh + " 10:z";
+    QTest::newRow("no colon") << QStringList{"3/NAME", "CUR"} << fresh;
+    QTest::newRow("unknown key") << QStringList{"3/FOO:1", "FOO:1", ":x", ""} << fresh;
+    QTest::newRow("slot 0") << QStringList{"0/NAME:\"x\"", "0/CLEARED:FALSE", "0/LOCK:ON"} << fresh;
+    QTest::newRow("slot 11") << QStringList{"11/NAME:\"x\"", "11/CLEARED:FALSE", "11/LOCK:ON"} << fresh;
+    QTest::newRow("slot -1") << QStringList{"-1/NAME:\"x\"", "-1/CLEARED:FALSE", "-1/LOCK:ON"} << fresh;
+    QTest::newRow("slot beyond int") << QStringList{"4294967297/CLEARED:FALSE", "x/NAME:\"y\""} << fresh;
+}
+
+void TestPresetList::parse()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QString, expected);
+    feed(*list, items);
+    QCOMPARE(describe(*list), expected);
+    QVERIFY(rec->commands().isEmpty());
+}
+
+void TestPresetList::parseSignals()
+{
+    QSignalSpy cur(list.get(), &YkPresetList::currentPresetChanged);
+    QSignalSpy cmp(list.get(), &YkPresetList::compareChanged);
+    QSignalSpy name(list.get(), &YkPresetList::currentPresetNameChanged);
+    QSignalSpy keepName(list.get(), &YkPresetList::isKeepNameChanged);
+    QSignalSpy keepNet(list.get(), &YkPresetList::isKeepNetworkChanged);
+    QSignalSpy done(list.get(), &YkPresetList::presetListCompleted);
+    feed(*list, {"CUR:2", "CMP:SAME", "NAME:\"x\"", "IMPORTMODE:KEEP_NAME", "3/NAME:\"y\"", "3/LOCK:ON"});
+    QCOMPARE(cur.count(), 1);
+    QCOMPARE(cmp.count(), 1);
+    QCOMPARE(name.count(), 1);
+    QCOMPARE(keepName.count(), 1);
+    QCOMPARE(keepNet.count(), 1);
+    // Slot items take effect only at the next rebuild.
+    QCOMPARE(done.count(), 0);
+}
+
+void TestPresetList::listReads()
+{
+    feed(*list, used(2, "B", true) + QStringList{"CUR:2"});
+    list->initialize();
+    QCOMPARE(rec->take(), listRead());
+    // Every slot reads as free until the replies come.
+    QCOMPARE(describe(*list), "cur=2 cmp=0 name= keep=00");
+
+    feed(*list, used(2, "B"));
+    list->initializeForImport();
+    QCOMPARE(rec->take(), (QStringList{"GET APPINTERNAL/SHOWBUSY:PRESETGETFORIMPORT", readLine(),
+                                       "GET CID:PRESETGETFORIMPORT", "GET APPINTERNAL/SHOWBUSY:IMPORT"}));
+    QCOMPARE(describe(*list), "cur=2 cmp=0 name= keep=00");
+}
+
+void TestPresetList::clearedSlotForImport()
+{
+    QCOMPARE(list->get_cleared_preset_no(), 1);
+    feed(*list, used(1, "A") + used(2, "B"));
+    QCOMPARE(list->get_cleared_preset_no(), 3);
+    for (int n = 3; n <= 10; ++n)
+        feed(*list, used(n, QString::number(n)));
+    QCOMPARE(list->get_cleared_preset_no(), 0);
+}
+
+void TestPresetList::operations_data()
+{
+    QTest::addColumn<Call>("call");
+    QTest::addColumn<bool>("rows");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString busy = "GET APPINTERNAL/SHOWBUSY:PRESETGET";
+    const QStringList read = listRead();
+
+    QTest::newRow("save") << Call([](YkPresetList& l) { l.save(3, "Live"); }) << true
+                          << QStringList{busy, "SET PRESET/SAVE:3", busy, "SET PRESET/3/NAME:\"Live\""} + read
+                                     + read;
+    QTest::newRow("set name cleaned")
+            << Call([](YkPresetList& l) { l.setName(1, "a\"b\nc"); }) << true
+            << QStringList{busy, "SET PRESET/1/NAME:\"abc\""} + read;
+    QTest::newRow("set name clashing")
+            << Call([](YkPresetList& l) { l.setName(4, "A"); }) << true
+            << QStringList{busy, "SET PRESET/4/NAME:\"A_1\""} + read;
+    QTest::newRow("current name cleaned, not cut")
+            << Call([](YkPresetList& l) { l.setCurrentName("x\"y\r\n" + QString(100, 'z')); }) << true
+            << QStringList{"SET PRESET/NAME:\"xy" + QString(100, 'z') + "\""};
+    QTest::newRow("load used") << Call([](YkPresetList& l) { l.load(1); }) << true
+                               << QStringList{busy, "SET PRESET/LOAD:1", "GET CID:PRESETGET"};
+    QTest::newRow("load free") << Call([](YkPresetList& l) { l.load(5); }) << true << QStringList{};
+    QTest::newRow("lock") << Call([](YkPresetList& l) { l.lock(1, true); }) << true
+                          << QStringList{"GET APPINTERNAL/SHOWBUSY:PRESETLOCK", "SET PRESET/1/LOCK:ON",
+                                         "GET CID:PRESETLOCK"}
+                                     + read;
+    QTest::newRow("unlock") << Call([](YkPresetList& l) { l.lock(2, false); }) << true
+                            << QStringList{"GET APPINTERNAL/SHOWBUSY:PRESETLOCK", "SET PRESET/2/LOCK:OFF",
+                                           "GET CID:PRESETLOCK"}
+                                       + read;
+    QTest::newRow("lock unchanged") << Call([](YkPresetList& l) {
+        l.lock(1, false);
+        l.lock(2, true);
+    }) << true << QStringList{};
+    QTest::newRow("clear") << Call([](YkPresetList& l) { l.cleared(4); }) << true
+                           << QStringList{busy, "SET PRESET/4/CLEAR:EXE"} + read;
+    QTest::newRow("selected delete skips locked")
+            << Call([](YkPresetList& l) {
+                   for (YkPresetNode* row : l.nodeList())
+                       row->setSelected(row->no() <= 3);
+                   l.selectedDelete();
+               })
+            << true << QStringList{busy, "SET PRESET/1/CLEAR:EXE", "SET PRESET/3/CLEAR:EXE"} + read;
+    QTest::newRow("selected delete, none") << Call([](YkPresetList& l) { l.selectedDelete(); }) << true
+                                           << QStringList{busy} + read;
+    QTest::newRow("copy") << Call([](YkPresetList& l) { l.copy(1); }) << true
+                          << QStringList{busy, "SET PRESET/1/COPY:3", busy, "SET PRESET/3/NAME:\"Copy of A\""}
+                                     + read
+                                     + QStringList{"GET APPINTERNAL/UIMESSAGE:A\n\n was copied to\n\nCopy of A"}
+                                     + read;
+    QTest::newRow("copy of locked is unlocked")
+            << Call([](YkPresetList& l) { l.copy(2); }) << true
+            << QStringList{busy, "SET PRESET/2/COPY:3", "SET PRESET/3/LOCK:OFF", busy,
+                           "SET PRESET/3/NAME:\"Copy of B\""}
+                       + read + QStringList{"GET APPINTERNAL/UIMESSAGE:B\n\n was copied to\n\nCopy of B"} + read;
+    QTest::newRow("copy without rows is unlocked")
+            << Call([](YkPresetList& l) { l.copy(1); }) << false
+            << QStringList{busy, "SET PRESET/1/COPY:3", "SET PRESET/3/LOCK:OFF", busy,
+                           "SET PRESET/3/NAME:\"Copy of A\""}
+                       + read + QStringList{"GET APPINTERNAL/UIMESSAGE:A\n\n was copied to\n\nCopy of A"} + read;
+    QTest::newRow("copy, full") << Call([](YkPresetList& l) {
+        for (int n = 3; n <= 10; ++n)
+            feed(l, used(n, QString::number(n)));
+        l.copy(1);
+    }) << true << QStringList{"GET APPINTERNAL/UIMESSAGE:ERROR\nCAN NOT COPY BECAUSE PRESET FULL."};
+    QTest::newRow("import modes") << Call([](YkPresetList& l) {
+        l.setloadSettings(false, false);
+        l.setloadSettings(false, true);
+        l.setloadSettings(true, false);
+        l.setloadSettings(true, true);
+    }) << true << QStringList{"SET PRESET/IMPORTMODE:KEEP_NONE", "SET PRESET/IMPORTMODE:KEEP_NAME",
+                              "SET PRESET/IMPORTMODE:KEEP_NETWORK", "SET PRESET/IMPORTMODE:KEEP_ALL"};
+}
+
+void TestPresetList::operations()
+{
+    QFETCH(Call, call);
+    QFETCH(bool, rows);
+    QFETCH(QStringList, expected);
+    usePresets(used(1, "A") + used(2, "B", true), rows);
+    call(*list);
+    QCOMPARE(rec->commands(), expected);
+}
+
+void TestPresetList::outOfRangeSendsNothing_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("0") << 0;
+    QTest::newRow("11") << 11;
+    QTest::newRow("-1") << -1;
+}
+
+void TestPresetList::outOfRangeSendsNothing()
+{
+    QFETCH(int, n);
+    usePresets(used(1, "A"));
+    const QString before = describe(*list);
+    DebugCapture debug;
+    list->save(n, "x");
+    list->setName(n, "x");
+    list->load(n);
+    list->lock(n, true);
+    list->cleared(n);
+    list->copy(n);
+    list->exportToFile(n, "Box");
+    QCOMPARE(rec->commands(), QStringList{});
+    QCOMPARE(describe(*list), before);
+    QVERIFY(list->exportRecords().isEmpty());
+    for (const char* op : {"save", "setName", "load", "lock", "cleared", "copy", "exportToFile"})
+        QVERIFY2(debug.contains(QStringLiteral("%1 out of range %2").arg(op).arg(n)), op);
+}
+
+void TestPresetList::nameCandidate_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<QString>("expected");
+
+    const QString n96(96, 'n');
+    const QString e48 = QString(48, QChar(0xe9)); // 96 bytes of UTF-8
+    QTest::newRow("keep, free") << QStringList{} << 2 << "Live" << true << "Live";
+    QTest::newRow("copy of") << QStringList{} << 1 << "A" << false << "Copy of A";
+    QTest::newRow("copy of, taken") << used(1, "A") + used(2, "Copy of A") << 1 << "A" << false << "A_1";
+    QTest::newRow("copy of, _1 taken") << used(1, "A") + used(2, "Copy of A") + used(3, "A_1") << 1 << "A" << false
+                                       << "A_2";
+    QTest::newRow("case differs") << used(5, "abc") << 2 << "ABC" << true << "ABC";
+    QTest::newRow("own slot") << used(5, "abc") << 5 << "abc" << true << "abc";
+    QTest::newRow("cleared slot holding it") << QStringList{"6/NAME:\"abc\""} << 2 << "abc" << true << "abc";
+    QTest::newRow("100 bytes cut") << QStringList{} << 2 << QString(100, 'n') << true << n96;
+    QTest::newRow("cut clashes") << used(1, n96) << 2 << QString(100, 'n') << true << QString(94, 'n') + "_1";
+    QTest::newRow("whole characters") << used(1, e48) << 2 << e48 + "x" << true << e48.left(47) + "_1";
+    QTest::newRow("copy of, cut") << QStringList{} << 1 << n96 << false << "Copy of " + QString(88, 'n');
+    QTest::newRow("quotes and line ends first") << QStringList{} << 2 << QString(95, 'n') + "\"\r\n\"m" << true
+                                                << QString(95, 'n') + "m";
+    QTest::newRow("nine clashes") << used(1, "x") + used(2, "x_1") + used(3, "x_2") + used(4, "x_3") + used(5, "x_4")
+                                             + used(6, "x_5") + used(7, "x_6") + used(8, "x_7") + used(9, "x_8")
+                                  << 10 << "x" << true << "x_9";
+}
+
+void TestPresetList::nameCandidate()
+{
+    QFETCH(QStringList, items);
+    QFETCH(int, n);
+    QFETCH(QString, name);
+    QFETCH(bool, keep);
+    QFETCH(QString, expected);
+    feed(*list, items);
+    QCOMPARE(list->getNewPresetNameCandidate(n, name, keep), expected);
+}
+
+void TestPresetList::ordering_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QList<int>>("byName");
+
+    QTest::newRow("equal names keep slot order")
+            << used(1, "B") + used(2, "A") + used(3, "B") << QList<int>{2, 1, 3, 4, 5, 6, 7, 8, 9, 10};
+    QTest::newRow("code units, case-sensitive")
+            << used(1, "a") + used(2, "B") << QList<int>{2, 1, 3, 4, 5, 6, 7, 8, 9, 10};
+    QTest::newRow("cleared last, whatever their name")
+            << used(4, "b") + QStringList{"1/NAME:\"a\""} + used(9, "c")
+            << QList<int>{4, 9, 1, 2, 3, 5, 6, 7, 8, 10};
+}
+
+void TestPresetList::ordering()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QList<int>, byName);
+    const QList<int> slotOrder{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    usePresets(items);
+    QSignalSpy sortedSpy(list.get(), &YkPresetList::sorted_listChanged);
+
+    list->sortPresetList(5);
+    QVERIFY(list->isSorted());
+    QCOMPARE(numbersOf(list->sortedNodes()), byName);
+    QCOMPARE(list->sortedList().size(), 10);
+    QCOMPARE(sortedSpy.count(), 1);
+
+    // A rebuild keeps the chosen order.
+    list->presetDataToUI();
+    QCOMPARE(numbersOf(list->sortedNodes()), byName);
+    QCOMPARE(numbersOf(list->nodeList()), slotOrder);
+
+    list->sortPresetList(0);
+    QVERIFY(!list->isSorted());
+    QCOMPARE(numbersOf(list->sortedNodes()), slotOrder);
+
+    // With no rows there is nothing to order.
+    list->clearPresetDataToUI();
+    list->sortPresetList(1);
+    QVERIFY(list->sortedNodes().isEmpty());
+}
+
+void TestPresetList::rowsAreSnapshots()
+{
+    feed(*list, used(2, "B", true) + used(3, "C"));
+    QSignalSpy done(list.get(), &YkPresetList::presetListCompleted);
+    list->presetDataToUI();
+    QCOMPARE(done.count(), 1);
+
+    const QList<YkPresetNode*> rows = list->nodeList();
+    QCOMPARE(numbersOf(rows), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    QCOMPARE(rows.at(1)->presetName(), QString("B"));
+    QVERIFY(rows.at(1)->lock());
+    QVERIFY(!rows.at(1)->cleared());
+    QVERIFY(rows.at(0)->cleared());
+    QCOMPARE(published(*engine).size(), 10);
+    QCOMPARE(published(*engine).at(2), static_cast<QObject*>(rows.at(2)));
+
+    // A later report changes the slot, not the row.
+    rows.at(2)->setSelected(true);
+    feed(*list, {"3/NAME:\"Z\""});
+    QCOMPARE(list->slotName(3), QString("Z"));
+    QCOMPARE(rows.at(2)->presetName(), QString("C"));
+
+    // A rebuild takes the report and drops the selection.
+    list->presetDataToUI();
+    QCOMPARE(list->nodeList().at(2)->presetName(), QString("Z"));
+    QVERIFY(!list->nodeList().at(2)->selected());
+}
+
+void TestPresetList::rowsLiveUntilOutOfBothLists()
+{
+    usePresets(used(1, "A"));
+    const QList<QPointer<YkPresetNode>> first(list->nodeList().cbegin(), list->nodeList().cend());
+
+    // Closing the page empties the published rows; the ordered list still
+    // shows the old ones, so they live on.
+    QSignalSpy done(list.get(), &YkPresetList::presetListCompleted);
+    list->clearPresetDataToUI();
+    QCOMPARE(done.count(), 1);
+    QVERIFY(list->nodeList().isEmpty());
+    QVERIFY(published(*engine).isEmpty());
+    QCOMPARE(list->sortedNodes().size(), 10);
+    processDeletes();
+    for (const auto& row : first)
+        QVERIFY(row);
+
+    // Ordering empties sorted_list too; the screens may still hold the rows
+    // until they see the next lists.
+    list->sortPresetList(0);
+    processDeletes();
+    for (const auto& row : first)
+        QVERIFY(row);
+
+    list->presetDataToUI();
+    const QList<QPointer<YkPresetNode>> second(list->nodeList().cbegin(), list->nodeList().cend());
+    for (const auto& row : first)
+        QVERIFY(row); // not before the event loop runs
+    processDeletes();
+    for (const auto& row : first)
+        QVERIFY(!row);
+    for (const auto& row : second)
+        QVERIFY(row);
+
+    // A rebuild right after a rebuild releases the rows in between as well.
+    list->presetDataToUI();
+    list->presetDataToUI();
+    processDeletes();
+    for (const auto& row : second)
+        QVERIFY(!row);
+    QCOMPARE(list->findChildren<YkPresetNode*>().size(), 10);
+}
+
+void TestPresetList::publishingWithoutEngine()
+{
+    rootContext = nullptr;
+    usePresets(used(1, "A"));
+    QCOMPARE(list->nodeList().size(), 10);
+    list->clearPresetDataToUI();
+    QVERIFY(list->nodeList().isEmpty());
+}
+
+void TestPresetList::exportBatchReportsEachOutcome()
+{
+    usePresets(used(2, "Two") + used(5, "Five") + used(7, "Seven"));
+    for (YkPresetNode* row : list->nodeList())
+        row->setSelected(row->no() == 7 || row->no() == 2 || row->no() == 5);
+
+    list->selectedExport("Box:1/a");
+    QCOMPARE(rec->take(), (QStringList{"GET APPINTERNAL/SHOWBUSY:EXPORTCOMPLETED", "GET APPINTERNAL/EXPORT_READY"}));
+    QCOMPARE(list->exportRecords().last().fileName, QString("Box1a_Two.r53p"));
+
+    list->completedExportToFile();
+    QCOMPARE(rec->take(), QStringList{"GET APPINTERNAL/EXPORT_READY"});
+    QCOMPARE(list->exportRecords().last().presetName, QString("Five"));
+
+    list->exportToFileError();
+    QCOMPARE(rec->take(), QStringList{"GET APPINTERNAL/EXPORT_READY"});
+    QCOMPARE(list->exportRecords().last().presetName, QString("Seven"));
+
+    // The queue drops the one line end that closes each message.
+    list->completedExportToFile();
+    QCOMPARE(rec->take(), (QStringList{"GET APPINTERNAL/HIDEBUSY:EXPORTCOMPLETED",
+                                       "GET APPINTERNAL/UIMESSAGE:Exported\nTwo -> Box1a_Two.r53p\n"
+                                       "Five -> EXPORT ERROR\nSeven -> Box1a_Seven.r53p"}));
+    QVERIFY(list->exportRecords().isEmpty());
+
+    // Every export failing: nothing written, one error message.
+    list->selectedExport("Box");
+    list->exportToFileError();
+    list->exportToFileError();
+    list->exportToFileError();
+    QCOMPARE(rec->take(), (QStringList{"GET APPINTERNAL/SHOWBUSY:EXPORTCOMPLETED", "GET APPINTERNAL/EXPORT_READY",
+                                       "GET APPINTERNAL/EXPORT_READY", "GET APPINTERNAL/EXPORT_READY",
+                                       "GET APPINTERNAL/HIDEBUSY:EXPORTCOMPLETED",
+                                       "GET APPINTERNAL/UIMESSAGE:EXPORT ERROR"}));
+}
+
+void TestPresetList::exportWithoutRowsOrSelection()
+{
+    // Nothing selected: no busy screen, nothing at all.
+    usePresets(used(3, "C") + used(4, "D"));
+    list->selectedExport("Box");
+    QCOMPARE(rec->take(), QStringList{});
+
+    // Slot 3 without rows fails on the spot and ends the batch.
+    list->clearPresetDataToUI();
+    DebugCapture debug;
+    list->exportToFile(3, "Box");
+    QCOMPARE(rec->take(), (QStringList{"GET APPINTERNAL/SHOWBUSY:EXPORTCOMPLETED",
+                                       "GET APPINTERNAL/HIDEBUSY:EXPORTCOMPLETED",
+                                       "GET APPINTERNAL/UIMESSAGE:EXPORT ERROR"}));
+    QVERIFY(debug.contains("no row"));
+
+    // Rows gone in the middle of a batch: the rest fail and the batch ends.
+    list->presetDataToUI();
+    for (YkPresetNode* row : list->nodeList())
+        row->setSelected(row->no() == 3 || row->no() == 4);
+    list->selectedExport("Box");
+    list->clearPresetDataToUI();
+    rec->clear();
+    // The queue drops the one line end that closes each message.
+    list->completedExportToFile();
+    QCOMPARE(rec->take(), (QStringList{"GET APPINTERNAL/HIDEBUSY:EXPORTCOMPLETED",
+                                       "GET APPINTERNAL/UIMESSAGE:Exported\nC -> Box_C.r53p\nD -> EXPORT ERROR"}));
+
+    // No exported-file list: fails the same way.
+    list->presetDataToUI();
+    g_exportedFile = nullptr;
+    list->exportToFile(3, "Box");
+    QCOMPARE(rec->take(), (QStringList{"GET APPINTERNAL/SHOWBUSY:EXPORTCOMPLETED",
+                                       "GET APPINTERNAL/HIDEBUSY:EXPORTCOMPLETED",
+                                       "GET APPINTERNAL/UIMESSAGE:EXPORT ERROR"}));
+}
+
+void TestPresetList::exportNamesAvoidExistingFiles()
+{
+    QFile existing(files->filePath("box-1_preset 1.r53p"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    usePresets(used(1, "PRESET 1") + used(4, "PRESET 1") + used(6, "a:b/c"));
+    for (YkPresetNode* row : list->nodeList())
+        row->setSelected(row->no() == 1 || row->no() == 4 || row->no() == 6);
+
+    // The transfer writes each file before its notice, as at the end of an
+    // export.
+    const auto written = [this] {
+        files->setBuffer(QByteArray(4096, 'p'));
+        QVERIFY(files->writeBufferToFile(list->exportRecords().last().fileName));
+        list->completedExportToFile();
+    };
+    list->selectedExport("Box-1");
+    QCOMPARE(list->exportRecords().last().fileName, QString("Box-1_PRESET 1_(1).r53p"));
+    written();
+    QCOMPARE(list->exportRecords().last().fileName, QString("Box-1_PRESET 1_(2).r53p"));
+    written();
+    QCOMPARE(list->exportRecords().last().fileName, QString("Box-1_a_b_c.r53p"));
+    written();
+    QCOMPARE(rec->last(), QString("GET APPINTERNAL/UIMESSAGE:Exported\n"
+                                  "PRESET 1 -> Box-1_PRESET 1_(1).r53p\n"
+                                  "PRESET 1 -> Box-1_PRESET 1_(2).r53p\n"
+                                  "a:b/c -> Box-1_a_b_c.r53p"));
+    QStringList names = QDir(files->workDir()).entryList(QDir::Files);
+    names.sort();
+    QCOMPARE(names, (QStringList{"Box-1_PRESET 1_(1).r53p", "Box-1_PRESET 1_(2).r53p", "Box-1_a_b_c.r53p",
+                          "box-1_preset 1.r53p"}));
+}
+
+void TestPresetList::strayExportNoticeIgnored()
+{
+    usePresets(used(1, "A"));
+    list->completedExportToFile();
+    list->exportToFileError();
+    QCOMPARE(rec->commands(), QStringList{});
+}
+
+void TestPresetList::importNaming_data()
+{
+    QTest::addColumn<QString>("arg");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("model and extension fall away") << "NO:3:NAME:Virtual RP-53N_Stage_(2).r53p" << "Stage_(2)";
+    QTest::newRow("no underscore") << "NO:3:NAME:abc.r53p" << "abc";
+    QTest::newRow("colon in the file name") << "NO:3:NAME:a:b.r53p" << "a:b";
+    QTest::newRow("other extension kept") << "NO:3:NAME:x_abc.bin" << "abc.bin";
+    QTest::newRow("taken by slot 1") << "NO:4:NAME:X_A.r53p" << "A_1";
+    QTest::newRow("quotes dropped") << "NO:3:NAME:X_\"q\".r53p" << "q";
+    QTest::newRow("junk") << "junk" << QString();
+    QTest::newRow("slot 0") << "NO:0:NAME:a.r53p" << QString();
+    QTest::newRow("slot 11") << "NO:11:NAME:a.r53p" << QString();
+    QTest::newRow("slot not a number") << "NO:+3:NAME:a.r53p" << QString();
+    QTest::newRow("no file") << "NO:3:NAME:" << QString();
+    QTest::newRow("no name tag") << "NO:3:a.r53p" << QString();
+}
+
+void TestPresetList::importNaming()
+{
+    QFETCH(QString, arg);
+    QFETCH(QString, name);
+    usePresets(used(1, "A"));
+    list->completedImportFromFile(arg);
+    if (name.isNull()) {
+        QCOMPARE(rec->commands(), QStringList{"GET APPINTERNAL/HIDEBUSY:IMPORT"});
+        QVERIFY(rec->callback().notices().isEmpty());
+        return;
+    }
+    const QString slot = arg.section(':', 1, 1);
+    QCOMPARE(rec->commands(),
+             (QStringList{"SET PRESET/" + slot + "/NAME:\"" + name + "\"", "GET APPINTERNAL/HIDEBUSY:IMPORT"}));
+    const QString file = arg.mid(arg.indexOf(":NAME:") + 6);
+    QCOMPARE(rec->callback().notices(), (QList<RecordingCallback::Notice>{
+                                                {YKNOTICE_CB_UIMESSAGE, "Imported : " + file + "\n\nas: " + name}}));
+}
+
+QTEST_MAIN(TestPresetList)
+#include "tst_presetlist.moc"

@@ -1,0 +1,308 @@
+#include "mixerprotocol.h"
+#include "sendqueue.h"
+
+#include <QtTest>
+
+namespace {
+
+// Every drawn tag is 9999; the driver writes it as "r".
+constexpr quint32 kTagValue = 0xFFFFFFFFu;
+
+const char* localName(SendQueue::Local local)
+{
+    switch (local) {
+    case SendQueue::Local::UiMessage:
+        return "UIMESSAGE";
+    case SendQueue::Local::ShowBusy:
+        return "SHOWBUSY";
+    case SendQueue::Local::HideBusy:
+        return "HIDEBUSY";
+    case SendQueue::Local::ExportReady:
+        return "EXPORT_READY";
+    case SendQueue::Local::ImportReady:
+        return "IMPORT_READY";
+    case SendQueue::Local::Other:
+        break;
+    }
+    return "OTHER";
+}
+
+// Runs the queue as the client does: one write per round; pseudo-commands
+// in between become "notice KIND:text" events, writes "line ...".
+QStringList drive(SendQueue& queue, int rounds)
+{
+    QStringList events;
+    for (int round = 0; rounds < 0 || round < rounds; ++round) {
+        bool wrote = false;
+        for (;;) {
+            const SendQueue::Step step = queue.takeNext();
+            if (step.kind == SendQueue::Step::Idle)
+                break;
+            if (step.kind == SendQueue::Step::Pseudo) {
+                events << QStringLiteral("notice %1:%2").arg(localName(step.local), step.text);
+                continue;
+            }
+            QString line = step.command;
+            if (!line.endsWith(QLatin1String("\r\n")))
+                return {QStringLiteral("line without CR LF: ") + line};
+            line.chop(2);
+            if (step.tag >= 0) {
+                const QString drawn = QStringLiteral(" CID:%1").arg(step.tag);
+                if (step.tag != 9999 || !line.endsWith(drawn))
+                    return {QStringLiteral("bad tag: ") + line};
+                line.chop(drawn.size());
+                line += QLatin1String(" CID:r");
+            }
+            events << QStringLiteral("line ") + line;
+            wrote = true;
+            break;
+        }
+        if (!wrote)
+            break;
+    }
+    return events;
+}
+
+// A line of exactly `length` characters: `head`, then filler items with
+// keys of their own (so compaction leaves them alone), each with its blank
+// in front.
+QString filled(QString head, int length)
+{
+    while (head.size() < length) {
+        const int room = length - head.size();
+        if (room > 30) {
+            head += QStringLiteral(" K%1:").arg(head.size()) + QString(6, QLatin1Char('Q'));
+        } else {
+            const QString last = QStringLiteral(" Y%1:").arg(head.size());
+            Q_ASSERT(room >= last.size());
+            head += last + QString(room - last.size(), QLatin1Char('Z'));
+        }
+    }
+    Q_ASSERT(head.size() == length);
+    return head;
+}
+
+QString line(const QString& text)
+{
+    return QStringLiteral("line ") + text;
+}
+
+QString notice(const char* kind, const QString& text)
+{
+    return QStringLiteral("notice %1:%2").arg(QLatin1String(kind), text);
+}
+
+} // namespace
+
+class TestSendQueue : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void queue_data();
+    void queue();
+    void tag_data();
+    void tag();
+    void normalise_data();
+    void normalise();
+    void gate();
+};
+
+void TestSendQueue::init()
+{
+    f_qml_loaded = false;
+}
+
+void TestSendQueue::queue_data()
+{
+    QTest::addColumn<QStringList>("queued");
+    QTest::addColumn<int>("rounds"); // -1: until nothing is left
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("after");
+
+    QTest::newRow("SET merged past a GET")
+        << QStringList{"SET A/1:ON", "GET B", "SET A/2:OFF"} << 1
+        << QStringList{line("SET A/1:ON A/2:OFF CID:r")} << QStringList{"GET B", ""};
+    QTest::newRow("SET from an empty text") << QStringList{"SET"} << 1
+                                            << QStringList{line("SET CID:r")} << QStringList{};
+    QTest::newRow("named tag kept") << QStringList{"GET CID:INITED"} << 1
+                                    << QStringList{line("GET CID:INITED")} << QStringList{};
+    QTest::newRow("busy marker then a read")
+        << QStringList{"GET APPINTERNAL/SHOWBUSY:ALLGET", "GET X"} << 1
+        << QStringList{notice("SHOWBUSY", "ALLGET"), line("GET X CID:r")} << QStringList{};
+    QTest::newRow("marker alone writes nothing")
+        << QStringList{"get appinternal/hidebusy:IMPORT", "GET APPINTERNAL/DUMMY/FINISHED"} << 1
+        << QStringList{notice("HIDEBUSY", "IMPORT"), notice("OTHER", "")} << QStringList{};
+    QTest::newRow("message text is the part after the first colon")
+        << QStringList{"GET APPINTERNAL/UIMESSAGE:ERROR... PRESET/SAVE"} << 1
+        << QStringList{notice("UIMESSAGE", "ERROR... PRESET/SAVE")} << QStringList{};
+    QTest::newRow("empty entries skipped") << QStringList{"", "", "GET X"} << 1
+                                           << QStringList{line("GET X CID:r")} << QStringList{};
+    QTest::newRow("lower-case set merged")
+        << QStringList{"set a/1/mute:on", "set a/2/mute:off"} << 1
+        << QStringList{line("set a/1/mute:on a/2/mute:off CID:r")} << QStringList{""};
+    QTest::newRow("set preset alone")
+        << QStringList{"set preset/save:1", "SET A:1"} << 1
+        << QStringList{line("set preset/save:1 CID:r")} << QStringList{"SET A:1"};
+    QTest::newRow("merged repeats compacted")
+        << QStringList{"SET A:1", "SET B:2", "SET A:3"} << 1
+        << QStringList{line("SET B:2 A:3  CID:r")} << QStringList{"", ""};
+    QTest::newRow("blank CID keeps its tag") << QStringList{"SET A:1 CID:ALLGET"} << 1
+                                             << QStringList{line("SET A:1 CID:ALLGET")}
+                                             << QStringList{};
+    QTest::newRow("CID without blank gets one")
+        << QStringList{"GET A/CID:1"} << 1 << QStringList{line("GET A/CID:1 CID:r")}
+        << QStringList{};
+
+    // Merging stops at a preset save: nothing queued after it overtakes it.
+    QTest::newRow("SET PRESET ends the merge")
+        << QStringList{"SET A/1:ON", "GET APPINTERNAL/SHOWBUSY:PRESETGET", "SET PRESET/SAVE:3",
+                       "SET PRESET/3/NAME:\"x\"", "SET A/2:ON"}
+        << -1
+        << QStringList{line("SET A/1:ON CID:r"), notice("SHOWBUSY", "PRESETGET"),
+                       line("SET PRESET/SAVE:3 CID:r"), line("SET PRESET/3/NAME:\"x\" CID:r"),
+                       line("SET A/2:ON CID:r")}
+        << QStringList{};
+    QTest::newRow("set preset in any case ends the merge")
+        << QStringList{"SET A:1", "Set Preset/1/Recall:EXE", "SET B:2"} << -1
+        << QStringList{line("SET A:1 CID:r"), line("Set Preset/1/Recall:EXE CID:r"),
+                       line("SET B:2 CID:r")}
+        << QStringList{};
+
+    // GET lines: 400 characters with two NAMEs go whole.
+    const QString get400 = filled("GET DEVICE/NAME AREA/1/NAME", 400);
+    QTest::newRow("GET of 400 whole") << QStringList{get400} << 1
+                                      << QStringList{line(get400 + " CID:r")} << QStringList{};
+    // Longer: cut at the first blank from position 400 on, rest in front.
+    QString get420 = filled("GET DEVICE/NAME", 398) + " ABCDEFGH IJ";
+    QVERIFY(get420.indexOf(' ', 400) == 407);
+    QTest::newRow("GET over 400 cut at the next blank")
+        << QStringList{get420, "GET Y"} << 1 << QStringList{line(get420.left(407) + " CID:r")}
+        << QStringList{"GET IJ", "GET Y"};
+    QTest::newRow("three NAMEs cut after the second")
+        << QStringList{"GET DEVICE/NAME AREA/1/NAME AREA/2/NAME AREA/3/NAME"} << 1
+        << QStringList{line("GET DEVICE/NAME AREA/1/NAME CID:r")}
+        << QStringList{"GET AREA/2/NAME AREA/3/NAME"};
+    QTest::newRow("GET rest cut again until short")
+        << QStringList{"GET A/NAME B/NAME C/NAME D/NAME E/NAME"} << -1
+        << QStringList{line("GET A/NAME B/NAME CID:r"), line("GET C/NAME D/NAME CID:r"),
+                       line("GET E/NAME CID:r")}
+        << QStringList{};
+    const QString getQuoted = filled("GET", 395) + " X:\"a b c d e f\" Y";
+    QTest::newRow("GET blank inside quotes is no cut")
+        << QStringList{getQuoted} << 1
+        << QStringList{line(getQuoted.left(getQuoted.size() - 2) + " CID:r")}
+        << QStringList{"GET Y"};
+
+    // SET lines: 1000 whole; 1001 cut at the first blank from 666 on, the
+    // rest queued last.
+    const QString set1000 = filled("SET A:1", 1000);
+    QTest::newRow("SET of 1000 whole") << QStringList{set1000} << 1
+                                       << QStringList{line(set1000 + " CID:r")} << QStringList{};
+    const QString set1001 = filled("SET A:1", 1001);
+    const int cut = set1001.indexOf(' ', 666);
+    QTest::newRow("SET of 1001 cut, rest last")
+        << QStringList{set1001, "GET B"} << 1 << QStringList{line(set1001.left(cut) + " CID:r")}
+        << QStringList{"GET B", "SET " + set1001.mid(cut + 1)};
+
+    // A quoted name across position 666 stays in one piece.
+    QString named = filled("SET A:1", 660) + " ANLGIN/1/NAME:\"Lead Vocal L\"";
+    QVERIFY(named.indexOf("ANLGIN/1/NAME") < 666 && named.indexOf(" Vocal") >= 666);
+    const int nameEnd = named.size();
+    named = filled(named, 1100);
+    QTest::newRow("quoted name across the cut stays whole")
+        << QStringList{named} << 1 << QStringList{line(named.left(nameEnd) + " CID:r")}
+        << QStringList{"SET " + named.mid(nameEnd + 1)};
+    const QString oneItem = "SET DEVICE/NAME:\"" + QString(1100, 'n') + "\"";
+    QTest::newRow("SET of one 1100-character item goes once")
+        << QStringList{oneItem} << -1 << QStringList{line(oneItem + " CID:r")} << QStringList{};
+    const QString quotedItem = "SET DEVICE/NAME:\"" + filled("x", 1100) + "\"";
+    QTest::newRow("SET of one quoted item with blanks goes once")
+        << QStringList{quotedItem} << -1 << QStringList{line(quotedItem + " CID:r")}
+        << QStringList{};
+    QTest::newRow("trailing blanks are no cut")
+        << QStringList{"SET " + QString(1100, 'v') + "   "} << -1
+        << QStringList{line("SET " + QString(1100, 'v') + "    CID:r")} << QStringList{};
+}
+
+void TestSendQueue::queue()
+{
+    QFETCH(QStringList, queued);
+    QFETCH(int, rounds);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, after);
+
+    SendQueue q([] { return kTagValue; });
+    for (const QString& c : queued)
+        q.append(c);
+    QCOMPARE(drive(q, rounds), events);
+    QCOMPARE(q.commands(), after);
+}
+
+void TestSendQueue::tag_data()
+{
+    QTest::addColumn<quint32>("value");
+    QTest::addColumn<int>("tag");
+    QTest::newRow("zero") << 0u << 0;
+    QTest::newRow("half") << 0x80000000u << 5000;
+    QTest::newRow("largest") << 0xFFFFFFFFu << 9999;
+    QTest::newRow("just below one step") << 429496u << 0;
+    QTest::newRow("one step") << 429497u << 1;
+}
+
+void TestSendQueue::tag()
+{
+    QFETCH(quint32, value);
+    QFETCH(int, tag);
+    SendQueue q([value] { return value; });
+    q.append("GET X");
+    const SendQueue::Step step = q.takeNext();
+    QCOMPARE(step.tag, tag);
+    QCOMPARE(step.command, QStringLiteral("GET X CID:%1\r\n").arg(tag));
+}
+
+void TestSendQueue::normalise_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("queued");
+    QTest::newRow("blank added") << "MUTE:ON" << " MUTE:ON";
+    QTest::newRow("one trailing blank removed") << " MUTE:ON " << " MUTE:ON";
+    QTest::newRow("only one trailing removed") << "A  " << " A ";
+    QTest::newRow("empty stays empty") << "" << "";
+    QTest::newRow("leading tab kept") << "\tA" << "\tA";
+    QTest::newRow("no-break space counts as white space") << QString(QChar(0xA0)) + "A"
+                                                          << QString(QChar(0xA0)) + "A";
+}
+
+void TestSendQueue::normalise()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, queued);
+    QCOMPARE(SendQueue::normalise(text), queued);
+
+    // The client queues verb + text; unconnected, nothing leaves the queue.
+    f_qml_loaded = true;
+    MixerProtocol client;
+    client.setGetCommand(text);
+    client.setSetCommand(text);
+    QCOMPARE(client.queuedCommands(), (QStringList{"GET" + queued, "SET" + queued}));
+}
+
+void TestSendQueue::gate()
+{
+    MixerProtocol client;
+    client.setGetCommand("DEVICE/NAME");
+    client.setSetCommand("A:1");
+    QVERIFY(client.queuedCommands().isEmpty());
+    // The hub's own requests pass a closed gate.
+    client.setMeterCommand(10000, 100);
+    client.sendHeartBeat();
+    f_qml_loaded = true;
+    client.setGetCommand("DEVICE/NAME");
+    QCOMPARE(client.queuedCommands(),
+             (QStringList{"SET METER/TOTAL:10000 METER/INTERVAL:100", "GET DEVICE/NAME",
+                          "GET DEVICE/NAME"}));
+}
+
+QTEST_GUILESS_MAIN(TestSendQueue)
+#include "tst_sendqueue.moc"

@@ -1,0 +1,304 @@
+#include "presetfolder.h"
+#include "ykcpp/offlineeditfile.h"
+#include "ykcpp/vtcp2.h"
+#include "ykcpp/vtcpretry.h"
+
+#include <QtTest>
+
+#include <memory>
+
+// The engine on its own: table and lists, the slots it rebuilds from the
+// offline folder, the select side effect and the engine's direct messages.
+class TestVTcp2 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void setup_data();
+    void setup();
+    void setupOnlyOnce();
+    void tableBounded();
+    void selectQueuesTrim_data();
+    void selectQueuesTrim();
+    void sideLists();
+    void reload_data();
+    void reload();
+    void reloadEmptiesContents();
+    void reloadWithoutList();
+    void directMessage_data();
+    void directMessage();
+    void directMessageThroughGuard();
+
+private:
+    std::unique_ptr<OfflineEditedFileList> m_files;
+};
+
+void TestVTcp2::initTestCase()
+{
+    QLoggingCategory::setFilterRules("kelmara.presetrecord.debug=false");
+    presetfolder::reset();
+    m_files = std::make_unique<OfflineEditedFileList>();
+    g_offlineEditedFile = m_files.get();
+}
+
+void TestVTcp2::init()
+{
+    presetfolder::reset();
+}
+
+void TestVTcp2::cleanupTestCase()
+{
+    m_files.reset();
+}
+
+void TestVTcp2::setup_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("serial");
+    QTest::newRow("1") << 1 << 700 << "\"VR-7KIN/E\"" << "1000001";
+    QTest::newRow("4") << 4 << 700 << "\"VQ-7KOUT/X\"" << "1000004";
+    QTest::newRow("7") << 7 << 700 << "\"ZN-7K\"" << "1000007";
+    QTest::newRow("8: stage box") << 8 << 701 << "\"RP-53N\"" << "---";
+}
+
+void TestVTcp2::setup()
+{
+    QFETCH(int, model);
+    QFETCH(int, entries);
+    QFETCH(QString, name);
+    QFETCH(QString, serial);
+    VTcp2 engine;
+    engine.qvEngine_setup(model);
+    QCOMPARE(engine.settingsList.size(), entries);
+    QCOMPARE(engine.settingsList.at(0)->key, QString("DEVICE/NAME"));
+    QCOMPARE(engine.settingsList.at(0)->value, name);
+    QCOMPARE(engine.find("device/serial")->value, serial);
+    QCOMPARE(engine.settingsList.at(entries - 697 - 1)->key, QString("DEVICE/SERIAL"));
+    QCOMPARE(engine.find("NETWORK/PASS", Qt::CaseSensitive)->value, QString());
+    QVERIFY(!engine.find("network/pass", Qt::CaseSensitive));
+    QCOMPARE(engine.currentPreset, 1);
+    for (int d = 0; d < VTcp2::SlotCount; ++d) {
+        QVERIFY(engine.presetCleared[d]);
+        QVERIFY(!engine.presetLocked[d]);
+        QVERIFY(engine.presetContents[d].isEmpty());
+    }
+}
+
+void TestVTcp2::setupOnlyOnce()
+{
+    VTcp2 engine;
+    engine.qvEngine_setup(8);
+    engine.find("ANLGIN/3/NAME")->value = "\"Vox\"";
+    engine.append("FOO", "1");
+    engine.qvEngine_setup(1);
+    QCOMPARE(engine.settingsList.size(), 702);
+    QCOMPARE(engine.settingsList.at(0)->value, QString("\"RP-53N\""));
+    QCOMPARE(engine.find("anlgin/3/name")->value, QString("\"Vox\""));
+    QCOMPARE(engine.tableLines().last(), QString("FOO:1"));
+}
+
+void TestVTcp2::tableBounded()
+{
+    VTcp2 engine;
+    engine.qvEngine_setup(8);
+    while (engine.settingsList.size() < VTcp2::MaxTableEntries)
+        QVERIFY(engine.append(QString("K/%1").arg(engine.settingsList.size()), "1"));
+    QVERIFY(!engine.append("ONE/MORE", "1"));
+    QCOMPARE(engine.settingsList.size(), int(VTcp2::MaxTableEntries));
+}
+
+void TestVTcp2::selectQueuesTrim_data()
+{
+    QTest::addColumn<QStringList>("sets");
+    QTest::addColumn<QString>("injected");
+    QTest::addColumn<bool>("input2Mic");
+    QTest::newRow("MIC") << QStringList{"ANLGIN/2/SEL:MIC"} << "SET ANLGIN/2/TRIM:0.0\r\n" << true;
+    QTest::newRow("LINE") << QStringList{"ANLGIN/2/SEL:MIC", "ANLGIN/2/SEL:LINE"}
+                          << "SET ANLGIN/2/TRIM:0.0\r\nSET ANLGIN/2/TRIM:0.0\r\n" << false;
+    QTest::newRow("any value") << QStringList{"ANLGIN/2/SEL:XYZ"} << "SET ANLGIN/2/TRIM:0.0\r\n" << false;
+    QTest::newRow("lower-case key") << QStringList{"anlgin/2/sel:mic"} << "SET ANLGIN/2/TRIM:0.0\r\n" << true;
+    QTest::newRow("input 5 has no select") << QStringList{"ANLGIN/5/SEL:MIC"} << "" << false;
+    QTest::newRow("two inputs in order") << QStringList{"ANLGIN/4/SEL:MIC", "ANLGIN/1/SEL:LINE"}
+                                         << "SET ANLGIN/4/TRIM:0.0\r\nSET ANLGIN/1/TRIM:0.0\r\n" << false;
+}
+
+void TestVTcp2::selectQueuesTrim()
+{
+    QFETCH(QStringList, sets);
+    QFETCH(QString, injected);
+    QFETCH(bool, input2Mic);
+    VTcp2 engine;
+    engine.qvEngine_setup(8);
+    for (const QString& set : sets)
+        engine.qvEngine_meter_offload(set.section(':', 0, 0), set.section(':', 1));
+    QCOMPARE(engine.selList.at(1)->isOn, input2Mic);
+    QCOMPARE(engine.takeInjectedText(), injected);
+    QVERIFY(engine.injectedText.isEmpty());
+}
+
+void TestVTcp2::sideLists()
+{
+    VTcp2 engine;
+    engine.qvEngine_setup(8);
+    QCOMPARE(engine.meterList.size(), 12);
+    QCOMPARE(engine.muteList.size(), 16);
+    QCOMPARE(engine.muteList.at(15)->key, QString("ANLGIN/16/MUTE"));
+    QVERIFY(engine.faderList.isEmpty());
+    QVERIFY(engine.trimList.isEmpty());
+    for (const auto* list : {&engine.selList, &engine.routingList, &engine.limitEnableList, &engine.limitThreList})
+        QCOMPARE(list->size(), 4);
+    QCOMPARE(engine.routingList.at(2)->number, 3);
+    QCOMPARE(engine.limitThreList.at(0)->level, -54.0);
+
+    engine.qvEngine_meter_offload("ANLGOUT/2/ROUTING", "MIX4");
+    engine.qvEngine_meter_offload("anlgin/3/mute", "on");
+    engine.qvEngine_meter_offload("ANLGOUT/1/LIMIT/THRE", "-12.5");
+    engine.qvEngine_meter_offload("ANLGOUT/1/LIMIT/ENABLE", "ON");
+    engine.qvEngine_meter_offload("METER/TOTAL", "500");
+    engine.qvEngine_meter_offload("NOT/LISTED", "1");
+    QCOMPARE(engine.routingList.at(1)->number, 4);
+    QVERIFY(engine.muteList.at(2)->isOn);
+    QCOMPARE(engine.muteList.at(2)->value, QString("on"));
+    QCOMPARE(engine.limitThreList.at(0)->level, -12.5);
+    QVERIFY(engine.limitEnableList.at(0)->isOn);
+    QCOMPARE(engine.meterTotal, 500);
+    QVERIFY(engine.injectedText.isEmpty());
+
+    // Rebuilding a list replaces its entries (the old ones are released).
+    engine.qvEngine_meter_offload_init_mute();
+    QCOMPARE(engine.muteList.size(), 16);
+    QVERIFY(!engine.muteList.at(2)->isOn);
+}
+
+void TestVTcp2::reload_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    // Per slot: "-" free, a name, "name*" locked.
+    QTest::addColumn<QStringList>("expected");
+    QStringList free;
+    for (int d = 0; d < 10; ++d)
+        free << "-";
+    QTest::newRow("no files") << QStringList() << free;
+    QStringList live = free;
+    live[3] = "Live*";
+    QTest::newRow("3_Live with marker") << QStringList{"f:3_Live.r53p", "m:3_Live.lock"} << live;
+    QStringList readOnly = free;
+    readOnly[0] = "A*";
+    QTest::newRow("owner-write bit") << QStringList{"r:0_A.r53p"} << readOnly;
+    QTest::newRow("strays are no slot files")
+        << QStringList{"f:misc.r53p", "f:.0_hidden.r53p", "f:x_Y.r53p", "f:12_Z.r53p", "f:0_.txt"} << free;
+    QStringList first = free;
+    first[2] = "A";
+    QTest::newRow("two files for a slot: the first")
+        << QStringList{"f:2_B.r53p", "f:2_A.r53p", "m:2_B.lock"} << first;
+    QStringList all;
+    QStringList twelve{"f:.a.r53p", "f:.b.r53p", "f:.c.r53p"};
+    for (int d = 0; d < 10; ++d) {
+        twelve << QString("f:%1_P%1.r53p").arg(d);
+        all << QString("P%1").arg(d);
+    }
+    QTest::newRow("thirteen files, hidden ones first") << twelve << all;
+    QStringList cleaned = free;
+    cleaned[5] = "ab";
+    QTest::newRow("quotes leave the name") << QStringList{"f:5_a\"b.r53p"} << cleaned;
+}
+
+void TestVTcp2::reload()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QStringList, expected);
+    QVERIFY(presetfolder::setUp(setup));
+    VTcp2 engine;
+    engine.qvEngine_setup(8);
+    engine.reloadPresetList();
+    QStringList got;
+    for (int d = 0; d < VTcp2::SlotCount; ++d) {
+        got << (engine.presetCleared[d] ? QString("-")
+                                        : engine.presetNames[d] + (engine.presetLocked[d] ? "*" : ""));
+    }
+    QCOMPARE(got, expected);
+    QCOMPARE(engine.currentPreset, 1);
+}
+
+void TestVTcp2::reloadEmptiesContents()
+{
+    QVERIFY(presetfolder::setUp({"f:0_A.r53p"}));
+    VTcp2 engine;
+    engine.qvEngine_setup(8);
+    engine.presetContents[0] = engine.tableLines();
+    engine.presetContents[9] = QStringList{"X"};
+    engine.currentPreset = 3;
+    engine.reloadPresetList();
+    QVERIFY(engine.presetContents[0].isEmpty());
+    QVERIFY(engine.presetContents[9].isEmpty());
+    QVERIFY(!engine.presetCleared[0]);
+    QCOMPARE(engine.currentPreset, 3);
+}
+
+void TestVTcp2::reloadWithoutList()
+{
+    QVERIFY(presetfolder::setUp({"f:0_A.r53p"}));
+    g_offlineEditedFile = nullptr;
+    VTcp2 engine;
+    engine.qvEngine_setup(8);
+    engine.presetCleared[4] = false;
+    engine.presetNames[4] = "X";
+    engine.reloadPresetList();
+    g_offlineEditedFile = m_files.get();
+    QVERIFY(engine.presetCleared[0]);
+    QVERIFY(engine.presetCleared[4]);
+    QVERIFY(engine.presetNames[4].isEmpty());
+}
+
+void TestVTcp2::directMessage_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("random");
+    QTest::addColumn<double>("level");
+    QTest::newRow("random on") << "METER_RANDOM" << "ON" << true << 7.0;
+    QTest::newRow("random on in lower case") << "METER_RANDOM" << "on" << false << 7.0;
+    QTest::newRow("value") << "METER_VALUE" << "-20.5" << false << -20.5;
+    QTest::newRow("value not a number") << "METER_VALUE" << "abc" << false << 0.0;
+    QTest::newRow("key in lower case") << "meter_value" << "-20.5" << false << 7.0;
+    QTest::newRow("stop timer") << "STOP_TIMER" << "" << false << 7.0;
+    QTest::newRow("empty key") << "" << "ON" << false << 7.0;
+}
+
+void TestVTcp2::directMessage()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, random);
+    QFETCH(double, level);
+    VTcp2 engine;
+    engine.qvEngine_setup(8);
+    engine.meterValue = 7.0;
+    const QStringList before = engine.tableLines();
+    engine.directMessage(key, value);
+    QCOMPARE(engine.meterRandom, random);
+    QCOMPARE(engine.meterValue, level);
+    QCOMPARE(engine.tableLines(), before);
+    QVERIFY(engine.injectedText.isEmpty());
+}
+
+void TestVTcp2::directMessageThroughGuard()
+{
+    VTcpRetry guard;
+    guard.directMessage("METER_RANDOM", "ON"); // no engine: nothing happens
+    auto engine = std::make_unique<VTcp2>();
+    guard.socket.m_engine = engine.get();
+    guard.directMessage("METER_RANDOM", "ON");
+    QVERIFY(engine->meterRandom);
+    engine.reset();
+    QVERIFY(!guard.socket.m_engine);
+    guard.directMessage("STOP_TIMER", "");
+}
+
+QTEST_GUILESS_MAIN(TestVTcp2)
+#include "tst_vtcp2.moc"

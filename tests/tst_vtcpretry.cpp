@@ -1,0 +1,163 @@
+#include "fakedevice.h"
+#include "timing.h"
+#include "ykcpp/bplog.h"
+#include "ykcpp/vtcpretry.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+constexpr int kTickMs = 25;
+constexpr int kResendTick = 18;
+constexpr int kTimeoutTick = 37;
+// Far enough past the time-out that a second report would have shown.
+constexpr int kSettledTick = kTimeoutTick + 8;
+const QByteArray kCommand("GET DEVICE/NAME CID:4711\r\n");
+const QByteArray kAnswer("OK GET DEVICE/NAME:\"RP-53N\" CID:4711 \r\n");
+
+// The guard with its ticks counted, so tests speak in ticks, not time.
+class CountingRetry : public VTcpRetry
+{
+public:
+    int ticks = 0;
+
+protected:
+    void timerEvent(QTimerEvent* event) override
+    {
+        ++ticks;
+        VTcpRetry::timerEvent(event);
+    }
+};
+
+int logLinesWith(const QString& text)
+{
+    int n = 0;
+    while (BPLog::getInstance()->count() > 0)
+        n += BPLog::getInstance()->deq().contains(text) ? 1 : 0;
+    return n;
+}
+} // namespace
+
+class TestVTcpRetry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void guard_data();
+    void guard();
+    void disconnectStopsGuard();
+
+private:
+    void connectGuard();
+
+    std::unique_ptr<FakeDevice> dev;
+    std::unique_ptr<CountingRetry> retry;
+};
+
+void TestVTcpRetry::initTestCase()
+{
+    timing::guardTickMs = kTickMs;
+}
+
+void TestVTcpRetry::init()
+{
+    dev = std::make_unique<FakeDevice>();
+    dev->setLoginRequired(false);
+    QVERIFY(dev->listen());
+    retry = std::make_unique<CountingRetry>();
+    logLinesWith(QString());
+}
+
+void TestVTcpRetry::cleanup()
+{
+    retry.reset();
+    dev.reset();
+}
+
+void TestVTcpRetry::connectGuard()
+{
+    QSignalSpy connected(retry.get(), &VTcpRetry::connected);
+    retry->hostAddress = dev->address();
+    retry->socket.connectToHost(dev->address(), dev->port());
+    QCOMPARE(connected.count(), 1);
+    QCOMPARE(retry->ticks, 0);
+}
+
+void TestVTcpRetry::guard_data()
+{
+    QTest::addColumn<bool>("zeroTerminated");
+    QTest::addColumn<int>("answerCopy"); // 0: never answered
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("waitingLines");
+    QTest::addColumn<bool>("timesOut");
+    QTest::newRow("never answered") << false << 0 << 2 << 8 << true;
+    QTest::newRow("login CR LF never answered") << true << 0 << 2 << 8 << true;
+    QTest::newRow("answered at once") << false << 1 << 1 << 0 << false;
+    QTest::newRow("answered after the resend") << false << 2 << 2 << 4 << false;
+}
+
+void TestVTcpRetry::guard()
+{
+    QFETCH(bool, zeroTerminated);
+    QFETCH(int, answerCopy);
+    QFETCH(int, copies);
+    QFETCH(int, waitingLines);
+    QFETCH(bool, timesOut);
+    const QByteArray sent = zeroTerminated ? QByteArray("\r\n") : kCommand;
+
+    QList<int> receivedAt;
+    connect(dev.get(), &FakeDevice::lineReceived, this, [&] { receivedAt.append(retry->ticks); });
+    dev->setResponder([&](const QString&) -> std::optional<QByteArray> {
+        return receivedAt.size() == answerCopy ? kAnswer : QByteArray();
+    });
+    QList<int> errorAt;
+    connect(retry.get(), &VTcpRetry::error, this, [&](QAbstractSocket::SocketError e) {
+        QCOMPARE(e, QAbstractSocket::SocketTimeoutError);
+        errorAt.append(retry->ticks);
+    });
+    // Only the client knows an answer when it sees one.
+    connect(retry.get(), &VTcpRetry::readyRead, this, [&] {
+        if (retry->socket.readAll().contains("OK GET"))
+            retry->clearWaiting();
+    });
+    connectGuard();
+
+    if (zeroTerminated)
+        retry->write("\r\n");
+    else
+        retry->write(sent);
+    QTRY_VERIFY_WITH_TIMEOUT(retry->ticks >= kSettledTick, kSettledTick * kTickMs * 4);
+
+    QCOMPARE(dev->received(), sent.repeated(copies));
+    QCOMPARE(receivedAt.size(), copies);
+    if (copies == 2)
+        QCOMPARE(receivedAt.at(1), kResendTick);
+    QCOMPARE(retry->retries(), copies - 1);
+    QCOMPARE(errorAt, timesOut ? QList<int>{kTimeoutTick} : QList<int>{});
+    QVERIFY(!retry->isWaiting());
+    QCOMPARE(logLinesWith(QStringLiteral("../ykcpp/vtcpretry timerEvent WAITING... ")), waitingLines);
+}
+
+void TestVTcpRetry::disconnectStopsGuard()
+{
+    QSignalSpy disconnected(retry.get(), &VTcpRetry::disconnected);
+    connectGuard();
+    retry->write(kCommand);
+    QTRY_COMPARE(dev->received(), kCommand);
+
+    dev->disconnectClient();
+    QTRY_COMPARE(disconnected.count(), 1);
+    const int ticksAtDisconnect = retry->ticks;
+    QSignalSpy errors(retry.get(), &VTcpRetry::error);
+    // A stopped guard neither resends nor times out; the socket reports only
+    // the closing itself.
+    QVERIFY(!errors.wait(kSettledTick * kTickMs));
+    QCOMPARE(retry->ticks, ticksAtDisconnect);
+    QCOMPARE(dev->received(), kCommand);
+}
+
+QTEST_GUILESS_MAIN(TestVTcpRetry)
+#include "tst_vtcpretry.moc"
