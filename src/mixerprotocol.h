@@ -104,8 +104,6 @@ private:
     static LoginText matchLogin(const QByteArray& text, int& length);
     bool handleLogin(QByteArray& bytes, bool& answered);
     bool handleLine(QString line, bool& answered);
-    bool emitItem(const QString& item);
-    bool emitMeter(const QString& item);
     void fail(QAbstractSocket::SocketError e, QString text);
     void inform(const QString& msg, const QString& data = QString());
     void pace();

@@ -234,6 +234,7 @@ void TestCommunication::unknownBlocks()
     h.hub.recievedData(QString());
     QVERIFY(log.names.isEmpty());
     QVERIFY(h.cb.notices.isEmpty());
+    QVERIFY(debug.contains(QStringLiteral("未実装")));
     QVERIFY(debug.contains(QStringLiteral("FOO/1:2")));
 }
 
@@ -872,7 +873,7 @@ void TestCommunication::destructionIsSilent()
     hub->loginRequest(dev.addressText(), QString());
     QTRY_VERIFY(cb.names().contains(YKNOTICE_CB_TCPINITCOMPLETED));
     hub->requestMeter(true);
-    QTRY_VERIFY(dev.lines().contains(kMeterLine) || !dev.lines().filter(kMeterLine).isEmpty());
+    QTRY_VERIFY(!dev.lines().filter(kMeterLine).isEmpty());
     cb.notices.clear();
     const int lines = dev.lines().size();
     hub.reset();

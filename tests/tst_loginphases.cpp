@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -65,6 +66,7 @@ private slots:
     void selectUnlistedVirtualAddress();
     void manualAddresses_data();
     void manualAddresses();
+    void safeArea();
 
 private:
     std::unique_ptr<UdpMachineList> makeList();
@@ -337,5 +339,16 @@ void TestLoginPhases::manualAddresses()
     }
 }
 
-QTEST_GUILESS_MAIN(TestLoginPhases)
+void TestLoginPhases::safeArea()
+{
+    auto list = makeList();
+    QQuickWindow window;
+    const QRect margins = list->getSafeAreaOfTheYear(&window);
+    QCOMPARE(margins, QRect(QPoint(0, 0), QPoint(0, 0)));
+    QObject other;
+    QCOMPARE(list->getSafeAreaOfTheYear(&other), QRect());
+    QCOMPARE(list->getSafeAreaOfTheYear(nullptr), QRect());
+}
+
+QTEST_MAIN(TestLoginPhases)
 #include "tst_loginphases.moc"

@@ -17,6 +17,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -139,6 +140,7 @@ private slots:
     void parsers_data();
     void parsers();
     void channelCountsAreWritable();
+    void frameSizeOfAWindow();
 
     void setters_data();
     void setters();
@@ -355,6 +357,16 @@ void TestSystemKH3P::channelCountsAreWritable()
     QCOMPARE(log.take(), (QStringList{"inanlgChanged", "outanlgChanged"}));
     QCOMPARE(model.inanlg(), 16);
     QCOMPARE(model.outanlg(), 4);
+}
+
+void TestSystemKH3P::frameSizeOfAWindow()
+{
+    SystemKH3P model;
+    QQuickWindow window;
+    window.setGeometry(10, 20, 300, 200);
+    QCOMPARE(model.frameSize(&window).size(), QSize(300, 200));
+    QVERIFY(model.frameSize(&model).isNull());
+    QVERIFY(model.frameSize(nullptr).isNull());
 }
 
 void TestSystemKH3P::setters_data()

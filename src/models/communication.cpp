@@ -20,7 +20,7 @@ constexpr int kMeterIntervalMs = 100;
 // The device entry keeps eight characters; the hub hands it seven.
 constexpr int kSerialLength = 7;
 
-const QLatin1String kUnhandled("未実装");
+constexpr char kUnhandled[] = "未実装";
 
 QString unquoted(QString s)
 {

@@ -1,5 +1,6 @@
 // Reply handlers: they only store and emit.
 
+#include "constants.h"
 #include "inputkh3p.h"
 #include "replyitem.h"
 
@@ -33,8 +34,8 @@ int qIndex(QStringView value)
         int index;
     };
     static constexpr Prefix prefixes[] = {
-        {QLatin1String("0.2"), 0}, {QLatin1String("0.5"), 1}, {QLatin1String("2"), 3},
-        {QLatin1String("4"), 4},   {QLatin1String("8"), 5},   {QLatin1String("16"), 6},
+        {latin1("0.2"), 0}, {latin1("0.5"), 1}, {latin1("2"), 3},
+        {latin1("4"), 4},   {latin1("8"), 5},   {latin1("16"), 6},
     };
     for (const Prefix& p : prefixes) {
         if (value.startsWith(p.text))

@@ -117,7 +117,7 @@ int eqQIndex(QStringView value)
         int index;
     };
     // Tested in this order: "16" is never taken for a shorter prefix.
-    static constexpr Prefix prefixes[] = {
+    static const Prefix prefixes[] = {
         {QLatin1String("0.2"), 0}, {QLatin1String("0.5"), 1}, {QLatin1String("2"), 3},
         {QLatin1String("4"), 4},   {QLatin1String("8"), 5},   {QLatin1String("16"), 6},
     };

@@ -2,6 +2,7 @@
 // Numbers from the network are read defensively (a non-number, infinity or
 // NaN reads as 0), so a stored value is always comparable.
 
+#include "constants.h"
 #include "replyitem.h"
 #include "systemkh3p.h"
 
@@ -22,9 +23,9 @@ struct NameRewrite
     QLatin1String to;
 };
 constexpr NameRewrite nameRewrites[] = {
-    {QLatin1String("VR-7KIN/"), QLatin1String("VR-7K/IN-")},
-    {QLatin1String("VR-5K/"), QLatin1String("VR-5K-")},
-    {QLatin1String("VQ-7KOUT/"), QLatin1String("VQ-7K/OUT-")},
+    {latin1("VR-7KIN/"), latin1("VR-7K/IN-")},
+    {latin1("VR-5K/"), latin1("VR-5K-")},
+    {latin1("VQ-7KOUT/"), latin1("VQ-7K/OUT-")},
 };
 
 // Names that carry GPI terminals.

@@ -274,7 +274,9 @@ bool PresetFileList::writeImage(const QString& path, const QByteArray& data, boo
         qDebug() << "writeImage" << path << file.errorString();
         return false;
     }
-    if (file.write(data) != data.size()) {
+    // commit() does not see a failed flush of the write buffer (a full disk,
+    // the file size limit) and would keep the truncated file: flush first.
+    if (file.write(data) != data.size() || !file.flush()) {
         qDebug() << "writeImage" << path << file.errorString();
         file.cancelWriting();
         return false;

@@ -53,7 +53,7 @@ public:
     bool writeBufferToFile(const QString& name);
     // Replaces the buffer by a whole regular file of at most MaxImageBytes;
     // on failure the buffer stays empty.
-    bool loadFileToBuffer(const QString& path);
+    virtual bool loadFileToBuffer(const QString& path);
 
     static bool isSafeFileName(const QString& name);
 

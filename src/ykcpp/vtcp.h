@@ -89,6 +89,7 @@ private:
     void replayInjected();
 
     // Interpreter (vtcpinterpreter.cpp), one function per branch.
+    void dispatch(const QByteArray& chunk);
     bool handlePrompt(const QByteArray& chunk);
     void handlePassword(const QString& text);
     static bool isFirmwareStep(const QByteArray& chunk);

@@ -169,22 +169,36 @@ void VTcp::qvEngine_main(const QByteArray& chunk)
         return;
     m_recalls = 0;
     m_slotsFresh = false;
-    if (handlePrompt(chunk)) {
-    } else if (!m_loggedIn) {
-        handlePassword(textOf(chunk));
-    } else if (isFirmwareStep(chunk)) {
-        store(QStringLiteral("OK SET\r\n"));
-    } else if (isTransferChunk(chunk, "GET", exportMarker, INT_MAX)) {
-        handleExport(chunk);
-    } else if (isTransferChunk(chunk, "SET", importMarker, importMarkerLast)) {
-        handleImport(chunk);
-    } else {
-        handleCommandLines(textOf(chunk));
-    }
+    dispatch(chunk);
     // Whatever the engine queued answering this socket is replayed by this
     // socket alone.
     if (m_engine)
         m_injected += m_engine->takeInjectedText();
+}
+
+// The first test that applies handles the whole chunk.
+void VTcp::dispatch(const QByteArray& chunk)
+{
+    if (handlePrompt(chunk))
+        return;
+    if (!m_loggedIn) {
+        handlePassword(textOf(chunk));
+        return;
+    }
+    if (isFirmwareStep(chunk)) {
+        store(QStringLiteral("OK SET\r\n"));
+        return;
+    }
+    // Import data is raw bytes that may hold anything, the export marker too.
+    if (isTransferChunk(chunk, "SET", importMarker, importMarkerLast)) {
+        handleImport(chunk);
+        return;
+    }
+    if (isTransferChunk(chunk, "GET", exportMarker, INT_MAX)) {
+        handleExport(chunk);
+        return;
+    }
+    handleCommandLines(textOf(chunk));
 }
 
 // --- login ----------------------------------------------------------------

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QUrl>
+
+#include <memory>
+
+class DataSettings;
+class ExportedFileList;
+class OfflineEditedFileList;
+class QQmlApplicationEngine;
+class UdpMachineList;
+class Version;
+
+// The application-wide objects, published to the screens in a fixed order,
+// and their destruction in the reverse of what the screens depend on. The
+// application object must exist before and outlive this.
+class Startup
+{
+public:
+    Startup();
+    ~Startup();
+    Startup(const Startup&) = delete;
+    Startup& operator=(const Startup&) = delete;
+
+    // Loads the main window and takes the start-up half of the readiness
+    // handshake. False when the window has no root object.
+    bool load(const QUrl& mainWindow);
+
+    QQmlApplicationEngine& engine() { return *m_engine; }
+    UdpMachineList& deviceList() { return *m_udpyk; }
+    DataSettings& dataSettings() { return *m_dataSettings; }
+
+private:
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<ExportedFileList> m_exportedFile;
+    std::unique_ptr<OfflineEditedFileList> m_offlineEditedFile;
+    std::unique_ptr<DataSettings> m_dataSettings;
+    std::unique_ptr<UdpMachineList> m_udpyk;
+    std::unique_ptr<Version> m_version;
+};
