@@ -2,32 +2,10 @@
 #include "signalwatcher.h"
 #include "startup.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QTextCodec>
-#include <QWindow>
-
-#include <memory>
-
-namespace {
-
-// Closes the window as the window system would, so its closing handler runs.
-void closeMainWindow(QQmlApplicationEngine& engine)
-{
-    const auto roots = engine.rootObjects();
-    QWindow* window = roots.isEmpty() ? nullptr : qobject_cast<QWindow*>(roots.first());
-    if (window && window->isVisible()) {
-        QCloseEvent event;
-        QCoreApplication::sendEvent(window, &event);
-        if (event.isAccepted())
-            return;
-    }
-    QCoreApplication::quit();
-}
-
-} // namespace
+#include <QUrl>
 
 int main(int argc, char* argv[])
 {
@@ -37,14 +15,10 @@ int main(int argc, char* argv[])
     Q_INIT_RESOURCE(qml);
 
     QGuiApplication app(argc, argv);
-    int exitCode = -1;
-    {
-        Startup startup;
-        SignalWatcher signalWatcher;
-        QObject::connect(&signalWatcher, &SignalWatcher::stopRequested,
-                         [&startup] { closeMainWindow(startup.engine()); });
-        if (startup.load(QUrl(QStringLiteral("qrc:/MainWindow.qml"))))
-            exitCode = app.exec();
-    }
-    return exitCode;
+    // Declared after the application object, so destroyed before it.
+    Startup startup;
+    SignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &SignalWatcher::stopRequested, &app,
+                     [&startup] { startup.closeMainWindow(); });
+    return startup.exec(QUrl(QStringLiteral("qrc:/MainWindow.qml")));
 }

@@ -5,6 +5,7 @@
 #include "notices.h"
 #include "timing.h"
 #include "w74.h"
+#include "ykcpp/exportedfile.h"
 #include "ykcpp/bplog.h"
 
 #include <QDebug>
@@ -30,9 +31,6 @@ struct LoginPhrase
     int kind;
 };
 
-const QLatin1String kImportStart("CID:IMPORTSTART");
-const QLatin1String kImportData("CID:IMPORTDATA");
-const QLatin1String kImportEnd("CID:IMPORTEND");
 const QLatin1String kOneLineGet("CID:ONELINEGET");
 const QLatin1String kNagashikomi("CID:NAGASHIKOMI");
 const QLatin1String kTag("CID:");
@@ -295,7 +293,7 @@ void MixerProtocol::pace()
 
 void MixerProtocol::sendData()
 {
-    if (guard.socket.state() != QAbstractSocket::ConnectedState || transferState != TransferIdle
+    if (guard.socket.state() != QAbstractSocket::ConnectedState || transfer.state() != PresetTransfer::Idle
         || sendQueue.isEmpty())
         return;
     if (waitingReply) {
@@ -341,7 +339,7 @@ void MixerProtocol::sendData()
         BPLog::line() << "HAETEKURUYOU" << step.command;
         // The notice may have closed or replaced the connection; a transfer
         // that just started owns the connection until it ends.
-        if (run != stops || transferState != TransferIdle)
+        if (run != stops || transfer.state() != PresetTransfer::Idle)
             return;
     }
 }
@@ -463,30 +461,50 @@ bool MixerProtocol::handleLogin(QByteArray& bytes, bool& answered)
 bool MixerProtocol::processReceived(const QByteArray& bytes)
 {
     const quint64 run = stops;
-
-    // Export answers carry raw bytes and are taken whole, before any framing.
-    if ((transferState == ExportStarting && bytes.indexOf("CID:EXPORTSTART") > 0)
-        || (transferState == ExportReceiving && bytes.indexOf("CID:EXPORTDATA") > 0)) {
-        guard.clearWaiting();
-        BPLog::line() << kSource << "getData" << "export answer not handled" << transferState;
-        return true;
-    }
-
-    const int zero = bytes.indexOf('\0');
-    QByteArray data = zero < 0 ? bytes : bytes.left(zero);
-    // Login texts are looked for only until the login succeeded: a later
-    // "NG" is a refused command, not a refused password.
-    bool loginText = false;
-    if (!loggedIn && pendingFragment.pendingSize() == 0 && handleLogin(data, loginText))
-        return loginText;
-
-    pendingFragment.feed(data);
     bool answered = false;
-    QString line;
-    while (pendingFragment.next(line)) {
-        if (!handleLine(std::move(line), answered) || run != stops)
-            return loginText || answered;
+    QByteArray rest = bytes;
+
+    // Export answers carry raw bytes and are taken whole, before any framing;
+    // lines before and after one in the same read are read as usual.
+    bool exportAnswer = false;
+    while (transfer.exporting() && !rest.isEmpty()) {
+        const ExportAnswer where = transfer.parse(rest);
+        if (where.kind == ExportAnswer::None)
+            break;
+        exportAnswer = true;
+        if (where.lineStart > 0) {
+            if (!processText(rest.left(where.lineStart), answered) || run != stops)
+                return true;
+            if (!transfer.exporting())
+                break;
+        } else {
+            // Whatever half line came before is not part of this answer.
+            pendingFragment.clear();
+        }
+        guard.clearWaiting();
+        const PresetTransfer::Step step = transfer.exportAnswer(where, rest);
+        rest = rest.mid(where.end);
+        switch (step.kind) {
+        case PresetTransfer::Step::Write:
+            guard.write(step.bytes);
+            break;
+        case PresetTransfer::Step::Done:
+            export_data_end();
+            break;
+        case PresetTransfer::Step::Failed:
+            exportFailed(step.reason);
+            break;
+        case PresetTransfer::Step::Ignore:
+            break;
+        }
+        if (run != stops)
+            return true;
     }
+    if (exportAnswer && rest.isEmpty())
+        return true;
+
+    if (!processText(rest, answered))
+        return answered || exportAnswer;
     if (answered) {
         // Only an answer stops the reply guard: half a line, a notification
         // or garbage leaves it armed, so the command is resent and times out.
@@ -495,7 +513,36 @@ bool MixerProtocol::processReceived(const QByteArray& bytes)
     }
     lastReceive.restart();
     sendData();
-    return loginText || answered;
+    return answered || exportAnswer;
+}
+
+bool MixerProtocol::processText(const QByteArray& bytes, bool& answered)
+{
+    const quint64 run = stops;
+    const int zero = bytes.indexOf('\0');
+    QByteArray data = zero < 0 ? bytes : bytes.left(zero);
+    // Login texts are looked for only until the login succeeded: a later
+    // "NG" is a refused command, not a refused password.
+    bool loginText = false;
+    if (!loggedIn && pendingFragment.pendingSize() == 0 && handleLogin(data, loginText)) {
+        answered = answered || loginText;
+        return false;
+    }
+    answered = answered || loginText;
+
+    pendingFragment.feed(data);
+    QString line;
+    while (pendingFragment.next(line)) {
+        // A late or repeated answer during a transfer must not disarm the
+        // guard that waits for the transfer's own answer.
+        const bool counts = transfer.state() == PresetTransfer::Idle;
+        bool lineAnswered = false;
+        const bool go = handleLine(std::move(line), lineAnswered);
+        answered = answered || (lineAnswered && counts);
+        if (!go || run != stops)
+            return false;
+    }
+    return true;
 }
 
 bool MixerProtocol::handleLine(QString line, bool& answered)
@@ -528,26 +575,25 @@ bool MixerProtocol::handleLine(QString line, bool& answered)
     // Handed over, not copied: a line may be 64 KiB.
     const QStringList items = W74::split(std::move(line));
 
-    // Transfer answers count only as their own item and in their own state;
+    // Import answers count only as their own item and in their own state;
     // the same words inside a quoted name are data.
-    static const struct
-    {
-        QLatin1String tag;
-        int state;
-    } importTags[] = {
-        {kImportStart, ImportStarting},
-        {kImportData, ImportSending},
-        {kImportEnd, ImportEnding},
-    };
-    for (const auto& t : importTags) {
-        if (transferState != t.state)
-            continue;
-        for (const QString& item : items) {
-            if (item.startsWith(t.tag)) {
-                guard.clearWaiting();
-                continueImport(t.state, items);
-                return run == stops;
-            }
+    if (transfer.importing()) {
+        const PresetTransfer::Step step = transfer.importAnswer(items);
+        if (step.kind != PresetTransfer::Step::Ignore)
+            guard.clearWaiting();
+        switch (step.kind) {
+        case PresetTransfer::Step::Ignore:
+            break;
+        case PresetTransfer::Step::Write:
+            writeTransfer(step.bytes);
+            return run == stops;
+        case PresetTransfer::Step::Done:
+            import_end(true);
+            return run == stops;
+        case PresetTransfer::Step::Failed:
+            BPLog::line() << kSource << "import" << importPresetNo << step.reason;
+            import_end(false);
+            return run == stops;
         }
     }
 
@@ -645,32 +691,100 @@ void MixerProtocol::import_ready(int presetNo)
 
 void MixerProtocol::startExport()
 {
-    BPLog::line() << kSource << "startExport" << exportPresetNo << exportFileName << "not available";
+    writeTransfer(transfer.startExport(exportPresetNo));
 }
 
 void MixerProtocol::startImport()
 {
-    BPLog::line() << kSource << "startImport" << importPresetNo << importFileName << "not available";
+    // The import sends its own copy; the hub's buffer is done with.
+    const PresetTransfer::Step step = transfer.startImport(importPresetNo, transferBuffer);
+    transferBuffer.clear();
+    if (step.kind == PresetTransfer::Step::Write) {
+        writeTransfer(step.bytes);
+        return;
+    }
+    BPLog::line() << kSource << "startImport" << importPresetNo << step.reason;
+    // At the head of the queue already: what import_end would queue is
+    // raised here, and the queue runs on.
+    const quint64 run = stops;
+    inform(YKNOTICE_CB_UIMESSAGE, QStringLiteral("IMPORT ERROR"));
+    if (run == stops)
+        inform(YKNOTICE_CB_UIHIDEBUSY, QStringLiteral("IMPORT"));
 }
 
-void MixerProtocol::continueImport(int tagState, const QStringList& items)
+void MixerProtocol::writeTransfer(const QByteArray& bytes)
 {
-    BPLog::line() << kSource << "continueImport" << tagState << items.join(QLatin1Char(' '));
+    BPLog::line() << peerAddress << "sendData" << QString::fromUtf8(PresetTransfer::lineHead(bytes));
+    guard.write(bytes);
+}
+
+void MixerProtocol::export_data_end()
+{
+    const quint64 run = stops;
+    const QByteArray image = transfer.takeExportImage();
+    transfer.reset();
+    waitingReply = false;
+    guard.clearWaiting();
+    bool written = false;
+    if (g_exportedFile && !image.isEmpty()) {
+        g_exportedFile->setBuffer(image);
+        written = g_exportedFile->writeBufferToFile(exportFileName);
+    }
+    BPLog::line() << kSource << "export_data_end" << exportPresetNo << exportFileName << image.size()
+                  << (written ? "written" : "not written");
+    // A file that was not written is no export, whatever the device sent.
+    inform(written ? YKNOTICE_CB_EXPORT_RECEIVED : YKNOTICE_CB_EXPORT_ERROR, exportFileName);
+    if (run == stops)
+        sendData();
+}
+
+void MixerProtocol::exportFailed(const QString& reason)
+{
+    const quint64 run = stops;
+    transfer.reset();
+    waitingReply = false;
+    guard.clearWaiting();
+    BPLog::line() << kSource << "export" << exportPresetNo << reason;
+    inform(YKNOTICE_CB_EXPORT_ERROR, exportFileName);
+    if (run == stops)
+        sendData();
+}
+
+void MixerProtocol::import_end(bool ok)
+{
+    transfer.reset();
+    transferBuffer.clear();
+    waitingReply = false;
+    guard.clearWaiting();
+    // The reply parser sends the next command once this answer is read.
+    if (ok) {
+        inform(YKNOTICE_CB_IMPORT_FINISHED,
+               QStringLiteral("NO:") + QString::number(importPresetNo) + QStringLiteral(":NAME:") + importFileName);
+        return;
+    }
+    const quint64 run = stops;
+    inform(YKNOTICE_CB_UIMESSAGE, QStringLiteral("IMPORT ERROR"));
+    if (run == stops)
+        setGetCommand(QStringLiteral(" APPINTERNAL/HIDEBUSY:IMPORT"));
 }
 
 void MixerProtocol::endTransfer()
 {
-    if (transferState == TransferIdle)
+    transferBuffer.clear();
+    if (transfer.state() == PresetTransfer::Idle)
         return;
     // A transfer cut off by the connection never gets its end answer; left
     // running it would hold every later command of this client.
-    const bool exporting = transferState < ImportStarting;
-    transferState = TransferIdle;
-    transferBuffer.clear();
-    exportRequest.clear();
-    importOffset = 0;
-    if (exporting)
+    const bool exporting = transfer.exporting();
+    transfer.reset();
+    BPLog::line() << kSource << "transfer cut off" << (exporting ? exportPresetNo : importPresetNo);
+    if (exporting) {
         inform(YKNOTICE_CB_EXPORT_ERROR, exportFileName);
-    else
-        inform(YKNOTICE_CB_UIMESSAGE, QStringLiteral("IMPORT ERROR"));
+        return;
+    }
+    // The queue is gone with the connection: the busy screen is lowered here.
+    const quint64 run = stops;
+    inform(YKNOTICE_CB_UIMESSAGE, QStringLiteral("IMPORT ERROR"));
+    if (run == stops)
+        inform(YKNOTICE_CB_UIHIDEBUSY, QStringLiteral("IMPORT"));
 }

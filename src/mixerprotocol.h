@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presettransfer.h"
 #include "replyframer.h"
 #include "sendqueue.h"
 #include "ykcpp/vtcpretry.h"
@@ -29,12 +30,12 @@ class MixerProtocol : public QObject
 public:
     // Preset transfer states.
     enum TransferState {
-        TransferIdle = 0,
-        ExportStarting = 1,
-        ExportReceiving = 2,
-        ImportStarting = 4,
-        ImportSending = 5,
-        ImportEnding = 6,
+        TransferIdle = PresetTransfer::Idle,
+        ExportStarting = PresetTransfer::ExportStarting,
+        ExportReceiving = PresetTransfer::ExportReceiving,
+        ImportStarting = PresetTransfer::ImportStarting,
+        ImportSending = PresetTransfer::ImportSending,
+        ImportEnding = PresetTransfer::ImportEnding,
     };
 
     explicit MixerProtocol(QObject* parent = nullptr);
@@ -50,8 +51,15 @@ public:
     void sendHeartBeat();
     void sendData();
 
+    // Queue an export of a preset into the exported-file folder, or an
+    // import of transferBuffer into a slot; each starts when its marker
+    // reaches the head of the queue.
     void export_ready(int presetNo, QString fileName);
     void import_ready(int presetNo);
+    // Ends of a transfer: write the received image and report it; report
+    // an import. Both leave the queue to run again.
+    void export_data_end();
+    void import_end(bool ok);
 
     // Settings for the in-process device, handed on unchanged.
     void directMessage(QString msg, QString data);
@@ -68,7 +76,7 @@ public:
     VTcpRetry& tcpRetry() { return guard; }
     const VTcpRetry& tcpRetry() const { return guard; }
     bool isWaitingReply() const { return waitingReply; }
-    int getTransferState() const { return transferState; }
+    int getTransferState() const { return transfer.state(); }
     // Bytes of an unfinished received line kept for the next read.
     int pendingBytes() const { return pendingFragment.pendingSize(); }
     // Random tags are drawn from here; tests make them predictable.
@@ -108,9 +116,12 @@ private:
     void inform(const QString& msg, const QString& data = QString());
     void pace();
     void writeLine(const QString& line);
+    bool processText(const QByteArray& bytes, bool& answered);
+    bool handleExportAnswer(const QByteArray& bytes);
     void startExport();
     void startImport();
-    void continueImport(int tagState, const QStringList& items);
+    void exportFailed(const QString& reason);
+    void writeTransfer(const QByteArray& bytes);
     void endTransfer();
 
     VTcpRetry guard;
@@ -123,12 +134,12 @@ private:
     MPCB* callback = nullptr;
     QString peerAddress;
     QElapsedTimer lastReceive;
-    int transferState = TransferIdle;
+    // The running transfer's state, request line, image and offset.
+    PresetTransfer transfer;
+    // Filled by the hub before an import; copied when the import starts.
     QByteArray transferBuffer;
-    QByteArray exportRequest;
     QString exportFileName;
     int exportPresetNo = 0;
-    int importOffset = 0;
     int importPresetNo = 0;
     QString importFileName;
 

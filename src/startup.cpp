@@ -9,9 +9,12 @@
 #include "ykcpp/offlineeditfile.h"
 #include "ykcpp/rootcontext.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QWindow>
 
 Startup::Startup()
     : m_engine(std::make_unique<QQmlApplicationEngine>())
@@ -82,4 +85,24 @@ bool Startup::load(const QUrl& mainWindow)
     qDebug() << "startup.cpp" << "main" << __LINE__ << "main window loaded";
     m_udpyk->onMainLoaded();
     return true;
+}
+
+int Startup::exec(const QUrl& mainWindow)
+{
+    if (!load(mainWindow))
+        return -1;
+    return QCoreApplication::exec();
+}
+
+void Startup::closeMainWindow()
+{
+    const auto roots = m_engine->rootObjects();
+    QWindow* window = roots.isEmpty() ? nullptr : qobject_cast<QWindow*>(roots.first());
+    if (window && window->isVisible()) {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(window, &event);
+    }
+    // A stop request ends the loop even if the window stayed open or other
+    // windows remain.
+    QCoreApplication::quit();
 }

@@ -25,6 +25,12 @@ public:
     // Loads the main window and takes the start-up half of the readiness
     // handshake. False when the window has no root object.
     bool load(const QUrl& mainWindow);
+    // load(), then the event loop: its result, or -1 when the window did
+    // not load (the loop does not run then).
+    int exec(const QUrl& mainWindow);
+    // Closes the main window as the window system would, so its closing
+    // handler runs, then ends the event loop with 0.
+    void closeMainWindow();
 
     QQmlApplicationEngine& engine() { return *m_engine; }
     UdpMachineList& deviceList() { return *m_udpyk; }

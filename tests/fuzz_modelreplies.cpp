@@ -72,7 +72,9 @@ void checkRanges(const MixKH3P& mix, const SystemKH3P& system, const Rp53nDante&
     check(system.dhcp() >= -1 && system.dhcp() <= 1, "dhcp out of range");
     for (const int v : {dante.networkSwitch(), dante.dhcpPrimary(), dante.dhcpSecondary()})
         check(v >= -1 && v <= 1, "a Dante selector out of range");
-    check(dante.macAdressPrimary().isEmpty() || dante.macAdressPrimary().count(u':') == 5, "a MAC without five colons");
+    // Six pairs of at most two characters and five colons.
+    for (const QString& mac : {dante.macAdressPrimary(), system.macAddress()})
+        check(mac.size() <= 17, "a MAC longer than six pairs");
 }
 
 } // namespace

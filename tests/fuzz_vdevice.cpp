@@ -74,6 +74,26 @@ void checkNothingOutside()
     }
 }
 
+// Empties the two folders; cheaper than a fresh tree for every input.
+void clearFolders()
+{
+    for (const QString& dir : {presetfolder::offline(), presetfolder::exported()}) {
+        if (!QFileInfo(dir).isDir()) {
+            presetfolder::reset();
+            return;
+        }
+        const QFileInfoList entries =
+            QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo& entry : entries) {
+            if (entry.isDir() && !entry.isSymLink()) {
+                presetfolder::reset();
+                return;
+            }
+            QFile::remove(entry.filePath());
+        }
+    }
+}
+
 void tick(VTcp& tcp)
 {
     QTimerEvent event(tcp.timerId());
@@ -112,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     chunks.append(body.mid(from));
 
-    presetfolder::reset();
+    clearFolders();
     exported->setBuffer(QByteArray());
     exported->loadFileToBuffer(QString());
     if (flags & 2) {

@@ -1,0 +1,340 @@
+#include "presettransfer.h"
+
+#include <cstring>
+
+namespace {
+
+const QByteArray kExportStart("CID:EXPORTSTART");
+const QByteArray kExportData("CID:EXPORTDATA");
+const QByteArray kExportPreset("EXPORT/PRESET/");
+const QByteArray kBin(" BIN:");
+const QLatin1String kImportStart("CID:IMPORTSTART");
+const QLatin1String kImportData("CID:IMPORTDATA");
+const QLatin1String kImportEnd("CID:IMPORTEND");
+const QLatin1String kErr(":ERR");
+// More hex digits than this could overflow; no valid size needs them.
+constexpr int kMaxHexDigits = 15;
+constexpr int kMaxPresetDigits = 9;
+
+QByteArray hex(qint64 v)
+{
+    return QByteArray::number(v, 16);
+}
+
+bool startsWithCi(const QByteArray& text, const char* head)
+{
+    return qstrnicmp(text.constData(), head, uint(qstrlen(head))) == 0;
+}
+
+// The tag as an item of a reply line: after a blank, outside double quotes,
+// on a line that is no notification or meter frame. -1 when there is none.
+int findTag(const QByteArray& read, const QByteArray& tag, int& lineStart)
+{
+    for (int at = read.indexOf(tag, 1); at > 0; at = read.indexOf(tag, at + 1)) {
+        if (read.at(at - 1) != ' ')
+            continue;
+        const int start = read.lastIndexOf('\n', at - 1) + 1;
+        const QByteArray head = read.mid(start, at - start);
+        if (head.count('"') % 2 != 0)
+            continue;
+        const QByteArray verb = head.trimmed();
+        if (startsWithCi(verb, "NOTIFY") || startsWithCi(verb, "METER"))
+            continue;
+        lineStart = start;
+        return at;
+    }
+    return -1;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Hex digits from at up to a blank, CR, LF or limit; nothing else may
+// stand there (no sign, no prefix).
+bool readHex(const QByteArray& b, int at, int limit, qint64& value)
+{
+    value = 0;
+    int digits = 0;
+    for (; at < limit; ++at) {
+        const char c = b.at(at);
+        if (c == ' ' || c == '\r' || c == '\n')
+            break;
+        const int d = hexDigit(c);
+        if (d < 0 || ++digits > kMaxHexDigits)
+            return false;
+        value = value * 16 + d;
+    }
+    return digits > 0;
+}
+
+// " KEY:" followed by a hex number, between from and limit.
+bool readField(const QByteArray& b, int from, int limit, const char* key, qint64& value)
+{
+    const QByteArray k = QByteArray(" ") + key;
+    const int at = b.indexOf(k, from);
+    if (at < 0 || at + k.size() > limit)
+        return false;
+    return readHex(b, at + k.size(), limit, value);
+}
+
+int lineEndAfter(const QByteArray& read, int from)
+{
+    const int lf = read.indexOf('\n', from);
+    return lf < 0 ? read.size() : lf + 1;
+}
+
+ExportAnswer error(ExportAnswer a, const char* reason)
+{
+    a.kind = ExportAnswer::Error;
+    a.reason = reason;
+    return a;
+}
+
+} // namespace
+
+ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int presetNo, qint64 total)
+{
+    ExportAnswer a;
+    const QByteArray& tag = receiving ? kExportData : kExportStart;
+    const int tagAt = findTag(read, tag, a.lineStart);
+    if (tagAt < 0)
+        return a;
+    const int after = tagAt + tag.size();
+    const int lineEnd = lineEndAfter(read, after);
+    a.end = lineEnd;
+
+    if (!receiving) {
+        if (!readField(read, tagAt - 1, lineEnd, "SIZE:", a.total))
+            return error(a, "no readable total size");
+        if (a.total < 1 || a.total > PresetTransfer::maxImageBytes)
+            return error(a, "total size out of range");
+        a.kind = ExportAnswer::Start;
+        return a;
+    }
+
+    const int presetAt = read.indexOf(kExportPreset, after);
+    if (presetAt < 0 || presetAt >= lineEnd)
+        return error(a, "no preset named");
+    int colon = presetAt + kExportPreset.size();
+    int number = 0;
+    int digits = 0;
+    for (; colon < lineEnd && read.at(colon) >= '0' && read.at(colon) <= '9'; ++colon) {
+        if (++digits > kMaxPresetDigits)
+            return error(a, "preset number too long");
+        number = number * 10 + (read.at(colon) - '0');
+    }
+    if (digits == 0 || colon >= read.size() - 1 || read.at(colon) != ':')
+        return error(a, "no preset named");
+    if (number != presetNo)
+        return error(a, "answer for another preset");
+
+    switch (read.at(colon + 1)) {
+    case 'E':
+        a.kind = ExportAnswer::End;
+        return a;
+    case 'B':
+        break;
+    default:
+        return error(a, "neither data nor end");
+    }
+
+    const int binAt = read.indexOf(kBin, colon);
+    if (binAt < 0 || binAt >= lineEnd)
+        return error(a, "no data");
+    if (!readField(read, colon, binAt + 1, "SIZE:", a.size))
+        return error(a, "no readable chunk size");
+    if (!readField(read, colon, binAt + 1, "OFFSET:", a.offset))
+        return error(a, "no readable offset");
+    a.dataAt = binAt + kBin.size();
+    if (a.size > read.size() - a.dataAt)
+        return error(a, "chunk larger than the bytes received");
+    if (a.offset > total || a.size > total - a.offset)
+        return error(a, "chunk past the total size");
+    a.end = a.dataAt + int(a.size);
+    if (read.mid(a.end, 2) == "\r\n")
+        a.end += 2;
+    else if (a.end < read.size() && read.at(a.end) == '\n')
+        a.end += 1;
+    a.kind = ExportAnswer::Chunk;
+    return a;
+}
+
+// --- export ---------------------------------------------------------------
+
+QByteArray PresetTransfer::startExport(int presetNo)
+{
+    reset();
+    m_state = ExportStarting;
+    m_exportNo = presetNo;
+    m_exportRequest = "GET CID:EXPORTDATA EXPORT/PRESET/" + QByteArray::number(presetNo) + ":BIN\r\n";
+    return "GET CID:EXPORTSTART EXPORT/PRESET/" + QByteArray::number(presetNo) + ":STA\r\n";
+}
+
+ExportAnswer PresetTransfer::parse(const QByteArray& read) const
+{
+    if (!exporting())
+        return {};
+    return parseExportAnswer(read, m_state == ExportReceiving, m_exportNo, m_image.size());
+}
+
+PresetTransfer::Step PresetTransfer::exportAnswer(const ExportAnswer& a, const QByteArray& read)
+{
+    if (!exporting())
+        return {};
+    Step step;
+    switch (a.kind) {
+    case ExportAnswer::None:
+        return step;
+    case ExportAnswer::Error:
+        return fail(QString::fromLatin1(a.reason));
+    case ExportAnswer::Start:
+        // Capped by the parse: the whole image is the only allocation.
+        m_image = QByteArray(int(a.total), '\0');
+        m_received = 0;
+        m_stalled = 0;
+        m_state = ExportReceiving;
+        break;
+    case ExportAnswer::Chunk: {
+        // Chunks may overlap or repeat, but leave no hole.
+        if (a.offset > m_received)
+            return fail(QStringLiteral("chunk at %1 leaves a gap after %2").arg(a.offset).arg(m_received));
+        if (a.size > 0)
+            std::memcpy(m_image.data() + a.offset, read.constData() + a.dataAt, size_t(a.size));
+        if (a.offset + a.size > m_received) {
+            m_received = a.offset + a.size;
+            m_stalled = 0;
+        } else if (++m_stalled > maxStalledChunks) {
+            return fail(QStringLiteral("no new bytes in %1 answers").arg(m_stalled));
+        }
+        break;
+    }
+    case ExportAnswer::End:
+        if (m_received != m_image.size())
+            return fail(QStringLiteral("ended after %1 of %2 bytes").arg(m_received).arg(m_image.size()));
+        m_state = Idle;
+        m_exportRequest.clear();
+        step.kind = Step::Done;
+        return step;
+    }
+    step.kind = Step::Write;
+    step.bytes = m_exportRequest;
+    return step;
+}
+
+QByteArray PresetTransfer::takeExportImage()
+{
+    QByteArray image;
+    image.swap(m_image);
+    m_received = 0;
+    return image;
+}
+
+// --- import ---------------------------------------------------------------
+
+PresetTransfer::Step PresetTransfer::startImport(int presetNo, const QByteArray& image)
+{
+    reset();
+    if (image.size() > maxImageBytes)
+        return fail(QStringLiteral("image of %1 bytes is too large").arg(image.size()));
+    m_image = image;
+    m_importNo = presetNo;
+    m_importOffset = 0;
+    m_state = ImportStarting;
+    Step step;
+    step.kind = Step::Write;
+    step.bytes = "SET IMPORT/PRESET/" + QByteArray::number(presetNo) + ":STA SIZE:" + hex(image.size())
+                 + " CID:IMPORTSTART \r\n";
+    return step;
+}
+
+PresetTransfer::Step PresetTransfer::importAnswer(const QStringList& items)
+{
+    if (!importing() || items.isEmpty())
+        return {};
+    const QString& verb = items.first();
+    if (verb.startsWith(QLatin1String("NOTIFY"), Qt::CaseInsensitive)
+        || verb.startsWith(QLatin1String("METER"), Qt::CaseInsensitive))
+        return {};
+    const QLatin1String own = m_state == ImportStarting ? kImportStart
+                              : m_state == ImportSending ? kImportData
+                                                         : kImportEnd;
+    bool mine = false;
+    bool refused = false;
+    bool err = false;
+    for (const QString& item : items) {
+        const bool hasErr = item.indexOf(kErr) > 0;
+        err = err || hasErr;
+        if (item.startsWith(own))
+            mine = true;
+        // A device that refuses a start or a chunk may answer with the end
+        // tag and an error at once.
+        else if (item.startsWith(kImportEnd) && hasErr)
+            refused = true;
+    }
+    if (!mine && !refused)
+        return {};
+    if (err)
+        return fail(QStringLiteral("refused: ") + items.join(QLatin1Char(' ')));
+    if (m_state == ImportEnding) {
+        reset();
+        Step step;
+        step.kind = Step::Done;
+        return step;
+    }
+    m_state = ImportSending;
+    return nextImportLine();
+}
+
+PresetTransfer::Step PresetTransfer::nextImportLine()
+{
+    Step step;
+    step.kind = Step::Write;
+    const QByteArray no = QByteArray::number(m_importNo);
+    if (m_importOffset < m_image.size()) {
+        const int n = qMin(m_image.size() - m_importOffset, importChunkBytes);
+        step.bytes = "SET CID:IMPORTDATA IMPORT/PRESET/" + no + ":BIN SIZE:" + hex(n) + " OFFSET:"
+                     + hex(m_importOffset) + kBin + m_image.mid(m_importOffset, n) + "\r\n";
+        m_importOffset += n;
+        return step;
+    }
+    m_state = ImportEnding;
+    step.bytes = "SET CID:IMPORTEND IMPORT/PRESET/" + no + ":END\r\n";
+    return step;
+}
+
+// --- both -----------------------------------------------------------------
+
+void PresetTransfer::reset()
+{
+    m_state = Idle;
+    m_exportRequest.clear();
+    m_image.clear();
+    m_received = 0;
+    m_stalled = 0;
+    m_importOffset = 0;
+}
+
+PresetTransfer::Step PresetTransfer::fail(const QString& reason)
+{
+    reset();
+    Step step;
+    step.kind = Step::Failed;
+    step.reason = reason;
+    return step;
+}
+
+QByteArray PresetTransfer::lineHead(const QByteArray& line)
+{
+    const int bin = line.indexOf(kBin);
+    if (bin >= 0)
+        return line.left(bin + kBin.size());
+    return line.trimmed();
+}

@@ -1,0 +1,590 @@
+#include "fakedevice.h"
+#include "mixerprotocol.h"
+#include "notices.h"
+#include "presettransfer.h"
+#include "recordingcallback.h"
+#include "timing.h"
+#include "ykcpp/exportedfile.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+constexpr int kWaitMs = 15000;
+const QString kExportReceived(YKNOTICE_CB_EXPORT_RECEIVED);
+const QString kExportError(YKNOTICE_CB_EXPORT_ERROR);
+const QString kImportFinished(YKNOTICE_CB_IMPORT_FINISHED);
+const QString kUiMessage(YKNOTICE_CB_UIMESSAGE);
+const QString kHideBusy(YKNOTICE_CB_UIHIDEBUSY);
+const QString kDeviceName("DEVICE/NAME:\"RP-53N\"");
+
+QByteArray hex(qint64 v)
+{
+    return QByteArray::number(v, 16);
+}
+
+// 4096 bytes holding every byte value, line ends and zeros among them.
+QByteArray randomImage(int size = 4096)
+{
+    QRandomGenerator rng(53);
+    QByteArray image(size, '\0');
+    for (int i = 0; i < size; ++i)
+        image[i] = char(rng.bounded(256));
+    if (size >= 8)
+        image.replace(0, 8, QByteArray("\0\r\n\0BIN:", 8));
+    return image;
+}
+
+// One import data line as the device received it.
+struct ImportChunk
+{
+    qint64 size = 0;
+    qint64 offset = 0;
+    QByteArray bytes;
+};
+
+QList<ImportChunk> importChunks(const QByteArray& raw)
+{
+    static const QRegularExpression re(QStringLiteral("SIZE:([0-9a-f]+) OFFSET:([0-9a-f]+)$"));
+    QList<ImportChunk> out;
+    const QByteArray head("SET CID:IMPORTDATA ");
+    for (int at = raw.indexOf(head); at >= 0; at = raw.indexOf(head, at)) {
+        const int bin = raw.indexOf(" BIN:", at);
+        const QRegularExpressionMatch m = re.match(QString::fromLatin1(raw.mid(at, bin - at)));
+        if (bin < 0 || !m.hasMatch())
+            break;
+        ImportChunk c;
+        c.size = m.captured(1).toLongLong(nullptr, 16);
+        c.offset = m.captured(2).toLongLong(nullptr, 16);
+        c.bytes = raw.mid(bin + 5, int(c.size));
+        out << c;
+        at = bin + 5 + int(c.size);
+    }
+    return out;
+}
+
+// A client logged in to a fake device that also plays both transfer
+// dialogues: its export streams images[n] in chunkSizes (cycled), its
+// import answers every line. hook sees each transfer answer (step 0 is the
+// answer to the start line) and may replace it; act runs before it is sent.
+struct Session
+{
+    Session()
+    {
+        client.setCallback(&callback);
+        QObject::connect(&client, &MixerProtocol::readyRead, [this](const QString& s) { items << s; });
+        dev.setResponder([this](const QString& line) { return answer(line); });
+    }
+
+    bool login()
+    {
+        if (!dev.listen())
+            return false;
+        return connectAgain();
+    }
+
+    bool connectAgain()
+    {
+        const int inited = items.count(QStringLiteral("CID:INITED"));
+        client.connectToServer(dev.addressText(), QString(), false);
+        return QTest::qWaitFor([&] { return items.count(QStringLiteral("CID:INITED")) > inited; }, kWaitMs);
+    }
+
+    std::optional<QByteArray> answer(const QString& line)
+    {
+        static const QRegularExpression exportStart(QStringLiteral("^GET CID:EXPORTSTART EXPORT/PRESET/(\\d+):STA$"));
+        static const QRegularExpression importStart(QStringLiteral("^SET IMPORT/PRESET/\\d+:STA SIZE:"));
+        QByteArray bytes;
+        if (const QRegularExpressionMatch m = exportStart.match(line); m.hasMatch()) {
+            exportNo = m.captured(1).toInt();
+            step = 0;
+            offset = 0;
+            bytes = "OK GET CID:EXPORTSTART SIZE:" + hex(images.value(exportNo).size()) + "\r\n";
+        } else if (line.startsWith(QLatin1String("GET CID:EXPORTDATA EXPORT/PRESET/"))) {
+            ++step;
+            const QByteArray image = images.value(exportNo);
+            const QByteArray head = "OK GET CID:EXPORTDATA EXPORT/PRESET/" + QByteArray::number(exportNo);
+            if (offset < image.size()) {
+                const int n = qMin(chunkSizes.at((step - 1) % chunkSizes.size()), image.size() - offset);
+                bytes = head + ":BIN SIZE:" + hex(n) + " OFFSET:" + hex(offset) + " BIN:" + image.mid(offset, n)
+                        + "\r\n";
+                offset += n;
+            } else {
+                bytes = head + ":END";
+            }
+        } else if (importStart.match(line).hasMatch()) {
+            step = 0;
+            bytes = "OK SET CID:IMPORTSTART \r\n";
+        } else if (line.startsWith(QLatin1String("SET CID:IMPORTDATA "))) {
+            ++step;
+            bytes = "OK SET CID:IMPORTDATA \r\n";
+        } else if (line.startsWith(QLatin1String("SET CID:IMPORTEND "))) {
+            ++step;
+            bytes = "OK SET CID:IMPORTEND \r\n";
+        } else {
+            return std::nullopt;
+        }
+        if (act)
+            act(step);
+        return hook ? hook(step, bytes) : bytes;
+    }
+
+    bool heartbeatAnswered()
+    {
+        const int before = items.count(kDeviceName);
+        client.sendHeartBeat();
+        return QTest::qWaitFor([&] { return items.count(kDeviceName) > before; }, kWaitMs);
+    }
+
+    int indexOfLine(const QString& prefix, int from = 0) const
+    {
+        const QStringList lines = dev.lines();
+        for (int i = from; i < lines.size(); ++i) {
+            if (lines.at(i).startsWith(prefix))
+                return i;
+        }
+        return -1;
+    }
+    int lastIndexOfLine(const QString& prefix) const
+    {
+        const QStringList lines = dev.lines();
+        for (int i = lines.size() - 1; i >= 0; --i) {
+            if (lines.at(i).startsWith(prefix))
+                return i;
+        }
+        return -1;
+    }
+
+    FakeDevice dev;
+    RecordingCallback callback;
+    MixerProtocol client;
+    QStringList items;
+    QHash<int, QByteArray> images;
+    QList<int> chunkSizes{512};
+    std::function<QByteArray(int step, const QByteArray& answer)> hook;
+    std::function<void(int step)> act;
+    int exportNo = 0;
+    int step = 0;
+    int offset = 0;
+};
+
+QString exportedPath(const QString& name)
+{
+    return g_exportedFile->filePath(name);
+}
+
+} // namespace
+
+class TestPresetTransfer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void importSizes_data();
+    void importSizes();
+    void importRefused_data();
+    void importRefused();
+    void exportRoundTrip_data();
+    void exportRoundTrip();
+    void exportHostile_data();
+    void exportHostile();
+    void exportWriteRefused();
+    void importTagsOnlyInTheirState();
+    void queuedCommandWaitsForTransfer_data();
+    void queuedCommandWaitsForTransfer();
+    void connectionLostMidTransfer_data();
+    void connectionLostMidTransfer();
+    void presetSetsAreNotMerged();
+
+private:
+    ExportedFileList* files = nullptr;
+    int fileCounter = 0;
+    QString nextFileName() { return QStringLiteral("export%1.r53p").arg(++fileCounter); }
+};
+
+void TestPresetTransfer::initTestCase()
+{
+    // Long enough that no resend or time-out falls inside a test.
+    timing::guardTickMs = 200;
+    timing::sendPacingMs = 1;
+    timing::connectWaitMs = 500;
+    f_qml_loaded = true;
+    files = new ExportedFileList;
+    g_exportedFile = files;
+}
+
+void TestPresetTransfer::cleanupTestCase()
+{
+    delete files;
+}
+
+void TestPresetTransfer::importSizes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QList<qint64>>("offsets");
+    QTest::newRow("0") << 0 << QList<qint64>{};
+    QTest::newRow("1") << 1 << QList<qint64>{0};
+    QTest::newRow("512") << 512 << QList<qint64>{0};
+    QTest::newRow("513") << 513 << QList<qint64>{0, 0x200};
+    QTest::newRow("1024") << 1024 << QList<qint64>{0, 0x200};
+    QTest::newRow("4096") << 4096 << QList<qint64>{0, 0x200, 0x400, 0x600, 0x800, 0xa00, 0xc00, 0xe00};
+}
+
+void TestPresetTransfer::importSizes()
+{
+    QFETCH(int, size);
+    QFETCH(QList<qint64>, offsets);
+    Session s;
+    QVERIFY(s.login());
+    const QByteArray image = randomImage(size);
+    s.client.setImportFileName(QStringLiteral("Live.r53p"));
+    s.client.setTransferBuffer(image);
+    s.client.import_ready(3);
+    QTRY_VERIFY_WITH_TIMEOUT(s.callback.contains(kImportFinished), kWaitMs);
+
+    QCOMPARE(s.callback.lastData(kImportFinished), QStringLiteral("NO:3:NAME:Live.r53p"));
+    QCOMPARE(s.callback.count(kUiMessage), 0);
+    QCOMPARE(s.client.getTransferState(), int(MixerProtocol::TransferIdle));
+    const int start = s.indexOfLine(QStringLiteral("SET IMPORT/PRESET/"));
+    QCOMPARE(s.dev.lines().at(start), QStringLiteral("SET IMPORT/PRESET/3:STA SIZE:%1 CID:IMPORTSTART ")
+                                          .arg(QString::fromLatin1(hex(size))));
+    const QList<ImportChunk> chunks = importChunks(s.dev.received());
+    QList<qint64> seen;
+    QByteArray joined;
+    for (const ImportChunk& c : chunks) {
+        seen << c.offset;
+        QVERIFY(c.size <= PresetTransfer::importChunkBytes);
+        joined += c.bytes;
+    }
+    QCOMPARE(seen, offsets);
+    QCOMPARE(joined, image);
+    QCOMPARE(s.lastIndexOfLine(QStringLiteral("SET CID:IMPORTEND IMPORT/PRESET/3:END")),
+             s.dev.lines().size() - 1);
+}
+
+void TestPresetTransfer::importRefused_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QByteArray>("answer");
+    // The end answer with an error item, and the in-process device's refusal
+    // of a start it cannot take.
+    QTest::newRow("end :ERR1") << 3 << QByteArray("OK SET CID:IMPORTEND:ERR1 \r\n");
+    QTest::newRow("end, error in another item") << 3 << QByteArray("OK SET PRESET/3:ERR1 CID:IMPORTEND \r\n");
+    QTest::newRow("start refused") << 0 << QByteArray("SET OK SET CID:IMPORTEND:ERR1\r\n");
+}
+
+void TestPresetTransfer::importRefused()
+{
+    QFETCH(int, step);
+    QFETCH(QByteArray, answer);
+    Session s;
+    s.hook = [&](int at, const QByteArray& normal) { return at == step ? answer : normal; };
+    QVERIFY(s.login());
+    s.client.setImportFileName(QStringLiteral("Live.r53p"));
+    s.client.setTransferBuffer(randomImage(1024));
+    s.client.import_ready(3);
+    QTRY_VERIFY_WITH_TIMEOUT(s.callback.contains(kHideBusy), kWaitMs);
+
+    QCOMPARE(s.callback.notices(),
+             (QList<RecordingCallback::Notice>{{kUiMessage, "IMPORT ERROR"}, {kHideBusy, "IMPORT"}}));
+    QCOMPARE(s.client.getTransferState(), int(MixerProtocol::TransferIdle));
+    QCOMPARE(importChunks(s.dev.received()).size(), step == 0 ? 0 : 2);
+    // The client goes on.
+    QVERIFY(s.heartbeatAnswered());
+}
+
+void TestPresetTransfer::exportRoundTrip_data()
+{
+    QTest::addColumn<QList<int>>("chunkSizes");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("512-byte chunks") << QList<int>{512} << QByteArray() << QByteArray() << QString();
+    QTest::newRow("uneven chunks") << QList<int>{1, 700, 3, 1000, 255} << QByteArray() << QByteArray() << QString();
+    // Fields are read inside the answer's own line only.
+    QTest::newRow("notify holding SIZE: before the start answer")
+        << QList<int>{512} << QByteArray("NOTIFY PRESET/1/NAME:\"SIZE:7fffffff\"\r\n") << QByteArray()
+        << QStringLiteral("PRESET/1/NAME:\"SIZE:7fffffff\"");
+    QTest::newRow("notify holding a data tag before a chunk")
+        << QList<int>{512} << QByteArray("NOTIFY PRESET/2/NAME:\"a CID:EXPORTDATA EXPORT/PRESET/1:END\"\r\n")
+        << QByteArray() << QStringLiteral("PRESET/2/NAME:\"a CID:EXPORTDATA EXPORT/PRESET/1:END\"");
+    QTest::newRow("notify behind a chunk") << QList<int>{512} << QByteArray()
+                                           << QByteArray("NOTIFY PRESET/4/LOCK:ON\r\n")
+                                           << QStringLiteral("PRESET/4/LOCK:ON");
+}
+
+void TestPresetTransfer::exportRoundTrip()
+{
+    QFETCH(QList<int>, chunkSizes);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, item);
+    Session s;
+    const QByteArray image = randomImage();
+    s.images.insert(1, image);
+    s.chunkSizes = chunkSizes;
+    // The notice goes with the start answer, or with the second chunk.
+    const int at = before.contains("SIZE:") ? 0 : 2;
+    s.hook = [&](int step, const QByteArray& normal) { return step == at ? before + normal + after : normal; };
+    QVERIFY(s.login());
+    const QString name = nextFileName();
+    s.client.export_ready(1, name);
+    QTRY_VERIFY_WITH_TIMEOUT(s.callback.contains(kExportReceived) || s.callback.contains(kExportError), kWaitMs);
+
+    QCOMPARE(s.callback.notices(), (QList<RecordingCallback::Notice>{{kExportReceived, name}}));
+    QFile f(exportedPath(name));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), image);
+    QCOMPARE(s.client.getTransferState(), int(MixerProtocol::TransferIdle));
+    QVERIFY(!s.client.isWaitingReply());
+    if (!item.isEmpty())
+        QVERIFY(s.items.contains(item));
+    QCOMPARE(s.dev.lines().filter(QStringLiteral("CID:EXPORTSTART")).size(), 1);
+}
+
+void TestPresetTransfer::exportHostile_data()
+{
+    QTest::addColumn<QList<QByteArray>>("answers");
+    const QByteArray data("OK GET CID:EXPORTDATA EXPORT/PRESET/1:BIN ");
+    const QByteArray start("OK GET CID:EXPORTSTART SIZE:1000\r\n");
+    QTest::newRow("SIZE:7fffffff") << QList<QByteArray>{"OK GET CID:EXPORTSTART SIZE:7fffffff\r\n"};
+    QTest::newRow("SIZE:ffffffff") << QList<QByteArray>{"OK GET CID:EXPORTSTART SIZE:ffffffff\r\n"};
+    QTest::newRow("SIZE over 64 bits") << QList<QByteArray>{"OK GET CID:EXPORTSTART SIZE:1ffffffffffffffff\r\n"};
+    QTest::newRow("SIZE:zz") << QList<QByteArray>{"OK GET CID:EXPORTSTART SIZE:zz\r\n"};
+    QTest::newRow("SIZE:0") << QList<QByteArray>{"OK GET CID:EXPORTSTART SIZE:0\r\n"};
+    QTest::newRow("SIZE missing") << QList<QByteArray>{"OK GET CID:EXPORTSTART\r\n"};
+    QTest::newRow("SIZE above 1 MiB") << QList<QByteArray>{"OK GET CID:EXPORTSTART SIZE:100001\r\n"};
+    QTest::newRow("OFFSET:-10") << QList<QByteArray>{start, data + "SIZE:10 OFFSET:-10 BIN:" + QByteArray(16, 'a') + "\r\n"};
+    QTest::newRow("size beyond the read") << QList<QByteArray>{start, data + "SIZE:200 OFFSET:0 BIN:" + QByteArray(16, 'a')};
+    QTest::newRow("offset + size past the total")
+        << QList<QByteArray>{"OK GET CID:EXPORTSTART SIZE:10\r\n", data + "SIZE:11 OFFSET:0 BIN:" + QByteArray(17, 'a')};
+    QTest::newRow("offset past the total")
+        << QList<QByteArray>{"OK GET CID:EXPORTSTART SIZE:10\r\n", data + "SIZE:0 OFFSET:ffffffff BIN:\r\n"};
+    QTest::newRow("gap before the chunk")
+        << QList<QByteArray>{start, data + "SIZE:10 OFFSET:20 BIN:" + QByteArray(16, 'a') + "\r\n"};
+    QTest::newRow("short image at the end")
+        << QList<QByteArray>{start, data + "SIZE:800 OFFSET:0 BIN:" + QByteArray(0x800, 'a') + "\r\n",
+                             "OK GET CID:EXPORTDATA EXPORT/PRESET/1:END"};
+    QTest::newRow("neither data nor end") << QList<QByteArray>{start, "OK GET CID:EXPORTDATA EXPORT/PRESET/1:X"};
+    QTest::newRow("another preset")
+        << QList<QByteArray>{start, "OK GET CID:EXPORTDATA EXPORT/PRESET/2:BIN SIZE:10 OFFSET:0 BIN:"
+                                        + QByteArray(16, 'a') + "\r\n"};
+    QTest::newRow("endless empty chunks")
+        << QList<QByteArray>{start, data + "SIZE:0 OFFSET:0 BIN:\r\n", data + "SIZE:0 OFFSET:0 BIN:\r\n",
+                             data + "SIZE:0 OFFSET:0 BIN:\r\n", data + "SIZE:0 OFFSET:0 BIN:\r\n",
+                             data + "SIZE:0 OFFSET:0 BIN:\r\n", data + "SIZE:0 OFFSET:0 BIN:\r\n",
+                             data + "SIZE:0 OFFSET:0 BIN:\r\n", data + "SIZE:0 OFFSET:0 BIN:\r\n",
+                             data + "SIZE:0 OFFSET:0 BIN:\r\n", data + "SIZE:0 OFFSET:0 BIN:\r\n"};
+}
+
+void TestPresetTransfer::exportHostile()
+{
+    QFETCH(QList<QByteArray>, answers);
+    Session s;
+    s.images.insert(1, randomImage());
+    s.hook = [&](int step, const QByteArray&) { return step < answers.size() ? answers.at(step) : QByteArray(); };
+    QVERIFY(s.login());
+    const QString name = nextFileName();
+    s.client.export_ready(1, name);
+    QTRY_VERIFY_WITH_TIMEOUT(s.callback.contains(kExportError), kWaitMs);
+
+    QCOMPARE(s.callback.notices(), (QList<RecordingCallback::Notice>{{kExportError, name}}));
+    QVERIFY(!QFile::exists(exportedPath(name)));
+    QCOMPARE(s.client.getTransferState(), int(MixerProtocol::TransferIdle));
+    QCOMPARE(s.client.isWaitingReply(), false);
+    // The client goes on.
+    QVERIFY(s.heartbeatAnswered());
+}
+
+void TestPresetTransfer::exportWriteRefused()
+{
+    // Exported files are never overwritten: a name taken since it was
+    // chosen fails the export and keeps the file.
+    const QString name = nextFileName();
+    QFile taken(exportedPath(name));
+    QVERIFY(taken.open(QIODevice::WriteOnly));
+    taken.write("mine");
+    taken.close();
+    Session s;
+    s.images.insert(2, randomImage());
+    QVERIFY(s.login());
+    s.client.export_ready(2, name);
+    QTRY_VERIFY_WITH_TIMEOUT(s.callback.contains(kExportError) || s.callback.contains(kExportReceived), kWaitMs);
+    QCOMPARE(s.callback.notices(), (QList<RecordingCallback::Notice>{{kExportError, name}}));
+    QVERIFY(taken.open(QIODevice::ReadOnly));
+    QCOMPARE(taken.readAll(), QByteArray("mine"));
+}
+
+void TestPresetTransfer::importTagsOnlyInTheirState()
+{
+    const QByteArray notify("NOTIFY PRESET/1/NAME:\"x CID:IMPORTEND\"\r\n");
+    const QString item = QStringLiteral("PRESET/1/NAME:\"x CID:IMPORTEND\"");
+    Session s;
+    bool hold = true;
+    // The first chunk's answer is held back: the import waits in state 5.
+    s.hook = [&](int step, const QByteArray& normal) { return step == 1 && hold ? QByteArray() : normal; };
+    QVERIFY(s.login());
+
+    // Idle.
+    int lines = s.dev.lines().size();
+    s.dev.sendRaw(notify);
+    QTRY_VERIFY_WITH_TIMEOUT(s.items.count(item) == 1, kWaitMs);
+    QCOMPARE(s.dev.lines().size(), lines);
+    QCOMPARE(s.client.getTransferState(), int(MixerProtocol::TransferIdle));
+    QVERIFY(s.callback.notices().isEmpty());
+
+    // Sending.
+    s.client.setImportFileName(QStringLiteral("Live.r53p"));
+    s.client.setTransferBuffer(randomImage(1024));
+    s.client.import_ready(4);
+    QTRY_VERIFY_WITH_TIMEOUT(importChunks(s.dev.received()).size() == 1, kWaitMs);
+    QCOMPARE(s.client.getTransferState(), int(MixerProtocol::ImportSending));
+    lines = s.dev.lines().size();
+    s.dev.sendRaw(notify);
+    QTRY_VERIFY_WITH_TIMEOUT(s.items.count(item) == 2, kWaitMs);
+    QCOMPARE(s.dev.lines().size(), lines);
+    QCOMPARE(s.client.getTransferState(), int(MixerProtocol::ImportSending));
+    QVERIFY(s.callback.notices().isEmpty());
+
+    // The real answer still carries the import to its end.
+    hold = false;
+    s.dev.sendRaw("OK SET CID:IMPORTDATA \r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(s.callback.contains(kImportFinished), kWaitMs);
+    QCOMPARE(importChunks(s.dev.received()).size(), 2);
+    QCOMPARE(s.callback.lastData(kImportFinished), QStringLiteral("NO:4:NAME:Live.r53p"));
+}
+
+void TestPresetTransfer::queuedCommandWaitsForTransfer_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::newRow("export") << true;
+    QTest::newRow("import") << false;
+}
+
+void TestPresetTransfer::queuedCommandWaitsForTransfer()
+{
+    QFETCH(bool, exporting);
+    Session s;
+    s.images.insert(1, randomImage(1500));
+    // Queued while the transfer's first answer is on its way.
+    s.act = [&](int step) {
+        if (step == 1)
+            s.client.sendHeartBeat();
+    };
+    QVERIFY(s.login());
+    const int loginLines = s.dev.lines().size();
+    const int names = s.items.count(kDeviceName);
+    const QString name = nextFileName();
+    if (exporting) {
+        s.client.export_ready(1, name);
+    } else {
+        s.client.setImportFileName(name);
+        s.client.setTransferBuffer(randomImage(1500));
+        s.client.import_ready(1);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(s.items.count(kDeviceName) > names, kWaitMs);
+
+    QCOMPARE(s.callback.names(),
+             QStringList{exporting ? kExportReceived : kImportFinished});
+    const QString last = exporting ? QStringLiteral("GET CID:EXPORTDATA") : QStringLiteral("SET CID:IMPORTEND");
+    const int heartbeat = s.indexOfLine(QStringLiteral("GET DEVICE/NAME"), loginLines);
+    QVERIFY(heartbeat > 0);
+    QCOMPARE(heartbeat, s.lastIndexOfLine(last) + 1);
+    QCOMPARE(heartbeat, s.dev.lines().size() - 1);
+}
+
+void TestPresetTransfer::connectionLostMidTransfer_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::addColumn<bool>("deviceDrops");
+    QTest::newRow("device drops after the second export chunk") << true << true;
+    QTest::newRow("device drops after the first import chunk") << false << true;
+    QTest::newRow("client disconnects mid-export") << true << false;
+    QTest::newRow("client disconnects mid-import") << false << false;
+}
+
+void TestPresetTransfer::connectionLostMidTransfer()
+{
+    QFETCH(bool, exporting);
+    QFETCH(bool, deviceDrops);
+    Session s;
+    s.images.insert(1, randomImage());
+    const int dropAt = exporting ? 2 : 1;
+    bool armed = true;
+    s.hook = [&](int step, const QByteArray& normal) {
+        if (!armed || step != dropAt)
+            return normal;
+        armed = false;
+        if (deviceDrops) {
+            s.dev.sendRaw(normal);
+            s.dev.disconnectClient();
+        } else {
+            QTimer::singleShot(0, &s.client, [&] { s.client.disconnectFromServer(); });
+        }
+        return QByteArray();
+    };
+    QVERIFY(s.login());
+    const QString name = nextFileName();
+    if (exporting) {
+        s.client.export_ready(1, name);
+    } else {
+        s.client.setImportFileName(name);
+        s.client.setTransferBuffer(randomImage(2048));
+        s.client.import_ready(1);
+    }
+    const QString error = exporting ? kExportError : kUiMessage;
+    QTRY_VERIFY_WITH_TIMEOUT(s.callback.contains(error), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.dev.isClientConnected(), kWaitMs);
+    QCOMPARE(s.client.getTransferState(), int(MixerProtocol::TransferIdle));
+    QVERIFY(s.client.getTransferBuffer().isEmpty());
+    QCOMPARE(s.callback.count(error), 1);
+    if (!exporting) {
+        QCOMPARE(s.callback.lastData(kUiMessage), QStringLiteral("IMPORT ERROR"));
+        QCOMPARE(s.callback.lastData(kHideBusy), QStringLiteral("IMPORT"));
+    }
+    QVERIFY(!s.callback.contains(kExportReceived) && !s.callback.contains(kImportFinished));
+    QVERIFY(!QFile::exists(exportedPath(name)));
+
+    QVERIFY(s.connectAgain());
+    QCOMPARE(s.callback.count(error), 1);
+    // And the next transfer runs.
+    if (exporting) {
+        const QString again = nextFileName();
+        s.client.export_ready(1, again);
+        QTRY_VERIFY_WITH_TIMEOUT(s.callback.contains(kExportReceived), kWaitMs);
+        QFile f(exportedPath(again));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), s.images.value(1));
+    }
+}
+
+void TestPresetTransfer::presetSetsAreNotMerged()
+{
+    Session s;
+    QVERIFY(s.login());
+    const int from = s.dev.lines().size();
+    // Queued behind an outstanding GET, so all four wait together.
+    s.client.setGetCommand(QStringLiteral("DEVICE/NAME"));
+    s.client.setSetCommand(QStringLiteral("ANLGIN/1/FADER:10"));
+    s.client.setSetCommand(QStringLiteral("PRESET/SAVE:1"));
+    s.client.setSetCommand(QStringLiteral("PRESET/1/NAME:\"Live\""));
+    s.client.setSetCommand(QStringLiteral("ANLGIN/1/MUTE:ON"));
+    QTRY_VERIFY_WITH_TIMEOUT(s.dev.lines().size() >= from + 5, kWaitMs);
+    QStringList lines = s.dev.lines().mid(from);
+    QCOMPARE(lines.size(), 5);
+    static const QRegularExpression tag(QStringLiteral(" CID:\\d+$"));
+    for (QString& line : lines)
+        line.remove(tag);
+    QCOMPARE(lines, (QStringList{"GET DEVICE/NAME", "SET ANLGIN/1/FADER:10", "SET PRESET/SAVE:1",
+                                 "SET PRESET/1/NAME:\"Live\"", "SET ANLGIN/1/MUTE:ON"}));
+}
+
+QTEST_GUILESS_MAIN(TestPresetTransfer)
+#include "tst_presettransfer.moc"
