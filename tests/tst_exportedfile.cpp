@@ -124,6 +124,7 @@ private:
 
 void TestExportedFile::initTestCase()
 {
+    requireTestHome();
     // The records of the folder set-ups are packed loudly.
     QLoggingCategory::setFilterRules("kelmara.presetrecord.debug=false");
 }

@@ -1,3 +1,4 @@
+#include "testenv.h"
 #include "commandrecorder.h"
 #include "debugcapture.h"
 #include "notices.h"
@@ -134,6 +135,7 @@ private:
 
 void TestPresetList::init()
 {
+    requireTestHome();
     engine = std::make_unique<QQmlEngine>();
     rootContext = engine->rootContext();
     rec = std::make_unique<CommandRecorder>();

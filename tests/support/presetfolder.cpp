@@ -25,10 +25,7 @@ QString exported()
 
 void reset()
 {
-    const QString root = testDocumentsFolder();
-    // Only ever below the temporary HOME of tests/isolated: never a user's.
-    if (!root.contains(QLatin1String("/kelmara-home.")))
-        qFatal("presetfolder: %s is no test HOME; run through tests/isolated", qPrintable(root));
+    const QString root = testDocumentsFolder(); // checks the test HOME
     // Read-only entries would survive removal otherwise.
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);

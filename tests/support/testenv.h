@@ -2,6 +2,9 @@
 
 #include <QString>
 
-// The isolation wrapper gives every test its own HOME; the Documents folder
-// of a run sits below it.
+// Stops the test unless HOME is the temporary one that tests/isolated makes:
+// tests empty folders below Documents and must never touch a user's.
+void requireTestHome();
+
+// The Documents folder of this run, below the test HOME (checked).
 QString testDocumentsFolder();
