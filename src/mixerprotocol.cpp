@@ -108,6 +108,8 @@ void MixerProtocol::connectToServer(const QString& address, const QString& passw
     BPLog::line() << "connectToServer" << "log-in to address:" << ip << " port:" << portText;
 
     sendQueue.clear();
+    exportRequests.clear();
+    importRequests.clear();
     pendingFragment.clear();
     loginPartial.clear();
     loggedIn = false;
@@ -141,6 +143,8 @@ void MixerProtocol::disconnectFromServer()
     ++stops;
     endTransfer();
     sendQueue.clear();
+    exportRequests.clear();
+    importRequests.clear();
     pendingFragment.clear();
     loginPartial.clear();
     loggedIn = false;
@@ -678,26 +682,43 @@ bool MixerProtocol::handleLine(QString line, bool& answered)
 
 void MixerProtocol::export_ready(int presetNo, QString fileName)
 {
-    exportFileName = fileName;
-    exportPresetNo = presetNo;
+    if (!f_qml_loaded)
+        return; // the marker would be dropped
+    exportRequests.append({presetNo, fileName, QByteArray()});
     setGetCommand(QStringLiteral("APPINTERNAL/EXPORT_READY"));
 }
 
 void MixerProtocol::import_ready(int presetNo)
 {
-    importPresetNo = presetNo;
+    if (!f_qml_loaded)
+        return; // the marker would be dropped
+    importRequests.append({presetNo, importFileName, transferBuffer});
     setGetCommand(QStringLiteral("APPINTERNAL/IMPORT_READY"));
 }
 
 void MixerProtocol::startExport()
 {
+    if (exportRequests.isEmpty()) {
+        BPLog::line() << kSource << "startExport" << "no export waiting";
+        return;
+    }
+    const TransferRequest request = exportRequests.takeFirst();
+    exportPresetNo = request.presetNo;
+    exportFileName = request.fileName;
     writeTransfer(transfer.startExport(exportPresetNo));
 }
 
 void MixerProtocol::startImport()
 {
+    if (importRequests.isEmpty()) {
+        BPLog::line() << kSource << "startImport" << "no import waiting";
+        return;
+    }
+    const TransferRequest request = importRequests.takeFirst();
+    importPresetNo = request.presetNo;
+    runningImportName = request.fileName;
     // The import sends its own copy; the hub's buffer is done with.
-    const PresetTransfer::Step step = transfer.startImport(importPresetNo, transferBuffer);
+    const PresetTransfer::Step step = transfer.startImport(importPresetNo, request.image);
     transferBuffer.clear();
     if (step.kind == PresetTransfer::Step::Write) {
         writeTransfer(step.bytes);
@@ -759,7 +780,7 @@ void MixerProtocol::import_end(bool ok)
     // The reply parser sends the next command once this answer is read.
     if (ok) {
         inform(YKNOTICE_CB_IMPORT_FINISHED,
-               QStringLiteral("NO:") + QString::number(importPresetNo) + QStringLiteral(":NAME:") + importFileName);
+               QStringLiteral("NO:") + QString::number(importPresetNo) + QStringLiteral(":NAME:") + runningImportName);
         return;
     }
     const quint64 run = stops;

@@ -136,12 +136,25 @@ private:
     QElapsedTimer lastReceive;
     // The running transfer's state, request line, image and offset.
     PresetTransfer transfer;
-    // Filled by the hub before an import; copied when the import starts.
+    // Filled by the hub before an import; import_ready takes a copy.
     QByteArray transferBuffer;
+    // The running export's preset and file, the running import's preset.
     QString exportFileName;
     int exportPresetNo = 0;
     int importPresetNo = 0;
+    // Set by the hub before an import; the running import's own name.
     QString importFileName;
+    QString runningImportName;
+    // Transfers asked for, in the order of their markers in the queue: a
+    // request made while another waits or runs changes neither.
+    struct TransferRequest
+    {
+        int presetNo = 0;
+        QString fileName;
+        QByteArray image;
+    };
+    QList<TransferRequest> exportRequests;
+    QList<TransferRequest> importRequests;
 
     // Bumped by every new connection: error and close handling stop when a
     // notice they raised made the hub connect again.

@@ -2,42 +2,29 @@
 // line, as the hub hands them over: "BLOCK/rest" goes to the block's handler
 // without its block word; a line starting "M " is a mix meter item. Nothing
 // may crash, and what the screens read must stay in its range.
+#include "fuzzmodel.h"
 #include "models/mixkh3p.h"
 #include "models/rp53ndante.h"
 #include "models/systemkh3p.h"
 
-#include <QCoreApplication>
-#include <QList>
 #include <QString>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+
+using fuzzmodel::check;
 
 namespace {
 
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_modelreplies: %s\n", what);
-        std::abort();
-    }
-}
-
-void quiet(QtMsgType, const QMessageLogContext&, const QString&)
-{
-}
-
 void route(MixKH3P& mix, SystemKH3P& system, Rp53nDante& dante, const QString& line)
 {
-    if (line.startsWith(QLatin1String("M "))) {
-        mix.receivedMeterMix(line.mid(2));
+    const fuzzmodel::Line l = fuzzmodel::parse(line);
+    if (l.meter) {
+        mix.receivedMeterMix(l.token);
         return;
     }
-    const int slash = line.indexOf(u'/');
-    const QString block = line.left(slash).toUpper();
-    const QString rest = slash < 0 ? QString() : line.mid(slash + 1);
+    const QString& block = l.block;
+    const QString& rest = l.rest;
     if (block == Mix::PARAM)
         mix.receivedDataMix(rest);
     else if (block == Device::PARAM)
@@ -81,20 +68,16 @@ void checkRanges(const MixKH3P& mix, const SystemKH3P& system, const Rp53nDante&
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication* app = new QCoreApplication(*argc, *argv);
-    Q_UNUSED(app)
-    qInstallMessageHandler(quiet);
+    fuzzmodel::start(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
     MixKH3P mix;
     SystemKH3P system;
     Rp53nDante dante;
-    for (const QString& line : input.split(u'\n'))
-        route(mix, system, dante, line.endsWith(u'\r') ? line.chopped(1) : line);
+    fuzzmodel::forEachLine(data, size, [&](const QString& line) { route(mix, system, dante, line); });
     checkRanges(mix, system, dante);
     return 0;
 }

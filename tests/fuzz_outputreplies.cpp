@@ -2,33 +2,21 @@
 // hub hands them over: "BLOCK/rest" goes to the block's handler without its
 // block word; a line starting "M " is a meter item. Nothing may crash, no
 // list may change its length, and no level may become NaN.
+#include "fuzzmodel.h"
 #include "models/extkh3p.h"
 #include "models/gpiyk.h"
 #include "models/outputkh3p.h"
 
-#include <QCoreApplication>
 #include <QMetaProperty>
 #include <QString>
 #include <QVariantList>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+
+using fuzzmodel::check;
 
 namespace {
-
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_outputreplies: %s\n", what);
-        std::abort();
-    }
-}
-
-void quiet(QtMsgType, const QMessageLogContext&, const QString&)
-{
-}
 
 struct Models
 {
@@ -39,11 +27,10 @@ struct Models
 
 void route(Models& m, const QString& line)
 {
-    const bool meter = line.startsWith(QLatin1String("M "));
-    const QString token = meter ? line.mid(2) : line;
-    const int slash = token.indexOf(u'/');
-    const QString block = token.left(slash).toUpper();
-    const QString rest = slash < 0 ? QString() : token.mid(slash + 1);
+    const fuzzmodel::Line l = fuzzmodel::parse(line);
+    const bool meter = l.meter;
+    const QString& block = l.block;
+    const QString& rest = l.rest;
     if (block == OutputAnalog::PARAM)
         meter ? m.output.receivedMeterAnlgout(rest) : m.output.receivedDataAnlgout(rest);
     else if (block == OutputAes::PARAM)
@@ -81,18 +68,14 @@ void checkLists(const QObject& model, const QObject& fresh)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication* app = new QCoreApplication(*argc, *argv);
-    Q_UNUSED(app)
-    qInstallMessageHandler(quiet);
+    fuzzmodel::start(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
     Models models;
-    for (const QString& line : input.split(u'\n'))
-        route(models, line.endsWith(u'\r') ? line.chopped(1) : line);
+    fuzzmodel::forEachLine(data, size, [&models](const QString& line) { route(models, line); });
     static const Models fresh;
     checkLists(models.output, fresh.output);
     checkLists(models.gpi, fresh.gpi);

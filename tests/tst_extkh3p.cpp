@@ -2,6 +2,7 @@
 #include "debugcapture.h"
 #include "metasweep.h"
 #include "models/extkh3p.h"
+#include "modeltest.h"
 #include "propertysnapshot.h"
 #include "signallog.h"
 
@@ -15,13 +16,7 @@ Q_DECLARE_METATYPE(Call)
 
 namespace {
 
-struct Bound
-{
-    CommandRecorder rec;
-    ExtKH3P model;
-    SignalLog log{&model};
-    Bound() { model.setMixerProtocol(rec.client()); }
-};
+using Bound = BoundModel<ExtKH3P>;
 
 const QString defaultPassword = QStringLiteral("FyijDthrfss");
 
@@ -130,24 +125,8 @@ void TestExtKH3P::parse()
     QFETCH(QStringList, emitted);
     QFETCH(QString, debug);
 
-    ExtKH3P model;
-    SignalLog log(&model);
-    for (const QString& p : prelude)
-        model.receivedDataArea(p);
-    log.names.clear();
-    const QStringList before = propertySnapshot(model);
-
-    DebugCapture capture;
-    model.receivedDataArea(item);
-
-    QCOMPARE(log.names, emitted);
-    QCOMPARE(listProperty(model, qPrintable(property)).at(entry), value);
-    if (emitted.isEmpty())
-        QCOMPARE(propertySnapshot(model), before);
-    if (debug.isEmpty())
-        QCOMPARE(capture.lines, QStringList());
-    else
-        QVERIFY2(capture.contains(debug), qPrintable(capture.lines.join('|')));
+    const auto feedOne = [](ExtKH3P& m, const QString& t) { m.receivedDataArea(t); };
+    checkReplyRow<ExtKH3P>(feedOne, {prelude, item, property, entry, value, emitted, debug}, {false, QString()});
 }
 
 void TestExtKH3P::setters_data()
@@ -213,20 +192,8 @@ void TestExtKH3P::setters()
     QFETCH(QStringList, queued);
     QFETCH(QString, debug);
 
-    Bound b;
-    for (const QString& p : prelude)
-        b.model.receivedDataArea(p);
-    b.log.names.clear();
-    const QStringList before = propertySnapshot(b.model);
-
-    DebugCapture capture;
-    call(b.model);
-
-    QCOMPARE(b.rec.commands(), queued);
-    QCOMPARE(b.log.names, QStringList());
-    QCOMPARE(propertySnapshot(b.model), before);
-    if (!debug.isEmpty())
-        QVERIFY2(capture.contains(debug), qPrintable(capture.lines.join('|')));
+    const auto feedOne = [](ExtKH3P& m, const QString& t) { m.receivedDataArea(t); };
+    checkSetterRow<ExtKH3P>(feedOne, call, {prelude, queued, debug});
 }
 
 void TestExtKH3P::refusedPasswordOnlySignals()

@@ -4,12 +4,13 @@
 #include "metasweep.h"
 #include "mixerprotocol.h"
 #include "models/gpiyk.h"
+#include "modeltest.h"
 #include "notices.h"
 #include "propertysnapshot.h"
 #include "signallog.h"
 #include "timing.h"
+#include "wiresession.h"
 
-#include <QRegularExpression>
 #include <QtTest>
 
 #include <climits>
@@ -20,13 +21,7 @@ Q_DECLARE_METATYPE(Call)
 
 namespace {
 
-struct Bound
-{
-    CommandRecorder rec;
-    GpiYK model;
-    SignalLog log{&model};
-    Bound() { model.setMixerProtocol(rec.client()); }
-};
+using Bound = BoundModel<GpiYK>;
 
 // The 553 keys of the initial read, built here from the device's layout.
 QStringList gpiReadKeys()
@@ -211,26 +206,8 @@ void TestGpiYK::parse()
     QFETCH(QStringList, emitted);
     QFETCH(QString, debug);
 
-    GpiYK model;
-    SignalLog log(&model);
-    for (const QString& p : prelude)
-        model.receivedDataGpi(p);
-    log.names.clear();
-    const QStringList before = propertySnapshot(model);
-
-    DebugCapture capture;
-    model.receivedDataGpi(item);
-
-    QCOMPARE(log.names, emitted);
-    const QVariant actual =
-        entry < 0 ? model.property(qPrintable(property)) : listProperty(model, qPrintable(property)).at(entry);
-    QCOMPARE(actual, value);
-    if (emitted.isEmpty())
-        QCOMPARE(propertySnapshot(model), before);
-    if (debug.isEmpty())
-        QCOMPARE(capture.lines, QStringList());
-    else
-        QVERIFY2(capture.contains(debug), qPrintable(capture.lines.join('|')));
+    const auto feedOne = [](GpiYK& m, const QString& t) { m.receivedDataGpi(t); };
+    checkReplyRow<GpiYK>(feedOne, {prelude, item, property, entry, value, emitted, debug}, {false, QString()});
 }
 
 void TestGpiYK::setters_data()
@@ -357,17 +334,13 @@ void TestGpiYK::settersNeverTouchTheModel()
 
 void TestGpiYK::readOverTheWire()
 {
-    f_qml_loaded = true;
-    FakeDevice device;
-    QVERIFY(device.listen());
+    WireSession wire;
+    FakeDevice& device = wire.device;
+    MixerProtocol& client = wire.client;
     device.setValue("GPI/SWITCH/3/MUTE/OUT5", "ON");
     device.setValue("GPI/LED/2/MODE", "MUTE_ON");
     device.setValue("GPI/CONTROL/FUNCTION", "INDIVIDUAL");
-    RecordingCallback callback;
-    MixerProtocol client;
-    client.setCallback(&callback);
-    client.connectToServer(device.addressText(), QString(), false);
-    QTRY_VERIFY_WITH_TIMEOUT(device.lines().contains("GET CID:INITED"), 10000);
+    QVERIFY(wire.start());
     const int first = device.lines().size();
 
     GpiYK model;
@@ -382,16 +355,16 @@ void TestGpiYK::readOverTheWire()
     QTRY_VERIFY_WITH_TIMEOUT(!device.lines().isEmpty() && device.lines().last().startsWith("GET CID:GPIGET")
                                  && client.queuedCommands().isEmpty() && !client.isWaitingReply(),
                              10000);
-    QCOMPARE(callback.lastData(YKNOTICE_CB_UISHOWBUSY), QStringLiteral("GPIGET"));
+    QCOMPARE(wire.callback.lastData(YKNOTICE_CB_UISHOWBUSY), QStringLiteral("GPIGET"));
 
     // Every key reached the device once, in order, the busy marker none.
-    static const QRegularExpression tag(QStringLiteral(" CID:\\d+$"));
     QStringList items;
     const QStringList lines = device.lines().mid(first);
     for (int i = 0; i < lines.size() - 1; ++i) {
-        QString line = lines.at(i);
-        QVERIFY2(line.startsWith("GET GPI/") && line.contains(tag), qPrintable(line));
-        items += line.remove(tag).mid(4).split(' ');
+        const QString& line = lines.at(i);
+        const QStringList lineItems = getItems(line);
+        QVERIFY2(line.startsWith("GET GPI/") && !lineItems.isEmpty(), qPrintable(line));
+        items += lineItems;
     }
     QCOMPARE(items, gpiReadKeys());
 

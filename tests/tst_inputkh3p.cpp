@@ -1,15 +1,20 @@
 #include "commandrecorder.h"
+#include "debugcapture.h"
 #include "fakedevice.h"
+#include "metasweep.h"
 #include "mixerprotocol.h"
 #include "models/inputkh3p.h"
 #include "models/meterlevel.h"
+#include "modeltest.h"
+#include "propertysnapshot.h"
+#include "signallog.h"
 #include "timing.h"
+#include "wiresession.h"
 
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QRegularExpression>
 #include <QtTest>
 
 #include <climits>
@@ -23,85 +28,6 @@ Q_DECLARE_METATYPE(Call)
 namespace {
 
 const double minusInf = -std::numeric_limits<double>::infinity();
-
-// Keeps every debug line written while it lives, and passes it on.
-class DebugCapture
-{
-public:
-    DebugCapture()
-    {
-        s_active = this;
-        m_previous = qInstallMessageHandler(&DebugCapture::handler);
-    }
-    ~DebugCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        s_active = nullptr;
-    }
-    DebugCapture(const DebugCapture&) = delete;
-    DebugCapture& operator=(const DebugCapture&) = delete;
-
-    QStringList lines;
-
-    bool contains(const QString& part) const
-    {
-        for (const QString& line : lines) {
-            if (line.contains(part))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& msg)
-    {
-        if (s_active) {
-            s_active->lines.append(msg);
-            if (s_active->m_previous)
-                s_active->m_previous(type, context, msg);
-        }
-    }
-
-    static inline DebugCapture* s_active = nullptr;
-    QtMessageHandler m_previous = nullptr;
-};
-
-// Every signal of a model, in the order they fire; the two indexed fader
-// signals carry their argument, e.g. "anlginFaderChanged(2)".
-class SignalLog : public QObject
-{
-    Q_OBJECT
-public:
-    explicit SignalLog(InputKH3P* model)
-    {
-        const QMetaObject* mo = model->metaObject();
-        const QMetaMethod hit = metaObject()->method(metaObject()->indexOfSlot("hit()"));
-        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
-            const QMetaMethod m = mo->method(i);
-            if (m.methodType() != QMetaMethod::Signal || m.parameterCount() > 0)
-                continue;
-            connect(model, m, this, hit);
-        }
-        connect(model, &InputKH3P::anlginFaderChanged, this,
-                [this](uint i) { record(QStringLiteral("anlginFaderChanged(%1)").arg(i)); });
-        connect(model, &InputKH3P::aesinFaderChanged, this,
-                [this](int i) { record(QStringLiteral("aesinFaderChanged(%1)").arg(i)); });
-    }
-
-    QStringList names;
-    std::function<void()> onHit;
-
-public slots:
-    void hit() { record(QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name())); }
-
-private:
-    void record(const QString& name)
-    {
-        names.append(name);
-        if (onHit)
-            onHit();
-    }
-};
 
 // A token as the reply parser gives it, e.g. ANLGIN/3/MUTE:ON, handed to the
 // model without its block word, as the hub does.
@@ -120,76 +46,6 @@ void feed(InputKH3P& model, const QString& token, bool meter = false)
         QFAIL(qPrintable("no such block: " + token));
 }
 
-QVariantList listOf(const QObject& object, const char* property)
-{
-    const QVariant value = object.property(property);
-    return value.value<QVariantList>();
-}
-
-double levelAt(const QObject& object, const char* property, int entry)
-{
-    return listOf(object, property).at(entry).toDouble();
-}
-
-// Every published list as text, for before/after comparisons.
-QStringList snapshot(const QObject& object)
-{
-    QStringList out;
-    const QMetaObject* mo = object.metaObject();
-    for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
-        const QMetaProperty p = mo->property(i);
-        QStringList entries;
-        for (const QVariant& v : listOf(object, p.name())) {
-            // Marks the sign bit, so that -0.0 and 0.0 differ.
-            const bool signBit = v.userType() == QMetaType::Double && std::signbit(v.toDouble());
-            entries.append(v.toString() + (signBit ? "s" : ""));
-        }
-        out.append(QString::fromLatin1(p.name()) + '=' + entries.join(','));
-    }
-    return out;
-}
-
-// Calls a meta-method with the same stand-in value for every argument kind.
-void invokeWith(QObject* object, const QMetaMethod& method, int intArg, uint uintArg, bool boolArg,
-                const QString& textArg)
-{
-    QGenericArgument args[2];
-    int ints[2] = {intArg, intArg};
-    uint uints[2] = {uintArg, uintArg};
-    bool bools[2] = {boolArg, boolArg};
-    QString texts[2] = {textArg, textArg};
-    for (int a = 0; a < method.parameterCount(); ++a) {
-        switch (method.parameterType(a)) {
-        case QMetaType::Int:
-            args[a] = QGenericArgument("int", &ints[a]);
-            break;
-        case QMetaType::UInt:
-            args[a] = QGenericArgument("uint", &uints[a]);
-            break;
-        case QMetaType::Bool:
-            args[a] = QGenericArgument("bool", &bools[a]);
-            break;
-        case QMetaType::QString:
-            args[a] = QGenericArgument("QString", &texts[a]);
-            break;
-        default:
-            QFAIL(method.methodSignature().constData());
-        }
-    }
-    QVERIFY2(method.invoke(object, Qt::DirectConnection, args[0], args[1]), method.methodSignature().constData());
-}
-
-QList<QMetaMethod> invokables(const QObject& object)
-{
-    QList<QMetaMethod> out;
-    const QMetaObject* mo = object.metaObject();
-    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
-        if (mo->method(i).methodType() == QMetaMethod::Method)
-            out.append(mo->method(i));
-    }
-    return out;
-}
-
 bool isMeterSwitch(const QMetaMethod& method)
 {
     static const QByteArrayList switches{"setPreMeterEnable",  "setPostMeterEnable", "setCompGrMeterEnable",
@@ -198,19 +54,7 @@ bool isMeterSwitch(const QMetaMethod& method)
     return switches.contains(method.name());
 }
 
-// A model bound to a recorder, with its signals logged.
-struct Bound
-{
-    CommandRecorder rec;
-    InputKH3P model;
-    SignalLog log{&model};
-    Bound() { model.setMixerProtocol(rec.client()); }
-};
-
-QString repeated(char c, int n)
-{
-    return QString(n, QLatin1Char(c));
-}
+using Bound = BoundModel<InputKH3P>;
 
 } // namespace
 
@@ -292,13 +136,13 @@ void TestInputKH3P::defaults()
     };
     QCOMPARE(expected.size(), 45);
     for (const Expected& e : expected) {
-        const QVariantList list = listOf(model, e.property);
+        const QVariantList list = listProperty(model, e.property);
         QVERIFY2(list.size() == e.count, e.property);
         for (const QVariant& v : list)
             QVERIFY2(v == e.value, qPrintable(QString::fromLatin1(e.property) + ": " + v.toString()));
     }
     QVERIFY(!std::signbit(levelAt(model, "anlginCompGrMeterData", 0)));
-    QCOMPARE(listOf(model, "anlginGain"), listOf(model, "anlginGain"));
+    QCOMPARE(listProperty(model, "anlginGain"), listProperty(model, "anlginGain"));
 }
 
 void TestInputKH3P::parsers_data()
@@ -462,24 +306,8 @@ void TestInputKH3P::parsers()
     QFETCH(QStringList, emitted);
     QFETCH(QString, debug);
 
-    InputKH3P model;
-    SignalLog log(&model);
-    for (const QString& t : prelude)
-        feed(model, t);
-    log.names.clear();
-    const QStringList before = snapshot(model);
-
-    DebugCapture capture;
-    feed(model, token);
-
-    QCOMPARE(log.names, emitted);
-    QCOMPARE(listOf(model, qPrintable(property)).at(entry), value);
-    if (debug.isEmpty()) {
-        QCOMPARE(capture.lines, QStringList());
-    } else {
-        QVERIFY2(capture.contains(debug), qPrintable(capture.lines.join('|')));
-        QCOMPARE(snapshot(model), before); // refused or unknown: nothing changed
-    }
+    const auto feedOne = [](InputKH3P& m, const QString& t) { feed(m, t); };
+    checkReplyRow<InputKH3P>(feedOne, {prelude, token, property, entry, value, emitted, debug});
 }
 
 void TestInputKH3P::meterRule_data()
@@ -582,10 +410,10 @@ void TestInputKH3P::meterItemsOutOfRange()
     QFETCH(bool, printed);
 
     InputKH3P model;
-    const QStringList before = snapshot(model);
+    const QStringList before = propertySnapshot(model);
     DebugCapture capture;
     feed(model, token, true);
-    QCOMPARE(snapshot(model), before);
+    QCOMPARE(propertySnapshot(model), before);
     QCOMPARE(!capture.lines.isEmpty(), printed);
     if (printed)
         QVERIFY(capture.contains("receivedMeterAnlgin"));
@@ -618,7 +446,7 @@ void TestInputKH3P::postMeterSwitchResetsThenSends()
     QCOMPARE(queuedAtSignal, (QList<int>{0, 0, 0, 0}));
     for (const char* property : {"anlginPostMeterData", "anlginSendMeterData", "danteinMeterData",
                                  "aesinMeterData"}) {
-        for (const QVariant& v : listOf(b.model, property))
+        for (const QVariant& v : listProperty(b.model, property))
             QCOMPARE(v.toDouble(), -120.0);
     }
     QVERIFY(levelAt(b.model, "anlginPreMeterData", 4) < -180); // another family: untouched
@@ -643,7 +471,7 @@ void TestInputKH3P::grMeterSwitchRestsAtNegativeZero()
     b.model.setCompGrMeterEnable(true);
 
     QCOMPARE(b.log.names, QStringList{"anlginCompGrMeterDataChanged"});
-    for (const QVariant& v : listOf(b.model, "anlginCompGrMeterData")) {
+    for (const QVariant& v : listProperty(b.model, "anlginCompGrMeterData")) {
         QCOMPARE(v.toDouble(), 0.0);
         QVERIFY(std::signbit(v.toDouble()));
     }
@@ -793,20 +621,8 @@ void TestInputKH3P::setters()
     QFETCH(QStringList, queued);
     QFETCH(QString, debug);
 
-    Bound b;
-    for (const QString& t : prelude)
-        feed(b.model, t);
-    b.log.names.clear();
-    const QStringList before = snapshot(b.model);
-
-    DebugCapture capture;
-    call(b.model);
-
-    QCOMPARE(b.rec.commands(), queued);
-    QCOMPARE(b.log.names, QStringList());
-    QCOMPARE(snapshot(b.model), before);
-    if (!debug.isEmpty())
-        QVERIFY2(capture.contains(debug), qPrintable(capture.lines.join('|')));
+    const auto feedOne = [](InputKH3P& m, const QString& t) { feed(m, t); };
+    checkSetterRow<InputKH3P>(feedOne, call, {prelude, queued, debug});
 }
 
 void TestInputKH3P::nameRule_data()
@@ -907,12 +723,12 @@ void TestInputKH3P::roadOfOneRequest()
     Bound b;
     feed(b.model, "ANLGIN/3/GAIN:+20");
     feed(b.model, "ANLGIN/3/METER/POST:40000000", true);
-    QCOMPARE(listOf(b.model, "anlginGain").at(2).toInt(), 20);
+    QCOMPARE(listProperty(b.model, "anlginGain").at(2).toInt(), 20);
     QVERIFY(std::abs(levelAt(b.model, "anlginPostMeterData", 2) + 6.0206) < 1e-4);
 
     b.model.setAnlginFader(2, "-10");
     QCOMPARE(b.rec.commands(), QStringList{"SET ANLGIN/3/FADER:-10"});
-    QCOMPARE(listOf(b.model, "anlginFader").at(2).toString(), QStringLiteral("0.0"));
+    QCOMPARE(listProperty(b.model, "anlginFader").at(2).toString(), QStringLiteral("0.0"));
 }
 
 void TestInputKH3P::metaObjectContract()
@@ -958,7 +774,7 @@ void TestInputKH3P::metaObjectContract()
     };
     QCOMPARE(expected.size(), 53);
     QByteArrayList actual;
-    for (const QMetaMethod& m : invokables(model))
+    for (const QMetaMethod& m : metasweep::invokables(model))
         actual.append(m.methodSignature());
     QCOMPARE(actual, expected);
 }
@@ -969,19 +785,21 @@ void TestInputKH3P::settersNeverTouchTheModel()
     for (const char* token : {"ANLGIN/1/GAIN:20", "ANLGIN/1/FADER:-5", "AESIN/1/FADER:-5", "ANLGIN/1/TRIM:1"})
         feed(b.model, token);
     b.log.names.clear();
-    const QStringList before = snapshot(b.model);
+    const QStringList before = propertySnapshot(b.model);
 
     int calls = 0;
-    for (const QMetaMethod& m : invokables(b.model)) {
+    for (const QMetaMethod& m : metasweep::invokables(b.model)) {
         if (isMeterSwitch(m))
             continue;
-        invokeWith(&b.model, m, 0, 0, true, QStringLiteral("3"));
-        invokeWith(&b.model, m, INT_MAX, UINT_MAX, false, QString());
+        QVERIFY2(metasweep::invoke(&b.model, m, {0, 0, true, QStringLiteral("3"), 0.0, nullptr}),
+                 m.methodSignature().constData());
+        QVERIFY2(metasweep::invoke(&b.model, m, {INT_MAX, UINT_MAX, false, QString(), 0.0, nullptr}),
+                 m.methodSignature().constData());
         ++calls;
     }
     QCOMPARE(calls, 46);
     QCOMPARE(b.log.names, QStringList());
-    QCOMPARE(snapshot(b.model), before);
+    QCOMPARE(propertySnapshot(b.model), before);
     QVERIFY(b.rec.count() > 46);
 }
 
@@ -990,9 +808,11 @@ void TestInputKH3P::unboundModelDropsEverything()
     CommandRecorder rec; // the gate is open: only the missing link drops
     InputKH3P model;
     feed(model, "ANLGIN/1/METER/POST:7FFFFFFF", true);
-    for (const QMetaMethod& m : invokables(model)) {
-        invokeWith(&model, m, 0, 0, true, QStringLiteral("1"));
-        invokeWith(&model, m, INT_MIN, UINT_MAX, false, QStringLiteral("\r\n"));
+    for (const QMetaMethod& m : metasweep::invokables(model)) {
+        QVERIFY2(metasweep::invoke(&model, m, {0, 0, true, QStringLiteral("1"), 0.0, nullptr}),
+                 m.methodSignature().constData());
+        QVERIFY2(metasweep::invoke(&model, m, {INT_MIN, UINT_MAX, false, QStringLiteral("\r\n"), 0.0, nullptr}),
+                 m.methodSignature().constData());
     }
     QCOMPARE(rec.count(), 0);
     // The meter switches still put the levels at rest.
@@ -1045,43 +865,18 @@ void TestInputKH3P::screenBindsByName()
 
 void TestInputKH3P::wireInitialize()
 {
-    f_qml_loaded = true;
-    FakeDevice device;
-    QVERIFY(device.listen());
-    RecordingCallback callback;
-    MixerProtocol client;
-    client.setCallback(&callback);
-    client.connectToServer(device.addressText(), QString(), false);
-
-    const auto initedAt = [&] {
-        const QStringList lines = device.lines();
-        for (int i = 0; i < lines.size(); ++i) {
-            if (lines.at(i).startsWith("GET CID:INITED"))
-                return i;
-        }
-        return -1;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(initedAt() >= 0, 10000);
+    WireSession wire;
+    QVERIFY(wire.start());
 
     InputKH3P model;
-    model.setMixerProtocol(&client);
-    model.initialize();
-
-    const int first = initedAt() + 1;
-    QTRY_VERIFY_WITH_TIMEOUT(device.lines().size() >= first + 40 && client.queuedCommands().isEmpty()
-                                 && !client.isWaitingReply(),
-                             10000);
-    const QStringList lines = device.lines().mid(first);
+    const QStringList lines = wire.initialLines(model, 40);
     QCOMPARE(lines.size(), 40);
 
-    static const QRegularExpression tag(QStringLiteral(" CID:\\d+$"));
     QStringList danteItems;
     for (int i = 0; i < 40; ++i) {
-        QString line = lines.at(i);
-        QVERIFY2(line.contains(tag), qPrintable(line));
-        line.remove(tag);
-        QVERIFY2(line.startsWith("GET "), qPrintable(line));
-        const QStringList items = line.mid(4).split(' ');
+        const QString& line = lines.at(i);
+        const QStringList items = getItems(line);
+        QVERIFY2(!items.isEmpty(), qPrintable(line));
         if (i < 16) {
             QCOMPARE(items, QStringList({"ANLGIN/%1/NAME", "ANLGIN/%1/GAIN", "ANLGIN/%1/PHANT", "ANLGIN/%1/PAD"})
                                 .replaceInStrings("%1", QString::number(i + 1)));

@@ -2,6 +2,7 @@
 #include "debugcapture.h"
 #include "metasweep.h"
 #include "models/mixkh3p.h"
+#include "modeltest.h"
 #include "propertysnapshot.h"
 #include "signallog.h"
 
@@ -29,19 +30,7 @@ void feed(MixKH3P& model, const QString& token)
     model.receivedDataMix(rest(token));
 }
 
-// A model bound to a recorder, with its signals logged.
-struct Bound
-{
-    CommandRecorder rec;
-    MixKH3P model;
-    SignalLog log{&model};
-    Bound() { model.setMixerProtocol(rec.client()); }
-};
-
-QString repeated(char c, int n)
-{
-    return QString(n, QLatin1Char(c));
-}
+using Bound = BoundModel<MixKH3P>;
 
 } // namespace
 
@@ -192,26 +181,8 @@ void TestMixKH3P::parsers()
     QFETCH(QStringList, emitted);
     QFETCH(QString, debug);
 
-    MixKH3P model;
-    SignalLog log(&model);
-    for (const QString& t : prelude)
-        feed(model, t);
-    log.clear();
-    const QStringList before = propertySnapshot(model);
-
-    DebugCapture capture;
-    feed(model, token);
-
-    QCOMPARE(log.names, emitted);
-    QCOMPARE(listProperty(model, qPrintable(property)).at(entry), value);
-    if (debug.isEmpty()) {
-        QCOMPARE(capture.lines, QStringList());
-    } else {
-        QVERIFY2(capture.contains(debug), qPrintable(capture.lines.join('|')));
-        QCOMPARE(propertySnapshot(model), before);
-    }
-    if (emitted.isEmpty())
-        QCOMPARE(propertySnapshot(model), before);
+    const auto feedOne = [](MixKH3P& m, const QString& t) { feed(m, t); };
+    checkReplyRow<MixKH3P>(feedOne, {prelude, token, property, entry, value, emitted, debug});
 }
 
 void TestMixKH3P::meters_data()
@@ -390,20 +361,8 @@ void TestMixKH3P::setters()
     QFETCH(QStringList, queued);
     QFETCH(QString, debug);
 
-    Bound b;
-    for (const QString& t : prelude)
-        feed(b.model, t);
-    b.log.clear();
-    const QStringList before = propertySnapshot(b.model);
-
-    DebugCapture capture;
-    call(b.model);
-
-    QCOMPARE(b.rec.commands(), queued);
-    QCOMPARE(b.log.names, QStringList());
-    QCOMPARE(propertySnapshot(b.model), before);
-    if (!debug.isEmpty())
-        QVERIFY2(capture.contains(debug), qPrintable(capture.lines.join('|')));
+    const auto feedOne = [](MixKH3P& m, const QString& t) { feed(m, t); };
+    checkSetterRow<MixKH3P>(feedOne, call, {prelude, queued, debug});
 }
 
 void TestMixKH3P::muteGroups()

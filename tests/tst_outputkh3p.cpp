@@ -2,6 +2,7 @@
 #include "debugcapture.h"
 #include "metasweep.h"
 #include "models/outputkh3p.h"
+#include "modeltest.h"
 #include "propertysnapshot.h"
 #include "signallog.h"
 
@@ -34,19 +35,9 @@ void feed(OutputKH3P& model, const QString& token, bool meter = false)
         QFAIL(qPrintable("no such block: " + token));
 }
 
-double levelAt(const QObject& object, const char* property, int entry)
-{
-    return listProperty(object, property).at(entry).toDouble();
-}
-
 bool isMinusInf(double v)
 {
     return std::isinf(v) && v < 0;
-}
-
-QString repeated(char c, int n)
-{
-    return QString(n, QLatin1Char(c));
 }
 
 bool isMeterSwitch(const QMetaMethod& method)
@@ -55,14 +46,7 @@ bool isMeterSwitch(const QMetaMethod& method)
     return switches.contains(method.name());
 }
 
-// A model bound to a recorder, with its signals logged.
-struct Bound
-{
-    CommandRecorder rec;
-    OutputKH3P model;
-    SignalLog log{&model};
-    Bound() { model.setMixerProtocol(rec.client()); }
-};
+using Bound = BoundModel<OutputKH3P>;
 
 } // namespace
 
@@ -271,26 +255,8 @@ void TestOutputKH3P::parsers()
     QFETCH(QStringList, emitted);
     QFETCH(QString, debug);
 
-    OutputKH3P model;
-    SignalLog log(&model);
-    for (const QString& t : prelude)
-        feed(model, t);
-    log.names.clear();
-    const QStringList before = propertySnapshot(model);
-
-    DebugCapture capture;
-    feed(model, token);
-
-    QCOMPARE(log.names, emitted);
-    QCOMPARE(listProperty(model, qPrintable(property)).at(entry), value);
-    if (debug.isEmpty()) {
-        QCOMPARE(capture.lines, QStringList());
-    } else {
-        QVERIFY2(capture.contains(debug), qPrintable(capture.lines.join('|')));
-        QCOMPARE(propertySnapshot(model), before); // refused or unknown: nothing changed
-    }
-    if (emitted.isEmpty())
-        QCOMPARE(propertySnapshot(model), before);
+    const auto feedOne = [](OutputKH3P& m, const QString& t) { feed(m, t); };
+    checkReplyRow<OutputKH3P>(feedOne, {prelude, token, property, entry, value, emitted, debug});
 }
 
 void TestOutputKH3P::meters_data()
@@ -556,20 +522,8 @@ void TestOutputKH3P::commands()
     QFETCH(QStringList, queued);
     QFETCH(QString, debug);
 
-    Bound b;
-    for (const QString& t : prelude)
-        feed(b.model, t);
-    b.log.names.clear();
-    const QStringList before = propertySnapshot(b.model);
-
-    DebugCapture capture;
-    call(b.model);
-
-    QCOMPARE(b.rec.commands(), queued);
-    QCOMPARE(b.log.names, QStringList());
-    QCOMPARE(propertySnapshot(b.model), before);
-    if (!debug.isEmpty())
-        QVERIFY2(capture.contains(debug), qPrintable(capture.lines.join('|')));
+    const auto feedOne = [](OutputKH3P& m, const QString& t) { feed(m, t); };
+    checkSetterRow<OutputKH3P>(feedOne, call, {prelude, queued, debug});
 }
 
 void TestOutputKH3P::nameRule_data()

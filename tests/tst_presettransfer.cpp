@@ -4,7 +4,12 @@
 #include "presettransfer.h"
 #include "recordingcallback.h"
 #include "timing.h"
+#include "presetfolder.h"
+#include "ykcpp/bplog.h"
 #include "ykcpp/exportedfile.h"
+#include "ykcpp/offlineeditfile.h"
+#include "ykcpp/offlinepresetrecord.h"
+#include "ykcpp/vtcp2.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -201,7 +206,9 @@ private slots:
     void queuedCommandWaitsForTransfer();
     void connectionLostMidTransfer_data();
     void connectionLostMidTransfer();
+    void queuedTransfersKeepTheirRequests();
     void presetSetsAreNotMerged();
+    void virtualStageBox();
 
 private:
     ExportedFileList* files = nullptr;
@@ -565,6 +572,38 @@ void TestPresetTransfer::connectionLostMidTransfer()
     }
 }
 
+void TestPresetTransfer::queuedTransfersKeepTheirRequests()
+{
+    Session s;
+    s.images.insert(1, randomImage(1000));
+    s.images.insert(2, randomImage(3000));
+    QVERIFY(s.login());
+    // All asked for behind an outstanding command; the hub's staging then
+    // changes before any of them starts.
+    s.client.setGetCommand(QStringLiteral("DEVICE/NAME"));
+    const QString first = nextFileName();
+    const QString second = nextFileName();
+    s.client.export_ready(1, first);
+    s.client.export_ready(2, second);
+    const QByteArray image = randomImage(700);
+    s.client.setImportFileName(QStringLiteral("Live.r53p"));
+    s.client.setTransferBuffer(image);
+    s.client.import_ready(5);
+    s.client.setImportFileName(QStringLiteral("Other.r53p"));
+    s.client.setTransferBuffer(QByteArray(10, 'x'));
+    QTRY_VERIFY_WITH_TIMEOUT(s.callback.notices().size() == 3, kWaitMs);
+
+    QCOMPARE(s.callback.notices(), (QList<RecordingCallback::Notice>{{kExportReceived, first},
+                                                                      {kExportReceived, second},
+                                                                      {kImportFinished, "NO:5:NAME:Live.r53p"}}));
+    QCOMPARE(presetfolder::content(exportedPath(first)), s.images.value(1));
+    QCOMPARE(presetfolder::content(exportedPath(second)), s.images.value(2));
+    QByteArray joined;
+    for (const ImportChunk& c : importChunks(s.dev.received()))
+        joined += c.bytes;
+    QCOMPARE(joined, image);
+}
+
 void TestPresetTransfer::presetSetsAreNotMerged()
 {
     Session s;
@@ -584,6 +623,109 @@ void TestPresetTransfer::presetSetsAreNotMerged()
         line.remove(tag);
     QCOMPARE(lines, (QStringList{"GET DEVICE/NAME", "SET ANLGIN/1/FADER:10", "SET PRESET/SAVE:1",
                                  "SET PRESET/1/NAME:\"Live\"", "SET ANLGIN/1/MUTE:ON"}));
+}
+
+void TestPresetTransfer::virtualStageBox()
+{
+    // The in-process device's ticks come from the test.
+    const int tick = timing::virtualTickMs;
+    const int guardTick = timing::guardTickMs;
+    timing::virtualTickMs = 3600 * 1000;
+    timing::guardTickMs = 3600 * 1000;
+    presetfolder::reset();
+    OfflineEditedFileList offline;
+    g_offlineEditedFile = &offline;
+    {
+        VTcp2 engine;
+        RecordingCallback callback;
+        MixerProtocol client;
+        client.setCallback(&callback);
+        client.tcpRetry().socket.m_engine = &engine;
+        QStringList items;
+        connect(&client, &MixerProtocol::readyRead, this, [&](const QString& item) { items << item; });
+        VTcp& socket = client.tcpRetry().socket;
+        auto runUntil = [&](const std::function<bool()>& done) {
+            for (int i = 0; i < 100; ++i) {
+                if (done())
+                    return true;
+                QTimerEvent event(socket.timerId());
+                QCoreApplication::sendEvent(&socket, &event);
+            }
+            return done();
+        };
+        BPLog* log = BPLog::getInstance();
+        auto sentLines = [&] {
+            QStringList sent;
+            for (QString line = log->deq(); !line.isNull(); line = log->deq()) {
+                const int at = line.indexOf(QLatin1String(" sendData "));
+                if (at >= 0)
+                    sent << line.mid(at + 10).trimmed().remove(QRegularExpression(QStringLiteral(" CID:\\d+$")));
+            }
+            return sent;
+        };
+
+        client.connectToServer(QStringLiteral("127.0.0.8"), QString());
+        QVERIFY(socket.isVirtual());
+        QVERIFY(runUntil([&] { return items.contains(QStringLiteral("CID:INITED")); }));
+        sentLines();
+
+        // A save and a name behind a plain SET are neither merged into it
+        // nor overtaken by the SET behind them.
+        client.setGetCommand(QStringLiteral("DEVICE/NAME"));
+        client.setSetCommand(QStringLiteral("ANLGIN/1/GAIN:30"));
+        client.setSetCommand(QStringLiteral("PRESET/SAVE:1"));
+        client.setSetCommand(QStringLiteral("PRESET/1/NAME:\"Live\""));
+        client.setSetCommand(QStringLiteral("ANLGIN/2/MUTE:ON"));
+        QVERIFY(runUntil([&] { return items.contains(QStringLiteral("ANLGIN/2/MUTE:ON")); }));
+        QCOMPARE(sentLines(), (QStringList{"GET DEVICE/NAME", "SET ANLGIN/1/GAIN:30", "SET PRESET/SAVE:1",
+                                           "SET PRESET/1/NAME:\"Live\"", "SET ANLGIN/2/MUTE:ON"}));
+        QCOMPARE(presetfolder::entries(), QStringList{"0_Live.r53p"});
+        const QByteArray record = presetfolder::content(presetfolder::offline() + "/0_Live.r53p");
+        QCOMPARE(record.size(), OfflinePresetRecord::Size);
+
+        // Export of slot 1: the slot file's bytes, written by the client.
+        const QString name = QStringLiteral("Virtual RP-53N_Live.r53p");
+        client.export_ready(1, name);
+        QVERIFY(runUntil([&] { return !callback.notices().isEmpty(); }));
+        QCOMPARE(callback.notices(), (QList<RecordingCallback::Notice>{{kExportReceived, name}}));
+        QCOMPARE(presetfolder::content(exportedPath(name)), record);
+
+        // And back into slot 3.
+        callback.clear();
+        QVERIFY(g_exportedFile->loadFileToBuffer(exportedPath(name)));
+        client.setImportFileName(name);
+        client.setTransferBuffer(g_exportedFile->buffer());
+        client.import_ready(3);
+        QVERIFY(runUntil([&] { return !callback.notices().isEmpty(); }));
+        QCOMPARE(callback.notices(),
+                 (QList<RecordingCallback::Notice>{{kImportFinished, "NO:3:NAME:" + name}}));
+        const QStringList slot3 = presetfolder::entries().filter(QRegularExpression(QStringLiteral("^2_")));
+        QCOMPARE(slot3.size(), 1);
+        QCOMPARE(presetfolder::content(presetfolder::offline() + '/' + slot3.first()), record);
+        QVERIFY(!callback.contains(QStringLiteral("YKNOTICE_CB_TCPERROR")));
+
+        // Closed mid-export: one error, and after a new login the next
+        // export succeeds.
+        callback.clear();
+        const QString second = QStringLiteral("Virtual RP-53N_Live_(1).r53p");
+        client.export_ready(1, second);
+        QVERIFY(runUntil([&] { return client.getTransferState() == MixerProtocol::ExportReceiving; }));
+        client.disconnectFromServer();
+        QCOMPARE(callback.count(kExportError), 1);
+        QCOMPARE(callback.lastData(kExportError), second);
+        const int inited = items.count(QStringLiteral("CID:INITED"));
+        client.connectToServer(QStringLiteral("127.0.0.8"), QString());
+        QVERIFY(runUntil([&] { return items.count(QStringLiteral("CID:INITED")) > inited; }));
+        callback.clear();
+        client.export_ready(1, second);
+        QVERIFY(runUntil([&] { return !callback.notices().isEmpty(); }));
+        QCOMPARE(callback.notices(), (QList<RecordingCallback::Notice>{{kExportReceived, second}}));
+        QCOMPARE(presetfolder::content(exportedPath(second)), record);
+        client.disconnectFromServer();
+    }
+    g_offlineEditedFile = nullptr;
+    timing::virtualTickMs = tick;
+    timing::guardTickMs = guardTick;
 }
 
 QTEST_GUILESS_MAIN(TestPresetTransfer)

@@ -5,13 +5,14 @@
 #include "mixerprotocol.h"
 #include "models/commandtext.h"
 #include "models/rp53ndante.h"
+#include "modeltest.h"
 #include "notices.h"
 #include "propertysnapshot.h"
 #include "signallog.h"
 #include "timing.h"
+#include "wiresession.h"
 
 #include <QMetaMethod>
-#include <QRegularExpression>
 #include <QtTest>
 
 #include <climits>
@@ -28,23 +29,9 @@ void feed(Rp53nDante& model, const QString& token)
     model.receivedDataRP53NDante(token.mid(token.indexOf('/') + 1));
 }
 
-struct Bound
-{
-    CommandRecorder rec;
-    Rp53nDante model;
-    SignalLog log{&model};
-    Bound() { model.setMixerProtocol(rec.client()); }
-};
+using Bound = BoundModel<Rp53nDante>;
 
 const QString ipError = QString(YKNOTICE_CB_UIMESSAGE) + "=IP ADDRESS ERROR";
-
-QStringList noticesOf(const RecordingCallback& callback)
-{
-    QStringList out;
-    for (const RecordingCallback::Notice& n : callback.notices())
-        out.append(n.msg + '=' + n.data);
-    return out;
-}
 
 } // namespace
 
@@ -180,26 +167,8 @@ void TestRp53nDante::parsers()
     QFETCH(QStringList, emitted);
     QFETCH(QString, debug);
 
-    Bound b;
-    for (const QString& t : prelude)
-        feed(b.model, t);
-    b.log.clear();
-    const QStringList before = propertySnapshot(b.model);
-
-    DebugCapture capture;
-    feed(b.model, token);
-
-    QCOMPARE(b.log.names, emitted);
-    QCOMPARE(b.model.property(qPrintable(property)), value);
-    if (debug.isEmpty()) {
-        QCOMPARE(capture.lines, QStringList());
-    } else {
-        QVERIFY2(capture.contains(debug), qPrintable(capture.lines.join('|')));
-        QCOMPARE(propertySnapshot(b.model), before);
-    }
-    if (emitted.isEmpty())
-        QCOMPARE(propertySnapshot(b.model), before);
-    QCOMPARE(b.rec.count(), 0);
+    const auto feedOne = [](Rp53nDante& m, const QString& t) { feed(m, t); };
+    checkReplyRow<Rp53nDante>(feedOne, {prelude, token, property, -1, value, emitted, debug});
 }
 
 void TestRp53nDante::dottedQuad_data()
@@ -332,17 +301,8 @@ void TestRp53nDante::setters()
     QFETCH(QStringList, notices);
     QFETCH(QString, debug);
 
-    Bound b;
-    const QStringList before = propertySnapshot(b.model);
-    DebugCapture capture;
-    call(b.model);
-
-    QCOMPARE(b.rec.commands(), queued);
-    QCOMPARE(noticesOf(b.rec.callback()), notices);
-    QCOMPARE(b.log.names, QStringList());
-    QCOMPARE(propertySnapshot(b.model), before);
-    if (!debug.isEmpty())
-        QVERIFY2(capture.contains(debug), qPrintable(capture.lines.join('|')));
+    const auto feedOne = [](Rp53nDante& m, const QString& t) { feed(m, t); };
+    checkSetterRow<Rp53nDante>(feedOne, call, {{}, queued, debug}, &notices);
 }
 
 void TestRp53nDante::metaObjectContract()
@@ -404,42 +364,18 @@ void TestRp53nDante::sweepEmitsNothing()
 
 void TestRp53nDante::wireInitialize()
 {
-    f_qml_loaded = true;
-    FakeDevice device;
-    QVERIFY(device.listen());
-    RecordingCallback callback;
-    MixerProtocol client;
-    client.setCallback(&callback);
-    client.connectToServer(device.addressText(), QString(), false);
-
-    const auto initedAt = [&] {
-        const QStringList lines = device.lines();
-        for (int i = 0; i < lines.size(); ++i) {
-            if (lines.at(i).startsWith("GET CID:INITED"))
-                return i;
-        }
-        return -1;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(initedAt() >= 0, 10000);
+    WireSession wire;
+    QVERIFY(wire.start());
 
     Rp53nDante model;
-    model.setMixerProtocol(&client);
-    model.initialize();
-
-    const int first = initedAt() + 1;
-    QTRY_VERIFY_WITH_TIMEOUT(device.lines().size() >= first + 2 && client.queuedCommands().isEmpty()
-                                 && !client.isWaitingReply(),
-                             10000);
-    const QStringList lines = device.lines().mid(first);
+    const QStringList lines = wire.initialLines(model, 2);
     QCOMPARE(lines.size(), 2);
 
-    static const QRegularExpression tag(QStringLiteral(" CID:\\d+$"));
     QStringList items;
-    for (QString line : lines) {
-        QVERIFY2(line.contains(tag), qPrintable(line));
-        line.remove(tag);
-        QVERIFY2(line.startsWith("GET "), qPrintable(line));
-        items += line.mid(4).split(' ');
+    for (const QString& line : lines) {
+        const QStringList lineItems = getItems(line);
+        QVERIFY2(!lineItems.isEmpty(), qPrintable(line));
+        items += lineItems;
     }
     QStringList expected;
     for (const QString& key : Dante().getInitializeStrings())

@@ -173,8 +173,8 @@ void TestStartup::handshakeOpensGateOnce()
 
 void TestStartup::missingWindowDestroysInOrder()
 {
-    auto startup = std::make_unique<Startup>();
     QStringList destroyed;
+    auto startup = std::make_unique<Startup>();
     const char* names[] = {"ver", "comm", "udpyk", "dataSettings", "offlineEditedFile", "exportedFile"};
     for (const char* name : names) {
         QObject* object = published(*startup, name);
@@ -197,7 +197,8 @@ void TestStartup::missingWindowDestroysInOrder()
 
 void TestStartup::startsAndLogsInToStageBox()
 {
-    Startup startup;
+    auto owned = std::make_unique<Startup>();
+    Startup& startup = *owned;
     UdpMachineList& list = startup.deviceList();
     Communication& hub = list.selectedHub();
     QSignalSpy informs(&list, &UdpMachineList::toUiInform);
@@ -212,7 +213,9 @@ void TestStartup::startsAndLogsInToStageBox()
     };
 
     int phaseAtAllGet = -1;
-    connect(&list, &UdpMachineList::toUiInform, this, [&](const QString& act) {
+    // Ends the lambda's connection before the locals it uses, should a check fail.
+    QObject scope;
+    connect(&list, &UdpMachineList::toUiInform, &scope, [&](const QString& act) {
         if (act != YKNOTICE_CB_TCPINIT_ALLGET || phaseAtAllGet >= 0)
             return;
         phaseAtAllGet = list.selectedOne().m_device_phase;
@@ -236,6 +239,16 @@ void TestStartup::startsAndLogsInToStageBox()
     // The screens see the selected entry's hub and models.
     QCOMPARE(published(startup, "comm"), static_cast<QObject*>(&hub));
     QCOMPARE(published(startup, "inputKH3P"), static_cast<QObject*>(&hub.inputKH3P()));
+
+    // Shutdown with the connection still logged in: nothing goes to the
+    // device and no notice reaches the screens.
+    int noticesInTeardown = 0;
+    connect(&list, &UdpMachineList::toUiInform, this, [&] { ++noticesInTeardown; });
+    connect(&list, &UdpMachineList::toUiNode, this, [&] { ++noticesInTeardown; });
+    DebugCapture log;
+    owned.reset();
+    QCOMPARE(noticesInTeardown, 0);
+    QCOMPARE(log.lines.filter(QStringLiteral(" sendData ")), QStringList());
 }
 
 // A selection of a virtual address that is not listed uses the selected

@@ -7,10 +7,12 @@
 #include "models/mixkh3p.h"
 #include "models/rp53ndante.h"
 #include "models/systemkh3p.h"
+#include "modeltest.h"
 #include "notices.h"
 #include "propertysnapshot.h"
 #include "signallog.h"
 #include "timing.h"
+#include "wiresession.h"
 
 #include <QMetaMethod>
 #include <QPointer>
@@ -18,7 +20,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -57,21 +58,7 @@ void feed(SystemKH3P& model, const QString& token)
         QFAIL(qPrintable("no such block: " + token));
 }
 
-struct Bound
-{
-    CommandRecorder rec;
-    SystemKH3P model;
-    SignalLog log{&model};
-    Bound() { model.setMixerProtocol(rec.client()); }
-};
-
-QStringList noticesOf(const RecordingCallback& callback)
-{
-    QStringList out;
-    for (const RecordingCallback::Notice& n : callback.notices())
-        out.append(n.msg + '=' + n.data);
-    return out;
-}
+using Bound = BoundModel<SystemKH3P>;
 
 // Restores the real address list when a test is done with its own.
 struct AddressProviderScope
@@ -327,24 +314,9 @@ void TestSystemKH3P::parsers()
     QFETCH(QStringList, emitted);
     QFETCH(QString, debug);
 
-    Bound b;
-    for (const QString& t : prelude)
-        feed(b.model, t);
-    b.log.clear();
-    const QStringList before = propertySnapshot(b.model);
-
-    DebugCapture capture;
-    feed(b.model, token);
-
-    QCOMPARE(b.log.names, emitted);
-    QCOMPARE(b.model.property(qPrintable(property)), value);
-    if (debug.isEmpty()) {
-        QCOMPARE(capture.lines.filter("未実装"), QStringList());
-    } else {
-        QVERIFY2(capture.contains(debug), qPrintable(capture.lines.join('|')));
-        QCOMPARE(propertySnapshot(b.model), before);
-    }
-    QCOMPARE(b.rec.count(), 0); // reports never send
+    const auto feedOne = [](SystemKH3P& m, const QString& t) { feed(m, t); };
+    checkReplyRow<SystemKH3P>(feedOne, {prelude, token, property, -1, value, emitted, debug},
+                              {true, QStringLiteral("未実装")});
 }
 
 void TestSystemKH3P::channelCountsAreWritable()
@@ -511,21 +483,8 @@ void TestSystemKH3P::setters()
     QFETCH(QStringList, notices);
     QFETCH(QString, debug);
 
-    Bound b;
-    for (const QString& t : prelude)
-        feed(b.model, t);
-    b.log.clear();
-    const QStringList before = propertySnapshot(b.model);
-
-    DebugCapture capture;
-    call(b.model);
-
-    QCOMPARE(b.rec.commands(), queued);
-    QCOMPARE(noticesOf(b.rec.callback()), notices);
-    QCOMPARE(b.log.names, QStringList());
-    QCOMPARE(propertySnapshot(b.model), before);
-    if (!debug.isEmpty())
-        QVERIFY2(capture.contains(debug), qPrintable(capture.lines.join('|')));
+    const auto feedOne = [](SystemKH3P& m, const QString& t) { feed(m, t); };
+    checkSetterRow<SystemKH3P>(feedOne, call, {prelude, queued, debug}, &notices);
 }
 
 void TestSystemKH3P::passwordNotice()
@@ -869,43 +828,17 @@ void TestSystemKH3P::screensBindByName()
 
 void TestSystemKH3P::wireInitialize()
 {
-    f_qml_loaded = true;
-    FakeDevice device;
-    QVERIFY(device.listen());
-    RecordingCallback callback;
-    MixerProtocol client;
-    client.setCallback(&callback);
-    client.connectToServer(device.addressText(), QString(), false);
-
-    const auto initedAt = [&] {
-        const QStringList lines = device.lines();
-        for (int i = 0; i < lines.size(); ++i) {
-            if (lines.at(i).startsWith("GET CID:INITED"))
-                return i;
-        }
-        return -1;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(initedAt() >= 0, 10000);
+    WireSession wire;
+    QVERIFY(wire.start());
 
     SystemKH3P model;
-    model.setMixerProtocol(&client);
-    model.initialize();
-
-    const int first = initedAt() + 1;
-    QTRY_VERIFY_WITH_TIMEOUT(device.lines().size() >= first + 3 && client.queuedCommands().isEmpty()
-                                 && !client.isWaitingReply(),
-                             10000);
-    const QStringList lines = device.lines().mid(first);
+    const QStringList lines = wire.initialLines(model, 3);
     QCOMPARE(lines.size(), 3);
 
-    static const QRegularExpression tag(QStringLiteral(" CID:\\d+$"));
     QStringList items;
     for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i);
-        QVERIFY2(line.contains(tag), qPrintable(line));
-        line.remove(tag);
-        QVERIFY2(line.startsWith("GET "), qPrintable(line));
-        const QStringList lineItems = line.mid(4).split(' ');
+        const QStringList lineItems = getItems(lines.at(i));
+        QVERIFY2(!lineItems.isEmpty(), qPrintable(lines.at(i)));
         if (i == 0) // the client cuts before the third NAME
             QCOMPARE(lineItems, (QStringList{"DEVICE/NAME", "DEVICE/MODELNAME"}));
         items += lineItems;

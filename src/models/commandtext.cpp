@@ -1,5 +1,10 @@
 #include "commandtext.h"
 
+#include "notices.h"
+#include "protocollink.h"
+
+#include <QDebug>
+
 namespace command {
 
 namespace {
@@ -107,6 +112,49 @@ bool isDottedQuad(QStringView text)
         }
     }
     return groups == 3 && digits > 0;
+}
+
+QString keyItems(const QString& prefix, const QStringList& keys)
+{
+    QString text;
+    for (const QString& key : keys)
+        text += u' ' + prefix + u'/' + key;
+    return text;
+}
+
+QString channelPrefix(const QString& block, qint64 index)
+{
+    return block + u'/' + QString::number(index + 1);
+}
+
+QString path(const QString& section, const QString& key)
+{
+    return section + u'/' + key;
+}
+
+QString item(const QString& block, qint64 index, const QString& keyPath, const QString& value)
+{
+    return channelPrefix(block, index) + u'/' + keyPath + u':' + value;
+}
+
+bool refusedText(const char* setter, const QString& s)
+{
+    if (!hasControlChar(s))
+        return false;
+    qDebug() << setter << "control character refused" << s;
+    return true;
+}
+
+bool refusedAddresses(const ProtocolLink& link, const char* setter, const QStringList& addresses)
+{
+    for (const QString& a : addresses) {
+        if (!isDottedQuad(a)) {
+            qDebug() << setter << "not an address" << a;
+            link.notify(YKNOTICE_CB_UIMESSAGE, ipAddressError);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace command

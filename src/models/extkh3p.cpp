@@ -5,22 +5,14 @@
 
 #include <QDebug>
 
+using command::refusedText;
 using reply::field;
 using reply::hasKey;
+using reply::storeChanged;
 
 namespace {
 
 const QString offWord = QStringLiteral("OFF");
-
-// Stores a value that differs; tells the caller whether to emit.
-template <typename T>
-bool storeChanged(T& stored, const T& value)
-{
-    if (stored == value)
-        return false;
-    stored = value;
-    return true;
-}
 
 // The item's second and third sections together (SRCSELECT/SRC5:IN3).
 QStringView twoSections(QStringView item)
@@ -82,11 +74,8 @@ void ExtKH3P::sendGet(const QString& text) const
 void ExtKH3P::initialize()
 {
     QString text;
-    for (int n = 1; n <= AREA_COUNT; ++n) {
-        const QString prefix = Area::PARAM + u'/' + QString::number(n) + u'/';
-        for (const QString& key : m_areas[n - 1].getInitializeStrings())
-            text += u' ' + prefix + key;
-    }
+    for (int n = 1; n <= AREA_COUNT; ++n)
+        text += command::keyItems(command::channelPrefix(Area::PARAM, n - 1), m_areas[n - 1].getInitializeStrings());
     sendGet(text);
 }
 
@@ -187,15 +176,7 @@ QList<bool> ExtKH3P::areaSrcSelectVolume() const
 
 void ExtKH3P::sendArea(qint64 n, const QString& key, const QString& value) const
 {
-    sendSet(Area::PARAM + u'/' + QString::number(n + 1) + u'/' + key + u':' + value);
-}
-
-bool ExtKH3P::refusedText(const char* setter, const QString& s)
-{
-    if (!command::hasControlChar(s))
-        return false;
-    qDebug() << setter << "control character refused" << s;
-    return true;
+    sendSet(command::item(Area::PARAM, n, key, value));
 }
 
 const Area* ExtKH3P::area(const char* caller, qint64 n) const

@@ -73,7 +73,6 @@ private:
     void sendGet(const QString& text) const;
     // AREA/<n + 1>/<key>:<value>; the number is computed in 64 bits.
     void sendArea(qint64 n, const QString& key, const QString& value) const;
-    static bool refusedText(const char* setter, const QString& s);
     // The area of a caller's index, or null with a debug line.
     const Area* area(const char* caller, qint64 n) const;
     // Sets one slot of an area and clears its other slots holding s.

@@ -4,6 +4,9 @@
 
 #include <QDebug>
 
+using command::refusedText;
+using command::word;
+
 namespace {
 
 // Words of the GPI values and mute keys; the catalogue holds the key words.
@@ -40,11 +43,6 @@ int number(const QString& text)
 bool inRange(int n, int count)
 {
     return n >= 1 && n <= count;
-}
-
-const QString& word(bool b, const QString& on, const QString& off)
-{
-    return b ? on : off;
 }
 
 // A key whose slot or channel number follows without a separator (IN3).
@@ -93,11 +91,8 @@ void GpiYK::sendGet(const QString& text) const
 
 void GpiYK::initialize()
 {
-    QString keys;
-    for (const QString& key : m_gpi.getInitializeStrings())
-        keys += u' ' + Gpi::PARAM + u'/' + key;
     sendGet(QStringLiteral(" APPINTERNAL/SHOWBUSY:GPIGET"));
-    sendGet(keys);
+    sendGet(command::keyItems(Gpi::PARAM, m_gpi.getInitializeStrings()));
     sendGet(QStringLiteral(" CID:GPIGET"));
 }
 
@@ -477,17 +472,9 @@ QString GpiYK::gpiControlFunction() const
     return m_gpi.controlFunction;
 }
 
-bool GpiYK::refusedText(const char* setter, const QString& s)
-{
-    if (!command::hasControlChar(s))
-        return false;
-    qDebug() << setter << "control character refused" << s;
-    return true;
-}
-
 void GpiYK::sendTerminal(const QString& kind, qint64 x, const QString& key, const QString& value) const
 {
-    sendSet(Gpi::PARAM + u'/' + kind + u'/' + QString::number(x + 1) + u'/' + key + u':' + value);
+    sendSet(command::item(command::path(Gpi::PARAM, kind), x, key, value));
 }
 
 void GpiYK::setGpiSwitchAssign(int x, int y, const QString& s)

@@ -198,7 +198,6 @@ private:
     void sendGet(const QString& text) const;
     // GPI/<kind>/<x + 1>/<key>:<value>; numbers computed in 64 bits.
     void sendTerminal(const QString& kind, qint64 x, const QString& key, const QString& value) const;
-    static bool refusedText(const char* setter, const QString& s);
 
     void receivedAssign(Gpi::Table<QString, Gpi::ASSIGN_TERMINAL_COUNT, Gpi::ASSIGN_SLOT_COUNT>& table,
                         const Signal (&changed)[Gpi::ASSIGN_TERMINAL_COUNT], int n, int k, const QString& value);

@@ -1,20 +1,11 @@
 #include "inputkh3p.h"
 
-namespace {
+#include "commandtext.h"
+#include "recordlist.h"
 
-// One field over a block's records, channel 1 first. A fresh list per read:
-// the screens read a list only when a change signal asks them to.
-template <typename T, typename Record, std::size_t N, typename Field>
-QList<T> collect(const std::array<Record, N>& records, Field field)
-{
-    QList<T> list;
-    list.reserve(int(N));
-    for (const Record& r : records)
-        list.append(field(r));
-    return list;
-}
-
-} // namespace
+using command::channelPrefix;
+using command::keyItems;
+using records::collect;
 
 InputKH3P::InputKH3P(QObject* parent)
     : QObject(parent)
@@ -30,20 +21,13 @@ void InputKH3P::initialize()
 {
     for (int i = 1; i <= ANALOG_INPUT_COUNT; ++i) {
         const Input& record = m_anlgin[i - 1];
-        const QString prefix = InputAnalog::PARAM + u'/' + QString::number(i) + u'/';
-        QString text;
-        for (const QString& key : record.getInitializeStrings())
-            text += u' ' + prefix + key;
-        m_link.get(text);
+        m_link.get(keyItems(channelPrefix(InputAnalog::PARAM, i - 1), record.getInitializeStrings()));
     }
 
     const QStringList danteKeys = m_dantein[0].getInitializeStrings();
     QString text;
-    for (int i = 1; i <= DANTE_INPUT_COUNT; ++i) {
-        const QString prefix = InputDante::PARAM + u'/' + QString::number(i) + u'/';
-        for (const QString& key : danteKeys)
-            text += u' ' + prefix + key;
-    }
+    for (int i = 1; i <= DANTE_INPUT_COUNT; ++i)
+        text += keyItems(channelPrefix(InputDante::PARAM, i - 1), danteKeys);
     m_link.get(text);
 }
 

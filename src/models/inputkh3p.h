@@ -248,15 +248,10 @@ signals:
     void aesinMeterDataChanged();
 
 private:
-    // One item block/<index + 1>/keyPath:value; the channel number is
-    // computed in 64 bits, so no index overflows.
-    static QString item(const QString& block, qint64 index, const QString& keyPath, const QString& value);
     void sendAnlgin(qint64 index, const QString& keyPath, const QString& value);
     // The record of an unsigned setter's index, or null (with a debug line)
     // when the index is outside the analog table.
     const InputAnalog* anlginRecord(const char* setter, uint n) const;
-    // A text value holding a control character is refused with a debug line.
-    static bool refusedText(const char* setter, const QString& s);
     // One text setting keyPath of channels 1..count of a block to value.
     void switchMeters(const QString& block, int count, const QString& keyPath, const QString& value);
 

@@ -1,11 +1,13 @@
 // Meter items, resets and the meter switches.
 
+#include "commandtext.h"
 #include "inputkh3p.h"
 #include "meterlevel.h"
 #include "replyitem.h"
 
 #include <QDebug>
 
+using command::item;
 using reply::field;
 using reply::hasKey;
 

@@ -9,40 +9,11 @@
 using reply::field;
 using reply::hasKey;
 using reply::nameValue;
+using reply::storeChanged;
 using reply::switchValue;
 using reply::valueText;
 
 namespace {
-
-// Stores a value that differs; tells the caller whether to emit.
-template <typename T>
-bool storeChanged(T& stored, const T& value)
-{
-    if (stored == value)
-        return false;
-    stored = value;
-    return true;
-}
-
-// Index into 0.25, 0.5, 1.0, 2.0, 4.0, 8.0, 16.0 by the text's start; tested
-// in this order, so "16" is not taken for anything shorter.
-int qIndex(QStringView value)
-{
-    struct Prefix
-    {
-        QLatin1String text;
-        int index;
-    };
-    static constexpr Prefix prefixes[] = {
-        {latin1("0.2"), 0}, {latin1("0.5"), 1}, {latin1("2"), 3},
-        {latin1("4"), 4},   {latin1("8"), 5},   {latin1("16"), 6},
-    };
-    for (const Prefix& p : prefixes) {
-        if (value.startsWith(p.text))
-            return p.index;
-    }
-    return 2;
-}
 
 const QLatin1String ERR1("ERR1");
 
@@ -186,7 +157,7 @@ void InputKH3P::receivedDataAnlginEq(uint index, const QString& rest)
             emit(this->*signal)();
     };
     const auto storeQ = [&](int& stored, void (InputKH3P::*signal)()) {
-        if (storeChanged(stored, qIndex(valueText(text))))
+        if (storeChanged(stored, reply::eqQIndex(valueText(text))))
             emit(this->*signal)();
     };
 

@@ -1,21 +1,9 @@
 #include "mixkh3p.h"
 
 #include "catalogueinput.h"
+#include "recordlist.h"
 
-namespace {
-
-// One field over the four buses, bus 1 first. A fresh list per read.
-template <typename T, typename Field>
-QList<T> collect(const std::array<Mix, MixKH3P::MIX_COUNT>& records, Field field)
-{
-    QList<T> list;
-    list.reserve(MixKH3P::MIX_COUNT);
-    for (const Mix& r : records)
-        list.append(field(r));
-    return list;
-}
-
-} // namespace
+using records::collect;
 
 MixKH3P::MixKH3P(QObject* parent)
     : QObject(parent)

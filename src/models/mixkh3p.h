@@ -264,14 +264,9 @@ private:
     void emitSendFader(SendTable t, int k, int bus);
     void emitSendMute(SendTable t, int k);
 
-    // One item MIX/<index + 1>/keyPath:value; the bus number in 64 bits,
-    // so no index overflows.
-    static QString item(const QString& block, qint64 index, const QString& keyPath, const QString& value);
     void sendMix(qint64 index, const QString& keyPath, const QString& value);
     // The record of an unchanged-test setter's bus, or null (debug line).
     const Mix* busRecord(const char* setter, qint64 n) const;
-    // A text value holding a control character is refused (debug line).
-    static bool refusedText(const char* setter, const QString& s);
     // Texts tested against a stored value before they go out.
     void setGuarded(const char* setter, uint n, const QString& keyPath, const QString& s,
                     const QString Anc::*field);

@@ -1,26 +1,20 @@
 // Reply and meter handlers: they only store and emit.
 
+#include "commandtext.h"
 #include "meterlevel.h"
 #include "mixkh3p.h"
 #include "replyitem.h"
 
 #include <QDebug>
 
+using command::item;
 using reply::field;
 using reply::hasKey;
+using reply::storeChanged;
 using reply::switchValue;
 using reply::valueText;
 
 namespace {
-
-template <typename T>
-bool storeChanged(T& stored, const T& value)
-{
-    if (stored == value)
-        return false;
-    stored = value;
-    return true;
-}
 
 bool storeText(QString& stored, QStringView value)
 {

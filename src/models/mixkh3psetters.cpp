@@ -6,24 +6,10 @@
 
 #include <QDebug>
 
-namespace {
-
-QString path(const QString& section, const QString& key)
-{
-    return section + u'/' + key;
-}
-
-const QString& word(bool b, const QString& on, const QString& off)
-{
-    return b ? on : off;
-}
-
-} // namespace
-
-QString MixKH3P::item(const QString& block, qint64 index, const QString& keyPath, const QString& value)
-{
-    return block + u'/' + QString::number(index + 1) + u'/' + keyPath + u':' + value;
-}
+using command::item;
+using command::path;
+using command::refusedText;
+using command::word;
 
 void MixKH3P::sendMix(qint64 index, const QString& keyPath, const QString& value)
 {
@@ -37,14 +23,6 @@ const Mix* MixKH3P::busRecord(const char* setter, qint64 n) const
         return nullptr;
     }
     return &m_mix[std::size_t(n)];
-}
-
-bool MixKH3P::refusedText(const char* setter, const QString& s)
-{
-    if (!command::hasControlChar(s))
-        return false;
-    qDebug() << setter << "control character refused" << s;
-    return true;
 }
 
 void MixKH3P::setGuarded(const char* setter, uint n, const QString& keyPath, const QString& s,

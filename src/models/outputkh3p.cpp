@@ -1,25 +1,13 @@
 #include "outputkh3p.h"
 
+#include "commandtext.h"
 #include "outputeqkey.h"
+#include "recordlist.h"
 #include "replyitem.h"
 
 #include <QDebug>
 
-namespace {
-
-// One field over a block's records, output 1 first. A fresh list per read:
-// the screens read a list only when a change signal asks them to.
-template <typename T, typename Record, std::size_t N, typename Field>
-QList<T> collect(const std::array<Record, N>& records, Field field)
-{
-    QList<T> list;
-    list.reserve(int(N));
-    for (const Record& r : records)
-        list.append(field(r));
-    return list;
-}
-
-} // namespace
+using records::collect;
 
 OutputKH3P::OutputKH3P(QObject* parent)
     : QObject(parent)
@@ -49,11 +37,6 @@ void OutputKH3P::sendGet(const QString& text) const
     m_link.get(text);
 }
 
-QString OutputKH3P::item(const QString& block, qint64 index, const QString& keyPath, const QString& value)
-{
-    return block + u'/' + QString::number(index + 1) + u'/' + keyPath + u':' + value;
-}
-
 int OutputKH3P::channelIndex(const char* handler, const QString& s, int count, const char* countName)
 {
     const qint64 index = reply::signedChannelIndex(reply::field(s, 0));
@@ -77,9 +60,8 @@ void OutputKH3P::initialize()
     QString analog;
     for (int n = 1; n <= ANALOG_OUTPUT_COUNT; ++n) {
         const Output& record = m_anlgout[n - 1];
-        const QString prefix = OutputAnalog::PARAM + u'/' + QString::number(n) + u'/';
-        for (const QString& key : record.getInitializeStrings())
-            analog += u' ' + prefix + key;
+        analog += command::keyItems(command::channelPrefix(OutputAnalog::PARAM, n - 1),
+                                    record.getInitializeStrings());
     }
 
     sendGet(dante);

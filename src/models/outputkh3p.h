@@ -304,16 +304,11 @@ signals:
     void aesoutMeterDataChanged();
 
 private:
-    // One item block/<index + 1>/keyPath:value; the number is computed in
-    // 64 bits, so no index overflows.
-    static QString item(const QString& block, qint64 index, const QString& keyPath, const QString& value);
     // The 0-based output of a reply item's channel field, or -1 with a debug
     // line: the range line when a countName is given and the number is above
     // the table, otherwise the handler's name and "out of range" (0, a
     // negative or a non-number reads below it).
     static int channelIndex(const char* handler, const QString& s, int count, const char* countName);
-    // A text value holding a control character is refused with a debug line.
-    static bool refusedText(const char* setter, const QString& s);
     // The analog record of a setter that reads it, or null with a debug line.
     const OutputAnalog* anlgoutRecord(const char* setter, int n) const;
 

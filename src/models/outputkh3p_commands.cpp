@@ -7,19 +7,10 @@
 
 #include <QDebug>
 
-namespace {
-
-QString path(const QString& section, const QString& key)
-{
-    return section + u'/' + key;
-}
-
-const QString& word(bool b, const QString& on, const QString& off)
-{
-    return b ? on : off;
-}
-
-} // namespace
+using command::item;
+using command::path;
+using command::refusedText;
+using command::word;
 
 void OutputKH3P::sendAnlgout(qint64 index, const QString& keyPath, const QString& value) const
 {
@@ -33,14 +24,6 @@ const OutputAnalog* OutputKH3P::anlgoutRecord(const char* setter, int n) const
         return nullptr;
     }
     return &m_anlgout[n];
-}
-
-bool OutputKH3P::refusedText(const char* setter, const QString& s)
-{
-    if (!command::hasControlChar(s))
-        return false;
-    qDebug() << setter << "control character refused" << s;
-    return true;
 }
 
 void OutputKH3P::sendEqSwitch(EqKey key, int n, bool b) const

@@ -10,6 +10,7 @@
 using reply::field;
 using reply::hasKey;
 using reply::nameValue;
+using reply::storeChanged;
 using reply::switchValue;
 using reply::valueText;
 
@@ -18,16 +19,6 @@ namespace {
 // A limiter gain below this raw value (about 0.0008 dB under full scale)
 // means the limiter is working.
 constexpr qint64 limiterIdleRaw = 0x7FFD0001;
-
-// Stores a value that differs; tells the caller whether to emit.
-template <typename T>
-bool storeChanged(T& stored, const T& value)
-{
-    if (stored == value)
-        return false;
-    stored = value;
-    return true;
-}
 
 } // namespace
 

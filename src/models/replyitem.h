@@ -55,4 +55,14 @@ int eqQIndex(QStringView value);
 // short or empty (an empty value gives five colons).
 QString macPairs(QStringView value);
 
+// Stores a value that differs; tells the caller whether to emit.
+template <typename T>
+bool storeChanged(T& stored, const T& value)
+{
+    if (stored == value)
+        return false;
+    stored = value;
+    return true;
+}
+
 } // namespace reply

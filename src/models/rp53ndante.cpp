@@ -1,7 +1,6 @@
 #include "rp53ndante.h"
 
 #include "commandtext.h"
-#include "notices.h"
 #include "replyitem.h"
 
 #include <QDebug>
@@ -56,10 +55,7 @@ void Rp53nDante::setMixerProtocol(MixerProtocol* client)
 
 void Rp53nDante::initialize()
 {
-    QString text;
-    for (const QString& key : m_dante.getInitializeStrings())
-        text += u' ' + Dante::PARAM + u'/' + key;
-    m_link.get(text);
+    m_link.get(command::keyItems(Dante::PARAM, m_dante.getInitializeStrings()));
 }
 
 void Rp53nDante::receivedDataRP53NDante(const QString& s)
@@ -158,21 +154,9 @@ QString Rp53nDante::networkItem(const QString& keyPath, const QString& value)
     return path({Dante::PARAM, Dante::PARAM_NETWORK, keyPath}) + u':' + value;
 }
 
-bool Rp53nDante::refusedAddresses(const char* setter, const QStringList& addresses)
-{
-    for (const QString& a : addresses) {
-        if (!command::isDottedQuad(a)) {
-            qDebug() << setter << "not an address" << a;
-            m_link.notify(YKNOTICE_CB_UIMESSAGE, command::ipAddressError);
-            return true;
-        }
-    }
-    return false;
-}
-
 void Rp53nDante::sendAddress(const char* setter, const QString& keyPath, const QString& s)
 {
-    if (!refusedAddresses(setter, {s}))
+    if (!command::refusedAddresses(m_link, setter, {s}))
         m_link.set(networkItem(keyPath, s));
 }
 
@@ -270,7 +254,7 @@ void Rp53nDante::setDanteNetworkSettings(int netSwitch, int priDHCP, const QStri
 
     // The apply reboots the module into what it carries: an incomplete
     // address would cut it off the network.
-    if (refusedAddresses("setDanteNetworkSettings", statics))
+    if (command::refusedAddresses(m_link, "setDanteNetworkSettings", statics))
         return;
     const QString text = items.join(u' ');
     qDebug() << "setDanteNetworkSettings" << text;

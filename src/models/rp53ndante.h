@@ -168,7 +168,6 @@ private:
     static QString networkItem(const QString& keyPath, const QString& value);
     void sendAddress(const char* setter, const QString& keyPath, const QString& s);
     void sendChoice(const char* setter, int i, const QString& key, const QString& word0, const QString& word1);
-    bool refusedAddresses(const char* setter, const QStringList& addresses);
 
     ProtocolLink m_link;
     DanteRecord m_dante;

@@ -1,5 +1,7 @@
 #include "systemkh3p.h"
 
+#include "commandtext.h"
+
 #include <QDebug>
 #include <QNetworkInterface>
 #include <QQuickWindow>
@@ -46,18 +48,13 @@ void SystemKH3P::setMixerProtocol(MixerProtocol* client)
 
 void SystemKH3P::initialize()
 {
-    QString text;
-    const auto append = [&text](const QString& block, const QStringList& keys) {
-        for (const QString& key : keys)
-            text += u' ' + block + u'/' + key;
-    };
-    append(Device::PARAM, m_device.getInitializeStrings());
-    append(Battery::PARAM, m_battery.getInitializeStrings());
-    append(Led::PARAM, m_led.getInitializeStrings());
-    append(Network::PARAM, m_network.getInitializeStrings());
-    append(Fan::PARAM, m_fan.getInitializeStrings());
-    append(Priority::PARAM, m_priority.getInitializeStrings());
-    m_link.get(text);
+    using command::keyItems;
+    m_link.get(keyItems(Device::PARAM, m_device.getInitializeStrings())
+               + keyItems(Battery::PARAM, m_battery.getInitializeStrings())
+               + keyItems(Led::PARAM, m_led.getInitializeStrings())
+               + keyItems(Network::PARAM, m_network.getInitializeStrings())
+               + keyItems(Fan::PARAM, m_fan.getInitializeStrings())
+               + keyItems(Priority::PARAM, m_priority.getInitializeStrings()));
 }
 
 QString SystemKH3P::myId() const

@@ -329,11 +329,6 @@ private:
     void unknown(const char* handler, const QString& s) const;
     // block/keyPath:value, handed to the protocol client.
     void send(const QString& block, const QString& keyPath, const QString& value);
-    // A value holding a control character is refused (debug line).
-    static bool refusedText(const char* setter, const QString& s);
-    // Addresses that are not dotted quads refuse the whole command: a
-    // debug line and the address message to the screens.
-    bool refusedAddresses(const char* setter, const QStringList& addresses);
     static bool refusedVolt(const char* setter, double d);
     void setCleanedName(const QString& key, const QString& s);
 

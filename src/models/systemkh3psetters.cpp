@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using command::refusedText;
+
 namespace {
 
 const QLatin1String onWord("ON");
@@ -64,26 +66,6 @@ QString quoted(const QString& s)
 void SystemKH3P::send(const QString& block, const QString& keyPath, const QString& value)
 {
     m_link.set(block + u'/' + keyPath + u':' + value);
-}
-
-bool SystemKH3P::refusedText(const char* setter, const QString& s)
-{
-    if (!command::hasControlChar(s))
-        return false;
-    qDebug() << setter << "control character refused" << s;
-    return true;
-}
-
-bool SystemKH3P::refusedAddresses(const char* setter, const QStringList& addresses)
-{
-    for (const QString& a : addresses) {
-        if (!command::isDottedQuad(a)) {
-            qDebug() << setter << "not an address" << a;
-            m_link.notify(YKNOTICE_CB_UIMESSAGE, command::ipAddressError);
-            return true;
-        }
-    }
-    return false;
 }
 
 bool SystemKH3P::refusedVolt(const char* setter, double d)
@@ -238,19 +220,19 @@ void SystemKH3P::setDhcp(int i)
 
 void SystemKH3P::setManualIp(const QString& s)
 {
-    if (!refusedAddresses("setManualIp", {s}))
+    if (!command::refusedAddresses(m_link, "setManualIp", {s}))
         send(Network::PARAM, Network::PARAM_IPADDRESS, s);
 }
 
 void SystemKH3P::setManualSubnet(const QString& s)
 {
-    if (!refusedAddresses("setManualSubnet", {s}))
+    if (!command::refusedAddresses(m_link, "setManualSubnet", {s}))
         send(Network::PARAM, Network::PARAM_SUBNET, s);
 }
 
 void SystemKH3P::setManualGateway(const QString& s)
 {
-    if (!refusedAddresses("setManualGateway", {s}))
+    if (!command::refusedAddresses(m_link, "setManualGateway", {s}))
         send(Network::PARAM, Network::PARAM_GATEWAY, s);
 }
 
@@ -263,7 +245,7 @@ void SystemKH3P::setNetwork(const QString& ip, const QString& sub, bool dhcp)
         if (!dhcp || !a.isEmpty())
             addresses.append(a);
     }
-    if (refusedAddresses("setNetwork", addresses))
+    if (command::refusedAddresses(m_link, "setNetwork", addresses))
         return;
     m_link.set(Network::PARAM + u'/' + Network::PARAM_IPADDRESS + u':' + ip + u' ' + Network::PARAM + u'/'
                + Network::PARAM_SUBNET + u':' + sub + u' ' + Network::PARAM + u'/'
