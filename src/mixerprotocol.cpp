@@ -800,7 +800,9 @@ void MixerProtocol::endTransfer()
     transfer.reset();
     BPLog::line() << kSource << "transfer cut off" << (exporting ? exportPresetNo : importPresetNo);
     if (exporting) {
+        transferCutOff = true;
         inform(YKNOTICE_CB_EXPORT_ERROR, exportFileName);
+        transferCutOff = false;
         return;
     }
     // The queue is gone with the connection: the busy screen is lowered here.

@@ -77,6 +77,9 @@ public:
     const VTcpRetry& tcpRetry() const { return guard; }
     bool isWaitingReply() const { return waitingReply; }
     int getTransferState() const { return transfer.state(); }
+    // True while the export error of a transfer cut off by the connection
+    // is being raised: nothing queued now would ever be sent.
+    bool isTransferCutOff() const { return transferCutOff; }
     // Bytes of an unfinished received line kept for the next read.
     int pendingBytes() const { return pendingFragment.pendingSize(); }
     // Random tags are drawn from here; tests make them predictable.
@@ -165,6 +168,7 @@ private:
     // "Login Successful" arrived on this connection: login texts are no
     // longer looked for.
     bool loggedIn = false;
+    bool transferCutOff = false;
     // Start of a login text that TCP cut; completed by the next read.
     QByteArray loginPartial;
 };

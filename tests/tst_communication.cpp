@@ -147,6 +147,7 @@ private slots:
 
     void importSlotChoice_data();
     void importSlotChoice();
+    void importOfUnreadableFile_data();
     void importOfUnreadableFile();
     void strayImportMarkerStartsNothing();
 
@@ -775,18 +776,50 @@ void TestCommunication::importSlotChoice()
     g_exportedFile = nullptr;
 }
 
+void TestCommunication::importOfUnreadableFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing.r53p" << "" << "File not found.";
+    QTest::newRow("empty") << "empty.r53p" << "empty" << "The file is empty.";
+    QTest::newRow("folder") << "folder.r53p" << "folder" << "Not a file.";
+    QTest::newRow("2 MiB") << "big.r53p" << "big" << "The file is larger than 1 MiB.";
+    QTest::newRow("outside the folder") << "../x.r53p" << "" << "Invalid file name.";
+}
+
 void TestCommunication::importOfUnreadableFile()
 {
+    QFETCH(QString, fileName);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
     ExportedFileList files;
     g_exportedFile = &files;
+    QVERIFY(QDir().mkpath(files.workDir()));
+    const QString path = files.filePath(fileName);
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (!kind.isEmpty()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (kind == "big")
+            QVERIFY(f.resize(2 * 1024 * 1024));
+    }
+
     Hub h;
-    h.hub.requestImportPreset(QStringLiteral("missing.r53p"));
-    QCOMPARE(h.cb.notices, QStringList{notice(YKNOTICE_CB_UIMESSAGE, "IMPORT ERROR")});
+    h.hub.requestImportPreset(fileName);
+    QCOMPARE(h.cb.notices,
+             QStringList{notice(YKNOTICE_CB_UIMESSAGE, "IMPORT ERROR\n" + fileName + "\n" + reason)});
     QVERIFY(h.queued().isEmpty());
     // Even if the device answers a marker, nothing is imported.
     h.hub.recievedData(QStringLiteral("CID:PRESETGETFORIMPORT"));
     QVERIFY(h.queued().isEmpty());
+    QVERIFY(h.hub.protocol().getTransferBuffer().isEmpty());
     g_exportedFile = nullptr;
+    if (kind == "folder")
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
 }
 
 void TestCommunication::strayImportMarkerStartsNothing()

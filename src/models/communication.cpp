@@ -405,8 +405,10 @@ void Communication::tick()
 
 void Communication::inform(QString msg, QString data)
 {
-    if (msg == YKNOTICE_CB_TCPDISCONNECTED)
+    if (msg == YKNOTICE_CB_TCPDISCONNECTED) {
         m_ykPresetList.clearPresetDataToUI();
+        m_ykPresetList.connectionLost();
+    }
     if (msg == YKNOTICE_CB_EXPORT_RECEIVED) {
         m_ykPresetList.completedExportToFile();
         return;

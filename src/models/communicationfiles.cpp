@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -49,13 +50,37 @@ bool holdsLocalAction(const QString& rest)
 
 // --- preset import --------------------------------------------------------
 
+namespace {
+
+// Why an exported file cannot be imported, in words the operator can act on.
+QString importRefusal(const QString& fileName)
+{
+    if (!g_exportedFile)
+        return QStringLiteral("No exported files folder.");
+    if (!PresetFileList::isSafeFileName(fileName))
+        return QStringLiteral("Invalid file name.");
+    const QFileInfo info(g_exportedFile->filePath(fileName));
+    if (!info.exists())
+        return QStringLiteral("File not found.");
+    if (!info.isFile())
+        return QStringLiteral("Not a file.");
+    if (info.size() == 0)
+        return QStringLiteral("The file is empty.");
+    if (info.size() > PresetFileList::MaxImageBytes)
+        return QStringLiteral("The file is larger than 1 MiB.");
+    return QStringLiteral("The file cannot be read.");
+}
+
+} // namespace
+
 void Communication::requestImportPreset(QString fileName)
 {
     m_importPending = false;
     if (!g_exportedFile || !g_exportedFile->importFile(fileName) || g_exportedFile->buffer().isEmpty()) {
         // A file that cannot be read must not become an empty preset.
-        qDebug() << "requestImportPreset" << "cannot read" << fileName;
-        notify(YKNOTICE_CB_UIMESSAGE, QStringLiteral("IMPORT ERROR"));
+        const QString reason = importRefusal(fileName);
+        qDebug() << "requestImportPreset" << fileName << reason;
+        notify(YKNOTICE_CB_UIMESSAGE, QStringLiteral("IMPORT ERROR\n") + fileName + QLatin1Char('\n') + reason);
         return;
     }
     m_mixerProtocol.setImportFileName(fileName);

@@ -504,10 +504,31 @@ void YkPresetList::exportToFileError()
         return;
     }
     record->state = ExportRecord::Failed;
+    MixerProtocol* client = m_link.client();
+    if (client && client->isTransferCutOff()) {
+        connectionLost();
+        return;
+    }
     startExportToFile();
 }
 
-void YkPresetList::finishExportBatch()
+void YkPresetList::connectionLost()
+{
+    if (!m_exportRunning)
+        return;
+    if (ExportRecord* record = pendingExport())
+        record->state = ExportRecord::Failed;
+    for (const int n : qAsConst(m_exportQueue)) {
+        ExportRecord record;
+        record.presetName = slotName(n);
+        record.state = ExportRecord::Failed;
+        m_exportedPairs.append(record);
+    }
+    m_exportQueue.clear();
+    finishExportBatch(true);
+}
+
+void YkPresetList::finishExportBatch(bool direct)
 {
     bool anyWritten = false;
     QString text = QStringLiteral("Exported\n");
@@ -520,6 +541,13 @@ void YkPresetList::finishExportBatch()
         text = exportError + u'\n';
     m_exportedPairs.clear();
     m_exportRunning = false;
+    if (direct) {
+        // As the queue would show it: without the last line end.
+        text.chop(1);
+        m_link.notify(YKNOTICE_CB_UIHIDEBUSY, hideBusyExport.section(u':', 1));
+        m_link.notify(YKNOTICE_CB_UIMESSAGE, text);
+        return;
+    }
     m_link.get(hideBusyExport);
     m_link.get(uiMessage + text);
 }

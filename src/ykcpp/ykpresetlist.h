@@ -97,6 +97,10 @@ public:
     void presetDataToUI();
     void completedExportToFile();
     void exportToFileError();
+    // The connection is gone: a running export batch ends here, every
+    // export not yet written failed, and its outcome is shown at once
+    // (the queue that would carry it went with the connection).
+    void connectionLost();
     // "NO:<n>:NAME:<file name>"; the file name may hold ":".
     void completedImportFromFile(QString arg);
 
@@ -151,7 +155,9 @@ private:
     void startBatch(const QString& modelName, const QList<int>& numbers);
     void startExportToFile();
     QString exportFileName(const QString& presetName);
-    void finishExportBatch();
+    // The summary goes through the queue, behind what the batch queued,
+    // or straight to the screens when the connection is gone.
+    void finishExportBatch(bool direct = false);
     // The export the transfer is working on, or null.
     ExportRecord* pendingExport();
 
