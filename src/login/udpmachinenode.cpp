@@ -329,6 +329,15 @@ void UdpMachineNode::nextTestLogin()
         m_list->requestTestLogin();
 }
 
+void UdpMachineNode::becomeZombie(const QString& notice)
+{
+    m_f_zombie = true;
+    update(QStringLiteral("m_f_zombie"));
+    message(notice, QString());
+    if (m_list)
+        m_list->informToUdpMachineList(YKNOTICE_CB_SELECTEDONE_SETZOMBIE, m_ipaddr);
+}
+
 void UdpMachineNode::inform(QString msg, QString data)
 {
     if (m_quiet)
@@ -349,11 +358,7 @@ void UdpMachineNode::inform(QString msg, QString data)
         message(msg, data);
         nextTestLogin();
     } else if (msg == YKNOTICE_CB_TCPTIMEOUT) {
-        m_f_zombie = true;
-        update(QStringLiteral("m_f_zombie"));
-        message(msg, QString());
-        if (m_list)
-            m_list->informToUdpMachineList(YKNOTICE_CB_SELECTEDONE_SETZOMBIE, m_ipaddr);
+        becomeZombie(msg);
     } else if (msg == YKNOTICE_CB_TCPDISCONNECTED) {
         m_device_phase = PhaseIdle;
         BPLog::line() << "udpmachinenode" << "inform" << msg << m_ipaddr;
@@ -367,11 +372,7 @@ void UdpMachineNode::inform(QString msg, QString data)
         message(msg, QString());
         nextTestLogin();
     } else if (msg == YKNOTICE_CB_COMMAND_TIMEOUT) {
-        m_f_zombie = true;
-        update(QStringLiteral("m_f_zombie"));
-        message(msg, QString());
-        if (m_list)
-            m_list->informToUdpMachineList(YKNOTICE_CB_SELECTEDONE_SETZOMBIE, m_ipaddr);
+        becomeZombie(msg);
         if (!m_f_selected_one)
             close(QString());
     } else if (msg == YKNOTICE_CB_MODELNAME) {

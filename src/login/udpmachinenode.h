@@ -113,6 +113,9 @@ private:
     void message(const QString& notice, const QString& data);
     void update(const QString& field);
     void nextTestLogin();
+    // The device stopped answering: this row and the list's rows of the
+    // same address stay out of logins.
+    void becomeZombie(const QString& notice);
     QString finish(QJsonObject& object) const;
 
     Communication m_comm;

@@ -227,14 +227,8 @@ void UdpMachineList::searchCycle()
 
     for (UdpMachineNode* node : qAsConst(removed))
         emitToUiNode(node->makeRemoveMessage());
-    for (UdpMachineNode* node : qAsConst(removed)) {
-        const bool inUse = m_selected_one.m_device_phase != UdpMachineNode::PhaseIdle
-                           && m_selected_one.connectionEngine() == &node->engine();
-        if (inUse)
-            m_retired.append(node);
-        else
-            destroyNode(node);
-    }
+    // A row whose connection the selection still uses waits there.
+    m_retired += removed;
     reapRetired();
 }
 
@@ -381,9 +375,7 @@ void UdpMachineList::setSelectedAddress(const QString& ipaddr)
 
 void UdpMachineList::selectDevice(QString ipaddr, QString passwd)
 {
-    setSelectedAddress(QString());
-    m_selected_one.close(QString());
-    reapRetired();
+    closeDevice(QString());
     QThread::msleep(ulong(qMax(0, timing::selectionSleepMs)));
     m_selected_one.m_ipaddr = ipaddr;
     m_selected_one.m_passwd = passwd;
@@ -448,11 +440,8 @@ void UdpMachineList::onApplicationStateChanged(Qt::ApplicationState state)
 
 void UdpMachineList::relogin()
 {
-    if (m_selected_one.m_device_phase == UdpMachineNode::PhaseReady) {
-        setSelectedAddress(QString());
-        m_selected_one.close(QString());
-        reapRetired();
-    }
+    if (m_selected_one.m_device_phase == UdpMachineNode::PhaseReady)
+        closeDevice(QString());
     emitToUiNode(m_selected_one.makeMessage(YKNOTICE_CB_RELOGIN, QString()));
 }
 

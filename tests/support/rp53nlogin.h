@@ -5,7 +5,7 @@
 #include <QHostAddress>
 #include <QString>
 
-// The fake device as a stage box a test logs in to: listens on the device
+// A fresh fake device as a stage box a test logs in to: listens on the device
 // port of address, gives the prompt, accepts password with
 // "Login Successful" and answers the seven identity reads of an "RP-53N".
 bool startRp53nDevice(FakeDevice& device, const QHostAddress& address = FakeDevice::defaultAddress(),
