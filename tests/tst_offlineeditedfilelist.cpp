@@ -1,3 +1,4 @@
+#include "presetfolder.h"
 #include "testenv.h"
 #include "ykcpp/exportedfile.h"
 #include "ykcpp/offlineeditfile.h"
@@ -10,6 +11,9 @@
 
 #include <sys/stat.h>
 #include <sys/types.h>
+
+using presetfolder::content;
+using presetfolder::modeOf;
 
 // Folder set-ups are written as "f:name" (file), "r:name" (owner read only),
 // "d:name" (folder), "l:name" (link to a file outside) and "m:name" (marker,
@@ -45,13 +49,11 @@ private slots:
     void importCopies();
 
 private:
-    static QString folder() { return testDocumentsFolder() + "/VELTRA/KELDRON/offlinefiles/RP-53N"; }
-    static QString exportFolder() { return testDocumentsFolder() + "/VELTRA/KELDRON/exportedfiles"; }
+    static QString folder() { return presetfolder::offline(); }
+    static QString exportFolder() { return presetfolder::exported(); }
     static void setUp(const QStringList& entries, const QString& dir = folder());
     static QStringList rows(const PresetFileList& list);
     static QStringList entries(const QString& dir = folder());
-    static QByteArray content(const QString& path);
-    static mode_t modeOf(const QString& path);
 };
 
 void TestOfflineEditedFileList::setUp(const QStringList& entries, const QString& dir)
@@ -92,18 +94,6 @@ QStringList TestOfflineEditedFileList::rows(const PresetFileList& list)
 QStringList TestOfflineEditedFileList::entries(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QByteArray TestOfflineEditedFileList::content(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-mode_t TestOfflineEditedFileList::modeOf(const QString& path)
-{
-    struct stat st = {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
 }
 
 void TestOfflineEditedFileList::init()

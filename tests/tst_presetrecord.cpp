@@ -1,3 +1,4 @@
+#include "presetfolder.h"
 #include "testenv.h"
 #include "ykcpp/offlineeditfile.h"
 #include "ykcpp/offlinepresetrecord.h"
@@ -31,7 +32,7 @@ private slots:
     void recallOfEmptySlotGivesNothing();
 
 private:
-    static QString folder() { return testDocumentsFolder() + "/VELTRA/KELDRON/offlinefiles/RP-53N"; }
+    static QString folder() { return presetfolder::offline(); }
     static QByteArray readFile(const QString& name);
     static void writeFile(const QString& name, const QByteArray& data);
     static QString lineFor(const QStringList& lines, const QString& keyPrefix);

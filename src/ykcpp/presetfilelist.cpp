@@ -250,6 +250,7 @@ bool PresetFileList::loadFileToBuffer(const QString& path)
 
 bool PresetFileList::readImage(const QString& path, QByteArray& data)
 {
+    data.clear();
     // Regular files only: a FIFO or a device would block or never end.
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > MaxImageBytes)
@@ -257,9 +258,13 @@ bool PresetFileList::readImage(const QString& path, QByteArray& data)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxImageBytes)
         return false;
-    // One byte more than the size shows a file that grew since.
-    data = file.read(file.size() + 1);
-    return data.size() <= MaxImageBytes && file.error() == QFileDevice::NoError;
+    // One byte past the limit shows a file that grew beyond it since.
+    data = file.read(MaxImageBytes + 1);
+    if (data.size() > MaxImageBytes || file.error() != QFileDevice::NoError) {
+        data.clear();
+        return false;
+    }
+    return true;
 }
 
 bool PresetFileList::writeImage(const QString& path, const QByteArray& data, bool replace)

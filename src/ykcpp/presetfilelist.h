@@ -67,6 +67,9 @@ public:
     // The file last written (full path) or loaded (as passed).
     QString currentPath() const { return m_currentPath; }
     QString filePath(const QString& name) const;
+    // Whole regular file of at most MaxImageBytes; false, and data empty,
+    // otherwise.
+    static bool readImage(const QString& path, QByteArray& data);
 
 signals:
     void dirNameChanged();
@@ -89,8 +92,6 @@ protected:
     void setExtension(const QString& extension) { m_extension = extension; }
     void setCurrentPath(const QString& path) { m_currentPath = path; }
     QString markerPath(const QString& name) const;
-    // Whole regular file of at most MaxImageBytes; false otherwise.
-    static bool readImage(const QString& path, QByteArray& data);
     // Writes data to path through a temporary of the same folder. Without
     // replace an existing entry is refused; with it an existing regular file
     // is replaced, anything else refused.

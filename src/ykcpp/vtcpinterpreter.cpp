@@ -11,8 +11,6 @@
 #include "vtcp2.h"
 #include "w74.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
@@ -109,24 +107,6 @@ int hexField(const QByteArray& header, const char* name)
     bool ok = false;
     const int value = header.mid(from, to - from).toInt(&ok, 16);
     return ok && value >= 0 ? value : -1;
-}
-
-// A whole regular file of at most the image limit.
-bool readImage(const QString& path, QByteArray& data)
-{
-    data.clear();
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > PresetFileList::MaxImageBytes)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    data = file.read(PresetFileList::MaxImageBytes + 1);
-    if (data.size() > PresetFileList::MaxImageBytes || file.error() != QFileDevice::NoError) {
-        data.clear();
-        return false;
-    }
-    return true;
 }
 
 bool isLocked(const OfflineEditedFileList* files, int slot)
@@ -290,7 +270,7 @@ void VTcp::startExport(int no)
     if (no && files) {
         files->updateFileList();
         const QString file = files->slotFileName(no - 1);
-        m_exportFailed = file.isEmpty() || !readImage(files->filePath(file), m_exportData);
+        m_exportFailed = file.isEmpty() || !PresetFileList::readImage(files->filePath(file), m_exportData);
     }
     if (m_exportFailed) {
         vlog(QStringLiteral("export: no readable file for preset %1").arg(no));
@@ -377,7 +357,7 @@ bool VTcp::endImport()
     // The slot gets a copy of the file the client loaded for the import;
     // only when that is what came over the wire.
     QByteArray source;
-    if (!readImage(g_exportedFile->currentPath(), source) || source != image)
+    if (!PresetFileList::readImage(g_exportedFile->currentPath(), source) || source != image)
         return false;
     m_slotsFresh = false;
     if (files->importPresetData(slot) != 0)
