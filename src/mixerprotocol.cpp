@@ -22,15 +22,6 @@ const char kSource[] = "../mixerprotocol";
 constexpr int kLoginLogLine = 83;
 constexpr int kTypeOfService = 0xA0;
 
-// What the device says during the login dialogue, in the order it is
-// looked for.
-struct LoginPhrase
-{
-    QLatin1String text;
-    Qt::CaseSensitivity cs;
-    int kind;
-};
-
 const QLatin1String kOneLineGet("CID:ONELINEGET");
 const QLatin1String kNagashikomi("CID:NAGASHIKOMI");
 const QLatin1String kTag("CID:");
@@ -107,12 +98,7 @@ void MixerProtocol::connectToServer(const QString& address, const QString& passw
     const QString portText = parts.size() > 1 ? parts.at(1) : QString::number(CONTROL_PORT);
     BPLog::line() << "connectToServer" << "log-in to address:" << ip << " port:" << portText;
 
-    sendQueue.clear();
-    exportRequests.clear();
-    importRequests.clear();
-    pendingFragment.clear();
-    loginPartial.clear();
-    loggedIn = false;
+    dropSession();
     waitingReply = false;
 
     // A line end in the password would put extra lines on the wire.
@@ -142,18 +128,24 @@ void MixerProtocol::disconnectFromServer()
     const quint64 gen = generation;
     ++stops;
     endTransfer();
-    sendQueue.clear();
-    exportRequests.clear();
-    importRequests.clear();
-    pendingFragment.clear();
-    loginPartial.clear();
-    loggedIn = false;
+    dropSession();
     guard.clearWaiting();
     guard.socket.close();
     if (gen != generation)
         return; // the disconnect notice already opened a new connection
     waitingReply = false;
     peerAddress.clear();
+}
+
+// What one connection queued or half read; none of it is any use to the next.
+void MixerProtocol::dropSession()
+{
+    sendQueue.clear();
+    exportRequests.clear();
+    importRequests.clear();
+    pendingFragment.clear();
+    loginPartial.clear();
+    loggedIn = false;
 }
 
 void MixerProtocol::logout()
@@ -727,6 +719,11 @@ void MixerProtocol::startImport()
     BPLog::line() << kSource << "startImport" << importPresetNo << step.reason;
     // At the head of the queue already: what import_end would queue is
     // raised here, and the queue runs on.
+    informImportError();
+}
+
+void MixerProtocol::informImportError()
+{
     const quint64 run = stops;
     inform(YKNOTICE_CB_UIMESSAGE, QStringLiteral("IMPORT ERROR"));
     if (run == stops)
@@ -806,8 +803,5 @@ void MixerProtocol::endTransfer()
         return;
     }
     // The queue is gone with the connection: the busy screen is lowered here.
-    const quint64 run = stops;
-    inform(YKNOTICE_CB_UIMESSAGE, QStringLiteral("IMPORT ERROR"));
-    if (run == stops)
-        inform(YKNOTICE_CB_UIHIDEBUSY, QStringLiteral("IMPORT"));
+    informImportError();
 }

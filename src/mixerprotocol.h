@@ -120,12 +120,14 @@ private:
     void pace();
     void writeLine(const QString& line);
     bool processText(const QByteArray& bytes, bool& answered);
-    bool handleExportAnswer(const QByteArray& bytes);
     void startExport();
     void startImport();
     void exportFailed(const QString& reason);
     void writeTransfer(const QByteArray& bytes);
     void endTransfer();
+    void dropSession();
+    // Raised in place of the queued end of an import that cannot go on.
+    void informImportError();
 
     VTcpRetry guard;
     QString passwordLine;

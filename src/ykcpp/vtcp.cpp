@@ -45,6 +45,10 @@ void VTcp::connectToHost(const QHostAddress& address, quint16 port, QIODevice::O
     resetVirtual();
     m_state = QAbstractSocket::UnconnectedState;
     m_model = 0;
+    // A live connection would make a new real connect a silent no-op, and is
+    // not left open behind a virtual one: replace it either way.
+    if (m_socket.state() != QAbstractSocket::UnconnectedState)
+        m_socket.abort();
     if (connectVirtual(address))
         return;
     m_real = true;
@@ -58,9 +62,6 @@ bool VTcp::connectVirtual(const QHostAddress& address)
     if (!ipv4 || value - firstVirtualAddress >= virtualAddressCount)
         return false;
 
-    // A real connection is not left open behind the virtual one.
-    if (m_socket.state() != QAbstractSocket::UnconnectedState)
-        m_socket.abort();
     m_real = false;
     m_model = int(value & modelMask);
     if (!m_engine) {
@@ -79,9 +80,6 @@ bool VTcp::connectVirtual(const QHostAddress& address)
 
 void VTcp::connectReal(const QHostAddress& address, quint16 port, QIODevice::OpenMode mode)
 {
-    // A live connection would make the new connect a silent no-op: replace it.
-    if (m_socket.state() != QAbstractSocket::UnconnectedState)
-        m_socket.abort();
     m_connectErrorSeen = false;
     m_socket.connectToHost(address, port, mode);
     if (!m_socket.waitForConnected(timing::connectWaitMs) && !m_connectErrorSeen)
