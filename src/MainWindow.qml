@@ -1,101 +1,469 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
+import "ykqml"
 
-// First cut of the main window: the start-up calls and the device list's
-// bookkeeping, without the screens.
+// The one window: letter-boxes the 1024 x 748 design, holds the state every
+// screen reads by name, the overlay loaders and the control pop-ups.
 Window {
     id: mainWindow
+    objectName: "mainWindow"
+    title: "KELDRON"
+    color: "black"
     visible: !isEnabledSplash
-    width: 1280
-    height: 800
-    title: "KELMARA"
-    color: "#202020"
+    width: 1024
+    height: 748
+    minimumWidth: 768
+    minimumHeight: 561
 
-    property var rows: ({})
-    property string selectedIpaddr: ""
-    property string lastMessage: ""
-    property var busyKeys: []
+    // Design unit and letter-box.
+    readonly property bool f_yokonaga: width / height > 1024 / 748
+    readonly property real appWidth: f_yokonaga ? height * 1024 / 748 : width
+    readonly property real appHeight: f_yokonaga ? height : width * 748 / 1024
+    readonly property real ptSize: appHeight / 748
+    readonly property real ptNoWide: width * 748 < height * 1024 ? width / 1024 : height / 748
 
-    function changeSelect(ipaddr) {
-        var row = rows[ipaddr]
-        if (!row || ipaddr === selectedIpaddr)
-            return
-        if (!row.m_f_passwd_valid) {
-            console.log("changeSelect", ipaddr, "needs a password")
-            return
+    // The selected device's model.
+    readonly property string g_devicename: systemKH3P.deviceName
+    readonly property bool g_f_vr7k: g_devicename.startsWith("VR-7K")
+    readonly property bool g_f_vr5k: g_devicename.startsWith("VR-5K")
+    readonly property bool g_f_vq7k: g_devicename.startsWith("VQ-7K")
+    readonly property bool g_f_zn7k: g_devicename.startsWith("ZN-7K")
+    readonly property bool g_f_rp53n: g_devicename.startsWith("RP-53N")
+    readonly property bool g_f_virtual_device: udpyk.virtualDevice
+    readonly property bool g_f_hasGpi: systemKH3P.hasGpi
+    property bool g_f_debugmode: false
+    property bool g_f_meter_enable: true
+    property bool g_f_meter_random: false
+
+    // Strip counts; the rate is in Hz, so 50000 separates single from double rate.
+    readonly property bool singleRate: systemKH3P.samplingRate < 50000
+    readonly property int g_num_aesin_strip: g_f_zn7k ? (singleRate ? 4 : 2) : 0
+    readonly property int g_num_aesout_strip: g_f_zn7k ? (singleRate ? 4 : 2) : 0
+    readonly property int g_num_input_strip: g_f_zn7k ? g_num_aesin_strip : systemKH3P.inanlg
+    readonly property int g_num_output_strip: g_f_zn7k ? g_num_aesout_strip : systemKH3P.outanlg
+    readonly property int g_num_mix_strip: 4
+    readonly property int g_num_input_dante: singleRate ? 4 : (g_f_vq7k ? 4 : (g_f_vr5k ? 2 : 0))
+    readonly property int g_num_output_dante: singleRate ? 4 : (g_f_vr7k ? 4 : (g_f_vr5k ? 2 : 0))
+    readonly property int analogInputCount: g_num_input_strip
+    readonly property int outputCount: g_num_output_strip
+    readonly property int areaCount: 4
+    readonly property int areaVolumeCount: 4
+
+    // Remembered between page switches and openings.
+    property bool g_tab_isComp: true
+    property bool g_tab_isEq: true
+    property int g_mixer_selected_index_saved: 0
+    property string g_dbtext_color: "white"
+    readonly property bool isWide: false
+
+    // Shared colours.
+    readonly property color enableBlue: "#41ccff"
+    readonly property color disableGray: "#828282"
+    readonly property color enableBlue_pressed: "#21acdf"
+    readonly property color disableGray_pressed: "#626262"
+    readonly property Gradient meterGradient: Gradient {
+        GradientStop { position: 0.12; color: "#f4ff0b" }
+        GradientStop { position: 0.3; color: "#00d700" }
+    }
+    readonly property Gradient meterBackgroundGradient: Gradient {
+        GradientStop { position: 0.12; color: "#494c03" }
+        GradientStop { position: 0.3; color: "#004000" }
+    }
+
+    // Trim entry: -10.0..10.0 (line), 0.0..36.5 and 0.0..33.0 (mic), in 0.5 steps.
+    readonly property RegularExpressionValidator vLine: RegularExpressionValidator {
+        regularExpression: /(10\.0|[0-9]\.[05]|\-10\.0|\-[0-9]\.[05])?/
+    }
+    readonly property RegularExpressionValidator vMic2D: RegularExpressionValidator {
+        regularExpression: /(0\.0|[0-9]\.[05]|[012][0-9]\.[05]|3[0-6]\.[05])?/
+    }
+    readonly property RegularExpressionValidator vMic4D: RegularExpressionValidator {
+        regularExpression: /(0\.0|[0-9]\.[05]|[012][0-9]\.[05]|3[012]\.[05]|33\.0)?/
+    }
+
+    // Fader groups of the pages.
+    property alias inputModel: inputModel
+    property alias outputModel: outputModel
+    property alias mixerModel1: mixerModel1
+    property alias mixerModel2: mixerModel2
+    property alias mixerModel3: mixerModel3
+    property alias mixerModel4: mixerModel4
+    component GroupModel: ListModel {
+        property int rows: 4
+        Component.onCompleted: {
+            for (var i = 0; i < rows; ++i)
+                append({ "group": false, "dB": "0" })
         }
-        showBusy("ALLGET")
-        selectedIpaddr = ipaddr
-        udpyk.selectDevice(row.m_ipaddr, row.m_passwd)
+    }
+    GroupModel { id: inputModel; rows: 4 }
+    GroupModel { id: outputModel; rows: 4 }
+    GroupModel { id: mixerModel1; rows: 8 }
+    GroupModel { id: mixerModel2; rows: 8 }
+    GroupModel { id: mixerModel3; rows: 8 }
+    GroupModel { id: mixerModel4; rows: 8 }
+
+    property alias alias_hu: hu
+
+    function showWorking(key) {
+        workinkScreenLoader.show(key)
     }
 
-    function showBusy(key) {
-        if (busyKeys.indexOf(key) < 0)
-            busyKeys = busyKeys.concat([key])
+    function clearAllWorking() {
+        workinkScreenLoader.hideAll()
+        mixSettingLoader.active = false
     }
 
-    function hideBusy(key) {
-        busyKeys = busyKeys.filter(function (k) { return k !== key })
-    }
-
-    function takeNode(json) {
-        var msg = JSON.parse(json)
-        var row = rows[msg.m_ipaddr]
-        if (msg.action === "ulv_add") {
-            row = { m_passwd: dataSettings.autoLoginPassword, m_f_passwd_valid: false }
-            for (var key in msg)
-                if (key.indexOf("m_") === 0)
-                    row[key] = msg[key]
-            rows[msg.m_ipaddr] = row
-        } else if (msg.action === "ulv_update" && row) {
-            for (var k in msg)
-                if (k.indexOf("m_") === 0)
-                    row[k] = msg[k]
-        } else if (msg.action === "ulv_remove") {
-            delete rows[msg.m_ipaddr]
-            if (msg.m_ipaddr === selectedIpaddr)
-                selectedIpaddr = ""
-        } else if (msg.action === "ulv_message" && row) {
-            if (msg.message === "YKNOTICE_CB_TCPINITCOMPLETED" || msg.message === "YKNOTICE_CB_TCPINIT_ALLGET")
-                row.m_f_passwd_valid = true
-            else if (msg.message === "YKNOTICE_CB_TCPINITLOGINFAILED"
-                     || msg.message === "YKNOTICE_CB_ANOTHERUSERALREADYCONNECTED")
-                row.m_f_passwd_valid = false
-            else if (msg.message === "YKNOTICE_CB_PASSWORD_CHANGE")
-                row.m_passwd = msg.additionalInfo
-        }
+    function clearGroup() {
+        var models = [inputModel, outputModel, mixerModel1, mixerModel2, mixerModel3, mixerModel4]
+        for (var m = 0; m < models.length; ++m)
+            for (var i = 0; i < models[m].count; ++i)
+                models[m].setProperty(i, "group", false)
     }
 
     Timer {
-        id: addVirtualDevice
-        interval: 100
+        id: addVirtualDeviceTimer
+        objectName: "addVirtualDeviceTimer"
+        interval: timing.startDelayMs
         onTriggered: {
             udpyk.addTestTarget()
-            mainWindow.changeSelect("127.0.0.8")
+            hu.alias_UdpListView.changeSelect("127.0.0.8")
         }
     }
 
     Connections {
         target: udpyk
-        function onToUiNode(arg_str_JSON) { mainWindow.takeNode(arg_str_JSON) }
         function onToUiInform(arg_act, arg_data) {
             if (arg_act === "YKNOTICE_CB_UIMESSAGE") {
-                mainWindow.lastMessage = arg_data
+                messageScreenLoader.showMessage(arg_data)
             } else if (arg_act === "YKNOTICE_CB_UISHOWBUSY") {
-                mainWindow.showBusy(arg_data)
+                workinkScreenLoader.show(arg_data)
             } else if (arg_act === "YKNOTICE_CB_UIHIDEBUSY") {
-                mainWindow.hideBusy(arg_data)
+                workinkScreenLoader.hide(arg_data)
             } else if (arg_act === "YKNOTICE_CB_TCPINIT_ALLGET") {
-                comm.requestMeter(true)
+                comm.requestMeter(g_f_meter_enable)
+                ms.requestMeter(ms.msloader.m_ldr)
                 udpyk.kickVirtualDevice()
+                exportedFile.setVirtualDevice(g_f_virtual_device)
+                presetyk.setVirtualDevice(g_f_virtual_device)
+                mu.initMu()
             }
+        }
+    }
+
+    Connections {
+        target: systemKH3P
+        function onSig_requestPrioriry(atg_str_requestFrom) {
+            requestFromAnotherDevicePopup.requester = atg_str_requestFrom
+            requestFromAnotherDevicePopup.open()
+        }
+        function onResponseChanged(b) {
+            afterRequestPopup.sequence = b ? 1 : 2
+            afterRequestPopupCloseTimer.restart()
         }
     }
 
     Component.onCompleted: {
         udpyk.onCompletedQml()
-        addVirtualDevice.start()
+        addVirtualDeviceTimer.start()
     }
 
+    // No logout: the device keeps its state; only the virtual device is told.
     onClosing: comm.directMessageToVTCP("STOP_TIMER", "")
+
+    Rectangle {
+        id: content
+        objectName: "content"
+        x: (mainWindow.width - appWidth) / 2
+        y: (mainWindow.height - appHeight) / 2
+        width: appWidth
+        height: appHeight
+        color: "black"
+        clip: true
+
+        Item {
+            id: tabArea
+            objectName: "tabArea"
+            width: 93 * ptSize
+            height: 70 * ptSize
+        }
+
+        Ms {
+            id: ms
+            objectName: "ms"
+            x: 93 * ptSize
+            y: 70 * ptSize
+            width: content.width - x
+            height: content.height - y
+        }
+
+        Mu {
+            id: mu
+            objectName: "mu"
+            x: 100 * ptSize
+            width: content.width - x
+            height: 70 * ptSize
+            m_migi_shita: ms
+            visible: m_f_visible && !ms.m_msinput_setting_active && !ms.m_msoutput_setting_active
+        }
+
+        Hu {
+            id: hu
+            objectName: "hu"
+            height: content.height
+            visible: !ms.m_msinput_setting_active && !ms.m_msoutput_setting_active
+        }
+
+        Loader {
+            id: mixSettingLoader
+            objectName: "mixSettingLoader"
+            anchors.fill: parent
+            active: false
+            property int currentMixNumber: 0
+            readonly property int mixCount: g_num_mix_strip
+            sourceComponent: Component { MixerSetting {} }
+        }
+
+        Loader {
+            id: gpiScreenLoader
+            objectName: "gpiScreenLoader"
+            anchors.fill: parent
+            active: false
+            sourceComponent: Component { GpiScreen {} }
+        }
+
+        Loader {
+            id: deviceManagerLoader
+            objectName: "deviceManagerLoader"
+            anchors.fill: parent
+            active: false
+            sourceComponent: Component { HuDeviceManagement {} }
+        }
+
+        Loader {
+            id: messageScreenLoader
+            objectName: "messageScreenLoader"
+            anchors.fill: parent
+            active: false
+            property string m_text: ""
+            sourceComponent: Component { MessageScreen {} }
+
+            function showMessage(text) {
+                m_text = text
+                active = true
+            }
+        }
+
+        Loader {
+            id: confirmScreenLoader
+            objectName: "confirmScreenLoader"
+            anchors.fill: parent
+            active: false
+            property string m_text: ""
+            property var m_callback_item
+            sourceComponent: Component { ConfirmScreen {} }
+        }
+
+        Loader {
+            id: textInputScreenLoader
+            objectName: "textInputScreenLoader"
+            anchors.fill: parent
+            active: false
+            property string m_text: ""
+            property string m_data: ""
+            property int m_maxlength: 16
+            property var m_callback_item
+            sourceComponent: Component { TextInputScreen {} }
+            // Each opener gets the default limit unless it sets its own.
+            onActiveChanged: if (!active) m_maxlength = 16
+        }
+
+        Loader {
+            id: manualLoginScreenLoader
+            objectName: "manualLoginScreenLoader"
+            anchors.fill: parent
+            active: false
+            property string m_text: ""
+            property string m_data: ""
+            property var m_callback_item
+            sourceComponent: Component { ManualLoginScreen {} }
+        }
+
+        Loader {
+            id: workinkScreenLoader
+            objectName: "workinkScreenLoader"
+            anchors.fill: parent
+            active: false
+            property var m_working: ({})
+            sourceComponent: Component { WorkingScreen {} }
+
+            function anyBusy() {
+                for (var key in m_working)
+                    if (m_working[key])
+                        return true
+                return false
+            }
+            function show(key) {
+                var busy = Object.assign({}, m_working)
+                busy[key] = true
+                m_working = busy
+                active = true
+            }
+            function hide(key) {
+                var busy = Object.assign({}, m_working)
+                busy[key] = false
+                m_working = busy
+                if (!anyBusy())
+                    active = false
+            }
+            function hideAll() {
+                m_working = ({})
+                active = false
+            }
+        }
+
+        Loader {
+            id: bplogScreenLoader
+            objectName: "bplogScreenLoader"
+            anchors.fill: parent
+            active: false
+            sourceComponent: Component { BPLogScreen {} }
+        }
+
+        Text {
+            id: watermark
+            objectName: "watermark"
+            visible: g_f_virtual_device
+            text: isIos ? "DEMO MODE" : "OFFLINE EDITOR"
+            textFormat: Text.PlainText
+            color: "#50ffffff"
+            font.pixelSize: 40 * ptSize
+            font.weight: Font.Medium
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.topMargin: 10 * ptSize
+            anchors.rightMargin: 10 * ptSize
+        }
+    }
+
+    // While a field is edited, the first click anywhere only ends the edit.
+    MouseArea {
+        id: focusRobber
+        objectName: "focusRobber"
+        anchors.fill: parent
+        visible: false
+        property var victim: null
+        onPressed: {
+            if (victim)
+                victim.focus = false
+            focusSink.forceActiveFocus()
+            victim = null
+            visible = false
+        }
+        onWheel: wheel.accepted = true
+    }
+
+    Item {
+        id: focusSink
+    }
+
+    PriorityPopup {
+        id: requestFromAnotherDevicePopup
+        objectName: "requestFromAnotherDevicePopup"
+        property string requester: ""
+        m_message: requester + "\nrequested control of "
+
+        Image {
+            source: "qrc:/rp53nres/caution.png"
+            width: 33 * ptSize
+            height: 29 * ptSize
+            x: 25 * ptSize
+            y: 30 * ptSize
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 84 * ptSize
+            width: Math.min(danteNameText.implicitWidth + 16 * ptSize, parent.width - 40 * ptSize)
+            height: 30 * ptSize
+            radius: 3 * ptSize
+            color: "#E4E4E4"
+            Text {
+                id: danteNameText
+                objectName: "danteName"
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 16 * ptSize)
+                elide: Text.ElideRight
+                text: systemKH3P.danteName
+                textFormat: Text.PlainText
+                font.family: "Noto Sans"
+                font.bold: true
+                font.pixelSize: 18 * ptSize
+                color: "black"
+            }
+        }
+        m_buttons: [
+        PopupButton {
+            objectName: "btn_DENY"
+            m_text: "DENY"
+            onClicked: {
+                systemKH3P.allowDennyPriority(false)
+                requestFromAnotherDevicePopup.close()
+            }
+        },
+        PopupButton {
+            objectName: "btn_ALLOW"
+            m_text: "ALLOW"
+            onClicked: {
+                systemKH3P.allowDennyPriority(true)
+                requestFromAnotherDevicePopup.close()
+            }
+        }
+        ]
+    }
+
+    PriorityPopup {
+        id: requestPopup
+        objectName: "requestPopup"
+        m_message: (systemKH3P.id === "" ? "No one" : systemKH3P.id)
+                   + "\nhas Pre Amp Control\nDo you request Control?"
+        m_buttons: [
+        PopupButton {
+            objectName: "btn_CANCEL"
+            m_text: "CANCEL"
+            onClicked: requestPopup.close()
+        },
+        PopupButton {
+            objectName: "btn_REQUEST"
+            m_text: "REQUEST"
+            onClicked: {
+                systemKH3P.getControl()
+                requestPopup.close()
+                if (!g_f_virtual_device) {
+                    afterRequestPopup.sequence = 0
+                    afterRequestPopup.open()
+                }
+            }
+        }
+        ]
+    }
+
+    PriorityPopup {
+        id: afterRequestPopup
+        objectName: "afterRequestPopup"
+        property int sequence: 0
+        readonly property var messageList: ["Requesting...", "Control Allowed", "Control Denied"]
+        m_message: messageList[sequence]
+        m_buttons: PopupButton {
+            objectName: "btn_CLOSE"
+            m_text: "CLOSE"
+            onClicked: afterRequestPopup.close()
+        }
+    }
+
+    Timer {
+        id: afterRequestPopupCloseTimer
+        objectName: "afterRequestPopupCloseTimer"
+        interval: timing.popupCloseMs
+        onTriggered: afterRequestPopup.close()
+    }
 }

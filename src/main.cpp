@@ -1,6 +1,7 @@
 #include "appnap.h"
 #include "signalwatcher.h"
 #include "startup.h"
+#include "uiresources.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -12,7 +13,7 @@ int main(int argc, char* argv[])
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     disableAppNap();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    Q_INIT_RESOURCE(qml);
+    initUiResources();
 
     QGuiApplication app(argc, argv);
     // Declared after the application object, so destroyed before it.

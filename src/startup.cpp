@@ -3,6 +3,7 @@
 #include "datasettings.h"
 #include "login/udpyk.h"
 #include "models/communication.h"
+#include "uitiming.h"
 #include "version.h"
 #include "ykcpp/bplog.h"
 #include "ykcpp/exportedfile.h"
@@ -14,35 +15,58 @@
 #include <QDebug>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QVariant>
 #include <QWindow>
 
 Startup::Startup()
     : m_engine(std::make_unique<QQmlApplicationEngine>())
 {
-    QQmlContext* root = m_engine->rootContext();
-    rootContext = root;
+    // The file lists publish their rows through the root context, so it is
+    // set before they exist.
+    rootContext = m_engine->rootContext();
     qDebug() << "startup.cpp" << "main" << __LINE__;
-
-    root->setContextProperty(QStringLiteral("bplog"), BPLog::getInstance());
 
     m_exportedFile = std::make_unique<ExportedFileList>();
     g_exportedFile = m_exportedFile.get();
-    root->setContextProperty(QStringLiteral("exportedFile"), m_exportedFile.get());
-
     m_offlineEditedFile = std::make_unique<OfflineEditedFileList>();
     g_offlineEditedFile = m_offlineEditedFile.get();
-    root->setContextProperty(QStringLiteral("offlineEditedFile"), m_offlineEditedFile.get());
-
     m_dataSettings = std::make_unique<DataSettings>();
-    root->setContextProperty(QStringLiteral("dataSettings"), m_dataSettings.get());
-
     m_udpyk = std::make_unique<UdpMachineList>();
     g_udpyk = m_udpyk.get();
-    root->setContextProperty(QStringLiteral("udpyk"), m_udpyk.get());
+    m_version = std::make_unique<Version>();
+    m_timing = std::make_unique<UiTiming>();
+
+    AppObjects objects;
+    objects.exportedFile = m_exportedFile.get();
+    objects.offlineEditedFile = m_offlineEditedFile.get();
+    objects.dataSettings = m_dataSettings.get();
+    objects.udpyk = m_udpyk.get();
+    objects.ver = m_version.get();
+    objects.timing = m_timing.get();
+    publish(m_engine->rootContext(), objects);
+}
+
+void ContextSink::setContextProperty(const QString& name, QObject* object)
+{
+    setContextProperty(name, QVariant::fromValue(object));
+}
+
+namespace {
+
+// One body for the root context and a test's sink, so both see the same
+// names in the same order.
+template <class Context>
+void publishTo(Context* root, const AppObjects& objects)
+{
+    root->setContextProperty(QStringLiteral("bplog"), BPLog::getInstance());
+    root->setContextProperty(QStringLiteral("exportedFile"), objects.exportedFile);
+    root->setContextProperty(QStringLiteral("offlineEditedFile"), objects.offlineEditedFile);
+    root->setContextProperty(QStringLiteral("dataSettings"), objects.dataSettings);
+    root->setContextProperty(QStringLiteral("udpyk"), objects.udpyk);
 
     // The selected entry is held by value, so these objects stay the same
     // for the whole run while the device behind them changes.
-    Communication& hub = m_udpyk->selectedHub();
+    Communication& hub = objects.udpyk->selectedHub();
     root->setContextProperty(QStringLiteral("inputKH3P"), &hub.inputKH3P());
     root->setContextProperty(QStringLiteral("mixKH3P"), &hub.mixKH3P());
     root->setContextProperty(QStringLiteral("outputKH3P"), &hub.outputKH3P());
@@ -52,9 +76,7 @@ Startup::Startup()
     root->setContextProperty(QStringLiteral("comm"), &hub);
     root->setContextProperty(QStringLiteral("extKH3P"), &hub.extKH3P());
     root->setContextProperty(QStringLiteral("rp53nDante"), &hub.rp53nDante());
-
-    m_version = std::make_unique<Version>();
-    root->setContextProperty(QStringLiteral("ver"), m_version.get());
+    root->setContextProperty(QStringLiteral("ver"), objects.ver);
 
     // The application behaves as the desktop build.
     root->setContextProperty(QStringLiteral("isAndroid"), false);
@@ -62,10 +84,28 @@ Startup::Startup()
     root->setContextProperty(QStringLiteral("isWindows"), false);
     root->setContextProperty(QStringLiteral("isMac"), true);
     root->setContextProperty(QStringLiteral("isEnabledSplash"), false);
+
+    root->setContextProperty(QStringLiteral("timing"), objects.timing);
+}
+
+} // namespace
+
+void Startup::publish(QQmlContext* root, const AppObjects& objects)
+{
+    publishTo(root, objects);
+}
+
+void Startup::publish(ContextSink* root, const AppObjects& objects)
+{
+    publishTo(root, objects);
 }
 
 Startup::~Startup()
 {
+    // The window goes first, so no binding reads an object already gone.
+    const auto roots = m_engine->rootObjects();
+    qDeleteAll(roots);
+    m_timing.reset();
     m_version.reset();
     m_udpyk.reset();
     g_udpyk = nullptr;

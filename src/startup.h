@@ -7,9 +7,37 @@
 class DataSettings;
 class ExportedFileList;
 class OfflineEditedFileList;
+class QObject;
 class QQmlApplicationEngine;
+class QQmlContext;
+class QString;
+class QVariant;
 class UdpMachineList;
+class UiTiming;
 class Version;
+
+// What the screens reach by name, besides the log singleton and the selected
+// entry's hub and models (taken from udpyk).
+struct AppObjects
+{
+    ExportedFileList* exportedFile = nullptr;
+    OfflineEditedFileList* offlineEditedFile = nullptr;
+    DataSettings* dataSettings = nullptr;
+    UdpMachineList* udpyk = nullptr;
+    Version* ver = nullptr;
+    UiTiming* timing = nullptr;
+};
+
+// Where Startup::publish puts the names: the screens' root context, or a
+// test that records their order.
+class ContextSink
+{
+public:
+    virtual ~ContextSink() = default;
+    virtual void setContextProperty(const QString& name, const QVariant& value) = 0;
+    // As the root context stores an object.
+    void setContextProperty(const QString& name, QObject* object);
+};
 
 // The application-wide objects, published to the screens in a fixed order,
 // and their destruction in the reverse of what the screens depend on. The
@@ -21,6 +49,11 @@ public:
     ~Startup();
     Startup(const Startup&) = delete;
     Startup& operator=(const Startup&) = delete;
+
+    // Publishes the objects under the names the screens use, in the order
+    // they depend on each other, then the platform flags and "timing".
+    static void publish(QQmlContext* root, const AppObjects& objects);
+    static void publish(ContextSink* root, const AppObjects& objects);
 
     // Loads the main window and takes the start-up half of the readiness
     // handshake. False when the window has no root object.
@@ -43,4 +76,5 @@ private:
     std::unique_ptr<DataSettings> m_dataSettings;
     std::unique_ptr<UdpMachineList> m_udpyk;
     std::unique_ptr<Version> m_version;
+    std::unique_ptr<UiTiming> m_timing;
 };

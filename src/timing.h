@@ -32,4 +32,23 @@ inline int sleepCheckMs = 1000;
 // The virtual device delivers its answers on this tick.
 inline int virtualTickMs = 100;
 
+// Screens: published to QML as the "timing" context object (UiTiming).
+// Delay from the main window's creation to adding the virtual device.
+inline int uiStartDelayMs = 100;
+// Meter fall and peak tick; a peak is held this long.
+inline int uiMeterTickMs = 50;
+inline int uiPeakHoldMs = 3000;
+// Poll while control is released before switching devices.
+inline int uiReleasePollMs = 50;
+// Stage-box strip: pad re-enable, phantom press-and-hold, peak lamp.
+inline int uiPadReenableMs = 200;
+inline int uiPhantomHoldMs = 1000;
+inline int uiPeakLampMs = 3000;
+// Lists locked after an audio-format change; result pop-ups close after this.
+inline int uiLockMs = 3000;
+inline int uiPopupCloseMs = 3000;
+// After a preset recall: the pop-up opens, then closes itself.
+inline int uiRecallOpenMs = 500;
+inline int uiRecallCloseMs = 3000;
+
 } // namespace timing

@@ -8,6 +8,7 @@
 #include "signallog.h"
 #include "startup.h"
 #include "timing.h"
+#include "uiresources.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -101,7 +102,7 @@ private:
 
 void TestStartup::initTestCase()
 {
-    Q_INIT_RESOURCE(qml);
+    initUiResources();
     timing::sendPacingMs = 0;
     timing::virtualTickMs = 5;
     timing::selectionSleepMs = 5;

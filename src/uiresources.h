@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers every resource set of the screens (QML, images, manifests). The
+// application and every screen test call it once, before any QML loads.
+void initUiResources();

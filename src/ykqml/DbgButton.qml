@@ -1,0 +1,28 @@
+import QtQuick 2.15
+
+// Small light-blue push button of the developer corners.
+MouseArea {
+    id: button
+    property alias m_text: label.text
+
+    width: 90 * ptSize
+    height: 25 * ptSize
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 3 * ptSize
+        color: button.pressed ? "#76A5EF" : "#C2D0E6"
+        border.width: 1 * ptSize
+        border.color: button.pressed ? "#486A9F" : "#7C7C7C"
+    }
+    Text {
+        id: label
+        anchors.fill: parent
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        font.pixelSize: 15 * ptSize
+        font.weight: Font.Medium
+        color: "black"
+    }
+}

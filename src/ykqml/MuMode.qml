@@ -1,0 +1,144 @@
+import QtQuick 2.15
+
+// The DIRECT / MIXER switch. The shuttle only asks for the other mode; it
+// settles when the device reports the mode it is in.
+Item {
+    id: muMode
+    objectName: "muMode"
+    width: 220 * ptSize
+    height: 32 * ptSize
+
+    property bool m_f_mixermode: systemKH3P.mixermode
+
+    // Shuttle places in track points; scaled when used, since a resize
+    // reaches the track before any binding of this item.
+    readonly property real restDirect: 4
+    readonly property real restMixer: 33
+    readonly property real switchToDirectAt: 7
+    readonly property real switchToMixerAt: 30
+
+    function restX() {
+        return (m_f_mixermode ? restMixer : restDirect) * ptSize
+    }
+
+    function putAtRest() {
+        slideBack.stop()
+        shuttle.x = restX()
+    }
+
+    // Both modes name the Dante channels differently, so the names are read
+    // again; the busy key holds the screen until the tagged reply is back.
+    function requestMode(toMixer) {
+        slideBack.stop()
+        shuttle.x = (toMixer ? restMixer : restDirect) * ptSize
+        shuttle.visible = false
+        comm.setGetCommandFromUI(" APPINTERNAL/SHOWBUSY:" + "MIXERMODECHANGE")
+        systemKH3P.setMixermode(toMixer)
+        inputKH3P.queryDanteinName()
+        outputKH3P.queryDanteoutName()
+        comm.setGetCommandFromUI(" CID:" + "MIXERMODECHANGE")
+        shuttle.visible = true
+    }
+
+    onM_f_mixermodeChanged: putAtRest()
+
+    Text {
+        objectName: "labelDirect"
+        x: 0
+        width: 67 * ptSize
+        height: parent.height
+        horizontalAlignment: Text.AlignRight
+        verticalAlignment: Text.AlignVCenter
+        text: "DIRECT"
+        color: m_f_mixermode ? "#828282" : "#41ccff"
+        font.bold: true
+        font.pixelSize: 15 * ptSize
+    }
+
+    Rectangle {
+        id: track
+        objectName: "track"
+        x: 72 * ptSize
+        y: 4 * ptSize
+        width: 86 * ptSize
+        height: 28 * ptSize
+        radius: 12 * ptSize
+        color: "#3c3c3c"
+
+        onWidthChanged: putAtRest()
+
+        Rectangle {
+            id: shuttle
+            objectName: "shuttle"
+            y: 4 * ptSize
+            width: 48 * ptSize
+            height: 20 * ptSize
+            radius: 10 * ptSize
+            color: dragArea.pressed ? "#1199bb" : "#41ccff"
+
+            Component.onCompleted: x = muMode.restX()
+
+            MouseArea {
+                id: dragArea
+                anchors.fill: parent
+                property real pressTrackX: 0
+                property real startX: 0
+                // One request per gesture: the mode itself changes only
+                // when the device reports it.
+                property bool requested: false
+
+                function trackX(mouse) {
+                    return mapToItem(track, mouse.x, 0).x
+                }
+
+                onPressed: {
+                    slideBack.stop()
+                    requested = false
+                    pressTrackX = trackX(mouse)
+                    startX = shuttle.x
+                }
+                onPositionChanged: {
+                    if (requested)
+                        return
+                    var x = startX + trackX(mouse) - pressTrackX
+                    shuttle.x = Math.max(restDirect * ptSize, Math.min(restMixer * ptSize, x))
+                    if (m_f_mixermode && shuttle.x <= switchToDirectAt * ptSize) {
+                        requested = true
+                        requestMode(false)
+                    } else if (!m_f_mixermode && shuttle.x >= switchToMixerAt * ptSize) {
+                        requested = true
+                        requestMode(true)
+                    }
+                }
+                onReleased: {
+                    if (!requested) {
+                        slideBack.to = restX()
+                        slideBack.start()
+                    }
+                }
+                onCanceled: if (!requested) putAtRest()
+            }
+        }
+    }
+
+    NumberAnimation {
+        id: slideBack
+        target: shuttle
+        property: "x"
+        duration: 200
+        easing.type: Easing.OutCubic
+    }
+
+    Text {
+        objectName: "labelMixer"
+        x: 162 * ptSize
+        width: 58 * ptSize
+        height: parent.height
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        text: "MIXER"
+        color: m_f_mixermode ? "#41ccff" : "#828282"
+        font.bold: true
+        font.pixelSize: 15 * ptSize
+    }
+}

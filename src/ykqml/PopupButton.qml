@@ -1,0 +1,27 @@
+import QtQuick 2.15
+
+// A button of the control pop-ups.
+Rectangle {
+    property alias m_text: label.text
+    signal clicked()
+    width: 100 * ptSize
+    height: 34 * ptSize
+    radius: 3 * ptSize
+    color: area.pressed ? "#B2DEFF" : "#E4E4E4"
+    border.color: "#7C7C7C"
+    border.width: 1 * ptSize
+    Text {
+        id: label
+        anchors.centerIn: parent
+        textFormat: Text.PlainText
+        font.family: "Noto Sans"
+        font.pixelSize: 18 * ptSize
+        font.weight: Font.Medium
+        color: "black"
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: parent.clicked()
+    }
+}

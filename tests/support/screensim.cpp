@@ -1,0 +1,176 @@
+#include "screensim.h"
+
+#include "login/udpyk.h"
+#include "models/communication.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QVariantMap>
+
+namespace {
+QtMessageHandler g_passOn = nullptr;
+bool g_capturing = false;
+QStringList g_lines;
+} // namespace
+
+ScreenSim::ScreenSim(UdpMachineList* udpyk, QObject* parent)
+    : QObject(parent)
+    , m_udpyk(udpyk)
+{
+    Communication& c = hub();
+    c.bindModels();
+    c.protocol().setCallback(&c);
+    c.setCommCB(this);
+}
+
+ScreenSim::~ScreenSim()
+{
+    if (m_udpyk && hub().commCB() == this)
+        hub().setCommCB(nullptr);
+}
+
+Communication& ScreenSim::hub()
+{
+    return m_udpyk->selectedHub();
+}
+
+void ScreenSim::report(const QString& token)
+{
+    hub().recievedData(token);
+}
+
+void ScreenSim::meter(const QString& token)
+{
+    hub().recievedMeter(token);
+}
+
+void ScreenSim::notice(const QString& act, const QString& data)
+{
+    m_udpyk->emitToUiInform(act, data);
+}
+
+void ScreenSim::node(const QVariant& json)
+{
+    if (json.type() == QVariant::String) {
+        m_udpyk->emitToUiNode(json.toString());
+        return;
+    }
+    const QJsonObject object = QJsonObject::fromVariantMap(json.toMap());
+    m_udpyk->emitToUiNode(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+}
+
+void ScreenSim::become(const QString& deviceName, int rate)
+{
+    report(QStringLiteral("DEVICE/NAME:\"%1\"").arg(deviceName));
+    report(QStringLiteral("DEVICE/SAMPLE:%1").arg(rate));
+    hub().createDevice(deviceName);
+    clear();
+}
+
+void ScreenSim::virtualDevice(bool on)
+{
+    m_udpyk->selectedOne().m_ipaddr = on ? QStringLiteral("127.0.0.8") : QString();
+    m_udpyk->kickVirtualDevice();
+}
+
+QStringList ScreenSim::sent() const
+{
+    return m_udpyk->selectedHub().protocol().queuedCommands().mid(m_seen);
+}
+
+QStringList ScreenSim::items() const
+{
+    static const QStringList own = {
+        QStringLiteral("SET METER/TOTAL:10000 METER/INTERVAL:100"),
+        QStringLiteral("GET DEVICE/NAME"),
+    };
+    QStringList result;
+    for (const QString& line : sent()) {
+        if (own.contains(line))
+            continue;
+        QStringList parts = splitItems(line);
+        if (!parts.isEmpty())
+            parts.removeFirst();
+        result += parts;
+    }
+    return result;
+}
+
+void ScreenSim::clear()
+{
+    m_seen = m_udpyk->selectedHub().protocol().queuedCommands().size();
+}
+
+QStringList ScreenSim::log() const
+{
+    return g_lines.mid(m_logSeen);
+}
+
+void ScreenSim::clearLog()
+{
+    if (!g_capturing) {
+        g_passOn = qInstallMessageHandler(&ScreenSim::capture);
+        g_capturing = true;
+    }
+    m_logSeen = g_lines.size();
+}
+
+QString ScreenSim::documentsPath() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+bool ScreenSim::writeFile(const QString& path, const QString& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
+}
+
+bool ScreenSim::removeFile(const QString& path)
+{
+    return QFile::remove(path);
+}
+
+QStringList ScreenSim::listDir(const QString& path) const
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void ScreenSim::capture(QtMsgType type, const QMessageLogContext& context, const QString& msg)
+{
+    g_lines.append(msg);
+    if (g_passOn)
+        g_passOn(type, context, msg);
+}
+
+void ScreenSim::inform(QString msg, QString data)
+{
+    m_notices.append(QVariantMap{{QStringLiteral("msg"), msg}, {QStringLiteral("data"), data}});
+    m_udpyk->selectedOne().inform(msg, data);
+}
+
+QStringList ScreenSim::splitItems(const QString& line)
+{
+    QStringList parts;
+    QString current;
+    bool quoted = false;
+    for (const QChar ch : line) {
+        if (ch == QLatin1Char('"'))
+            quoted = !quoted;
+        if (ch == QLatin1Char(' ') && !quoted) {
+            if (!current.isEmpty())
+                parts.append(current);
+            current.clear();
+            continue;
+        }
+        current.append(ch);
+    }
+    if (!current.isEmpty())
+        parts.append(current);
+    return parts;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "models/commcb.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+class Communication;
+class UdpMachineList;
+
+// The "sim" object of screen tests: feeds the selected hub and the device
+// list as the device and discovery would, and reads back what the screens
+// asked for. The hub's protocol client never connects, so every request stays
+// queued, unmerged, exactly as a model handed it over.
+//
+//   sim.become("VR-7K", 48000); sim.report("ANLGIN/1/MUTE:ON")
+//   compare(sim.items(), ["ANLGIN/1/MUTE:OFF"])
+class ScreenSim : public QObject, public CommCB
+{
+    Q_OBJECT
+public:
+    ScreenSim(UdpMachineList* udpyk, QObject* parent = nullptr);
+    ~ScreenSim() override;
+
+    // One reply token ("DEVICE/NAME:\"RP-53N\"") or meter token; an empty
+    // meter token ends a meter frame.
+    Q_INVOKABLE void report(const QString& token);
+    Q_INVOKABLE void meter(const QString& token);
+    // Notices and device-list messages as discovery raises them; node()
+    // takes a JSON text or an object.
+    Q_INVOKABLE void notice(const QString& act, const QString& data);
+    Q_INVOKABLE void node(const QVariant& json);
+    // The selected device reports its name and rate and is set up for that
+    // model; its initial reads are forgotten.
+    Q_INVOKABLE void become(const QString& deviceName, int rate = 48000);
+    // Selected address 127.0.0.8 (true) or none, then udpyk is told.
+    Q_INVOKABLE void virtualDevice(bool on);
+
+    // Lines queued since the last clear ("SET …", "GET …").
+    Q_INVOKABLE QStringList sent() const;
+    // Their items without the verb, quotes kept; the hub's own meter request
+    // and heartbeat left out.
+    Q_INVOKABLE QStringList items() const;
+    Q_INVOKABLE void clear();
+
+    // Notices the models raised since the last clearNotices(): {msg, data}.
+    Q_INVOKABLE QVariantList notices() const { return m_notices; }
+    Q_INVOKABLE void clearNotices() { m_notices.clear(); }
+    // Debug lines since the last clearLog(). The capture starts with the first
+    // clearLog(), inside a test, when the test log's own handler is in place.
+    Q_INVOKABLE QStringList log() const;
+    Q_INVOKABLE void clearLog();
+
+    // Files under the test's fresh HOME. writeFile() makes the parent
+    // folders; listDir() gives the sorted entry names, [] when none.
+    Q_INVOKABLE QString documentsPath() const;
+    Q_INVOKABLE bool writeFile(const QString& path, const QString& text);
+    Q_INVOKABLE bool removeFile(const QString& path);
+    Q_INVOKABLE QStringList listDir(const QString& path) const;
+
+    // CommCB: recorded, then passed on to the selected entry as at login.
+    void inform(QString msg, QString data) override;
+
+    Communication& hub();
+
+    // Items of one queued line, split at blanks outside double quotes.
+    static QStringList splitItems(const QString& line);
+
+private:
+    UdpMachineList* m_udpyk;
+    static void capture(QtMsgType type, const QMessageLogContext& context, const QString& msg);
+
+    int m_seen = 0;
+    int m_logSeen = 0;
+    QVariantList m_notices;
+};

@@ -1,0 +1,134 @@
+#include "uidriver.h"
+
+#include "screensim.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtTest/qtestkeyboard.h>
+
+UiDriver::UiDriver()
+    : m_startup(std::make_unique<Startup>())
+{
+}
+
+UiDriver::~UiDriver() = default;
+
+bool UiDriver::load()
+{
+    return m_startup->load(QUrl(QStringLiteral("qrc:/MainWindow.qml")));
+}
+
+QQuickWindow* UiDriver::window() const
+{
+    const auto roots = m_startup->engine().rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+}
+
+namespace {
+
+QObject* findIn(QObject* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QObject* child : root->children())
+        if (QObject* found = findIn(child, name))
+            return found;
+    if (auto* item = qobject_cast<QQuickItem*>(root))
+        for (QQuickItem* child : item->childItems())
+            if (QObject* found = findIn(child, name))
+                return found;
+    return nullptr;
+}
+
+} // namespace
+
+QObject* UiDriver::find(const QString& name) const
+{
+    QQuickWindow* w = window();
+    if (!w)
+        return nullptr;
+    if (QObject* found = findIn(w, name))
+        return found;
+    return findIn(w->contentItem(), name);
+}
+
+QQuickItem* UiDriver::item(const QString& name) const
+{
+    return qobject_cast<QQuickItem*>(find(name));
+}
+
+bool UiDriver::click(const QString& name)
+{
+    QQuickItem* target = item(name);
+    if (!target || !target->isVisible() || !window())
+        return false;
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    return true;
+}
+
+bool UiDriver::type(const QString& name, const QString& text)
+{
+    if (!click(name))
+        return false;
+    for (const QChar ch : text)
+        QTest::keyClick(window(), ch.toLatin1());
+    return true;
+}
+
+void UiDriver::key(int key)
+{
+    QTest::keyClick(window(), Qt::Key(key));
+}
+
+QStringList UiDriver::sentItems() const
+{
+    static const QString marker = QStringLiteral(" sendData ");
+    QStringList items;
+    for (const QString& line : m_capture.lines) {
+        const int at = line.indexOf(marker);
+        if (at < 0)
+            continue;
+        QStringList parts = ScreenSim::splitItems(line.mid(at + marker.size()).trimmed());
+        if (!parts.isEmpty())
+            parts.removeFirst(); // the verb
+        items += parts;
+    }
+    return items;
+}
+
+bool UiDriver::waitSent(const QRegularExpression& pattern, int timeoutMs)
+{
+    auto seen = [&] {
+        for (const QString& item : sentItems())
+            if (pattern.match(item).hasMatch())
+                return true;
+        return false;
+    };
+    return QTest::qWaitFor(seen, timeoutMs);
+}
+
+QString UiDriver::screenshotFolder()
+{
+    return QStringLiteral(KELMARA_SCREENSHOTS);
+}
+
+bool UiDriver::grab(const QString& fileName, QImage* image)
+{
+    QQuickWindow* w = window();
+    if (!w)
+        return false;
+    const QImage picture = w->grabWindow();
+    if (picture.isNull())
+        return false;
+    if (image)
+        *image = picture;
+    QDir().mkpath(screenshotFolder());
+    return picture.save(QDir(screenshotFolder()).filePath(fileName));
+}

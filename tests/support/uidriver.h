@@ -1,0 +1,57 @@
+#pragma once
+
+#include "debugcapture.h"
+#include "startup.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QQuickItem;
+class QQuickWindow;
+class QObject;
+
+// Drives the real application in-process: start-up as main() does it, with
+// product timings, the main window from the resources, and items found by
+// objectName. What reached a device is read from the client's debug lines
+// ("<peer> sendData <line>"); queued SET items merge on the wire, so
+// matches are made item by item.
+class UiDriver
+{
+public:
+    UiDriver();
+    ~UiDriver();
+    UiDriver(const UiDriver&) = delete;
+    UiDriver& operator=(const UiDriver&) = delete;
+
+    // Loads qrc:/MainWindow.qml; false when it has no root object.
+    bool load();
+    Startup& startup() { return *m_startup; }
+    QQuickWindow* window() const;
+
+    // The object with that objectName anywhere under the window (items,
+    // loaders' screens, pop-ups); null when there is none.
+    QObject* find(const QString& name) const;
+    QQuickItem* item(const QString& name) const;
+
+    // Input at the centre of a named item; false when it is missing or hidden.
+    bool click(const QString& name);
+    bool type(const QString& name, const QString& text);
+    void key(int key);
+
+    // Items written to the device so far, in order.
+    QStringList sentItems() const;
+    // Waits until an item matching the pattern was written.
+    bool waitSent(const QRegularExpression& pattern, int timeoutMs = 30000);
+
+    // Saves a picture of the window under the screenshot folder; false when
+    // it could not be taken or written.
+    bool grab(const QString& fileName, QImage* image = nullptr);
+    static QString screenshotFolder();
+
+private:
+    DebugCapture m_capture;
+    std::unique_ptr<Startup> m_startup;
+};
