@@ -25,6 +25,7 @@
 
 namespace {
 QStringList g_qmlWarnings;
+int g_meterTickMs = 0;
 } // namespace
 
 ScreenHarness::ScreenHarness() = default;
@@ -42,6 +43,13 @@ void ScreenHarness::shortenTimings()
     timing::uiPopupCloseMs = 300;
     timing::uiRecallOpenMs = 50;
     timing::uiRecallCloseMs = 300;
+    if (g_meterTickMs > 0)
+        timing::uiMeterTickMs = g_meterTickMs;
+}
+
+void ScreenHarness::setMeterTickMs(int ms)
+{
+    g_meterTickMs = ms;
 }
 
 void ScreenHarness::applicationAvailable()

@@ -20,6 +20,8 @@ public:
     // Shortens the screens' durations in timing.h (called before any object
     // reads them).
     static void shortenTimings();
+    // A test program's own meter tick, applied after the shortening.
+    static void setMeterTickMs(int ms);
 
 public slots:
     void applicationAvailable();

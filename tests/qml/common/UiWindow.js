@@ -32,3 +32,16 @@ function item(testCase, win, name) {
     testCase.verify(found, "no item named " + name)
     return found
 }
+
+// Loads a test's own QML file inside the window, so that the widgets in it
+// reach the window's names (ptSize, focusRobber, the loaders) as the real
+// screens do. Uses the loader of the GPI screen, which nothing else opens.
+// Returns the hosted root item; the file should import "qrc:/" and/or
+// "qrc:/ykqml" for the widgets it uses.
+function host(testCase, win, url, properties) {
+    var loader = item(testCase, win, "gpiScreenLoader")
+    loader.setSource(url, properties === undefined ? {} : properties)
+    loader.active = true
+    testCase.tryVerify(function () { return loader.status === Loader.Ready }, 5000, "hosted " + url)
+    return loader.item
+}
