@@ -1,6 +1,9 @@
 #include "screensim.h"
 
+#include "fakedevice.h"
+#include "login/ssdpreply.h"
 #include "login/udpyk.h"
+#include "rp53nlogin.h"
 #include "models/communication.h"
 
 #include <QDir>
@@ -8,6 +11,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaEnum>
 #include <QStandardPaths>
 #include <QVariantMap>
 
@@ -173,4 +177,58 @@ QStringList ScreenSim::splitItems(const QString& line)
     if (!current.isEmpty())
         parts.append(current);
     return parts;
+}
+
+void ScreenSim::reply(const QString& address, const QString& text)
+{
+    m_udpyk->takeReply(text.toUtf8(), QHostAddress(address));
+}
+
+void ScreenSim::listVirtual(const QString& address)
+{
+    m_udpyk->takeReply(SsdpReply::cannedVirtualReply(), QHostAddress(address));
+}
+
+namespace {
+
+FakeDevice::Fault faultNamed(const QString& name)
+{
+    if (name.isEmpty())
+        return FakeDevice::Fault::None;
+    bool ok = false;
+    const int value = QMetaEnum::fromType<FakeDevice::Fault>().keyToValue(name.toLatin1().constData(), &ok);
+    if (!ok)
+        qFatal("no FakeDevice fault %s", qPrintable(name));
+    return FakeDevice::Fault(value);
+}
+
+} // namespace
+
+bool ScreenSim::startDevice(const QString& address, const QString& password, const QString& fault)
+{
+    delete m_devices.take(address);
+    auto* device = new FakeDevice(this);
+    m_devices.insert(address, device);
+    if (!startRp53nDevice(*device, QHostAddress(address), password))
+        return false;
+    device->setFault(faultNamed(fault));
+    return true;
+}
+
+void ScreenSim::setDeviceFault(const QString& address, const QString& fault)
+{
+    if (FakeDevice* device = m_devices.value(address))
+        device->setFault(faultNamed(fault));
+}
+
+QStringList ScreenSim::deviceLines(const QString& address) const
+{
+    FakeDevice* device = m_devices.value(address);
+    return device ? device->lines() : QStringList();
+}
+
+void ScreenSim::disconnectDevice(const QString& address)
+{
+    if (FakeDevice* device = m_devices.value(address))
+        device->disconnectClient();
 }

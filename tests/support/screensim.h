@@ -2,6 +2,7 @@
 
 #include "models/commcb.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include <QVariantList>
 
 class Communication;
+class FakeDevice;
 class UdpMachineList;
 
 // The "sim" object of screen tests: feeds the selected hub and the device
@@ -61,6 +63,22 @@ public:
     Q_INVOKABLE bool removeFile(const QString& path);
     Q_INVOKABLE QStringList listDir(const QString& path) const;
 
+    // Discovery: an SSDP reply from that address, as the socket hands it to
+    // the list; listVirtual() sends the virtual device's canned reply, so a
+    // virtual row at 127.0.0.1-127.0.0.8 is listed as discovery lists it.
+    Q_INVOKABLE void reply(const QString& address, const QString& text);
+    Q_INVOKABLE void listVirtual(const QString& address);
+    // A stage box with a password at address (added to lo by the test's
+    // ADDRESSES), on the device port; fault is a FakeDevice::Fault name
+    // ("AnotherUser", "RefusedLogin", ...), empty for none. False when it
+    // cannot listen.
+    Q_INVOKABLE bool startDevice(const QString& address, const QString& password, const QString& fault = QString());
+    Q_INVOKABLE void setDeviceFault(const QString& address, const QString& fault);
+    // Lines the device received (the login's CR LF is "").
+    Q_INVOKABLE QStringList deviceLines(const QString& address) const;
+    // Closes the device's newest connection from its side.
+    Q_INVOKABLE void disconnectDevice(const QString& address);
+
     // CommCB: recorded, then passed on to the selected entry as at login.
     void inform(QString msg, QString data) override;
 
@@ -76,4 +94,5 @@ private:
     int m_seen = 0;
     int m_logSeen = 0;
     QVariantList m_notices;
+    QHash<QString, FakeDevice*> m_devices;
 };

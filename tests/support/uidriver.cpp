@@ -1,5 +1,7 @@
 #include "uidriver.h"
 
+#include "login/ssdpreply.h"
+#include "login/udpyk.h"
 #include "screensim.h"
 
 #include <QDir>
@@ -20,6 +22,16 @@ UiDriver::~UiDriver() = default;
 bool UiDriver::load()
 {
     return m_startup->load(QUrl(QStringLiteral("qrc:/MainWindow.qml")));
+}
+
+void UiDriver::reply(const QString& address, const QByteArray& text)
+{
+    m_startup->deviceList().takeReply(text, QHostAddress(address));
+}
+
+void UiDriver::listVirtual(const QString& address)
+{
+    reply(address, SsdpReply::cannedVirtualReply());
 }
 
 QQuickWindow* UiDriver::window() const

@@ -36,6 +36,10 @@ public:
     QObject* find(const QString& name) const;
     QQuickItem* item(const QString& name) const;
 
+    // Discovery replies, as in the screen harness's sim.
+    void reply(const QString& address, const QByteArray& text);
+    void listVirtual(const QString& address);
+
     // Input at the centre of a named item; false when it is missing or hidden.
     bool click(const QString& name);
     bool type(const QString& name, const QString& text);
