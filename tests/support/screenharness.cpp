@@ -84,8 +84,10 @@ void ScreenHarness::qmlEngineAvailable(QQmlEngine* engine)
     Startup::publish(engine->rootContext(), objects);
     f_qml_loaded = true;
 
-    // Created after the device list, so destroyed after it.
-    auto* sim = new ScreenSim(objects.udpyk, engine);
+    // Gone before the application objects, while the hub it listens to is
+    // whole: an engine's destroyed() comes before its children are deleted.
+    auto* sim = new ScreenSim(objects.udpyk);
+    QObject::connect(engine, &QObject::destroyed, [sim] { delete sim; });
     engine->rootContext()->setContextProperty(QStringLiteral("sim"), sim);
 }
 

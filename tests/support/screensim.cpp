@@ -1,5 +1,6 @@
 #include "screensim.h"
 
+#include "constants.h"
 #include "fakedevice.h"
 #include "login/ssdpreply.h"
 #include "login/udpyk.h"
@@ -155,7 +156,8 @@ void ScreenSim::capture(QtMsgType type, const QMessageLogContext& context, const
 void ScreenSim::inform(QString msg, QString data)
 {
     m_notices.append(QVariantMap{{QStringLiteral("msg"), msg}, {QStringLiteral("data"), data}});
-    m_udpyk->selectedOne().inform(msg, data);
+    if (m_udpyk)
+        m_udpyk->selectedOne().inform(msg, data);
 }
 
 QStringList ScreenSim::splitItems(const QString& line)
@@ -187,6 +189,11 @@ void ScreenSim::reply(const QString& address, const QString& text)
 void ScreenSim::listVirtual(const QString& address)
 {
     m_udpyk->takeReply(SsdpReply::cannedVirtualReply(), QHostAddress(address));
+}
+
+QString ScreenSim::vendorHeader() const
+{
+    return QString(SSDP_VENDOR_HEADER);
 }
 
 namespace {

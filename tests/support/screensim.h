@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -68,6 +69,8 @@ public:
     // virtual row at 127.0.0.1-127.0.0.8 is listed as discovery lists it.
     Q_INVOKABLE void reply(const QString& address, const QString& text);
     Q_INVOKABLE void listVirtual(const QString& address);
+    // The header name that marks a reply line as the vendor's.
+    Q_INVOKABLE QString vendorHeader() const;
     // A stage box with a password at address (added to lo by the test's
     // ADDRESSES), on the device port; fault is a FakeDevice::Fault name
     // ("AnotherUser", "RefusedLogin", ...), empty for none. False when it
@@ -88,7 +91,7 @@ public:
     static QStringList splitItems(const QString& line);
 
 private:
-    UdpMachineList* m_udpyk;
+    QPointer<UdpMachineList> m_udpyk;
     static void capture(QtMsgType type, const QMessageLogContext& context, const QString& msg);
 
     int m_seen = 0;
