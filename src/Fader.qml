@@ -1,4 +1,286 @@
 import QtQuick 2.15
+import "ykqml"
+import "Fader.js" as Taper
 
+// The level fader of every strip and detail screen: a knob on a scaled groove
+// with a one-decimal dB box above it. It never talks to a model: the holding
+// screen shows reports with showReported(), moves it with set_dB, and sends
+// what faderValueChanged() announces (text_dB).
 Item {
+    id: fader
+    width: 46 * ptSize
+    height: 480 * ptSize
+
+    property real margin: 4 * ptSize
+    property color gaugeColor: "#848484"
+    property color mizoColor: "#282828"
+    property real knob_half_height: 22 * ptSize
+    property real travel0db: 10
+    property real line0dB_width: 2 * ptSize
+    property bool faderPressed: false
+    property var set_dB
+    readonly property alias text_dB: textBox.text
+    readonly property bool textFocus: textBox.activeFocus
+    property var oldText
+    property alias m_text_db: textBox
+
+    signal shuttlePressed()
+    signal shuttleReleased()
+    signal textFocusReleased()
+    signal shuttleMoved(real travel)
+    signal faderValueChanged()
+
+    readonly property real travelRange: strokeArea.height - 2 * knob_half_height
+
+    // A report being shown: the display follows it, nothing is announced.
+    property bool m_f_report: false
+    property string m_pre_edit: ""
+    // Enter, Escape or a layout change has settled the edit already.
+    property bool m_f_settled: false
+    property bool m_f_completed: false
+
+    // A value reported by the device: shown by the same rules as set_dB, never
+    // announced. An empty or error report changes nothing.
+    function showReported(value) {
+        if (value === undefined || value === null)
+            return
+        if (typeof value === "string" && (value === "" || value.toUpperCase().startsWith("ERR")))
+            return
+        m_f_report = true
+        showValue(value)
+        m_f_report = false
+        oldText = textBox.text
+    }
+
+    function increment() {
+        var v = Taper.stepUp(textBox.text)
+        if (v !== null)
+            set_dB = v
+    }
+
+    function decrement() {
+        var v = Taper.stepDown(textBox.text)
+        if (v !== null)
+            set_dB = v
+    }
+
+    // A value given from outside replaces an edit in progress: the typed text
+    // is dropped, not committed.
+    function showValue(value) {
+        if (textBox.activeFocus) {
+            m_f_settled = true
+            textBox.focus = false
+        }
+        textBox.text = Taper.shownText(value)
+        enterOrReturn()
+    }
+
+    function announce() {
+        var t = textBox.text
+        if (t === oldText || (Taper.isMinusInf(t) && Taper.isMinusInf(oldText)))
+            return
+        oldText = t
+        if (!m_f_report)
+            faderValueChanged()
+    }
+
+    function enterOrReturn() {
+        textBox.focus = false
+        textBox.text = Taper.shownText(textBox.text)
+        placeKnob()
+        announce()
+        textBox.cursorVisible = false
+    }
+
+    function placeKnob() {
+        if (travelRange > 0)
+            knob.y = Taper.dBtoTravel(textBox.text) * travelRange
+    }
+
+    function knobMoved() {
+        if (travelRange <= 0)
+            return
+        var travel = knob.y / travelRange
+        textBox.text = Taper.travelToDB(travel).toFixed(1)
+        shuttleMoved(travel)
+    }
+
+    function gauging() {
+        marks.clear()
+        for (var i = 0; i < Taper.travels.length; ++i)
+            marks.append({ "travel": Taper.travels[i], "thin": Taper.dBs[i] !== 0 })
+    }
+
+    onSet_dBChanged: {
+        if (m_f_completed)
+            showValue(set_dB)
+    }
+
+    onTravelRangeChanged: {
+        if (!m_f_completed)
+            return
+        if (textBox.activeFocus) {
+            textBox.text = m_pre_edit
+            m_f_settled = true
+            textBox.focus = false
+        }
+        placeKnob()
+    }
+
+    Component.onCompleted: {
+        gauging()
+        travel0db = Taper.dBtoTravel(0)
+        m_f_completed = true
+        // Shown quietly: nothing holds this fader yet. 0 dB until a value comes.
+        showReported(set_dB)
+        if (textBox.text === "")
+            showReported("0.0")
+    }
+
+    ListModel { id: marks }
+
+    TextInput {
+        id: textBox
+        objectName: "dbText"
+        x: 2 * ptSize
+        y: 2 * ptSize
+        width: fader.width + 2 * ptSize
+        height: 28 * ptSize
+        color: "white"
+        font.pixelSize: 13 * ptSize
+        font.weight: Font.Medium
+        horizontalAlignment: TextInput.AlignHCenter
+        verticalAlignment: TextInput.AlignVCenter
+        cursorVisible: false
+        validator: RegularExpressionValidator {
+            regularExpression: /(-1[0-1][0-9]\.[0-9]|-12[0-6]\.[0-9]|-[0-9][0-9]\.[0-9]|10\.0|-?[0-9]\.[0-9]|-I|-IN|-INF|-INF\.|-IF|-IF\.|-IN\.|I)/i
+        }
+
+        onTextChanged: {
+            var ruled = Taper.textRule(text)
+            if (ruled !== text) {
+                text = ruled
+                return
+            }
+            if (!activeFocus)
+                fader.announce()
+        }
+
+        onActiveFocusChanged: {
+            if (activeFocus) {
+                m_f_settled = false
+                m_pre_edit = text
+                focusRobber.victim = textBox
+                focusRobber.visible = true
+                cursorVisible = true
+                fader.shuttlePressed()
+                return
+            }
+            if (focusRobber.victim === textBox) {
+                focusRobber.victim = null
+                focusRobber.visible = false
+            }
+            if (!m_f_settled) {
+                if (text === "")
+                    text = m_pre_edit
+                fader.enterOrReturn()
+            }
+            m_f_settled = false
+            fader.textFocusReleased()
+            fader.shuttleReleased()
+        }
+
+        function commitKey() {
+            focusRobber.victim = null
+            focusRobber.visible = false
+            m_f_settled = true
+            fader.enterOrReturn()
+        }
+
+        Keys.onReturnPressed: commitKey()
+        Keys.onEnterPressed: commitKey()
+        Keys.onEscapePressed: {
+            m_f_settled = true
+            text = m_pre_edit
+            focus = false
+            cursorVisible = false
+        }
+
+        Waku {}
+    }
+
+    Item {
+        id: strokeArea
+        objectName: "strokeArea"
+        y: textBox.height + fader.margin
+        width: fader.width
+        height: fader.height - y
+
+        Item {
+            id: gauge
+            objectName: "gauge"
+            y: knob_half_height
+            width: parent.width
+            height: parent.height - 2 * knob_half_height
+
+            Rectangle {
+                objectName: "groove"
+                width: 6 * ptSize
+                height: parent.height
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: mizoColor
+            }
+
+            Repeater {
+                model: marks
+                Rectangle {
+                    x: 5 * ptSize
+                    y: (gauge.height - 1) * model.travel
+                    width: 19 * ptSize
+                    height: 1
+                    color: gaugeColor
+                    visible: model.thin
+                }
+            }
+
+            Rectangle {
+                objectName: "line0dB"
+                x: 0
+                y: (gauge.height - 1) * travel0db - height / 2
+                width: 48 * ptSize
+                height: line0dB_width
+                color: gaugeColor
+            }
+        }
+
+        Image {
+            id: knob
+            objectName: "knob"
+            source: "Resource/nob_30x47.png"
+            width: 30 * ptSize
+            height: 46 * ptSize
+            anchors.horizontalCenter: parent.horizontalCenter
+            onYChanged: fader.knobMoved()
+            Component.onCompleted: knob_half_height = Qt.binding(function () { return knob.height / 2 })
+
+            MouseArea {
+                objectName: "knobArea"
+                anchors.fill: parent
+                drag.target: knob
+                drag.axis: Drag.YAxis
+                drag.minimumY: 0
+                drag.maximumY: Math.max(0, travelRange)
+                onPressed: {
+                    textBox.focus = false
+                    fader.shuttlePressed()
+                }
+                onReleased: fader.shuttleReleased()
+                onCanceled: fader.shuttleReleased()
+                onDoubleClicked: {
+                    textBox.focus = false
+                    fader.showValue(0.0)
+                }
+            }
+        }
+    }
 }

@@ -1,4 +1,182 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "ykqml"
 
+// A compressor time setting: slider, one-step buttons and a number field in
+// ms. Values the model reports go in through showReported(); the owner sends
+// on valueChanged unless m_f_applying says the change came from the model.
 Item {
+    id: root
+
+    property alias title: titleText.text
+    property alias from: slider.from
+    property alias to: slider.to
+    property alias stepSize: slider.stepSize
+    property alias value: slider.value
+    property alias pressed: slider.pressed
+    property alias validator: field.validator
+    property alias textInputFocus: field.focus
+    property alias m_textstring: field.text
+
+    // True while a model value is being applied.
+    property bool m_f_applying: false
+
+    // A typed value, already completed to a step inside the range.
+    signal sigEnterOrReturn(var arg_text)
+
+    // Shortest decimal text of a value, without float noise.
+    function valueText(v) {
+        return String(Math.round(v * 1000) / 1000)
+    }
+
+    function showValue(v) {
+        m_f_applying = true
+        slider.value = v
+        m_f_applying = false
+    }
+
+    // A reported text: a number moves the slider, anything else ("ERR1",
+    // empty) changes nothing.
+    function showReported(t) {
+        var v = parseFloat(t)
+        if (isFinite(v))
+            showValue(v)
+    }
+
+    // Typed numbers round down to a step and stay inside the range, so that
+    // "25" becomes "20" before the validator has its say.
+    function completeValueText(t) {
+        var i = parseInt(t, 10)
+        if (isNaN(i))
+            return t
+        var m = stepSize > 0 ? Math.floor(i / stepSize) * stepSize : i
+        return valueText(Math.min(to, Math.max(from, m)))
+    }
+
+    width: 593 * ptSize
+    height: 60 * ptSize
+
+    Image {
+        anchors.fill: parent
+        source: "Resource/inputSetting/comp_meter_back.svg"
+        sourceSize.width: width
+        sourceSize.height: height
+    }
+
+    Text {
+        id: titleText
+        y: -15 * ptSize
+        height: 15 * ptSize
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        font.pixelSize: 12 * ptSize
+        color: "white"
+    }
+
+    Slider {
+        id: slider
+        objectName: "slider"
+        // The track is 362 x 6 at (20, 28); the handle overhangs both ends by
+        // half its width.
+        x: 20 * ptSize - handleImage.width / 2
+        y: 31 * ptSize - height / 2
+        width: 362 * ptSize + handleImage.width
+        height: 30 * ptSize
+        padding: 0
+        snapMode: Slider.SnapAlways
+
+        background: Rectangle {
+            x: handleImage.width / 2
+            y: (slider.height - height) / 2
+            width: 362 * ptSize
+            height: 6 * ptSize
+            color: "black"
+
+            Rectangle {
+                width: slider.visualPosition * parent.width
+                height: parent.height
+                color: "#5d5d5d"
+            }
+        }
+
+        handle: Image {
+            id: handleImage
+            x: slider.visualPosition * (slider.width - width)
+            y: (slider.height - height) / 2
+            width: 17 * ptSize
+            height: 30 * ptSize
+            source: "Resource/inputSetting/TRIM_point.svg"
+            sourceSize.width: width
+            sourceSize.height: height
+        }
+    }
+
+    W74TextInput {
+        id: field
+        objectName: "valueField"
+        x: 425 * ptSize - width / 2
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40 * ptSize
+        horizontalAlignment: TextInput.AlignHCenter
+        font.pixelSize: 13 * ptSize
+        font.weight: Font.Medium
+        color: "white"
+        inputMethodHints: Qt.ImhDigitsOnly
+        m_bind_text: root.valueText(slider.value)
+
+        function completeText(t) { return root.completeValueText(t) }
+        function enterOrReturn() { root.sigEnterOrReturn(text) }
+
+        Waku {}
+    }
+
+    Text {
+        anchors.left: field.right
+        anchors.baseline: field.baseline
+        text: "ms"
+        textFormat: Text.PlainText
+        font.pixelSize: 9 * ptSize
+        color: "#767676"
+    }
+
+    component StepButton: Rectangle {
+        property int arrowRotation: 0
+        signal clicked()
+        y: (root.height - height) / 2
+        width: 50 * ptSize
+        height: 30 * ptSize
+        radius: 3 * ptSize
+        color: area.pressed ? enableBlue : "#767676"
+
+        Image {
+            anchors.centerIn: parent
+            width: 18 * ptSize
+            height: 18 * ptSize
+            source: "Resource/up.svg"
+            sourceSize.width: width
+            sourceSize.height: height
+            rotation: parent.arrowRotation
+        }
+
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            onClicked: parent.clicked()
+        }
+    }
+
+    StepButton {
+        id: rightButton
+        objectName: "btn_right"
+        x: root.width - 7 * ptSize - width
+        arrowRotation: 90
+        onClicked: slider.increase()
+    }
+
+    StepButton {
+        objectName: "btn_left"
+        x: rightButton.x - 4 * ptSize - width
+        arrowRotation: 270
+        onClicked: slider.decrease()
+    }
 }

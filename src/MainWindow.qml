@@ -221,7 +221,7 @@ Window {
             active: false
             property int currentMixNumber: 0
             readonly property int mixCount: g_num_mix_strip
-            sourceComponent: Component { MixerSetting {} }
+            source: "MixerSetting.qml"
         }
 
         Loader {
@@ -229,7 +229,7 @@ Window {
             objectName: "gpiScreenLoader"
             anchors.fill: parent
             active: false
-            sourceComponent: Component { GpiScreen {} }
+            source: "ykqml/GpiScreen.qml"
         }
 
         Loader {
@@ -237,7 +237,7 @@ Window {
             objectName: "deviceManagerLoader"
             anchors.fill: parent
             active: false
-            sourceComponent: Component { HuDeviceManagement {} }
+            source: "ykqml/HuDeviceManagement.qml"
         }
 
         Loader {
@@ -246,7 +246,7 @@ Window {
             anchors.fill: parent
             active: false
             property string m_text: ""
-            sourceComponent: Component { MessageScreen {} }
+            source: "ykqml/MessageScreen.qml"
 
             function showMessage(text) {
                 m_text = text
@@ -261,7 +261,7 @@ Window {
             active: false
             property string m_text: ""
             property var m_callback_item
-            sourceComponent: Component { ConfirmScreen {} }
+            source: "ykqml/ConfirmScreen.qml"
         }
 
         Loader {
@@ -273,7 +273,7 @@ Window {
             property string m_data: ""
             property int m_maxlength: 16
             property var m_callback_item
-            sourceComponent: Component { TextInputScreen {} }
+            source: "ykqml/TextInputScreen.qml"
             // Each opener gets the default limit unless it sets its own.
             onActiveChanged: if (!active) m_maxlength = 16
         }
@@ -286,7 +286,7 @@ Window {
             property string m_text: ""
             property string m_data: ""
             property var m_callback_item
-            sourceComponent: Component { ManualLoginScreen {} }
+            source: "ykqml/ManualLoginScreen.qml"
         }
 
         Loader {
@@ -295,7 +295,7 @@ Window {
             anchors.fill: parent
             active: false
             property var m_working: ({})
-            sourceComponent: Component { WorkingScreen {} }
+            source: "ykqml/WorkingScreen.qml"
 
             function anyBusy() {
                 for (var key in m_working)
@@ -327,7 +327,7 @@ Window {
             objectName: "bplogScreenLoader"
             anchors.fill: parent
             active: false
-            sourceComponent: Component { BPLogScreen {} }
+            source: "ykqml/BPLogScreen.qml"
         }
 
         Text {

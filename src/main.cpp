@@ -1,19 +1,13 @@
-#include "appnap.h"
 #include "signalwatcher.h"
 #include "startup.h"
-#include "uiresources.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QTextCodec>
 #include <QUrl>
 
 int main(int argc, char* argv[])
 {
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-    disableAppNap();
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    initUiResources();
+    Startup::prepareProcess();
 
     QGuiApplication app(argc, argv);
     // Declared after the application object, so destroyed before it.

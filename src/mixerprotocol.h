@@ -72,7 +72,7 @@ public:
     void setCallback(MPCB* cb) { callback = cb; }
     MPCB* getCallback() const { return callback; }
     // The commands waiting to be sent, front first.
-    const QStringList& queuedCommands() const { return sendQueue.commands(); }
+    QStringList queuedCommands() const { return sendQueue.commands(); }
     VTcpRetry& tcpRetry() { return guard; }
     const VTcpRetry& tcpRetry() const { return guard; }
     bool isWaitingReply() const { return waitingReply; }

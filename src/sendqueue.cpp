@@ -1,6 +1,6 @@
 #include "sendqueue.h"
 
-#include "w74.h"
+#include "setrun.h"
 
 #include <QRandomGenerator>
 
@@ -23,10 +23,31 @@ quint32 globalRandom()
 
 } // namespace
 
+struct SendQueue::Group
+{
+    explicit Group(const QString& command)
+        : run(command)
+    {
+    }
+    SetRun run;
+    std::vector<qint64> members; // ids of the entries merged into run
+};
+
+// A GET line being cut: each rest is a view into the one text, "GET" being
+// written over the end of the part already sent.
+struct SendQueue::GetText
+{
+    QString text;
+    std::vector<int> names; // where "NAME" stands in text
+    size_t next = 0;
+};
+
 SendQueue::SendQueue(TagSource tags)
 {
     setTagSource(std::move(tags));
 }
+
+SendQueue::~SendQueue() = default;
 
 void SendQueue::setTagSource(TagSource tags)
 {
@@ -42,7 +63,7 @@ QString SendQueue::normalise(QString text)
     return text;
 }
 
-int SendQueue::splitPoint(const QString& line, int from)
+int SendQueue::splitPoint(QStringView line, int from)
 {
     // A blank with only white space behind it would leave an empty rest,
     // which would come back as the same line again and again.
@@ -60,20 +81,171 @@ int SendQueue::splitPoint(const QString& line, int from)
     return -1;
 }
 
+void SendQueue::append(const QString& command)
+{
+    if (startsWithCi(command, kSetPreset)) {
+        // A preset save, recall or rename must see the values queued before
+        // it and none of those queued after it, so merging stops here.
+        m_open.reset();
+    } else if (startsWithCi(command, QLatin1String("SET"))) {
+        appendSet(command);
+        return;
+    }
+    Entry e;
+    e.text = command;
+    m_entries.push_back(std::move(e));
+}
+
+void SendQueue::appendSet(const QString& command)
+{
+    Entry e;
+    e.text = command;
+    if (m_open) {
+        m_open->run.add(command.mid(3));
+        m_open->members.push_back(m_frontId + qint64(m_entries.size()));
+        e.kind = Entry::SetMember;
+    } else {
+        m_open = std::make_shared<Group>(command);
+        e.kind = Entry::SetHead;
+        e.group = m_open;
+    }
+    m_entries.push_back(std::move(e));
+}
+
+void SendQueue::clear()
+{
+    m_entries.clear();
+    m_frontId = 0;
+    m_open.reset();
+}
+
+QString SendQueue::view(const Entry& e) const
+{
+    switch (e.kind) {
+    case Entry::SetRest:
+        return e.group->run.restCommand();
+    case Entry::GetRest:
+        return e.get->text.mid(e.start);
+    default:
+        return e.text;
+    }
+}
+
+QStringList SendQueue::commands() const
+{
+    QStringList out;
+    out.reserve(int(m_entries.size()));
+    for (const Entry& e : m_entries)
+        out.append(view(e));
+    return out;
+}
+
 SendQueue::Step SendQueue::takeNext()
 {
-    while (!m_commands.isEmpty()) {
-        QString c = m_commands.takeFirst();
-        if (c.isEmpty())
-            continue;
-        if (startsWithCi(c, kPseudoHead))
-            return pseudo(c);
+    while (!m_entries.empty()) {
+        Entry e = std::move(m_entries.front());
+        m_entries.pop_front();
+        ++m_frontId;
+        QString line;
+        switch (e.kind) {
+        case Entry::SetHead:
+        case Entry::SetRest:
+            line = takeSet(e.group);
+            break;
+        case Entry::GetRest:
+            if (startsWithCi(e.get->text.mid(e.start, kPseudoHead.size()), kPseudoHead))
+                return pseudo(view(e));
+            line = takeGet(std::move(e.get), e.start);
+            break;
+        default:
+            if (e.text.isEmpty())
+                continue;
+            if (startsWithCi(e.text, kPseudoHead))
+                return pseudo(e.text);
+            if (!startsWithCi(e.text, kSetPreset) && startsWithCi(e.text, QLatin1String("GET"))) {
+                if (e.text.size() <= getSplitLength && e.text.count(kName) < 3) {
+                    line = e.text;
+                } else {
+                    auto get = std::make_shared<GetText>();
+                    get->text = std::move(e.text);
+                    for (int at = get->text.indexOf(kName); at >= 0; at = get->text.indexOf(kName, at + 1))
+                        get->names.push_back(at);
+                    line = takeGet(std::move(get), 0);
+                }
+            } else {
+                line = std::move(e.text);
+            }
+            break;
+        }
         Step step;
         step.kind = Step::Write;
-        step.command = prepare(std::move(c), step.tag);
+        step.command = finish(std::move(line), m_tags, step.tag);
         return step;
     }
     return Step();
+}
+
+QString SendQueue::takeSet(const std::shared_ptr<Group>& group)
+{
+    bool more = false;
+    QString line = group->run.takeLine(more);
+    for (const qint64 id : group->members) {
+        Entry& merged = m_entries[size_t(id - m_frontId)];
+        merged.kind = Entry::Plain;
+        merged.text.clear();
+    }
+    group->members.clear();
+    if (!more) {
+        if (m_open == group)
+            m_open.reset();
+        return line;
+    }
+    // The rest is queued last, as any SET command would be.
+    if (group->run.startsWith(kSetPreset) || (m_open && m_open != group)) {
+        append(group->run.restCommand());
+    } else {
+        m_open = group;
+        Entry e;
+        e.kind = Entry::SetRest;
+        e.group = group;
+        m_entries.push_back(std::move(e));
+    }
+    return line;
+}
+
+// A GET line longer than 400 characters, or naming NAME three times, is cut
+// after the second NAME (when that lies below 400) or at the first blank from
+// 400 on; the rest goes first.
+QString SendQueue::takeGet(std::shared_ptr<GetText> get, int start)
+{
+    const QStringView c = QStringView(get->text).mid(start);
+    while (get->next < get->names.size() && get->names[get->next] < start + 3)
+        ++get->next;
+    const size_t names = get->names.size() - get->next;
+    if (c.size() <= getSplitLength && names < 3)
+        return c.toString();
+    int from = getSplitLength;
+    if (names >= 3) {
+        const int second = get->names[get->next + 1] - start;
+        if (second < getSplitLength)
+            from = second + 1;
+    }
+    const int at = splitPoint(c, from);
+    if (at < 0)
+        return c.toString();
+    QString line = c.left(at).toString();
+    const int rest = start + at - 3;
+    QChar* text = get->text.data();
+    text[rest] = QLatin1Char('G');
+    text[rest + 1] = QLatin1Char('E');
+    text[rest + 2] = QLatin1Char('T');
+    Entry e;
+    e.kind = Entry::GetRest;
+    e.get = std::move(get);
+    e.start = rest;
+    m_entries.push_front(std::move(e));
+    --m_frontId;
+    return line;
 }
 
 SendQueue::Step SendQueue::pseudo(const QString& c)
@@ -102,67 +274,15 @@ SendQueue::Step SendQueue::pseudo(const QString& c)
     return step;
 }
 
-QString SendQueue::prepare(QString c, int& tag)
+QString SendQueue::finish(QString line, const TagSource& tags, int& tag)
 {
-    if (!startsWithCi(c, kSetPreset)) {
-        if (startsWithCi(c, QLatin1String("SET")))
-            merge(c);
-        else if (startsWithCi(c, QLatin1String("GET")))
-            splitGet(c);
-        W74::asshukuSetCommand(c);
-        if (startsWithCi(c, QLatin1String("SET")))
-            splitSet(c);
-    }
-    if (c.contains(kTagMark)) {
+    if (line.contains(kTagMark)) {
         tag = -1;
     } else {
-        tag = int((quint64(m_tags()) * tagRange) >> 32);
-        c += kTagMark;
-        c += QString::number(tag);
+        tag = int((quint64(tags()) * tagRange) >> 32);
+        line += kTagMark;
+        line += QString::number(tag);
     }
-    c += QLatin1String("\r\n");
-    return c;
-}
-
-void SendQueue::merge(QString& c)
-{
-    // A preset save, recall or rename must see the values queued before it
-    // and none of those queued after it, so merging stops there.
-    for (QString& q : m_commands) {
-        if (startsWithCi(q, kSetPreset))
-            break;
-        if (startsWithCi(q, QLatin1String("SET"))) {
-            c += q.midRef(3);
-            q.clear();
-        }
-    }
-}
-
-void SendQueue::splitGet(QString& c)
-{
-    const int names = c.count(kName);
-    if (c.size() <= getSplitLength && names < 3)
-        return;
-    int from = getSplitLength;
-    if (names >= 3) {
-        const int second = c.indexOf(kName, c.indexOf(kName) + 1);
-        if (second < getSplitLength)
-            from = second + 1;
-    }
-    const int at = splitPoint(c, from);
-    if (at < 0)
-        return;
-    m_commands.prepend(QLatin1String("GET") + c.mid(at));
-    c.truncate(at);
-}
-
-void SendQueue::splitSet(QString& c)
-{
-    if (c.size() < setSplitLength)
-        return;
-    const int at = splitPoint(c, setSplitFrom);
-    if (at < 0)
-        return;
-    m_commands.append(QLatin1String("SET ") + c.mid(at + 1));
-    c.truncate(at);
+    line += QLatin1String("\r\n");
+    return line;
 }

@@ -3,13 +3,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
+#include <memory>
 
 // The protocol client's queue of command lines, without the socket: it turns
 // the head of the queue into the next wire line (merging queued SET items,
 // compacting, splitting long lines, adding a correlation tag) or hands back a
 // local pseudo-command for the client to act on. The client asks again after
 // every pseudo-command, so whatever a notice queued is seen at once.
+// SETs are merged as they are queued and long lines are cut from a kept
+// rest, so draining n items costs time in proportion to n.
 class SendQueue
 {
 public:
@@ -46,6 +50,7 @@ public:
     static constexpr int tagRange = 10000;
 
     explicit SendQueue(TagSource tags = {});
+    ~SendQueue();
 
     void setTagSource(TagSource tags);
 
@@ -54,11 +59,14 @@ public:
     // removed; an empty text stays empty.
     static QString normalise(QString text);
 
-    void append(const QString& command) { m_commands.append(command); }
-    void clear() { m_commands.clear(); }
-    bool isEmpty() const { return m_commands.isEmpty(); }
-    int size() const { return m_commands.size(); }
-    const QStringList& commands() const { return m_commands; }
+    void append(const QString& command);
+    void clear();
+    bool isEmpty() const { return m_entries.empty(); }
+    int size() const { return int(m_entries.size()); }
+    // Every queued text as it was queued, in queue order: a SET merged into
+    // an earlier one reads empty once its line has gone, the rest of a cut
+    // line stands last.
+    QStringList commands() const;
 
     // Takes what comes next: skips empty entries, hands back one
     // pseudo-command, or prepares one wire line. Idle when nothing is left.
@@ -66,15 +74,34 @@ public:
 
     // The first blank outside double quotes at or after from that has more
     // than blanks behind it; -1 when there is none.
-    static int splitPoint(const QString& line, int from);
+    static int splitPoint(QStringView line, int from);
 
-private:
-    QString prepare(QString c, int& tag);
-    void merge(QString& c);
-    void splitGet(QString& c);
-    void splitSet(QString& c);
+    // What a "GET APPINTERNAL/..." command asks for.
     static Step pseudo(const QString& c);
 
-    QStringList m_commands;
+    // Ends a prepared line: a text that names its tag (" CID:") keeps it,
+    // any other gets a drawn one; then CR LF. tag is the drawn number or -1.
+    static QString finish(QString line, const TagSource& tags, int& tag);
+
+private:
+    struct Group;
+    struct GetText;
+    struct Entry
+    {
+        enum Kind { Plain, SetHead, SetMember, SetRest, GetRest } kind = Plain;
+        QString text; // Plain, SetHead, SetMember: as queued
+        std::shared_ptr<Group> group; // SetHead, SetRest
+        std::shared_ptr<GetText> get; // GetRest
+        int start = 0; // GetRest: where "GET" + the rest begins in get
+    };
+
+    void appendSet(const QString& command);
+    QString takeSet(const std::shared_ptr<Group>& group);
+    QString takeGet(std::shared_ptr<GetText> get, int start);
+    QString view(const Entry& e) const;
+
+    std::deque<Entry> m_entries;
+    qint64 m_frontId = 0; // id of m_entries.front()
+    std::shared_ptr<Group> m_open; // takes the SETs queued from now on
     TagSource m_tags;
 };

@@ -1,8 +1,10 @@
 #include "startup.h"
 
+#include "appnap.h"
 #include "datasettings.h"
 #include "login/udpyk.h"
 #include "models/communication.h"
+#include "uiresources.h"
 #include "uitiming.h"
 #include "version.h"
 #include "ykcpp/bplog.h"
@@ -15,6 +17,7 @@
 #include <QDebug>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QTextCodec>
 #include <QVariant>
 #include <QWindow>
 
@@ -89,6 +92,14 @@ void publishTo(Context* root, const AppObjects& objects)
 }
 
 } // namespace
+
+void Startup::prepareProcess()
+{
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    disableAppNap();
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    initUiResources();
+}
 
 void Startup::publish(QQmlContext* root, const AppObjects& objects)
 {

@@ -50,6 +50,10 @@ public:
     Startup(const Startup&) = delete;
     Startup& operator=(const Startup&) = delete;
 
+    // What the process needs before the application object exists: UTF-8
+    // text, App Nap off, high-DPI scaling, the screens' resources.
+    static void prepareProcess();
+
     // Publishes the objects under the names the screens use, in the order
     // they depend on each other, then the platform flags and "timing".
     static void publish(QQmlContext* root, const AppObjects& objects);

@@ -7,6 +7,7 @@
 #include "notices.h"
 #include "startup.h"
 #include "timing.h"
+#include "w74.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -68,13 +69,27 @@ void BenchLogin::loginToStageBox()
 
     // The client's log line of each written line: address, "sendData", line.
     int sent = 0;
-    for (const QString& line : log.lines.mid(0, logLinesAtAllGet))
-        if (line.contains(QLatin1String("127.0.0.8 sendData ")))
-            ++sent;
+    int items = 0;
+    const QString mark = QStringLiteral("127.0.0.8 sendData ");
+    for (const QString& line : log.lines.mid(0, logLinesAtAllGet)) {
+        const int at = line.indexOf(mark);
+        if (at < 0)
+            continue;
+        ++sent;
+        // Items of the line, without its verb and tag.
+        for (const QString& item : W74::split(line.mid(at + mark.size())).mid(1))
+            items += item.startsWith(QLatin1String("CID:")) ? 0 : 1;
+    }
     const int lines = sent + kLoginWrites;
-    const double ratio = double(elapsedMs) / (lines * periodMs);
-    qInfo("bench_login: %d lines, elapsed %lld ms, tick %.2f ms (%d ticks), ratio %.3f (target <= 1.10)", lines,
-          elapsedMs, periodMs, ticks, ratio);
+    const double floorMs = lines * periodMs;
+    const double ratio = double(elapsedMs) / floorMs;
+    // The floor is the protocol's rule, one line in flight per answer, and the
+    // virtual device answers once a tick: the ratio is the overhead per line,
+    // not a measure of how the client splits its reads into lines.
+    qInfo("bench_login: login to the virtual stage box, %d lines (%d password writes) carrying %d items | "
+          "baseline floor one line in flight per tick: %d lines x %.2f ms tick (%d ticks measured) = %.0f ms | "
+          "product %lld ms | product/floor %.3f (overhead per line, target <= 1.10)",
+          lines, kLoginWrites, items, lines, periodMs, ticks, floorMs, elapsedMs, ratio);
     QVERIFY(lines > kLoginWrites);
 }
 

@@ -171,12 +171,9 @@ void BenchMeters::inputFrame()
     const double modelRate = double(frames) * items.size() / (double(timer.nsecsElapsed()) / 1e9);
 
     QVERIFY(!std::isnan(sink));
-    qInfo("input and mix meter frame of %d items", int(items.size()));
-    qInfo("B (level rule on bare values): %.0f levels/s", bareRate);
-    qInfo("M (handlers + list reads):     %.0f levels/s", modelRate);
-    qInfo("ratio M/B: %.3f (a level costs %.1f times as much through the model)", modelRate / bareRate,
-          bareRate / modelRate);
-    qInfo("M / 880 levels/s streamed: %.0f", modelRate / deviceLevelsPerSecond);
+    qInfo("meters: input and mix frame of %d items | baseline level rule on bare values %.0f levels/s | product "
+          "handlers + list reads %.0f levels/s | baseline/product %.2f | product / 880 levels/s streamed %.0f",
+          int(items.size()), bareRate, modelRate, bareRate / modelRate, modelRate / deviceLevelsPerSecond);
 }
 
 QTEST_GUILESS_MAIN(BenchMeters)

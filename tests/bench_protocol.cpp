@@ -1,6 +1,9 @@
 #include "mixerprotocol.h"
+#include "referencesendqueue.h"
+#include "replyframer.h"
 #include "sendqueue.h"
 #include "w74.h"
+#include "ykcpp/bplog.h"
 
 #include <QTextCodec>
 #include <QtTest>
@@ -119,10 +122,13 @@ class BenchProtocol : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void longLineInSmallReads_data();
     void longLineInSmallReads();
     void mixedTrafficInSegments();
     void bulkSetDrain_data();
     void bulkSetDrain();
+    void bulkFileDrain_data();
+    void bulkFileDrain();
 };
 
 void BenchProtocol::initTestCase()
@@ -130,10 +136,25 @@ void BenchProtocol::initTestCase()
     previousHandler = qInstallMessageHandler(dropDebug);
 }
 
+void BenchProtocol::longLineInSmallReads_data()
+{
+    QTest::addColumn<int>("kib");
+    QTest::addColumn<int>("readSize");
+    for (const int kib : {1, 4, 16, 60}) {
+        for (const int read : {64, 1460})
+            QTest::addRow("%d KiB in %d-byte reads", kib, read) << kib << read;
+    }
+}
+
+// One long notification line arriving in many reads: the product keeps the
+// unfinished line as bytes and scans each read once; the naive framer joins
+// and decodes the whole fragment again on every read.
 void BenchProtocol::longLineInSmallReads()
 {
-    const QByteArray line = "NOTIFY DEVICE/NAME:\"" + QByteArray(60 * 1024, 'a') + "\"\r\n";
-    const QList<QByteArray> reads = cut(line, 64);
+    QFETCH(int, kib);
+    QFETCH(int, readSize);
+    const QByteArray line = "NOTIFY DEVICE/NAME:\"" + QByteArray(kib * 1024, 'a') + "\"\r\n";
+    const QList<QByteArray> reads = cut(line, readSize);
 
     // Both cut the finished line into items; only the framing differs.
     constexpr int runs = 15;
@@ -161,15 +182,21 @@ void BenchProtocol::longLineInSmallReads()
         productItems += c->items;
     QCOMPARE(productItems, runs);
     QCOMPARE(naiveItems, runs);
-    qInfo("long line: 60 KiB in %d reads of 64 bytes: product %.3f ms, naive %.3f ms, "
-          "naive/product %.1f",
-          int(reads.size()), product, naive, naive / product);
+    qInfo("long line: %d KiB line in %d reads of %d bytes | baseline naive framer (joins and decodes the "
+          "fragment on every read) %.3f ms | product %.3f ms | naive/product %.1f",
+          kib, int(reads.size()), readSize, naive, product, naive / product);
 }
 
+// Mixed replies, notifications and meter frames in 1460-byte segments. The
+// product's time is split by running its stages alone on the same reads:
+// framing (line cut and UTF-8 decode), parsing (items), logging (the log
+// line of every read line) and dispatch (the rest: answer checks, meter or
+// data routing, signals).
 void BenchProtocol::mixedTrafficInSegments()
 {
     const QByteArray traffic = mixedTraffic(1000 * 1000);
     const QList<QByteArray> reads = cut(traffic, 1460);
+    constexpr int runs = 5;
 
     int productItems = 0;
     const double product = msPerRun(
@@ -179,7 +206,37 @@ void BenchProtocol::mixedTrafficInSegments()
                 c.client.processReceived(r);
             productItems = c.items;
         },
-        3);
+        runs);
+    int lines = 0;
+    const auto framed = [&](auto handle) {
+        ReplyFramer framer;
+        QString line;
+        lines = 0;
+        for (const QByteArray& r : reads) {
+            framer.feed(r);
+            while (framer.next(line)) {
+                ++lines;
+                handle(line);
+            }
+        }
+    };
+    int parsedItems = 0;
+    const double framing = msPerRun([&] { framed([](const QString&) {}); }, runs);
+    const double parsing = msPerRun(
+        [&] {
+            parsedItems = 0;
+            framed([&](QString& l) { parsedItems += W74::split(std::move(l)).size(); });
+        },
+        runs);
+    const QString peer = QStringLiteral("127.0.0.9");
+    const double logging = msPerRun(
+        [&] {
+            framed([&](QString& l) {
+                BPLog::line() << peer << "getData" << l;
+                W74::split(std::move(l));
+            });
+        },
+        runs);
     int naiveItems = 0;
     const double naive = msPerRun(
         [&] {
@@ -189,55 +246,55 @@ void BenchProtocol::mixedTrafficInSegments()
                 f.feed(r, [&](const QString& l) { naiveItems += l.split(QLatin1Char(' ')).size(); });
             }
         },
-        3);
+        runs);
     QVERIFY(productItems > 0);
-    qInfo("mixed traffic: %d bytes in %d reads of 1460, log on: product %.2f ms (%d items), "
-          "naive framer + split %.2f ms, ratio %.2f",
-          int(traffic.size()), int(reads.size()), product, productItems, naive, naiveItems > 0 ? naive / product : 0.0);
+    QVERIFY(parsedItems > 0);
+    const double dispatch = product - logging;
+    qInfo("mixed traffic: %d bytes, %d lines in %d reads of 1460 | baseline bare line framer + blank split "
+          "(no quotes, no case, no log, no routing) %.2f ms | product %.2f ms = framing %.2f + parsing %.2f + "
+          "logging %.2f + dispatch %.2f | product/baseline %.2f",
+          int(traffic.size()), lines, int(reads.size()), naive, product, framing, parsing - framing,
+          logging - parsing, dispatch, product / naive);
 }
 
 void BenchProtocol::bulkSetDrain_data()
 {
     QTest::addColumn<int>("count");
-    QTest::newRow("700") << 700;
-    QTest::newRow("1400") << 1400;
+    for (const int n : {175, 700, 2800, 5600})
+        QTest::addRow("%d", n) << n;
 }
 
+// A bulk settings text queued as one SET per item, then drained a line at a
+// time. Baseline: the plain queue, which merges, compacts and cuts the whole
+// rest again for every line; both write the same lines.
 void BenchProtocol::bulkSetDrain()
 {
     QFETCH(int, count);
     const QStringList items = bulkSetItems(count);
-    QTextCodec* codec = QTextCodec::codecForName("UTF-8");
 
     int productLines = 0;
-    qint64 productBytes = 0;
     const double product = msPerRun(
         [&] {
             SendQueue q([] { return 0x12345678u; });
             for (const QString& item : items)
                 q.append(QLatin1String("SET ") + item);
             productLines = 0;
-            productBytes = 0;
-            for (;;) {
-                const SendQueue::Step step = q.takeNext();
-                if (step.kind == SendQueue::Step::Idle)
-                    break;
-                productBytes += codec->fromUnicode(step.command).size();
+            while (q.takeNext().kind != SendQueue::Step::Idle)
                 ++productLines;
-            }
         },
         5);
-    int baselineLines = 0;
-    const double baseline = msPerRun(
+    int referenceLines = 0;
+    const double reference = msPerRun(
         [&] {
-            baselineLines = 0;
-            for (const QString& item : items) {
-                const QByteArray wire = codec->fromUnicode(QLatin1String("SET ") + item
-                                                           + QLatin1String(" CID:1234\r\n"));
-                baselineLines += wire.isEmpty() ? 0 : 1;
-            }
+            ReferenceSendQueue q([] { return 0x12345678u; });
+            for (const QString& item : items)
+                q.append(QLatin1String("SET ") + item);
+            referenceLines = 0;
+            while (q.takeNext().kind != SendQueue::Step::Idle)
+                ++referenceLines;
         },
-        5);
+        count > 2000 ? 2 : 5);
+    QCOMPARE(productLines, referenceLines);
 
     // Every item reaches the wire once.
     SendQueue check([] { return 0u; });
@@ -251,9 +308,66 @@ void BenchProtocol::bulkSetDrain()
         expected << item.toUpper();
     QCOMPARE(wireItems, expected);
 
-    qInfo("bulk SET of %d items: queue %.3f ms in %d wire lines (%lld bytes), one line per "
-          "command %.3f ms in %d lines, queue/one-per-command %.2f",
-          count, product, productLines, productBytes, baseline, baselineLines, product / baseline);
+    static double perItemAt175 = 0;
+    const double perItem = product * 1000.0 / count;
+    if (count == 175)
+        perItemAt175 = perItem;
+    qInfo("bulk SET drain: %d items, %d lines | baseline plain queue (whole rest merged, compacted, cut per "
+          "line) %.3f ms, %.2f us/item | product %.3f ms, %.2f us/item | baseline/product %.1f | product "
+          "us/item vs 175 items %.2f (goal <= 2)",
+          count, productLines, reference, reference * 1000.0 / count, product, perItem, reference / product,
+          perItemAt175 > 0 ? perItem / perItemAt175 : 0.0);
+}
+
+void BenchProtocol::bulkFileDrain_data()
+{
+    QTest::addColumn<int>("repeats");
+    QTest::newRow("all keys distinct") << 1;
+    QTest::newRow("each key ten times") << 10;
+}
+
+// A 4 MiB bulk settings text once queued: how long the window waits for
+// each line while it drains (a frame is 16 ms).
+void BenchProtocol::bulkFileDrain()
+{
+    QFETCH(int, repeats);
+    constexpr int kBytes = 4 * 1024 * 1024;
+    QStringList commands;
+    int bytes = 0;
+    for (int i = 0; bytes < kBytes; ++i) {
+        const int k = i / repeats;
+        const QString item = QStringLiteral("ANLGIN/%1/NAME:\"Input %2 of %3\"").arg(k + 1).arg(i).arg(k % 97);
+        commands << QStringLiteral("SET") + SendQueue::normalise(item);
+        bytes += item.size() + 6; // "SET " and CR LF, as a file line
+    }
+
+    SendQueue q([] { return 0x12345678u; });
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString& c : qAsConst(commands))
+        q.append(c);
+    const double queueMs = double(timer.nsecsElapsed()) / 1e6;
+
+    int lines = 0;
+    qint64 wireBytes = 0;
+    double longest = 0;
+    double total = 0;
+    for (;;) {
+        timer.restart();
+        const SendQueue::Step step = q.takeNext();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (step.kind == SendQueue::Step::Idle)
+            break;
+        total += ms;
+        longest = qMax(longest, ms);
+        wireBytes += step.command.size();
+        ++lines;
+    }
+    QVERIFY(lines > 0);
+    qInfo("bulk file drain: %d bytes, %d items (each key %dx), %d lines, %lld bytes on the wire | queueing "
+          "%.1f ms | draining %.1f ms, %.1f us/line | longest line %.3f ms (goal < 16)",
+          bytes, int(commands.size()), repeats, lines, wireBytes, queueMs, total, total * 1000.0 / lines,
+          longest);
 }
 
 QTEST_GUILESS_MAIN(BenchProtocol)

@@ -2,19 +2,33 @@
 // window of the design size. The bench re-runs itself as a child process
 // for every sample, alternating the modes, so each start is a cold one for
 // the process (shared libraries stay in the page cache for both alike).
-#include "appnap.h"
+// Metering: a gallery of 16 input meters in the main window, fed moving
+// levels through the hub as the device sends them, against the same gallery
+// idle; each child reports its CPU share of one core over a fixed span.
+// Page switch: after a real start-up on the virtual stage box, a tab press
+// to the next frame for SETTINGS and for opening its GPIO editor, against
+// the press of the INPUT tab in the same child.
+#include "login/udpyk.h"
+#include "models/communication.h"
+#include "models/meterlevel.h"
 #include "startup.h"
-#include "uiresources.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWindow>
-#include <QTextCodec>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +38,28 @@ namespace {
 constexpr int kSamples = 5;
 constexpr int kChildWaitMs = 30000;
 const char kFrameLine[] = "first-frame";
+
+// Gallery: settle after the first frame, then measure; the device's meter
+// frames come ten times a second.
+constexpr int kGalleryMeters = 16;
+constexpr int kGallerySettleMs = 1000;
+constexpr int kGallerySpanMs = 10000;
+constexpr int kMeterFrameMs = 100;
+const char kCpuLine[] = "cpu-share ";
+const char kGalleryQml[] = R"(
+import QtQuick 2.15
+import "qrc:/ykqml"
+Row {
+    x: 120 * ptSize
+    y: 120 * ptSize
+    z: 100
+    spacing: 6 * ptSize
+    Repeater {
+        model: %1
+        InputMeter { m_real_dB: inputKH3P.anlginPostMeterData[index] }
+    }
+}
+)";
 
 // Ends the child at its first frame, before any teardown.
 void exitOnFirstFrame(QQuickWindow* window)
@@ -36,12 +72,17 @@ void exitOnFirstFrame(QQuickWindow* window)
     });
 }
 
-int runEmpty(int argc, char** argv)
+// The floor; with text, it also pays for the font database and the first
+// glyphs, which every real screen needs.
+int runEmpty(int argc, char** argv, bool withText)
 {
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
-    engine.loadData("import QtQuick.Controls 2.15\n"
-                    "ApplicationWindow { width: 1024; height: 748; visible: true }\n");
+    engine.loadData(withText ? "import QtQuick 2.15\nimport QtQuick.Controls 2.15\n"
+                               "ApplicationWindow { width: 1024; height: 748; visible: true;\n"
+                               "  Text { text: \"KELDRON\"; font.family: \"Noto Sans\"; color: \"white\" } }\n"
+                             : "import QtQuick.Controls 2.15\n"
+                               "ApplicationWindow { width: 1024; height: 748; visible: true }\n");
     if (engine.rootObjects().isEmpty())
         return 2;
     exitOnFirstFrame(qobject_cast<QQuickWindow*>(engine.rootObjects().first()));
@@ -51,16 +92,149 @@ int runEmpty(int argc, char** argv)
 // As main() starts the application.
 int runStartup(int argc, char** argv)
 {
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-    disableAppNap();
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    initUiResources();
+    Startup::prepareProcess();
     QGuiApplication app(argc, argv);
     Startup startup;
     if (!startup.load(QUrl(QStringLiteral("qrc:/MainWindow.qml"))))
         return 2;
     exitOnFirstFrame(qobject_cast<QQuickWindow*>(startup.engine().rootObjects().first()));
     return app.exec();
+}
+
+// Process CPU time, all threads, in seconds.
+double cpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// One meter frame as the hub receives it: a level moving between -58 and
+// -2 dB on every channel, each channel on its own phase, then the frame end.
+void feedMeterFrame(Communication& hub, int frame)
+{
+    for (int ch = 1; ch <= kGalleryMeters; ++ch) {
+        const double dB = -30.0 + 28.0 * std::sin(frame * 0.3 + ch * 0.9);
+        const auto raw = qint64(std::lround(meterFullScale * std::pow(10.0, dB / 20.0)));
+        hub.recievedMeter(QStringLiteral("ANLGIN/%1/METER/POST:%2").arg(ch).arg(raw, 0, 16).toUpper());
+    }
+    hub.recievedMeter(QString());
+}
+
+// Meters in the item tree (delegates have no object parent) whose held
+// peak is above the floor.
+int metersShowingLevel(const QQuickItem* item)
+{
+    int n = item->objectName() == QLatin1String("meter") && item->property("currentpeakdB").toDouble() > -70.0;
+    for (const QQuickItem* child : item->childItems())
+        n += metersShowingLevel(child);
+    return n;
+}
+
+// The main window without its start road, the gallery over it; fed or idle,
+// the CPU share over the span goes to stdout.
+int runGallery(int argc, char** argv, bool fed)
+{
+    Startup::prepareProcess();
+    QGuiApplication app(argc, argv);
+    Startup startup;
+    if (!startup.load(QUrl(QStringLiteral("qrc:/MainWindow.qml"))))
+        return 2;
+    QObject* root = startup.engine().rootObjects().first();
+    auto* window = qobject_cast<QQuickWindow*>(root);
+    if (QObject* timer = root->findChild<QObject*>(QStringLiteral("addVirtualDeviceTimer")))
+        QMetaObject::invokeMethod(timer, "stop");
+
+    QQmlComponent component(&startup.engine());
+    component.setData(QByteArray(kGalleryQml).replace("%1", QByteArray::number(kGalleryMeters)),
+                      QUrl(QStringLiteral("qrc:/bench_gallery.qml")));
+    auto* gallery = qobject_cast<QQuickItem*>(component.create(qmlContext(root)));
+    if (!gallery) {
+        qWarning("gallery: %s", qPrintable(component.errorString()));
+        return 3;
+    }
+    gallery->setParent(window);
+    gallery->setParentItem(window->contentItem());
+
+    Communication& hub = startup.deviceList().selectedHub();
+    int frame = 0;
+    QTimer feeder;
+    feeder.setInterval(kMeterFrameMs);
+    QObject::connect(&feeder, &QTimer::timeout, [&] { feedMeterFrame(hub, ++frame); });
+
+    double cpuStart = 0;
+    QElapsedTimer clock;
+    QTimer::singleShot(kGallerySettleMs, [&] {
+        cpuStart = cpuSeconds();
+        clock.start();
+        if (fed)
+            feeder.start();
+        QTimer::singleShot(kGallerySpanMs, [&] {
+            const double share = 100.0 * (cpuSeconds() - cpuStart) / (clock.nsecsElapsed() / 1e9);
+            // Meters showing a level: all of them when fed, none when idle.
+            const int showing = metersShowingLevel(gallery);
+            std::printf("%s%.3f %d\n", kCpuLine, share, showing);
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+    });
+    return app.exec();
+}
+
+// Page switch: press to the next swapped frame, in ms; -1 when none came.
+const char kSwitchLine[] = "switch ";
+constexpr int kSwitchSettleMs = 200;
+
+double pressToFrame(QQuickWindow* window, QQuickItem* target)
+{
+    if (!target || !target->isVisible())
+        return -1;
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    if (frames.isEmpty() && !frames.wait(kChildWaitMs))
+        return -1;
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// The window as main() starts it; once the virtual stage box has logged in,
+// each run presses PRESET, INPUT, PRESET, SETTINGS and the GPIO row's Edit,
+// and prints the measured presses.
+int runPageSwitch(int argc, char** argv)
+{
+    Startup::prepareProcess();
+    QGuiApplication app(argc, argv);
+    Startup startup;
+    if (!startup.load(QUrl(QStringLiteral("qrc:/MainWindow.qml"))))
+        return 2;
+    QObject* root = startup.engine().rootObjects().first();
+    auto* window = qobject_cast<QQuickWindow*>(root);
+    auto item = [root](const char* name) { return root->findChild<QQuickItem*>(QLatin1String(name)); };
+    QQuickItem* mu = item("mu");
+    if (!mu || !QTest::qWaitFor([&] { return mu->isVisible() && !item("hu")->property("m_expand").toBool(); },
+                                kChildWaitMs))
+        return 3;
+    auto settle = [] { QTest::qWait(kSwitchSettleMs); };
+    for (int i = 0; i < kSamples; ++i) {
+        pressToFrame(window, item("tab_PRESET"));
+        settle();
+        std::printf("%sINPUT %.3f\n", kSwitchLine, pressToFrame(window, item("tab_INPUT")));
+        settle();
+        pressToFrame(window, item("tab_PRESET"));
+        settle();
+        std::printf("%sSETTINGS %.3f\n", kSwitchLine, pressToFrame(window, item("tab_SETTINGS")));
+        settle();
+        std::printf("%sGPIO %.3f\n", kSwitchLine, pressToFrame(window, item("btn_gpioEdit")));
+        settle();
+        if (QObject* popup = root->findChild<QObject*>(QStringLiteral("gpioPopup")))
+            QMetaObject::invokeMethod(popup, "close");
+        settle();
+    }
+    std::fflush(stdout);
+    std::_Exit(0);
 }
 
 struct Row
@@ -83,9 +257,25 @@ class BenchUi : public QObject
     Q_OBJECT
 private slots:
     void coldStartToFirstFrame();
+    void galleryMetering();
+    void pageSwitch();
+    void cleanupTestCase();
 
 private:
+    struct Line
+    {
+        QString label;
+        double value;
+        const char* unit;
+        double ratio; // < 0: none
+    };
+
     static double startChild(const char* mode);
+    // The child's CPU share; -1 unless as many meters as given show a level.
+    static double cpuShareOfChild(const char* mode, int showing);
+
+    QList<Line> m_table;
+    QStringList m_notes;
 };
 
 double BenchUi::startChild(const char* mode)
@@ -114,6 +304,7 @@ void BenchUi::coldStartToFirstFrame()
 {
     QList<Row> rows = {
         {"empty ApplicationWindow 1024 x 748", "empty", {}},
+        {"the same with one line of text", "text", {}},
         {"start-up to the main window", "startup", {}},
     };
     for (int i = 0; i < kSamples; ++i) {
@@ -125,20 +316,116 @@ void BenchUi::coldStartToFirstFrame()
     }
 
     const double floor = median(rows.first().samples);
-    qInfo("bench_ui: cold start to first frame, median of %d runs (software renderer)", kSamples);
-    qInfo("  %-40s %10s %8s", "case", "ms", "ratio");
     for (const Row& row : rows) {
         const double m = median(row.samples);
-        qInfo("  %-40s %10.1f %8.2f", row.label, m, floor > 0 ? m / floor : 0.0);
+        m_table.append({QString::fromLatin1(row.label), m, "ms", floor > 0 ? m / floor : 0.0});
     }
-    qInfo("  goal: start-up ratio <= 1.50");
+    m_notes.append(QStringLiteral("cold start to first frame: median of %1 runs").arg(kSamples));
+    m_notes.append(QStringLiteral("goal: start-up ratio <= 1.50"));
+}
+
+double BenchUi::cpuShareOfChild(const char* mode, int showing)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QString::fromLatin1(mode)});
+    const int waitMs = kGallerySettleMs + kGallerySpanMs + kChildWaitMs;
+    if (!child.waitForFinished(waitMs)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const QByteArray out = child.readAllStandardOutput();
+    const int at = out.indexOf(kCpuLine);
+    if (at < 0) {
+        qWarning("child %s gave no CPU share: %s", mode, child.readAllStandardError().constData());
+        return -1;
+    }
+    const QList<QByteArray> fields = out.mid(at + int(std::strlen(kCpuLine))).simplified().split(' ');
+    if (fields.size() < 2 || fields.at(1).toInt() != showing) {
+        qWarning("child %s: %s meters show a level, expected %d", mode,
+                 fields.size() < 2 ? "no count of" : fields.at(1).constData(), showing);
+        return -1;
+    }
+    return fields.at(0).toDouble();
+}
+
+void BenchUi::galleryMetering()
+{
+    const double idle = cpuShareOfChild("gallery-idle", 0);
+    QVERIFY(idle >= 0);
+    const double fed = cpuShareOfChild("gallery-meters", kGalleryMeters);
+    QVERIFY(fed >= 0);
+    m_table.append({QStringLiteral("%1 meters fed at 10 Hz, over gallery idle").arg(kGalleryMeters), fed - idle,
+                    "% core", -1});
+    m_notes.append(QStringLiteral("metering: one %1 s run each, idle %2 and fed %3 % of one core")
+                       .arg(kGallerySpanMs / 1000)
+                       .arg(idle, 0, 'f', 2)
+                       .arg(fed, 0, 'f', 2));
+    m_notes.append(QStringLiteral("goal: metering adds < 5 % of one core"));
+}
+
+void BenchUi::pageSwitch()
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("page-switch")});
+    if (!child.waitForFinished(kChildWaitMs * 3)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QMap<QString, QList<double>> samples;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        if (!line.startsWith(kSwitchLine))
+            continue;
+        const QList<QByteArray> fields = line.mid(int(std::strlen(kSwitchLine))).split(' ');
+        if (fields.size() == 2 && fields.at(1).toDouble() >= 0)
+            samples[QString::fromLatin1(fields.at(0))].append(fields.at(1).toDouble());
+    }
+    for (const char* page : {"INPUT", "SETTINGS", "GPIO"})
+        QVERIFY2(samples.value(QLatin1String(page)).size() == kSamples,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(page), QString::fromLatin1(child.readAllStandardError()))));
+    const double base = median(samples.value(QStringLiteral("INPUT")));
+    const QList<QPair<QString, QString>> rows = {
+        {QStringLiteral("INPUT"), QStringLiteral("tab press to frame: INPUT (stand-in)")},
+        {QStringLiteral("SETTINGS"), QStringLiteral("tab press to frame: SETTINGS")},
+        {QStringLiteral("GPIO"), QStringLiteral("press to frame: GPIO editor opens")},
+    };
+    for (const auto& row : rows) {
+        const double m = median(samples.value(row.first));
+        m_table.append({row.second, m, "ms", base > 0 ? m / base : 0.0});
+    }
+    m_notes.append(QStringLiteral("page switch: median of %1 presses on the virtual RP-53N; the INPUT baseline "
+                                  "is its black stand-in page").arg(kSamples));
+    m_notes.append(QStringLiteral("goal: SETTINGS and GPIO ratio <= 1.50"));
+}
+
+void BenchUi::cleanupTestCase()
+{
+    qInfo("bench_ui: screens under the software renderer");
+    qInfo("  %-44s %10s %-7s %8s", "case", "value", "unit", "ratio");
+    for (const Line& line : qAsConst(m_table)) {
+        if (line.ratio < 0)
+            qInfo("  %-44s %10.2f %-7s %8s", qPrintable(line.label), line.value, line.unit, "");
+        else
+            qInfo("  %-44s %10.1f %-7s %8.2f", qPrintable(line.label), line.value, line.unit, line.ratio);
+    }
+    for (const QString& note : qAsConst(m_notes))
+        qInfo("  %s", qPrintable(note));
 }
 
 int main(int argc, char** argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
         if (std::strcmp(argv[2], "empty") == 0)
-            return runEmpty(argc, argv);
+            return runEmpty(argc, argv, false);
+        if (std::strcmp(argv[2], "text") == 0)
+            return runEmpty(argc, argv, true);
+        if (std::strcmp(argv[2], "gallery-idle") == 0)
+            return runGallery(argc, argv, false);
+        if (std::strcmp(argv[2], "gallery-meters") == 0)
+            return runGallery(argc, argv, true);
+        if (std::strcmp(argv[2], "page-switch") == 0)
+            return runPageSwitch(argc, argv);
         return runStartup(argc, argv);
     }
     QCoreApplication app(argc, argv);

@@ -44,11 +44,11 @@ void pairwiseCompact(QString& command)
     command = rebuilt;
 }
 
-QString mergedLine(int items)
+QString mergedLine(int items, int keys)
 {
     QString line = "SET";
     for (int i = 0; i < items; ++i)
-        line += QStringLiteral(" ANLGIN/%1/FADER:-%2.0").arg(i % 700 + 1).arg(i % 90);
+        line += QStringLiteral(" ANLGIN/%1/FADER:-%2.0").arg(i % keys + 1).arg(i % 90);
     return line;
 }
 
@@ -69,6 +69,7 @@ class BenchW74 : public QObject
     Q_OBJECT
 private slots:
     void splitLongReply();
+    void compactAgainstPairwise_data();
     void compactAgainstPairwise();
 };
 
@@ -85,9 +86,21 @@ void BenchW74::splitLongReply()
     QVERIFY(items.size() > 20);
 }
 
+void BenchW74::compactAgainstPairwise_data()
+{
+    QTest::addColumn<int>("keys");
+    QTest::newRow("all keys distinct") << 2000;
+    QTest::newRow("each key ten times") << 200;
+}
+
+// The pairwise compare costs in proportion to items x items when keys are
+// distinct and less when they repeat (repeats are cleared as it goes); the
+// single pass costs in proportion to the items either way.
 void BenchW74::compactAgainstPairwise()
 {
-    const QString line = mergedLine(2000);
+    QFETCH(int, keys);
+    constexpr int items = 2000;
+    const QString line = mergedLine(items, keys);
     QString product = line;
     QString baseline = line;
     W74::asshukuSetCommand(product);
@@ -96,8 +109,9 @@ void BenchW74::compactAgainstPairwise()
 
     const double productMs = millisecondsPerRun([&] { QString c = line; W74::asshukuSetCommand(c); }, 20);
     const double baselineMs = millisecondsPerRun([&] { QString c = line; pairwiseCompact(c); }, 3);
-    qInfo("compaction of 2000 items: single pass %.3f ms, pairwise %.3f ms, ratio %.1f", productMs,
-          baselineMs, baselineMs / productMs);
+    qInfo("compaction: %d items, %d distinct keys, %d characters | baseline pairwise compare %.3f ms | product "
+          "single pass %.3f ms | baseline/product %.1f",
+          items, keys, int(line.size()), baselineMs, productMs, baselineMs / productMs);
 }
 
 QTEST_GUILESS_MAIN(BenchW74)

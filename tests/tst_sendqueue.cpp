@@ -1,4 +1,5 @@
 #include "mixerprotocol.h"
+#include "referencesendqueue.h"
 #include "sendqueue.h"
 
 #include <QtTest>
@@ -92,6 +93,180 @@ QString notice(const char* kind, const QString& text)
     return QStringLiteral("notice %1:%2").arg(QLatin1String(kind), text);
 }
 
+
+// Queue scripts as the client makes them, with what stresses merging,
+// compaction and cutting: repeated keys, quoted values with blanks, long
+// names, items without ':', odd blanks, preset barriers, local markers and
+// lines around the cut lengths; takes come in between, as replies arrive.
+class ScriptMaker
+{
+public:
+    enum Profile { Bulk, Mixed, Presets, Names, Lengths, LongGets };
+
+    ScriptMaker(Profile profile, quint32 seed)
+        : m_profile(profile)
+        , m_random(seed)
+    {
+    }
+
+    QVector<QueueOp> make()
+    {
+        QVector<QueueOp> script;
+        const int commands = m_profile == Bulk ? 50 + pick(400) : 5 + pick(60);
+        const int takeOdds = m_profile == Bulk ? 12 : 4; // one take per so many commands
+        for (int i = 0; i < commands; ++i) {
+            script.append({false, command()});
+            if (pick(takeOdds) == 0) {
+                for (int t = 1 + pick(3); t > 0; --t)
+                    script.append({true, QString()});
+            }
+        }
+        return script;
+    }
+
+private:
+    int pick(int n) { return int(m_random.bounded(quint32(n))); }
+    bool chance(int percent) { return pick(100) < percent; }
+
+    QString key()
+    {
+        static const char* const keys[] = {"ANLGIN/%1/FADER", "ANLGIN/%1/MUTE", "MIX/%1/NAME", "AREA/%1/NAME",
+                                           "anlgin/%1/fader", "DANTEIN/%1/GAIN", "PRESET/%1/NAME", "METER/TOTAL"};
+        const int spread = m_profile == Bulk ? 40 : 4; // few channels: keys repeat
+        const int k = pick(m_profile == Presets ? 8 : 7);
+        return QString::fromLatin1(keys[k]).arg(1 + pick(spread));
+    }
+
+    QString longName(int length)
+    {
+        QString name;
+        while (name.size() < length)
+            name += pick(5) == 0 ? QLatin1Char(' ') : QChar(QLatin1Char('a' + pick(26)));
+        return name;
+    }
+
+    QString value()
+    {
+        const bool names = m_profile == Names;
+        switch (pick(names ? 7 : 4)) {
+        case 0:
+            return QString::number(-pick(900) / 10.0);
+        case 1:
+            return QStringLiteral("ON");
+        case 2:
+            return QStringLiteral("\"Lead Vocal L\"");
+        case 3:
+            return QStringLiteral("\"%1\"").arg(longName(1 + pick(names ? 300 : 40)));
+        case 4:
+            return QStringLiteral("Lead Vocal"); // two items, the second without ':'
+        case 5:
+            return chance(30) ? QStringLiteral("\"open") : QString(); // an unbalanced quote, or nothing
+        default:
+            return QStringLiteral("x\ty");
+        }
+    }
+
+    QString blank()
+    {
+        if (m_profile != Names || chance(70))
+            return QStringLiteral(" ");
+        static const char* const blanks[] = {"  ", "\t ", " \t", "   "};
+        return QLatin1String(blanks[pick(4)]);
+    }
+
+    QString setText(int items)
+    {
+        QString text;
+        for (int i = 0; i < items; ++i) {
+            if (i > 0)
+                text += blank();
+            if (m_profile == Names && chance(5))
+                text += key(); // no ':' at all
+            else
+                text += key() + QLatin1Char(':') + value();
+        }
+        return text;
+    }
+
+    // A SET whose text fills a line to about the cut lengths.
+    QString filledSet()
+    {
+        static const int lengths[] = {664, 665, 666, 667, 668, 998, 999, 1000, 1001, 1002};
+        const int length = lengths[pick(10)];
+        QString text = QStringLiteral("SET ") + key() + QStringLiteral(":1");
+        for (int n = 0; text.size() < length; ++n) {
+            const int room = length - text.size();
+            QString item = QStringLiteral(" K%1:").arg(n);
+            if (room <= item.size() + 1)
+                item = QStringLiteral(" ") + QString(room - 1, QLatin1Char('Z'));
+            else if (room < item.size() + 12)
+                item += QString(room - item.size(), QLatin1Char('V'));
+            else
+                item += QString(1 + pick(10), QLatin1Char('V'));
+            text += item;
+        }
+        return text;
+    }
+
+    QString getText()
+    {
+        static const char* const items[] = {"DEVICE/NAME", "AREA/%1/NAME", "ANLGIN/%1/FADER", "MIX/%1/MUTE",
+                                            "X:\"a b\""};
+        const int count = m_profile == LongGets ? 5 + pick(120) : 1 + pick(6);
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QLatin1Char(' ') + QString::fromLatin1(items[pick(5)]).arg(1 + pick(16));
+        if (m_profile == Lengths && chance(40)) {
+            // The second NAME around position 400 (counted with "GET").
+            const int second = 388 + pick(16);
+            const int target = second - 6; // "GET", this head, " B/"
+            QString head = QStringLiteral(" A/NAME");
+            while (head.size() + 2 < target)
+                head += QStringLiteral(" G");
+            head += QString(target - head.size(), QLatin1Char('Q'));
+            return head + QStringLiteral(" B/NAME C/NAME D");
+        }
+        if (m_profile == Lengths) {
+            static const int lengths[] = {396, 398, 399, 400, 401, 402, 405};
+            const int length = lengths[pick(7)] - 3;
+            text = text.left(length);
+            while (text.size() < length)
+                text += text.size() + 1 < length ? QStringLiteral(" G") : QStringLiteral("Q");
+        }
+        return text;
+    }
+
+    QString command()
+    {
+        const int kind = pick(100);
+        if (m_profile == Bulk)
+            return kind < 97 ? QStringLiteral("SET") + SendQueue::normalise(setText(1))
+                             : QStringLiteral("GET APPINTERNAL/SHOWBUSY:NAGASHIKOMI");
+        const int presets = m_profile == Presets ? 20 : 4;
+        const int gets = m_profile == LongGets ? 40 : 20;
+        if (kind < presets) {
+            static const char* const saves[] = {"SET PRESET/SAVE:3", "set preset/1/recall:EXE",
+                                                "SET PRESET/3/NAME:\"x y\""};
+            return QLatin1String(saves[pick(3)]);
+        }
+        if (kind < presets + gets)
+            return QStringLiteral("GET") + SendQueue::normalise(getText());
+        if (kind < presets + gets + 8) {
+            static const char* const local[] = {"GET APPINTERNAL/SHOWBUSY:ALLGET",
+                                                "GET APPINTERNAL/UIMESSAGE:ERROR... PRESET/SAVE",
+                                                "GET APPINTERNAL/DUMMY/FINISHED", "GET CID:INITED", "SET",
+                                                "SET A/1:ON CID:ALLGET"};
+            return QLatin1String(local[pick(6)]);
+        }
+        if (m_profile == Lengths && chance(50))
+            return filledSet();
+        return QStringLiteral("SET") + SendQueue::normalise(setText(1 + pick(m_profile == Names ? 6 : 12)));
+    }
+
+    Profile m_profile;
+    QRandomGenerator m_random;
+};
+
 } // namespace
 
 class TestSendQueue : public QObject
@@ -106,6 +281,8 @@ private slots:
     void normalise_data();
     void normalise();
     void gate();
+    void sameAsReference_data();
+    void sameAsReference();
 };
 
 void TestSendQueue::init()
@@ -302,6 +479,30 @@ void TestSendQueue::gate()
     QCOMPARE(client.queuedCommands(),
              (QStringList{"SET METER/TOTAL:10000 METER/INTERVAL:100", "GET DEVICE/NAME",
                           "GET DEVICE/NAME"}));
+}
+
+void TestSendQueue::sameAsReference_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<int>("cases");
+    QTest::newRow("bulk SETs, repeated keys") << int(ScriptMaker::Bulk) << 60;
+    QTest::newRow("SET, GET, markers mixed") << int(ScriptMaker::Mixed) << 300;
+    QTest::newRow("preset barriers, PRESET items") << int(ScriptMaker::Presets) << 300;
+    QTest::newRow("quoted and long names, odd blanks") << int(ScriptMaker::Names) << 300;
+    QTest::newRow("around the cut lengths") << int(ScriptMaker::Lengths) << 300;
+    QTest::newRow("long GET lines, many NAMEs") << int(ScriptMaker::LongGets) << 200;
+}
+
+// The merged queue writes what the plain one wrote, take for take.
+void TestSendQueue::sameAsReference()
+{
+    QFETCH(int, profile);
+    QFETCH(int, cases);
+    for (quint32 seed = 1; seed <= quint32(cases); ++seed) {
+        const QVector<QueueOp> script = ScriptMaker(ScriptMaker::Profile(profile), seed).make();
+        const QString diff = firstQueueDifference(script);
+        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(diff)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSendQueue)

@@ -16,17 +16,23 @@ constexpr int kSettledTick = kTimeoutTick + 8;
 const QByteArray kCommand("GET DEVICE/NAME CID:4711\r\n");
 const QByteArray kAnswer("OK GET DEVICE/NAME:\"RP-53N\" CID:4711 \r\n");
 
-// The guard with its ticks counted, so tests speak in ticks, not time.
+// The guard with its ticks counted, so tests speak in ticks, not time. The
+// tick of a resend is taken where the guard writes it: the fake device sees
+// the line one socket trip later, which a loaded machine can push past a tick.
 class CountingRetry : public VTcpRetry
 {
 public:
     int ticks = 0;
+    QList<int> resentAt;
 
 protected:
     void timerEvent(QTimerEvent* event) override
     {
         ++ticks;
+        const int before = retries();
         VTcpRetry::timerEvent(event);
+        if (retries() > before)
+            resentAt.append(ticks);
     }
 };
 
@@ -108,10 +114,10 @@ void TestVTcpRetry::guard()
     QFETCH(bool, timesOut);
     const QByteArray sent = zeroTerminated ? QByteArray("\r\n") : kCommand;
 
-    QList<int> receivedAt;
-    connect(dev.get(), &FakeDevice::lineReceived, this, [&] { receivedAt.append(retry->ticks); });
+    int received = 0;
+    connect(dev.get(), &FakeDevice::lineReceived, this, [&] { ++received; });
     dev->setResponder([&](const QString&) -> std::optional<QByteArray> {
-        return receivedAt.size() == answerCopy ? kAnswer : QByteArray();
+        return received == answerCopy ? kAnswer : QByteArray();
     });
     QList<int> errorAt;
     connect(retry.get(), &VTcpRetry::error, this, [&](QAbstractSocket::SocketError e) {
@@ -132,9 +138,8 @@ void TestVTcpRetry::guard()
     QTRY_VERIFY_WITH_TIMEOUT(retry->ticks >= kSettledTick, kSettledTick * kTickMs * 4);
 
     QCOMPARE(dev->received(), sent.repeated(copies));
-    QCOMPARE(receivedAt.size(), copies);
-    if (copies == 2)
-        QCOMPARE(receivedAt.at(1), kResendTick);
+    QCOMPARE(received, copies);
+    QCOMPARE(retry->resentAt, copies == 2 ? QList<int>{kResendTick} : QList<int>{});
     QCOMPARE(retry->retries(), copies - 1);
     QCOMPARE(errorAt, timesOut ? QList<int>{kTimeoutTick} : QList<int>{});
     QVERIFY(!retry->isWaiting());

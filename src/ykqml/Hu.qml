@@ -1,231 +1,255 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 
-// Device browser, first cut: lists the devices udpyk announces, selects rows
-// that can log in without a prompt (the virtual device), and clears the
-// window when the selected device logs out or fails.
+// The device browser: the list of devices on the left, its menu, the version
+// label and a hidden switch into debug mode.
 Rectangle {
     id: hu
-    width: 93 * ptSize
-    color: "#b2000000"
-    clip: true
 
     property alias alias_UdpListView: udpListView
+    readonly property bool m_expand: huExpandButton.m_expand
     property bool m_demo_mode_button_visible: true
+    // The virtual device is added at start, so the entry first removes it.
     property bool m_demo_mode_add: false
+    // Taps on the log corner; past ten the log button shows.
+    property int m_times: 0
+    // Progress through the debug sequence: bottom-left, bottom-right,
+    // bottom-left, top-left.
+    property int srt: 0
 
     function func_change_demo_mode_button_visible(arg) {
         m_demo_mode_button_visible = arg
         m_demo_mode_add = arg
     }
 
+    x: 0
+    width: m_expand ? parent.width : 93 * ptSize
+    color: "#b2000000"
+    clip: true
+
+    onM_expandChanged: if (!m_expand) m_times = 0
+
+    // Nothing behind the panel gets its taps.
     MouseArea {
         anchors.fill: parent
         onWheel: wheel.accepted = true
     }
 
-    Item {
+    UdpListView {
         id: udpListView
-        objectName: "udpListView"
         x: 5 * ptSize
-        width: parent.width - x
-        height: parent.height
+        width: 888 * ptSize
+        height: 600 * ptSize
+        m_wide: hu.m_expand
+        onCollapseRequested: huExpandButton.m_expand = false
+        onVirtualDeviceClosed: hu.func_change_demo_mode_button_visible(true)
+    }
 
-        property var rows: []
-        property string m_selectedIpaddr: ""
-
-        function indexOf(ipaddr) {
-            for (var i = 0; i < rows.length; ++i)
-                if (rows[i].m_ipaddr === ipaddr)
-                    return i
-            return -1
+    // The debug sequence's tap regions; the rest of the area restarts it.
+    MouseArea {
+        objectName: "huDebugRest"
+        x: 400 * ptSize
+        width: 624 * ptSize
+        height: 600 * ptSize
+        enabled: hu.m_expand
+        onClicked: hu.srt = 0
+    }
+    MouseArea {
+        objectName: "huDebugBL"
+        x: 400 * ptSize
+        y: 400 * ptSize
+        width: 200 * ptSize
+        height: 200 * ptSize
+        enabled: hu.m_expand
+        onClicked: hu.srt = hu.srt === 0 ? 1 : hu.srt === 2 ? 3 : 0
+    }
+    MouseArea {
+        objectName: "huDebugBR"
+        x: 824 * ptSize
+        y: 400 * ptSize
+        width: 200 * ptSize
+        height: 200 * ptSize
+        enabled: hu.m_expand
+        onClicked: hu.srt = hu.srt === 1 ? 2 : 0
+    }
+    MouseArea {
+        objectName: "huDebugTL"
+        x: 400 * ptSize
+        width: 200 * ptSize
+        height: 200 * ptSize
+        enabled: hu.m_expand
+        onClicked: {
+            if (hu.srt === 3)
+                mainWindow.g_f_debugmode = true
+            hu.srt = 0
         }
+    }
 
-        // Rows are replaced, never edited in place, so the view follows.
-        function update(index, changes) {
-            var next = rows.slice()
-            next[index] = Object.assign({}, next[index], changes)
-            rows = next
+    MouseArea {
+        objectName: "huLogArea"
+        anchors.right: parent.right
+        width: 88 * ptSize
+        height: 88 * ptSize
+        enabled: hu.m_expand
+        onClicked: ++hu.m_times
+    }
+    DbgButton {
+        objectName: "huLogButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 10 * ptSize
+        y: 10 * ptSize
+        visible: hu.m_expand && hu.m_times > 10
+        m_text: "log"
+        onClicked: bplogScreenLoader.active = true
+    }
+
+    HuExpandButton {
+        id: huExpandButton
+        objectName: "huExpandButton"
+        x: (m_expand ? 330 : 40) * ptSize
+        y: 612 * ptSize
+    }
+
+    MouseArea {
+        id: huMenuButton
+        objectName: "huMenuButton"
+        x: 5 * ptSize
+        y: 675 * ptSize
+        width: 48 * ptSize
+        height: 48 * ptSize
+        onClicked: huMenu.open()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 3 * ptSize
+            color: huMenuButton.pressed ? "#80818283" : "#40000000"
         }
-
-        function add(msg) {
-            var row = { "m_ipaddr": "", "m_modelname": "", "m_nickname": "", "m_f_virtual_device": false,
-                        "m_f_passwd_valid": false, "m_f_zombie": false, "m_f_selected": false,
-                        "m_f_tcpinitializing": false, "m_passwd": dataSettings.autoLoginPassword }
-            for (var key in msg)
-                if (key.indexOf("m_") === 0)
-                    row[key] = msg[key]
-            if (row.m_f_virtual_device)
-                row.m_passwd = ""
-            var next = rows.slice()
-            // The virtual device stays last.
-            if (next.length > 0 && next[next.length - 1].m_f_virtual_device)
-                next.splice(next.length - 1, 0, row)
-            else
-                next.push(row)
-            rows = next
-        }
-
-        function changeSelect(arg_ipaddr) {
-            var index = indexOf(arg_ipaddr)
-            if (index < 0 || arg_ipaddr === m_selectedIpaddr)
-                return
-            var row = rows[index]
-            if (!row.m_f_passwd_valid)
-                return
-            showWorking("ALLGET")
-            clearGroup()
-            var previous = indexOf(m_selectedIpaddr)
-            if (previous >= 0)
-                update(previous, { "m_f_selected": false })
-            m_selectedIpaddr = arg_ipaddr
-            update(index, { "m_f_selected": true, "m_f_tcpinitializing": true })
-            udpyk.selectDevice(row.m_ipaddr, row.m_passwd)
-        }
-
-        function leaveSelected() {
-            mu.setVisible(false)
-            mu.unSelectedTab()
-            ms.clearMsloader()
-            clearAllWorking()
-        }
-
-        function takeMessage(msg) {
-            var index = indexOf(msg.m_ipaddr)
-            var selected = msg.m_f_selected_one === true
-                           || (msg.m_ipaddr !== undefined && msg.m_ipaddr === m_selectedIpaddr)
-            var info = msg.additionalInfo === undefined ? "" : String(msg.additionalInfo)
-            var selectedIndex = indexOf(m_selectedIpaddr)
-            if (selected) {
-                if (msg.message === "YKNOTICE_CB_SELECTED_ONE_LOGOUT") {
-                    if (selectedIndex >= 0)
-                        update(selectedIndex, { "m_f_selected": false })
-                    m_selectedIpaddr = ""
-                    leaveSelected()
-                    if (info !== "")
-                        messageScreenLoader.showMessage(info)
-                    return
+        Column {
+            anchors.centerIn: parent
+            spacing: 9 * ptSize
+            Repeater {
+                model: 3
+                Rectangle {
+                    width: 28 * ptSize
+                    height: 3 * ptSize
+                    color: "#707070"
                 }
-                if (msg.message === "YKNOTICE_CB_TCPERROR") {
-                    leaveSelected()
-                    if (selectedIndex >= 0)
-                        update(selectedIndex, { "m_f_selected": false })
-                    messageScreenLoader.showMessage("TCP ERROR\n\n" + info)
-                } else if (msg.message === "YKNOTICE_CB_COMMAND_TIMEOUT") {
-                    udpyk.closeDevice("Command Timeout.")
-                } else if (msg.message === "YKNOTICE_CB_PRIORITY_FREE") {
-                    if (selectedIndex >= 0 && rows[selectedIndex].m_f_tcpinitializing)
-                        systemKH3P.getControl()
-                }
-            }
-            index = indexOf(msg.m_ipaddr)
-            if (index < 0)
-                return
-            if (msg.message === "YKNOTICE_CB_TCPINITCOMPLETED") {
-                update(index, { "m_f_passwd_valid": true, "m_f_tcpinitializing": false })
-            } else if (msg.message === "YKNOTICE_CB_TCPINITLOGINFAILED"
-                       || msg.message === "YKNOTICE_CB_ANOTHERUSERALREADYCONNECTED") {
-                update(index, { "m_f_passwd_valid": false, "m_f_tcpinitializing": false })
-            } else if (msg.message === "YKNOTICE_CB_TCPINIT_ALLGET") {
-                update(index, { "m_f_passwd_valid": true, "m_f_tcpinitializing": false, "m_f_selected": true })
-                m_selectedIpaddr = msg.m_ipaddr
-                mu.setVisible(true)
-                if (mu.m_tabtext === "PRESET")
-                    presetyk.initialize()
-            } else if (msg.message === "YKNOTICE_CB_TCPERROR" || msg.message === "YKNOTICE_CB_COMMAND_TIMEOUT") {
-                update(index, { "m_f_tcpinitializing": false })
-            } else if (msg.message === "YKNOTICE_CB_PASSWORD_CHANGE") {
-                update(index, { "m_passwd": info })
             }
         }
+    }
 
-        function takeNode(json) {
-            var msg
-            try {
-                msg = JSON.parse(json)
-            } catch (e) {
-                return
-            }
-            if (!msg || typeof msg !== "object")
-                return
-            var index = indexOf(msg.m_ipaddr)
-            if (msg.action === "ulv_add") {
-                add(msg)
-            } else if (msg.action === "ulv_update" && index >= 0) {
-                var changes = {}
-                for (var key in msg)
-                    if (key.indexOf("m_") === 0 && msg[key] !== rows[index][key])
-                        changes[key] = msg[key]
-                update(index, changes)
-            } else if (msg.action === "ulv_remove" && index >= 0) {
-                var next = rows.slice()
-                next.splice(index, 1)
-                rows = next
-                if (msg.m_ipaddr === m_selectedIpaddr)
-                    m_selectedIpaddr = ""
-            } else if (msg.action === "ulv_message") {
-                takeMessage(msg)
-            }
+    HuLabelArea {
+        id: huVersionLabel
+        objectName: "huVersionLabel"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 20 * ptSize
+        anchors.bottomMargin: 20 * ptSize
+        visible: hu.m_expand
+        m_rightText: true
+        m_text: "VERSION : " + ver.appVer + "\nBUILD : " + ver.appBuild
+    }
+    HuLabelArea {
+        objectName: "huDebugLabel"
+        anchors.right: huVersionLabel.left
+        anchors.bottom: huVersionLabel.bottom
+        anchors.rightMargin: 20 * ptSize
+        visible: hu.m_expand && g_f_debugmode
+        color: "#80ff0000"
+        m_text_color: "white"
+        m_text: "- Debug Mode -\nNO WARRANTY"
+    }
+
+    // One entry of the menu; each closes the menu before it acts.
+    component MenuEntry: Rectangle {
+        id: entry
+        property alias m_text: entryText.text
+        signal clicked()
+        width: 212 * ptSize
+        height: 40 * ptSize
+        radius: 5 * ptSize
+        color: entryArea.pressed ? "#ececec" : "#DCDCDC"
+        Text {
+            id: entryText
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            font.bold: true
+            font.pixelSize: 15 * ptSize
+            color: "black"
         }
+        MouseArea {
+            id: entryArea
+            anchors.fill: parent
+            onClicked: entry.clicked()
+        }
+    }
 
-        Connections {
-            target: udpyk
-            function onToUiNode(arg_str_JSON) { udpListView.takeNode(arg_str_JSON) }
+    // Answers of the address entry.
+    QtObject {
+        id: manualIpEntry
+        function ok() {
+            var text = textInputScreenLoader.m_data
+            dataSettings.manualIp = text
+            udpyk.addManualTarget(text)
+        }
+        function cancel() {}
+    }
+
+    Popup {
+        id: huMenu
+        objectName: "huMenu"
+        modal: true
+        // Escape closes it only while it holds the focus.
+        focus: true
+        dim: false
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        x: huMenuButton.x + huMenuButton.width
+        y: huMenuButton.y + huMenuButton.height + 20 * ptSize - height
+        width: 267 * ptSize
+        height: 175 * ptSize
+        padding: 0
+        background: Image {
+            sourceSize.width: width
+            sourceSize.height: height
+            source: "ykres/SpeechBalloonQVR.svg"
         }
 
         Column {
-            y: 10 * ptSize
-            spacing: 10 * ptSize
-            Repeater {
-                model: udpListView.rows
-                delegate: Item {
-                    objectName: "row_" + modelData.m_ipaddr
-                    width: 85 * ptSize
-                    height: 67 * ptSize
+            x: 38 * ptSize
+            y: 12 * ptSize
+            spacing: 14 * ptSize
 
-                    Image {
-                        anchors.fill: parent
-                        source: !modelData.m_f_passwd_valid ? "ykres/device_off.svg"
-                              : modelData.m_f_selected ? "ykres/device_select.svg" : "ykres/device_on.svg"
-                    }
-                    Rectangle {
-                        anchors.fill: parent
-                        visible: modelData.m_f_virtual_device === true
-                        color: "#9a9a3c"
-                    }
-                    Text {
-                        x: 2 * ptSize
-                        width: parent.width - 4 * ptSize
-                        text: modelData.m_nickname !== "" ? modelData.m_nickname : modelData.m_ipaddr
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font.bold: true
-                        font.pixelSize: 12 * ptSize
-                        color: modelData.m_f_selected ? "white" : "black"
-                    }
-                    Text {
-                        x: 2 * ptSize
-                        y: 22 * ptSize
-                        width: parent.width - 4 * ptSize
-                        text: modelData.m_modelname
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font.pixelSize: 11 * ptSize
-                    }
-                    Rectangle {
-                        anchors.fill: parent
-                        visible: modelData.m_f_tcpinitializing === true
-                        color: "#80282828"
-                    }
-                    Rectangle {
-                        anchors.fill: parent
-                        visible: modelData.m_f_zombie === true
-                        color: "#80382828"
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: !modelData.m_f_tcpinitializing && !modelData.m_f_zombie
-                        onClicked: udpListView.changeSelect(modelData.m_ipaddr)
-                    }
+            MenuEntry {
+                objectName: "menu_loginWithIp"
+                m_text: "LOGIN WITH IP ADDRESS"
+                onClicked: {
+                    huMenu.close()
+                    textInputScreenLoader.m_text = "LOGIN WITH IP ADDRESS"
+                    textInputScreenLoader.m_data = dataSettings.manualIp
+                    textInputScreenLoader.m_maxlength = 15
+                    textInputScreenLoader.m_callback_item = manualIpEntry
+                    textInputScreenLoader.active = true
+                }
+            }
+            MenuEntry {
+                objectName: "menu_autoLoginPassword"
+                m_text: "AUTO-LOGIN PASSWORD"
+                onClicked: {
+                    huMenu.close()
+                    deviceManagerLoader.active = true
+                }
+            }
+            MenuEntry {
+                objectName: "menu_virtualDevice"
+                visible: hu.m_demo_mode_button_visible
+                m_text: (hu.m_demo_mode_add ? "ADD " : "REMOVE ") + (isIos ? "DEMO DEVICE" : "VIRTUAL DEVICE")
+                onClicked: {
+                    huMenu.close()
+                    if (hu.m_demo_mode_add)
+                        udpyk.addTestTarget()
+                    else
+                        udpyk.deleteVirtualRP53()
+                    hu.m_demo_mode_add = !hu.m_demo_mode_add
                 }
             }
         }

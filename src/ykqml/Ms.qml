@@ -78,37 +78,37 @@ Item {
         id: ldrNoselect
         m_ldr: "NOSELECT"
         active: true
-        sourceComponent: Component { MsNoselect {} }
+        source: "MsNoselect.qml"
     }
     PageLoader {
         id: ldrPreset
         m_ldr: "PRESET"
-        sourceComponent: Component { MsPreset {} }
+        source: "MsPreset.qml"
     }
     PageLoader {
         id: ldrInput
         m_ldr: "INPUT"
-        sourceComponent: Component { MsInput {} }
+        source: "MsInput.qml"
     }
     PageLoader {
         id: ldrMixer
         m_ldr: "MIXER"
-        sourceComponent: Component { MsMixer {} }
+        source: "MsMixer.qml"
     }
     PageLoader {
         id: ldrRouting
         m_ldr: "ROUTING"
-        sourceComponent: Component { MsRouting {} }
+        source: "MsRouting.qml"
     }
     PageLoader {
         id: ldrOutput
         m_ldr: "OUTPUT"
-        sourceComponent: Component { MsOutput {} }
+        source: "MsOutput.qml"
     }
     PageLoader {
         id: ldrSettings
         m_ldr: "SETTINGS"
-        sourceComponent: Component { DeviceScreen {} }
+        source: "../DeviceScreen.qml"
     }
     // Set in from the corner; keeps the chosen operator area for the whole
     // run, since the page itself is dropped on every switch.
@@ -122,11 +122,11 @@ Item {
         width: parent.width - 5 * ptSize
         height: parent.height - 5 * ptSize
         active: false
-        sourceComponent: Component { OperatorScreen {} }
+        source: "../OperatorScreen.qml"
     }
     PageLoader {
         id: ldrDbg
         m_ldr: "DBG"
-        sourceComponent: Component { MsDbg {} }
+        source: "MsDbg.qml"
     }
 }

@@ -1,10 +1,235 @@
 import QtQuick 2.15
+import ".."
 
-// Stand-in page until the real one lands: fills its loader in black.
+// The INPUT page: sixteen stage-box strips on an RP-53N, else up to four
+// input strips. Holds the channel screen's loader and the fader-group logic
+// that both the strips and the channel screen go through.
+//
+// Group rows are the window's inputModel (group, dB as text). A "holder" below
+// is anything with a fader: a strip or the channel screen (text_dB, textFocus,
+// faderPressed, faderdBChange()).
 Rectangle {
+    id: page
     objectName: "page_INPUT"
     color: "black"
 
     // The channel screen is open; the page host hides the tab bar meanwhile.
-    property bool active: false
+    property alias active: inputSettingLoader.active
+    // Channel whose fader leads a group move, -1 for none.
+    property int federGroupMaster: -1
+    readonly property bool isStageBox: systemKH3P.deviceName.startsWith("RP-53N")
+    readonly property int stripCount: g_num_input_strip
+
+    // --- group logic -------------------------------------------------------
+
+    // A fader text as a level: "-inf." is -127, anything else not a number
+    // is NaN (a text still being typed, an error report).
+    function levelOf(text) {
+        var t = String(text)
+        if (t.startsWith("-inf"))
+            return -127
+        if (!/^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$/.test(t))
+            return NaN
+        return Number(t)
+    }
+
+    function storedLevel(text) {
+        return String(text).startsWith("-inf") ? "-127" : String(text)
+    }
+
+    function isGrouped(i) {
+        return i >= 0 && i < inputModel.count && inputModel.get(i).group === true
+    }
+
+    function muteOf(i) {
+        return g_f_zn7k ? inputKH3P.aesinMute[i] === true : inputKH3P.anlginMute[i] === true
+    }
+
+    function setMute(i, on) {
+        if (g_f_zn7k)
+            inputKH3P.setAesinMute(i, on)
+        else
+            inputKH3P.setAnlginMute(i, on)
+    }
+
+    function stripAt(i) {
+        return stripRepeater.count > i ? stripRepeater.itemAt(i) : null
+    }
+
+    // The channel screen while it shows channel k, else null.
+    function screenOn(k) {
+        var s = inputSettingLoader.status === Loader.Ready ? inputSettingLoader.item : null
+        return s && inputSettingLoader.currentInputNumber === k ? s : null
+    }
+
+    function groupClicked(k, holder, enable) {
+        inputModel.setProperty(k, "group", enable)
+        inputModel.setProperty(k, "dB", storedLevel(holder.text_dB))
+        if (!enable)
+            return
+        for (var i = 0; i < stripCount; ++i) {
+            if (i !== k && isGrouped(i)) {
+                setMute(k, muteOf(i))
+                return
+            }
+        }
+    }
+
+    function muteClicked(k) {
+        if (!isGrouped(k)) {
+            setMute(k, !muteOf(k))
+            return
+        }
+        var on = !muteOf(k)
+        for (var i = 0; i < stripCount; ++i) {
+            if (!isGrouped(i))
+                continue
+            if (g_f_zn7k)
+                inputKH3P.setAesinMuteGroup(i, on)
+            else
+                inputKH3P.setAnlginMuteGroup(i, on)
+        }
+        if (g_f_zn7k)
+            inputKH3P.setAesinMuteGroup()
+        else
+            inputKH3P.setAnlginMuteGroup()
+    }
+
+    function shuttlePressed(k, holder) {
+        if (!isGrouped(k)) {
+            federGroupMaster = -1
+            holder.faderPressed = true
+            return
+        }
+        federGroupMaster = k
+        inputModel.setProperty(k, "dB", storedLevel(holder.text_dB))
+        for (var i = 0; i < stripCount; ++i) {
+            var s = stripAt(i)
+            if (!isGrouped(i) || !s)
+                continue
+            s.faderPressed = true
+            if (i !== k || s === holder)
+                inputModel.setProperty(i, "dB", storedLevel(s.text_dB))
+        }
+        holder.faderPressed = true
+    }
+
+    function shuttleReleased() {
+        for (var i = 0; i < stripRepeater.count; ++i)
+            stripRepeater.itemAt(i).faderPressed = false
+        if (inputSettingLoader.status === Loader.Ready)
+            inputSettingLoader.item.faderPressed = false
+        federGroupMaster = -1
+    }
+
+    // The leader moved (or its typed entry was committed): every other
+    // grouped fader moves by the same difference from its press-time level.
+    // Nothing follows a text still being typed or one that is no level.
+    function follow(k, holder) {
+        if (k !== federGroupMaster || holder.textFocus)
+            return
+        var now = levelOf(holder.text_dB)
+        var before = levelOf(inputModel.get(k).dB)
+        if (isNaN(now) || isNaN(before))
+            return
+        var diff = Math.round((now - before) * 10) / 10
+        for (var i = 0; i < stripCount; ++i) {
+            if (i === k || !isGrouped(i))
+                continue
+            var s = stripAt(i)
+            var from = levelOf(inputModel.get(i).dB)
+            if (s && !isNaN(from))
+                s.faderdBChange(Math.round((from + diff) * 10) / 10)
+        }
+    }
+
+    // --- strips ------------------------------------------------------------
+
+    Grid {
+        objectName: "stageBoxGrid"
+        visible: page.isStageBox
+        x: 25 * ptSize
+        y: 20 * ptSize
+        columns: 8
+        columnSpacing: 7 * ptSize
+        rowSpacing: 20 * ptSize
+
+        Repeater {
+            model: page.isStageBox ? 16 : 0
+            InputStripForRP53N {
+                objectName: "inputStrip" + (index + 1)
+                currentInputNumber: index
+                onRequestPreampControl: requestPopup.open()
+            }
+        }
+    }
+
+    Repeater {
+        id: stripRepeater
+        model: page.isStageBox ? 0 : inputModel
+        InputStrip {
+            id: strip
+            objectName: "inputStrip" + (index + 1)
+            m_index: index
+            m_num_of_ch: page.stripCount
+            visible: m_index < m_num_of_ch
+
+            onGroupButtonClicked: page.groupClicked(m_index, strip, enable)
+            onMuteClicked: page.muteClicked(m_index)
+            onShuttlePressed: page.shuttlePressed(m_index, strip)
+            onShuttleReleased: page.shuttleReleased()
+            onText_dBChanged: page.follow(m_index, strip)
+            onTextFocusReleased: page.follow(m_index, strip)
+            onTextFocusChanged: page.follow(m_index, strip)
+            onOpenSetting: {
+                inputSettingLoader.currentInputNumber = m_index
+                inputSettingLoader.active = true
+            }
+        }
+    }
+
+    // --- channel screen ----------------------------------------------------
+
+    // Covers the whole content although the page itself sits below and right
+    // of the tab area.
+    Loader {
+        id: inputSettingLoader
+        objectName: "inputSettingLoader"
+        property int currentInputNumber: 0
+        x: -tabArea.width
+        y: isWide ? 0 : -tabArea.height
+        width: appWidth
+        height: appHeight
+        active: false
+        source: "../InputSetting.qml"
+
+        onStatusChanged: inputKH3P.setCompGrMeterEnable(status === Loader.Ready)
+        onCurrentInputNumberChanged: {
+            if (status === Loader.Ready && typeof item.init === "function")
+                item.init()
+        }
+    }
+
+    Connections {
+        target: inputSettingLoader.item
+        ignoreUnknownSignals: true
+        function n() { return inputSettingLoader.currentInputNumber }
+        function onGroupButtonClicked(enable) { page.groupClicked(n(), inputSettingLoader.item, enable) }
+        function onMuteClicked() { page.muteClicked(n()) }
+        function onShuttlePressed() { page.shuttlePressed(n(), inputSettingLoader.item) }
+        function onShuttleReleased() { page.shuttleReleased() }
+        function onText_dBChanged() { page.screenFollow() }
+        function onTextFocusReleased() { page.screenFollow() }
+        function onTextFocusChanged() { page.screenFollow() }
+    }
+
+    // The screen leads: its own channel's strip is not moved (it takes the
+    // device's report like any strip), so each channel is sent once.
+    function screenFollow() {
+        var s = inputSettingLoader.item
+        if (s && s.faderCompFlag !== false)
+            follow(inputSettingLoader.currentInputNumber, s)
+    }
+
+    Component.onDestruction: inputSettingLoader.active = false
 }

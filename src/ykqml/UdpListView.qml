@@ -1,4 +1,347 @@
 import QtQuick 2.15
+import QtQml.Models 2.15
 
+// The device list: one UdpDevice per device "udpyk" announces, the handling
+// of its messages, and the selection of the device under control.
 Item {
+    id: list
+    objectName: "udpListView"
+
+    property string m_selectedIpaddr: ""
+    property var m_selectedObject: undefined
+    property bool m_wide: true
+    // While set, taps on rows are ignored.
+    property bool m_sgr_proof: false
+    // The row the password prompt was opened for.
+    property string m_promptIpaddr: ""
+    // A selection runs from its login call until the device is ready or
+    // refuses it.
+    property string m_pendingIpaddr: ""
+    readonly property int count: rows.count
+
+    signal collapseRequested()
+    signal virtualDeviceClosed()
+
+    function rowAt(index) { return rows.get(index) }
+
+    function indexOf(ipaddr) {
+        for (var i = 0; i < rows.count; ++i)
+            if (rows.get(i).m_ipaddr === ipaddr)
+                return i
+        return -1
+    }
+
+    function rowFor(ipaddr) {
+        var i = indexOf(ipaddr)
+        return i < 0 ? null : rows.get(i)
+    }
+
+    function autoPassword(row) {
+        return row.m_f_virtual_device ? "" : dataSettings.autoLoginPassword
+    }
+
+    // Only the fields that come from the device list are taken over.
+    readonly property var messageKeys: ["m_ipaddr", "m_modelname", "m_nickname", "m_version", "m_build", "m_uuid",
+        "m_tcp_modelname", "m_tcp_nickname", "m_tcp_fwver", "m_tcp_fpgaver", "m_tcp_mac", "m_tcp_sn",
+        "m_f_virtual_device", "m_f_manual_ip", "m_f_zombie", "m_f_flag_another_user_connected",
+        "m_f_selected_one", "m_f_passwd_valid"]
+
+    function copyKeys(row, msg) {
+        for (var key in msg) {
+            if (messageKeys.indexOf(key) < 0)
+                continue
+            var value = msg[key]
+            if (typeof value === "boolean" && key === "m_f_virtual_device")
+                value = value ? 1 : 0
+            if (row[key] !== value)
+                row[key] = value
+        }
+    }
+
+    function add(msg) {
+        var index = rows.count
+        // The virtual device stays last.
+        if (index > 0 && rows.get(index - 1).m_f_virtual_device)
+            --index
+        rows.insert(index, rowComponent.createObject(column, { "udpList": list }))
+        for (var i = 0; i < rows.count; ++i) {
+            var row = rows.get(i)
+            if (!row.m_f_new)
+                continue
+            row.m_f_new = false
+            copyKeys(row, msg)
+            row.m_passwd = autoPassword(row)
+            udpyk.testLoginDevice(row.m_ipaddr, row.m_passwd)
+            return
+        }
+    }
+
+    function remove(ipaddr) {
+        var index = indexOf(ipaddr)
+        if (index < 0)
+            return
+        var row = rows.get(index)
+        if (row === m_selectedObject || ipaddr === m_selectedIpaddr) {
+            m_selectedObject = undefined
+            m_selectedIpaddr = ""
+        }
+        if (ipaddr === m_pendingIpaddr)
+            m_pendingIpaddr = ""
+        // Its release wait ends with it.
+        if (row.releaceControlTimer.running)
+            m_sgr_proof = false
+        rows.remove(index)
+        row.destroy()
+    }
+
+    function leaveDevice() {
+        mu.setVisible(false)
+        mu.unSelectedTab()
+        ms.clearMsloader()
+        clearAllWorking()
+    }
+
+    // The selection is dropped: no row is under control any more.
+    function forgetSelection() {
+        if (m_selectedObject)
+            m_selectedObject.m_f_selected = false
+        var pending = rowFor(m_pendingIpaddr)
+        if (pending)
+            pending.m_f_selected = false
+        m_selectedObject = undefined
+        m_selectedIpaddr = ""
+        m_pendingIpaddr = ""
+    }
+
+    function relogin() {
+        for (var i = 0; i < rows.count; ++i) {
+            var row = rows.get(i)
+            if (row.m_f_tcpinitializing)
+                continue
+            row.m_f_tcpinitializing = true
+            row.m_f_passwd_valid = false
+            row.m_passwd = autoPassword(row)
+            udpyk.testLoginDevice(row.m_ipaddr, row.m_passwd)
+        }
+    }
+
+    function message(msg) {
+        var notice = msg.message
+        var ipaddr = msg.m_ipaddr === undefined ? "" : String(msg.m_ipaddr)
+        var info = msg.additionalInfo === undefined ? "" : String(msg.additionalInfo)
+        if (notice === "YKNOTICE_CB_RELOGIN") {
+            relogin()
+            return
+        }
+
+        var selectedOne = msg.m_f_selected_one === true
+        if (selectedOne || (ipaddr !== "" && ipaddr === m_selectedIpaddr)) {
+            if (notice === "YKNOTICE_CB_TCPDISCONNECTED") {
+                if (m_selectedObject)
+                    m_selectedObject.m_f_tcpclosing = false
+            } else if (notice === "YKNOTICE_CB_SELECTED_ONE_LOGOUT") {
+                m_selectedIpaddr = ""
+                if (m_selectedObject)
+                    m_selectedObject.m_f_selected = false
+                m_selectedObject = undefined
+                mu.setVisible(false)
+                mu.unSelectedTab()
+                ms.clearMsloader()
+                if (info !== "")
+                    messageScreenLoader.showMessage(info)
+                clearAllWorking()
+                return
+            } else if (notice === "YKNOTICE_CB_TCPERROR" && (m_selectedObject || m_pendingIpaddr !== "")) {
+                // Once a refused selection was given up, the end of its
+                // connection is no news.
+                leaveDevice()
+                forgetSelection()
+                messageScreenLoader.showMessage("TCP ERROR\n\n" + info)
+            } else if (notice === "YKNOTICE_CB_COMMAND_TIMEOUT") {
+                udpyk.closeDevice("Command Timeout.")
+            } else if (notice === "YKNOTICE_CB_PRIORITY_FREE") {
+                // A freshly selected device whose control is free is taken.
+                if (m_selectedObject && m_selectedObject.m_f_tcpinitializing)
+                    systemKH3P.getControl()
+            } else if (selectedOne && m_pendingIpaddr !== ""
+                       && (notice === "YKNOTICE_CB_TCPINITLOGINFAILED"
+                           || notice === "YKNOTICE_CB_ANOTHERUSERALREADYCONNECTED")) {
+                // A refused selection gives the interface back.
+                workinkScreenLoader.hide("ALLGET")
+                m_sgr_proof = false
+                forgetSelection()
+                messageScreenLoader.showMessage(notice === "YKNOTICE_CB_TCPINITLOGINFAILED"
+                                                ? "LOGIN FAILED" : "ANOTHER USER ALREADY CONNECTED")
+            }
+        }
+
+        if (notice === "YKNOTICE_CB_PRIORITY_FREE")
+            for (var i = 0; i < rows.count; ++i)
+                rows.get(i).m_f_controlReleacing = false
+        var row = rowFor(ipaddr)
+        if (!row)
+            return
+        if (notice === "YKNOTICE_CB_TCPDISCONNECTED") {
+            row.m_f_tcpclosing = false
+        } else if (notice === "YKNOTICE_CB_TCPINITCOMPLETED") {
+            row.m_f_passwd_valid = true
+            row.m_f_tcpinitializing = false
+        } else if (notice === "YKNOTICE_CB_TCPINITLOGINFAILED") {
+            m_sgr_proof = false
+            row.m_f_passwd_valid = false
+            row.m_f_tcpclosing = true
+            row.m_f_tcpinitializing = false
+        } else if (notice === "YKNOTICE_CB_ANOTHERUSERALREADYCONNECTED") {
+            m_sgr_proof = false
+            row.m_f_passwd_valid = false
+            row.m_f_tcpinitializing = false
+        } else if (notice === "YKNOTICE_CB_TCPINIT_ALLGET") {
+            m_sgr_proof = false
+            row.m_f_passwd_valid = true
+            row.m_f_tcpinitializing = false
+            if (m_selectedObject && m_selectedObject !== row)
+                m_selectedObject.m_f_selected = false
+            row.m_f_selected = true
+            m_selectedObject = row
+            m_selectedIpaddr = row.m_ipaddr
+            m_pendingIpaddr = ""
+            mu.setVisible(true)
+            if (mu.m_tabtext === "PRESET")
+                presetyk.initialize()
+        } else if (notice === "YKNOTICE_CB_TCPERROR") {
+            m_sgr_proof = false
+            row.m_f_tcpinitializing = false
+        } else if (notice === "YKNOTICE_CB_COMMAND_TIMEOUT") {
+            row.m_f_tcpinitializing = false
+        } else if (notice === "YKNOTICE_CB_PASSWORD_CHANGE") {
+            row.m_passwd = info
+        }
+    }
+
+    function takeNode(json) {
+        var msg
+        try {
+            msg = JSON.parse(json)
+        } catch (e) {
+            return
+        }
+        if (!msg || typeof msg !== "object")
+            return
+        if (msg.action === "ulv_add") {
+            add(msg)
+        } else if (msg.action === "ulv_update") {
+            var row = rowFor(msg.m_ipaddr)
+            if (row)
+                copyKeys(row, msg)
+        } else if (msg.action === "ulv_remove") {
+            remove(msg.m_ipaddr)
+        } else if (msg.action === "ulv_message") {
+            message(msg)
+        }
+    }
+
+    // A tap on a row.
+    function tap(row) {
+        if (m_sgr_proof || row.m_f_selected)
+            return
+        m_sgr_proof = true
+        // This controller holds the device now selected: let it go first.
+        if (systemKH3P.id === systemKH3P.myId) {
+            systemKH3P.releaceControl()
+            row.startRelease()
+            return
+        }
+        changeSelect(row.m_ipaddr)
+    }
+
+    // The row's release wait is over, confirmed or not.
+    function releaseDone(row) {
+        m_sgr_proof = true
+        changeSelect(row.m_ipaddr)
+    }
+
+    function changeSelect(arg_ipaddr) {
+        collapseRequested()
+        var row = rowFor(arg_ipaddr)
+        if (!row) {
+            m_sgr_proof = false
+            return
+        }
+        if (row.m_f_selected) {
+            m_sgr_proof = false
+            return
+        }
+        if (!row.m_f_passwd_valid) {
+            m_promptIpaddr = row.m_ipaddr
+            manualLoginScreenLoader.m_text = row.m_title
+            // Nothing typed for another device is offered to this one.
+            manualLoginScreenLoader.m_data = ""
+            manualLoginScreenLoader.m_callback_item = list
+            manualLoginScreenLoader.active = true
+            return
+        }
+        showWorking("ALLGET")
+        clearGroup()
+        m_selectedIpaddr = arg_ipaddr
+        if (m_selectedObject)
+            m_selectedObject.m_f_selected = false
+        row.m_f_selected = true
+        row.m_f_tcpinitializing = true
+        m_pendingIpaddr = arg_ipaddr
+        udpyk.selectDevice(row.m_ipaddr, row.m_passwd)
+        // The previous device's logout inside the call cleared the busy
+        // screen and the address; the new login still needs both.
+        if (m_pendingIpaddr === arg_ipaddr) {
+            m_selectedIpaddr = arg_ipaddr
+            m_selectedObject = row
+            showWorking("ALLGET")
+        }
+    }
+
+    // Answers of the password prompt.
+    function ok() {
+        var row = rowFor(m_promptIpaddr)
+        if (!row) {
+            m_sgr_proof = false
+            return
+        }
+        row.m_passwd = manualLoginScreenLoader.m_data
+        row.m_f_tcpinitializing = true
+        m_pendingIpaddr = row.m_ipaddr
+        udpyk.selectDevice(row.m_ipaddr, row.m_passwd)
+    }
+
+    function cancel() {
+        m_sgr_proof = false
+    }
+
+    function closeVirtual() {
+        udpyk.deleteVirtualRP53()
+        virtualDeviceClosed()
+    }
+
+    Connections {
+        target: udpyk
+        function onToUiNode(arg_str_JSON) { list.takeNode(arg_str_JSON) }
+    }
+
+    ObjectModel { id: rows }
+
+    Component {
+        id: rowComponent
+        UdpDevice {}
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+            Repeater { model: rows }
+        }
+    }
 }

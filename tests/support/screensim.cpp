@@ -1,6 +1,7 @@
 #include "screensim.h"
 
 #include "constants.h"
+#include "datasettings.h"
 #include "fakedevice.h"
 #include "login/ssdpreply.h"
 #include "login/udpyk.h"
@@ -194,6 +195,12 @@ void ScreenSim::listVirtual(const QString& address)
 QString ScreenSim::vendorHeader() const
 {
     return QString(SSDP_VENDOR_HEADER);
+}
+
+QVariant ScreenSim::storedSetting(const QString& property) const
+{
+    DataSettings fresh;
+    return fresh.property(property.toLatin1().constData());
 }
 
 namespace {

@@ -71,6 +71,8 @@ public:
     Q_INVOKABLE void listVirtual(const QString& address);
     // The header name that marks a reply line as the vendor's.
     Q_INVOKABLE QString vendorHeader() const;
+    // A property of a DataSettings made now, so read from what was stored.
+    Q_INVOKABLE QVariant storedSetting(const QString& property) const;
     // A stage box with a password at address (added to lo by the test's
     // ADDRESSES), on the device port; fault is a FakeDevice::Fault name
     // ("AnotherUser", "RefusedLogin", ...), empty for none. False when it

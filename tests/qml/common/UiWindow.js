@@ -4,7 +4,7 @@
 //
 //   property var win
 //   function init() { win = UiWindow.open(testCase) }
-//   function cleanup() { UiWindow.close(win) }
+//   function cleanup() { UiWindow.close(win, testCase) }
 
 function open(testCase, startRoad) {
     var component = Qt.createComponent("qrc:/MainWindow.qml")
@@ -21,9 +21,16 @@ function open(testCase, startRoad) {
     return win
 }
 
-function close(win) {
-    if (win)
-        win.destroy()
+// Call as close(win, testCase): the window is deleted at once, before the
+// garbage collector can take it apart in some later test (its bindings would
+// then warn about parents already gone).
+function close(win, testCase) {
+    if (!win)
+        return
+    win.visible = false
+    win.destroy()
+    if (testCase)
+        testCase.wait(0)
 }
 
 // The item with that objectName, failing the test when there is none.

@@ -12,7 +12,7 @@ TestCase {
     property var win
 
     function init() { win = UiWindow.open(testCase) }
-    function cleanup() { UiWindow.close(win); win = null; sim.clear() }
+    function cleanup() { UiWindow.close(win, testCase); win = null; sim.clear() }
 
     function test_reportsReachModelsAndRequestsStayQueued() {
         sim.become("VR-7K", 48000)

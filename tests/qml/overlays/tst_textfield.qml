@@ -26,7 +26,7 @@ TestCase {
     }
 
     function cleanup() {
-        UiWindow.close(win)
+        UiWindow.close(win, testCase)
         win = null
         host = null
     }

@@ -18,11 +18,13 @@ TestCase {
         win = UiWindow.open(testCase)
         mu = item("mu")
         ms = item("ms")
+        // Collapsed as a selection leaves it: the open panel covers the tabs.
+        item("huExpandButton").m_expand = false
         sim.clear()
     }
 
     function cleanup() {
-        UiWindow.close(win)
+        UiWindow.close(win, testCase)
         win = null
         sim.clear()
     }

@@ -1,0 +1,81 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// Drop-down list of the network editor: a caption above the value, or the
+// value alone. It shows m_index, the editor's value; a choice is reported
+// through chosen() and the list snaps back to whatever the editor then holds.
+ComboBox {
+    id: list
+
+    property string m_caption: ""
+    property color m_captionColor: "black"
+    property int m_index: -1
+    signal chosen(int index)
+
+    width: 185 * ptSize
+    height: 43 * ptSize
+    currentIndex: m_index
+    font.family: "Noto Sans"
+    font.bold: true
+    font.pixelSize: (m_caption !== "" ? 20 : 16) * ptSize
+
+    onActivated: {
+        chosen(index)
+        currentIndex = Qt.binding(function () { return list.m_index })
+    }
+    onModelChanged: currentIndex = Qt.binding(function () { return list.m_index })
+
+    background: Rectangle {
+        radius: 3 * ptSize
+        color: "#DBDBDB"
+    }
+
+    contentItem: Item {
+        Text {
+            visible: list.m_caption !== ""
+            x: 6 * ptSize
+            y: 2 * ptSize
+            text: list.m_caption
+            textFormat: Text.PlainText
+            color: list.m_captionColor
+            font.family: "Noto Sans"
+            font.bold: true
+            font.pixelSize: 13 * ptSize
+        }
+        Text {
+            x: 6 * ptSize
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: list.m_caption !== "" ? 2 * ptSize : (parent.height - height) / 2
+            text: list.displayText
+            textFormat: Text.PlainText
+            color: "black"
+            font: list.font
+        }
+    }
+
+    indicator: Image {
+        visible: list.enabled
+        source: "Resource/up.svg"
+        rotation: 180
+        width: 12 * ptSize
+        height: 10 * ptSize
+        sourceSize: Qt.size(width, height)
+        x: list.width - 12 * ptSize - width / 2
+        y: (list.height - height) / 2
+    }
+
+    delegate: ItemDelegate {
+        width: list.width
+        height: 30 * ptSize
+        highlighted: list.highlightedIndex === index
+        contentItem: Text {
+            text: modelData
+            textFormat: Text.PlainText
+            color: "black"
+            font.family: "Noto Sans"
+            font.bold: true
+            font.pixelSize: 16 * ptSize
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+}

@@ -1,0 +1,104 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// Warning before a network change reaches a real device. The network editor
+// sets m_editor to itself and calls open(); nothing is needed from the page.
+Popup {
+    id: netPopup2
+
+    // The editor whose values "REBOOT Dante" sends.
+    property var m_editor: null
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 410 * ptSize
+    height: message.height + 100 * ptSize
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 0
+
+    background: Rectangle {
+        color: "white"
+        radius: 8 * ptSize
+        border.width: 1 * ptSize
+        border.color: "black"
+    }
+
+    component ConfirmButton: Rectangle {
+        id: button
+        property alias m_text: buttonText.text
+        property alias m_textSize: buttonText.font.pixelSize
+        property alias m_lineHeight: buttonText.lineHeight
+        signal clicked()
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 5 * ptSize
+        width: 100 * ptSize
+        height: 34 * ptSize
+        color: buttonArea.pressed ? "#76A5EF" : "#C2D0E6"
+        border.width: 1 * ptSize
+        border.color: buttonArea.pressed ? "#486A9F" : "#7C7C7C"
+        Text {
+            id: buttonText
+            anchors.centerIn: parent
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            font.family: "Noto Sans"
+            font.weight: Font.Medium
+            font.pixelSize: 20 * ptSize
+            color: "black"
+        }
+        MouseArea {
+            id: buttonArea
+            anchors.fill: parent
+            onClicked: button.clicked()
+        }
+    }
+
+    contentItem: Item {
+        Image {
+            source: "qrc:/rp53nres/caution.png"
+            x: 5 * ptSize
+            y: 50 * ptSize
+            width: 33 * ptSize
+            height: 29 * ptSize
+        }
+        Text {
+            id: message
+            objectName: "message"
+            // beside the caution mark, wide enough for the given line breaks
+            x: 42 * ptSize
+            y: 20 * ptSize
+            width: netPopup2.width - x - 5 * ptSize
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: "The changed settings will be applied \nafter a Dante reboot.\n"
+                  + "RP-53N audio is interrupted during \nthe reboot."
+            font.family: "Noto Sans"
+            font.bold: true
+            font.pixelSize: 20 * ptSize
+            color: "black"
+        }
+        ConfirmButton {
+            objectName: "btn_CANCEL"
+            anchors.right: parent.right
+            anchors.rightMargin: 120 * ptSize
+            m_text: "CANCEL"
+            onClicked: netPopup2.close()
+        }
+        ConfirmButton {
+            objectName: "btn_REBOOT"
+            anchors.right: parent.right
+            anchors.rightMargin: 5 * ptSize
+            m_text: "REBOOT\nDante"
+            m_textSize: 15 * ptSize
+            m_lineHeight: 0.7
+            onClicked: {
+                // control may have passed to another controller meanwhile
+                if (netPopup2.m_editor && netPopup2.m_editor.canApply)
+                    netPopup2.m_editor.send()
+                netPopup2.close()
+            }
+        }
+    }
+}

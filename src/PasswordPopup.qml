@@ -1,0 +1,108 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// Changes the device's administrator password. The field starts from the
+// stored password at every opening and closing; OK sends the text as it
+// stands, an empty one included.
+Popup {
+    id: pwPopup
+
+    property alias m_field: field
+
+    parent: Overlay.overlay
+    x: (parent.width - width) / 2
+    y: 100 * ptSize
+    width: 400 * ptSize
+    height: 150 * ptSize
+    modal: true
+    padding: 0
+    closePolicy: Popup.CloseOnPressOutside
+
+    onAboutToShow: field.text = systemKH3P.adminPassword
+    onAboutToHide: field.text = systemKH3P.adminPassword
+    onOpened: field.forceActiveFocus()
+
+    background: Rectangle {
+        color: "#AAAAAA"
+        border.color: "black"
+        border.width: 1 * ptSize
+    }
+
+    component PwButton: MouseArea {
+        id: pwButton
+        property alias m_text: pwLabel.text
+        width: 90 * ptSize
+        height: 36 * ptSize
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width
+            height: 25 * ptSize
+            radius: 3 * ptSize
+            color: pwButton.pressed ? "#76A5EF" : "#C2D0E6"
+            border.width: 1 * ptSize
+            border.color: pwButton.pressed ? "#486A9F" : "#7C7C7C"
+            Text {
+                id: pwLabel
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                font.family: "Noto Sans"
+                font.pixelSize: 15 * ptSize
+                font.weight: Font.Medium
+                color: "black"
+            }
+        }
+    }
+
+    contentItem: Item {
+        Text {
+            x: 25 * ptSize
+            y: 14 * ptSize
+            text: "Enter new password."
+            textFormat: Text.PlainText
+            font.family: "Noto Sans"
+            font.bold: true
+            font.pixelSize: 15 * ptSize
+            color: "black"
+        }
+        Rectangle {
+            x: 25 * ptSize
+            y: 44 * ptSize
+            width: 350 * ptSize
+            height: 25 * ptSize
+            color: "#F2F2F2"
+            TextInput {
+                id: field
+                objectName: "pwField"
+                anchors.fill: parent
+                anchors.leftMargin: 6 * ptSize
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+                maximumLength: 20
+                inputMethodHints: Qt.ImhPreferUppercase
+                validator: RegularExpressionValidator {
+                    regularExpression: /[a-z\d!#\$%&\(\)\*\+,-\.=;@\[\]\^_'`{}~]{1,20}/i
+                }
+                font.family: "Noto Sans"
+                font.bold: true
+                font.pixelSize: 15 * ptSize
+            }
+        }
+        PwButton {
+            objectName: "btn_OK"
+            x: 10 * ptSize
+            y: 93 * ptSize
+            m_text: "OK"
+            onClicked: {
+                systemKH3P.setPassword(field.text)
+                pwPopup.close()
+            }
+        }
+        PwButton {
+            objectName: "btn_CANCEL"
+            x: 270 * ptSize
+            y: 93 * ptSize
+            m_text: "CANCEL"
+            onClicked: pwPopup.close()
+        }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick 2.15
+
+// Numeric field of the settings page. Its validator only limits characters,
+// so half-typed text still reaches enterOrReturn(), which decides what to
+// send; Escape puts the shown value back. While it has the focus the window's
+// focus catcher is armed, so the first click elsewhere only ends the edit.
+TextInput {
+    id: field
+
+    property string m_bind_text: ""
+    // Leaving the field puts the shown value back (false: the text stays).
+    property bool m_restore_on_blur: true
+
+    function enterOrReturn() {}
+
+    function restore() {
+        text = m_bind_text
+    }
+
+    font.family: "Noto Sans"
+    font.bold: true
+    font.pixelSize: 15 * ptSize
+    verticalAlignment: TextInput.AlignVCenter
+    clip: true
+    selectByMouse: false
+
+    Component.onCompleted: text = m_bind_text
+    onM_bind_textChanged: text = m_bind_text
+
+    onActiveFocusChanged: {
+        if (activeFocus) {
+            selectAll()
+            focusRobber.victim = field
+            focusRobber.visible = true
+            return
+        }
+        if (m_restore_on_blur)
+            restore()
+        if (focusRobber.victim === field) {
+            focusRobber.victim = null
+            focusRobber.visible = false
+        }
+    }
+
+    // The first press only focuses and selects everything; later presses
+    // place the cursor as usual.
+    MouseArea {
+        anchors.fill: parent
+        enabled: field.enabled
+        onPressed: {
+            if (field.activeFocus) {
+                mouse.accepted = false
+                return
+            }
+            field.forceActiveFocus()
+            field.selectAll()
+        }
+    }
+
+    Keys.onReturnPressed: enterOrReturn()
+    Keys.onEnterPressed: enterOrReturn()
+    Keys.onEscapePressed: {
+        restore()
+        focus = false
+    }
+}

@@ -1,0 +1,318 @@
+#include "setrun.h"
+
+#include "sendqueue.h"
+
+namespace {
+
+const QLatin1String kSet("SET");
+
+} // namespace
+
+SetRun::SetRun(const QString& command)
+{
+    const std::vector<Part> parts = tokenize(command);
+    m_length = command.size();
+    if (parts.empty()) { // not a SET command; kept whole as the head
+        m_head = command;
+        return;
+    }
+    m_head = command.left(parts[0].end);
+    m_headItem = parts[0].item;
+    bool colon = false;
+    m_headKey = keyOf(m_headItem, QString(), colon);
+    appendParts(command, parts, 1);
+}
+
+// The items of a text as W74::split cuts them, with where each stands.
+std::vector<SetRun::Part> SetRun::tokenize(const QString& text)
+{
+    std::vector<Part> parts;
+    const int n = text.size();
+    bool inQuote = false;
+    int runStart = 0;
+    for (int i = 0; i <= n; ++i) {
+        if (i < n) {
+            const QChar c = text.at(i);
+            if (c == QLatin1Char('"'))
+                inQuote = !inQuote;
+            if (c != QLatin1Char(' ') || inQuote)
+                continue;
+        }
+        int a = runStart;
+        int b = i;
+        while (a < b && text.at(a).isSpace())
+            ++a;
+        while (b > a && text.at(b - 1).isSpace())
+            --b;
+        if (a < b) {
+            QString item;
+            item.reserve(b - a);
+            bool quoted = false;
+            for (int j = a; j < b; ++j) {
+                const QChar c = text.at(j);
+                if (c == QLatin1Char('"'))
+                    quoted = !quoted;
+                item += quoted ? c : c.toUpper();
+            }
+            parts.push_back({a, b, item});
+        }
+        runStart = i + 1;
+    }
+    return parts;
+}
+
+// An item without ':' belongs to the key of the item before it.
+QString SetRun::keyOf(const QString& item, const QString& running, bool& colon)
+{
+    const int at = item.indexOf(QLatin1Char(':'));
+    colon = at >= 0;
+    return colon ? item.left(at) : running;
+}
+
+void SetRun::appendTo(QString& out, const Token& t) const
+{
+    if (canonical(t)) {
+        out += QLatin1Char(' ');
+        out += t.item;
+    } else {
+        out += t.raw;
+    }
+}
+
+QString SetRun::original(const Token& t) const
+{
+    return canonical(t) ? t.item : t.raw.right(t.item.size());
+}
+
+int SetRun::excess(const Token& t) const
+{
+    return canonical(t) ? 0 : t.raw.size() - 1 - t.item.size();
+}
+
+QString SetRun::prefix(int n) const
+{
+    QString out = m_head;
+    for (const Token& t : m_tokens) {
+        if (out.size() >= n)
+            break;
+        if (!t.dead)
+            appendTo(out, t);
+    }
+    if (out.size() < n)
+        out += m_tail;
+    return out.left(n);
+}
+
+bool SetRun::startsWith(QLatin1String head) const
+{
+    return prefix(head.size()).startsWith(head, Qt::CaseInsensitive);
+}
+
+void SetRun::setRaw(Token& t, QString raw)
+{
+    m_rawExcess -= excess(t);
+    if (raw.size() == t.item.size() + 1 && raw.at(0) == QLatin1Char(' ') && raw.midRef(1) == t.item)
+        raw = QString();
+    t.raw = std::move(raw);
+    m_rawExcess += excess(t);
+}
+
+void SetRun::appendParts(const QString& text, const std::vector<Part>& parts, size_t from)
+{
+    int prevEnd = parts[from - 1].end;
+    for (size_t i = from; i < parts.size(); ++i) {
+        const QString& running = m_tokens.empty() ? m_headKey : m_tokens.back().key;
+        Token t;
+        t.item = parts[i].item;
+        t.key = keyOf(t.item, running, t.colon);
+        t.stamp = ++m_stamp;
+        setRaw(t, text.mid(prevEnd, parts[i].end - prevEnd));
+        m_tokens.push_back(std::move(t));
+        index(m_tokens.back(), m_front + m_tokens.size() - 1);
+        prevEnd = parts[i].end;
+    }
+    m_tail = text.mid(prevEnd);
+}
+
+void SetRun::index(Token& t, quint64 seq)
+{
+    ++m_alive;
+    if (!t.colon)
+        ++m_colonless;
+    Slot& slot = m_slots[t.key];
+    if (slot.count > 0)
+        m_shadowed.push_back(slot.last);
+    ++slot.count;
+    slot.last = seq;
+}
+
+// Only for a token that is not the last of its key, or the only one left.
+void SetRun::unindex(const Token& t)
+{
+    --m_alive;
+    if (!t.colon)
+        --m_colonless;
+    auto slot = m_slots.find(t.key);
+    if (--slot->count == 0)
+        m_slots.erase(slot);
+}
+
+void SetRun::reindex()
+{
+    m_slots.clear();
+    m_shadowed.clear();
+    m_alive = 0;
+    m_colonless = 0;
+    bool colon = false;
+    m_headKey = keyOf(m_headItem, QString(), colon);
+    QString running = m_headKey;
+    for (size_t i = 0; i < m_tokens.size(); ++i) {
+        Token& t = m_tokens[i];
+        if (t.dead)
+            continue;
+        t.key = keyOf(t.item, running, t.colon);
+        running = t.key;
+        index(t, m_front + i);
+    }
+}
+
+void SetRun::add(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    m_length += text.size();
+    // The last item is scanned again with what follows it: a text without a
+    // leading blank, or an open quote, continues it.
+    const bool onHead = m_tokens.empty();
+    const QString q = (onHead ? m_head : original(m_tokens.back())) + m_tail + text;
+    const std::vector<Part> parts = tokenize(q);
+    if (parts.empty()) { // only white space so far
+        m_head = q;
+        return;
+    }
+    if (parts[0].item == (onHead ? m_headItem : m_tokens.back().item)) {
+        appendParts(q, parts, 1);
+        return;
+    }
+    if (onHead) {
+        m_head = q.left(parts[0].end);
+        m_headItem = parts[0].item;
+    } else {
+        Token& t = m_tokens.back();
+        const QString gap = canonical(t) ? QStringLiteral(" ") : t.raw.left(gapLength(t));
+        m_rawExcess -= excess(t);
+        t.raw = QString(); // counted again by setRaw
+        t.item = parts[0].item;
+        t.stamp = ++m_stamp;
+        setRaw(t, gap + q.left(parts[0].end));
+    }
+    appendParts(q, parts, 1);
+    reindex();
+}
+
+void SetRun::popFront()
+{
+    const Token& t = m_tokens.front();
+    if (!t.dead) {
+        m_rawExcess -= excess(t);
+        unindex(t);
+    }
+    m_tokens.pop_front();
+    ++m_front;
+}
+
+// Every item whose key comes again later goes; the text is then written
+// anew: upper case, single blanks, one blank at the end.
+void SetRun::compact()
+{
+    for (const quint64 seq : m_shadowed) {
+        if (seq < m_front)
+            continue;
+        Token& t = at(seq);
+        if (t.dead || m_slots.value(t.key).last == seq)
+            continue;
+        m_length -= length(t);
+        m_rawExcess -= excess(t);
+        unindex(t);
+        t.dead = true;
+    }
+    m_shadowed.clear();
+    m_length -= m_rawExcess;
+    m_rawExcess = 0;
+    m_canonStamp = m_stamp;
+    m_head = kSet;
+    m_length += 1 - m_tail.size();
+    m_tail = QStringLiteral(" ");
+    while (!m_tokens.empty() && m_tokens.front().dead)
+        popFront();
+    // An item without ':' now follows another item and takes its key.
+    if (m_colonless > 0)
+        reindex();
+}
+
+QString SetRun::takeLine(bool& more)
+{
+    more = false;
+    if (1 + m_alive >= 4 && m_alive > m_slots.size() && startsWith(QLatin1String("SET ")))
+        compact();
+
+    QString line = m_head;
+    if (m_length >= SendQueue::setSplitLength) {
+        line.reserve(SendQueue::setSplitFrom * 2);
+        const int from = SendQueue::setSplitFrom;
+        int pos = m_head.size();
+        for (size_t i = 0; i < m_tokens.size(); ++i) {
+            Token& t = m_tokens[i];
+            if (t.dead)
+                continue;
+            const int gap = gapLength(t);
+            for (int g = qMax(0, from - pos); g < gap; ++g) {
+                if (!canonical(t) && t.raw.at(g) != QLatin1Char(' '))
+                    continue;
+                // The first free blank: the line ends before it, the rest
+                // reads "SET " and what follows it.
+                if (!canonical(t)) {
+                    line += t.raw.leftRef(g);
+                    setRaw(t, QLatin1Char(' ') + t.raw.mid(g + 1));
+                }
+                for (; i > 0; --i)
+                    popFront();
+                m_length = m_length - (pos + g) + 3;
+                m_head = kSet;
+                m_headItem = kSet;
+                m_headKey = QString();
+                if (!m_tokens.front().colon)
+                    reindex();
+                m_viewEnd = m_front + m_tokens.size();
+                m_viewLast.clear();
+                appendTo(m_viewLast, m_tokens.back());
+                m_viewTail = m_tail;
+                more = true;
+                return line;
+            }
+            appendTo(line, t);
+            pos += length(t);
+        }
+    } else {
+        line.reserve(m_length);
+        for (const Token& t : m_tokens) {
+            if (!t.dead)
+                appendTo(line, t);
+        }
+    }
+    line += m_tail;
+    return line;
+}
+
+QString SetRun::restCommand() const
+{
+    QString out = m_head;
+    for (quint64 seq = m_front; seq + 1 < m_viewEnd; ++seq) {
+        const Token& t = m_tokens[size_t(seq - m_front)];
+        if (!t.dead)
+            appendTo(out, t);
+    }
+    out += m_viewLast;
+    out += m_viewTail;
+    return out;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <deque>
+#include <vector>
+
+// The SET commands of one stretch of the send queue (up to a "SET PRESET"),
+// merged into one text as they are queued. The text is kept as items with an
+// index from key to item, so the next wire line is cut from the front of it
+// without compacting and splitting the whole rest again: each item is
+// scanned, compacted and cut about once.
+//
+// The lines are those of the plain path (append every merged command,
+// compact the whole text, cut it at the first free blank from 666 on when it
+// reaches 1001 characters, queue "SET " + the rest last), down to the case of
+// letters and the blanks, because a line without a repeated key goes out
+// exactly as it was queued.
+class SetRun
+{
+public:
+    // The first SET command of the stretch, whole.
+    explicit SetRun(const QString& command);
+
+    // A later SET command of the stretch, without its verb.
+    void add(const QString& text);
+
+    // The next line (no tag, no CR LF). more is set when a rest is left: the
+    // run then stands for "SET " + that rest, which is queued last.
+    QString takeLine(bool& more);
+
+    // The rest as it was queued after the last takeLine, without what was
+    // added since (what the queue shows for it).
+    QString restCommand() const;
+
+    // Whether the current text starts with head, ignoring case.
+    bool startsWith(QLatin1String head) const;
+
+private:
+    struct Token
+    {
+        QString item; // upper-cased outside quotes, trimmed
+        QString raw;  // from the end of the previous item to the end of this one; null when " " + item
+        QString key;
+        quint64 stamp = 0;
+        bool colon = false;
+        bool dead = false;
+    };
+    struct Slot
+    {
+        int count = 0;
+        quint64 last = 0; // seq of the last token with the key
+    };
+    struct Part
+    {
+        int start;
+        int end;
+        QString item;
+    };
+
+    static std::vector<Part> tokenize(const QString& text);
+    static QString keyOf(const QString& item, const QString& running, bool& colon);
+
+    bool canonical(const Token& t) const { return t.raw.isNull() || t.stamp <= m_canonStamp; }
+    int gapLength(const Token& t) const { return canonical(t) ? 1 : t.raw.size() - t.item.size(); }
+    int length(const Token& t) const { return canonical(t) ? t.item.size() + 1 : t.raw.size(); }
+    int excess(const Token& t) const;
+    void appendTo(QString& out, const Token& t) const;
+    QString original(const Token& t) const;
+    QString prefix(int n) const;
+    Token& at(quint64 seq) { return m_tokens[size_t(seq - m_front)]; }
+
+    void appendParts(const QString& text, const std::vector<Part>& parts, size_t from);
+    void setRaw(Token& t, QString raw);
+    void index(Token& t, quint64 seq);
+    void unindex(const Token& t);
+    void reindex();
+    void compact();
+    void popFront();
+
+    QString m_head; // the first item, as queued
+    QString m_headItem;
+    QString m_headKey;
+    std::deque<Token> m_tokens;
+    QString m_tail; // after the last item
+    quint64 m_front = 0; // seq of m_tokens.front()
+    quint64 m_stamp = 0;
+    quint64 m_canonStamp = 0; // tokens stamped up to here read " " + item
+    int m_length = 0;
+    int m_rawExcess = 0; // how much longer the raw tokens are than " " + item
+    int m_alive = 0;
+    int m_colonless = 0;
+    QHash<QString, Slot> m_slots;
+    std::vector<quint64> m_shadowed; // tokens a later one with the same key hides
+
+    // What the queued rest read when it was cut.
+    quint64 m_viewEnd = 0;
+    QString m_viewLast;
+    QString m_viewTail;
+};

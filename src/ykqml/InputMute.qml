@@ -1,0 +1,25 @@
+import QtQuick 2.15
+
+// Mute button of a strip; the owner decides what a tap does.
+MouseArea {
+    id: button
+    property bool m_f_mute: false
+
+    width: 38 * ptSize
+    height: 38 * ptSize
+
+    Image {
+        objectName: "muteImage"
+        anchors.centerIn: parent
+        width: 28 * ptSize
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: 28 * ptSize
+        source: button.m_f_mute ? "ykres/kh_mute-on.svg" : "ykres/kh_mute-off.svg"
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 3 * ptSize
+        color: "#80123456"
+        visible: button.pressed
+    }
+}

@@ -1,0 +1,124 @@
+import QtQuick 2.15
+import "TrimText.js" as TrimText
+
+// Trim of one analog input: typed entry, half-dB buttons and a bar drawn from
+// the device's value. Sends through the model only; shows what it reports.
+Rectangle {
+    id: trim
+    property int m_index_trim: 0
+
+    readonly property bool mic: inputKH3P.anlginSel[m_index_trim] === true
+    readonly property real minTrim: mic ? 0.0 : -10.0
+    readonly property real maxTrim: mic ? (g_f_vr5k ? 36.5 : 33.0) : 10.0
+    readonly property var validatorNow: mic ? (g_f_vr5k ? vMic2D : vMic4D) : vLine
+    readonly property string modelTrim: {
+        var t = inputKH3P.anlginTrim[m_index_trim]
+        return t === undefined ? "" : String(t)
+    }
+    readonly property real modelValue: {
+        var v = Number(modelTrim)
+        return modelTrim === "" || isNaN(v) ? 0 : Math.max(minTrim, Math.min(maxTrim, v))
+    }
+
+    function step(delta) {
+        var v = Number(field.text)
+        if (field.text === "" || isNaN(v))
+            v = modelValue
+        v = Math.max(minTrim, Math.min(maxTrim, Math.round((v + delta) * 2) / 2))
+        inputKH3P.setAnlginTrim(m_index_trim, v.toFixed(1))
+    }
+
+    width: 99 * ptSize
+    height: 91 * ptSize
+    radius: 2 * ptSize
+    color: "transparent"
+    border.width: 1 * ptSize
+    border.color: "#838383"
+
+    Text {
+        x: 8 * ptSize
+        y: 8 * ptSize
+        height: 22 * ptSize
+        verticalAlignment: Text.AlignVCenter
+        text: "TRIM"
+        textFormat: Text.PlainText
+        font.bold: true
+        font.pixelSize: 11 * ptSize
+        color: "#aaaaaa"
+    }
+
+    W74TextInput {
+        id: field
+        objectName: "trimField"
+        x: 49 * ptSize
+        y: 8 * ptSize
+        width: 44 * ptSize
+        height: 22 * ptSize
+        horizontalAlignment: TextInput.AlignHCenter
+        verticalAlignment: TextInput.AlignVCenter
+        font.bold: true
+        font.pixelSize: 13 * ptSize
+        color: "white"
+        maximumLength: 5
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        validator: trim.validatorNow
+        m_bind_text: trim.modelTrim
+        m_f_kuuhaku_modoshi: true
+
+        function completeText(t) { return TrimText.complete(t) }
+        // The field already shows the completed text; send it only when the
+        // channel's range takes it whole, else put the held value back.
+        function enterOrReturn() {
+            var s = TrimText.toSend(text, m_bind_text, trim.validatorNow.regularExpression)
+            if (s === "")
+                text = m_bind_text
+            else
+                inputKH3P.setAnlginTrim(trim.m_index_trim, s)
+        }
+
+        WakuTF {}
+    }
+
+    Rectangle {
+        objectName: "trimBar"
+        x: 7 * ptSize
+        y: 36 * ptSize
+        width: 86 * ptSize
+        height: 11 * ptSize
+        color: "black"
+
+        Rectangle {
+            objectName: "centreLine"
+            visible: !trim.mic
+            x: 43 * ptSize - width / 2
+            width: 2 * ptSize
+            height: parent.height
+            color: disableGray
+        }
+        Rectangle {
+            objectName: "trimLevel"
+            readonly property real span: trim.maxTrim - trim.minTrim
+            x: trim.mic ? 2 * ptSize
+                        : (trim.modelValue >= 0 ? 43 * ptSize
+                                                : (2 + 41 * (trim.modelValue - trim.minTrim) / trim.maxTrim) * ptSize)
+            y: 2 * ptSize
+            width: (trim.mic ? 82 * (trim.modelValue - trim.minTrim) / span
+                             : 41 * Math.abs(trim.modelValue) / trim.maxTrim) * ptSize
+            height: parent.height - 4 * ptSize
+            color: "white"
+        }
+    }
+
+    CursorLeft {
+        objectName: "trimDown"
+        true_x: 10 * ptSize
+        true_y: 51 * ptSize
+        onClicked: trim.step(-0.5)
+    }
+    CursorRight {
+        objectName: "trimUp"
+        true_x: 56 * ptSize
+        true_y: 51 * ptSize
+        onClicked: trim.step(0.5)
+    }
+}

@@ -1,0 +1,79 @@
+.pragma library
+// Helpers of the device browser tests.
+
+// An SSDP reply as a stage box sends it; name is sent URL-encoded.
+function reply(header, model, name) {
+    return "HTTP/1.1 200 OK\r\n"
+        + "USN: uuid:5f0c4d2e-0000-4000-8000-000000000042::upnp:rootdevice\r\n"
+        + header + ": model=\"" + model + "\", version=\"1.20\", device name=\""
+        + encodeURIComponent(name).replace(/'/g, "%27") + "\" \r\n"
+}
+
+function list(testCase, win) {
+    return testCase.findChild(win, "udpListView")
+}
+
+function row(testCase, win, address) {
+    return list(testCase, win).rowFor(address)
+}
+
+// The row's status text, e.g. "NOT LOGGED IN".
+function status(testCase, win, address) {
+    var r = row(testCase, win, address)
+    return r ? testCase.findChild(r, "status_" + address).text : undefined
+}
+
+// Waits for the row to exist, its login to end and nothing to cover it.
+function waitIdle(testCase, win, address, timeout) {
+    testCase.tryVerify(function () {
+        var r = row(testCase, win, address)
+        return r && !r.m_busy
+    }, timeout === undefined ? 10000 : timeout, "row " + address + " settles")
+    return row(testCase, win, address)
+}
+
+// Waits until the row is selected, its login done and the busy screen gone.
+function waitReady(testCase, win, address, timeout) {
+    var busy = testCase.findChild(win, "workinkScreenLoader")
+    testCase.tryVerify(function () {
+        var r = row(testCase, win, address)
+        return r && r.m_f_selected && !r.m_busy && !busy.active && list(testCase, win).m_selectedIpaddr === address
+    }, timeout === undefined ? 15000 : timeout, address + " ready")
+    return row(testCase, win, address)
+}
+
+// Clicks in the middle of the row's device image.
+function tap(testCase, win, address) {
+    testCase.waitForRendering(win.contentItem)
+    testCase.mouseClick(testCase.findChild(row(testCase, win, address), "tap_" + address))
+}
+
+function indexOf(testCase, win, address) {
+    return list(testCase, win).indexOf(address)
+}
+
+// Answers the password prompt with text: through its screen when it is
+// built, else as the screen would.
+function answerPrompt(testCase, win, ok, text) {
+    var loader = testCase.findChild(win, "manualLoginScreenLoader")
+    testCase.verify(loader.active, "prompt open")
+    var field = loader.item ? testCase.findChild(loader.item, "passwordField") : null
+    if (field) {
+        field.text = text
+        testCase.mouseClick(testCase.findChild(loader.item, ok ? "btn_OK" : "btn_CANCEL"))
+        testCase.tryVerify(function () { return !loader.active })
+        return
+    }
+    var callback = loader.m_callback_item
+    loader.active = false
+    loader.m_data = text
+    if (ok)
+        callback.ok()
+    else
+        callback.cancel()
+}
+
+// Lines the client wrote since the log was cleared that hold the text.
+function sentLines(sim, text) {
+    return sim.log().filter(function (line) { return line.indexOf("sendData") >= 0 && line.indexOf(text) >= 0 })
+}

@@ -1,0 +1,81 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "../common/UiWindow.js" as UiWindow
+import "Browser.js" as Browser
+
+// Two stage boxes whose passwords the automatic-login password does not
+// open: the password prompt, and what one opening leaves for the next.
+TestCase {
+    id: testCase
+    name: "BrowserPrompt"
+    when: windowShown
+
+    property var win
+    property var list
+
+    function initTestCase() {
+        win = UiWindow.open(testCase, true)
+        list = Browser.list(testCase, win)
+        Browser.waitReady(testCase, win, "127.0.0.8")
+    }
+
+    function cleanupTestCase() {
+        UiWindow.close(win, testCase)
+    }
+
+    function item(name) { return UiWindow.item(testCase, win, name) }
+
+    // The refused test login keeps the connection until the device ends it.
+    function refusedRow(address, password, name) {
+        verify(sim.startDevice(address, password))
+        sim.reply(address, Browser.reply(sim.vendorHeader(), "RP-53N", name))
+        tryVerify(function () {
+            var r = list.rowFor(address)
+            return r && r.m_f_tcpclosing && !r.m_f_tcpinitializing
+        }, 10000, address + " refused")
+        compare(Browser.status(testCase, win, address), "NOT LOGGED IN")
+        sim.disconnectDevice(address)
+        return Browser.waitIdle(testCase, win, address)
+    }
+
+    function test_promptCarriesNothingOver() {
+        refusedRow("198.51.100.9", "pw9", "Box nine")
+        refusedRow("198.51.100.10", "pw10", "Box ten")
+        var prompt = item("manualLoginScreenLoader")
+
+        Browser.tap(testCase, win, "198.51.100.9")
+        verify(prompt.active)
+        compare(prompt.m_text, "Box nine")
+        compare(prompt.m_data, "")
+        compare(prompt.m_callback_item, list)
+        var lines = sim.deviceLines("198.51.100.9").length
+        Browser.answerPrompt(testCase, win, false, "abc")
+        compare(prompt.m_data, "abc")
+        verify(!list.m_sgr_proof)
+        wait(0)
+        compare(sim.deviceLines("198.51.100.9").length, lines, "CANCEL sends nothing")
+        verify(list.rowFor("127.0.0.8").m_f_selected)
+
+        // The next prompt opens empty, and OK sends what it holds: nothing.
+        Browser.tap(testCase, win, "198.51.100.10")
+        verify(prompt.active)
+        compare(prompt.m_text, "Box ten")
+        compare(prompt.m_data, "")
+        var before = sim.deviceLines("198.51.100.10").length
+        Browser.answerPrompt(testCase, win, true, "")
+        tryVerify(function () { return sim.deviceLines("198.51.100.10").length >= before + 2 }, 5000)
+        compare(sim.deviceLines("198.51.100.10").slice(before, before + 2), ["", ""])
+        tryCompare(item("messageScreenLoader"), "m_text", "LOGIN FAILED", 5000)
+        item("messageScreenLoader").active = false
+        sim.disconnectDevice("198.51.100.10")
+        Browser.waitIdle(testCase, win, "198.51.100.10")
+
+        // The right password logs in, and reads as typed by hand.
+        Browser.tap(testCase, win, "198.51.100.9")
+        Browser.answerPrompt(testCase, win, true, "pw9")
+        Browser.waitReady(testCase, win, "198.51.100.9")
+        verify(sim.deviceLines("198.51.100.9").indexOf("pw9") >= 0)
+        compare(Browser.status(testCase, win, "198.51.100.9"), "MANUAL")
+        verify(item("mu").m_f_visible)
+    }
+}

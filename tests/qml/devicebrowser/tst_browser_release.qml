@@ -1,0 +1,83 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "../common/UiWindow.js" as UiWindow
+import "Browser.js" as Browser
+
+// This controller holds control of the selected device: a tap first lets
+// it go, and one release at a time. The steps build on each other.
+TestCase {
+    id: testCase
+    name: "BrowserRelease"
+    when: windowShown
+
+    property var win
+    property var list
+    readonly property string release: "PRIORITY/ID:\"\""
+
+    function initTestCase() {
+        win = UiWindow.open(testCase, true)
+        list = Browser.list(testCase, win)
+        Browser.waitReady(testCase, win, "127.0.0.8")
+        verify(sim.startDevice("198.51.100.9", ""))
+        verify(sim.startDevice("198.51.100.10", ""))
+        sim.reply("198.51.100.9", Browser.reply(sim.vendorHeader(), "RP-53N", "B"))
+        sim.reply("198.51.100.10", Browser.reply(sim.vendorHeader(), "RP-53N", "C"))
+        Browser.waitIdle(testCase, win, "198.51.100.9")
+        Browser.waitIdle(testCase, win, "198.51.100.10")
+    }
+
+    function cleanupTestCase() {
+        UiWindow.close(win, testCase)
+    }
+
+    function holdControl() {
+        sim.report("PRIORITY/ID:\"" + systemKH3P.myId + "\"")
+        compare(systemKH3P.id, systemKH3P.myId)
+        sim.clearLog()
+    }
+
+    function test_1_confirmedReleaseOneAtATime() {
+        holdControl()
+        var b = list.rowFor("198.51.100.9")
+        var c = list.rowFor("198.51.100.10")
+        Browser.tap(testCase, win, "198.51.100.9")
+        verify(b.m_f_controlReleacing)
+        verify(b.m_busy)
+        Browser.tap(testCase, win, "198.51.100.10")
+        verify(!c.m_busy, "a second tap during the wait is ignored")
+        tryVerify(function () { return Browser.sentLines(sim, release).length > 0 }, 3000)
+        // The device confirms: the selection goes on at once.
+        sim.report(release)
+        verify(!b.m_f_controlReleacing)
+        Browser.waitReady(testCase, win, "198.51.100.9")
+        compare(Browser.sentLines(sim, release).length, 1)
+        verify(!c.m_f_selected && !c.m_busy)
+    }
+
+    function test_2_unconfirmedReleaseGivesUp() {
+        holdControl()
+        // The device answers nothing from now on.
+        sim.setDeviceFault("198.51.100.9", "Silence")
+        var c = list.rowFor("198.51.100.10")
+        var start = Date.now()
+        Browser.tap(testCase, win, "198.51.100.10")
+        verify(c.m_f_controlReleacing)
+        tryVerify(function () { return !c.m_f_controlReleacing }, 2000)
+        verify(Date.now() - start >= 20 * timing.releasePollMs, "waited " + (Date.now() - start))
+        Browser.waitReady(testCase, win, "198.51.100.10")
+    }
+
+    function test_3_rowRemovedDuringTheWait() {
+        holdControl()
+        sim.setDeviceFault("198.51.100.10", "Silence")
+        Browser.tap(testCase, win, "198.51.100.9")
+        verify(list.m_sgr_proof)
+        sim.node({ "action": "ulv_remove", "m_ipaddr": "198.51.100.9" })
+        compare(list.rowFor("198.51.100.9"), null)
+        verify(!list.m_sgr_proof)
+        var virt = list.rowFor("127.0.0.8")
+        Browser.tap(testCase, win, "127.0.0.8")
+        verify(virt.m_f_controlReleacing, "rows take taps again")
+        Browser.waitReady(testCase, win, "127.0.0.8")
+    }
+}

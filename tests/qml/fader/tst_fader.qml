@@ -1,0 +1,300 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "../common/UiWindow.js" as UiWindow
+
+// The fader widget: what it shows, where the knob goes and what it
+// announces for values set, typed, dragged, stepped and reported.
+TestCase {
+    id: testCase
+    name: "Fader"
+    when: windowShown
+
+    property var win
+    property var host
+    property var fader
+    property var knob
+    property var box
+    property var robber
+
+    function init() {
+        win = UiWindow.open(testCase)
+        host = UiWindow.host(testCase, win, Qt.resolvedUrl("FaderHost.qml"))
+        fader = host.fader
+        knob = UiWindow.item(testCase, host, "knob")
+        box = UiWindow.item(testCase, host, "dbText")
+        robber = UiWindow.item(testCase, win, "focusRobber")
+    }
+
+    function cleanup() {
+        UiWindow.close(win, testCase)
+        win = null
+        host = null
+        // Lets the closed window's deferred deletion run now: left pending, it
+        // runs inside a later test, where its torn-down bindings warn.
+        wait(0)
+    }
+
+    function travel() { return knob.y / fader.travelRange }
+
+    function start(shown) {
+        fader.showReported(shown)
+        compare(fader.text_dB, shown)
+        host.resetCounts()
+    }
+
+    function typeText(t) {
+        for (var i = 0; i < t.length; ++i)
+            keyClick(t[i])
+    }
+
+    function clickElsewhere() {
+        mouseClick(win.contentItem, 5, win.height - 5)
+    }
+
+    function test_layout() {
+        var pt = win.ptSize
+        fuzzyCompare(fader.width, 46 * pt, 1e-9)
+        fuzzyCompare(fader.height, 480 * pt, 1e-9)
+        fuzzyCompare(fader.knob_half_height, 23 * pt, 1e-9)
+        fuzzyCompare(fader.travelRange, 402 * pt, 1e-9)
+        compare(fader.travel0db, 0.21)
+        // Loaded with no value: 0 dB, quietly.
+        compare(fader.text_dB, "0.0")
+        compare(fader.oldText, "0.0")
+        fuzzyCompare(travel(), 0.21, 1e-9)
+        compare(host.announced, [])
+    }
+
+    // A screen's value: shown text, knob travel, and one announcement when
+    // the shown text changes (never an unclamped text on the way).
+    function test_setDB_data() {
+        return [
+            { tag: "12", from: "-10.0", value: 12, shown: "10.0", travel: 0.0, announced: ["10.0"] },
+            { tag: "-130", from: "-10.0", value: -130, shown: "-inf.", travel: 1.0, announced: ["-inf."] },
+            { tag: "text -INF", from: "-10.0", value: "-INF", shown: "-inf.", travel: 1.0, announced: ["-inf."] },
+            { tag: "text -127", from: "-10.0", value: "-127", shown: "-inf.", travel: 1.0, announced: ["-inf."] },
+            { tag: "text 12.0", from: "-10.0", value: "12.0", shown: "10.0", travel: 0.0, announced: ["10.0"] },
+            { tag: "text -0.0", from: "-10.0", value: "-0.0", shown: "0.0", travel: 0.21, announced: ["0.0"] },
+            { tag: "text -128.0", from: "-10.0", value: "-128.0", shown: "-inf.", travel: 1.0, announced: ["-inf."] },
+            { tag: "NaN", from: "-10.0", value: NaN, shown: "-inf.", travel: 1.0, announced: ["-inf."] },
+            { tag: "-126.9", from: "-10.0", value: -126.9, shown: "-126.9", travel: 0.999, announced: ["-126.9"] },
+            { tag: "between minus infinities", from: "-inf.", value: "-INF", shown: "-inf.", travel: 1.0, announced: [] },
+            { tag: "the shown value", from: "-10.0", value: -10, shown: "-10.0", travel: 0.476, announced: [] },
+        ]
+    }
+
+    function test_setDB(data) {
+        start(data.from)
+        fader.set_dB = data.value
+        compare(fader.text_dB, data.shown)
+        fuzzyCompare(travel(), data.travel, 1e-9)
+        compare(host.announced, data.announced)
+        compare(fader.oldText, data.shown)
+    }
+
+    // A group move repeats the value it set before, after a report has moved
+    // the fader elsewhere: it still shows and announces.
+    function test_setDBRepeatedAfterReport() {
+        start("-10.0")
+        fader.set_dB = -5
+        fader.showReported("-20.0")
+        fader.set_dB = -5
+        compare(fader.text_dB, "-5.0")
+        compare(host.announced, ["-5.0", "-5.0"])
+    }
+
+    // Typed entry, ended by Enter, a click elsewhere or Escape.
+    // edit: "replace" (select all, type) or "erase" (select all, Backspace).
+    function test_typed_data() {
+        return [
+            { tag: "5 Enter", typed: "5", end: "enter", shown: "5.0", travel: 0.095, announced: ["5.0"] },
+            { tag: "5 Return", typed: "5", end: "return", shown: "5.0", travel: 0.095, announced: ["5.0"] },
+            { tag: "5 click elsewhere", typed: "5", end: "click", shown: "5.0", travel: 0.095, announced: ["5.0"] },
+            { tag: "-126.9 Enter", typed: "-126.9", end: "enter", shown: "-126.9", travel: 0.999, announced: ["-126.9"] },
+            { tag: "minus Enter", typed: "-", end: "enter", shown: "-inf.", travel: 1.0, announced: ["-inf."] },
+            { tag: "-inf Enter", typed: "-inf", end: "enter", shown: "-inf.", travel: 1.0, announced: ["-inf."] },
+            { tag: "lone I Enter", typed: "I", end: "enter", shown: "-inf.", travel: 1.0, announced: ["-inf."] },
+            { tag: "empty Enter", typed: "", end: "enter", shown: "0.0", travel: 0.21, announced: ["0.0"] },
+            { tag: "empty click elsewhere", typed: "", end: "click", shown: "-10.0", travel: 0.476, announced: [] },
+            { tag: "5 Escape", typed: "5", end: "escape", shown: "-10.0", travel: 0.476, announced: [] },
+            { tag: "the same value Enter", typed: "-10.0", end: "enter", shown: "-10.0", travel: 0.476, announced: [] },
+            { tag: "refused 11", typed: "11", end: "enter", shown: "1.0", travel: 0.187, announced: ["1.0"] },
+        ]
+    }
+
+    function test_typed(data) {
+        start("-10.0")
+        mouseClick(box)
+        tryVerify(function () { return box.activeFocus })
+        verify(fader.textFocus)
+        verify(robber.visible)
+        compare(robber.victim, box)
+        compare(host.pressed, 1)
+        box.selectAll()
+        if (data.typed === "")
+            keyClick(Qt.Key_Backspace)
+        else
+            typeText(data.typed)
+        // Nothing moves or is announced while typing.
+        fuzzyCompare(travel(), 0.476, 1e-9)
+        compare(host.announced, [])
+
+        if (data.end === "enter")
+            keyClick(Qt.Key_Enter)
+        else if (data.end === "return")
+            keyClick(Qt.Key_Return)
+        else if (data.end === "escape")
+            keyClick(Qt.Key_Escape)
+        else
+            clickElsewhere()
+
+        verify(!box.activeFocus)
+        verify(!robber.visible)
+        compare(fader.text_dB, data.shown)
+        fuzzyCompare(travel(), data.travel, 1e-3)
+        compare(host.announced, data.announced)
+        compare(host.released, 1)
+        compare(host.focusReleased, 1)
+    }
+
+    // Typing aid: the slips on the way to "-inf." fold back to "-i".
+    function test_typingAid() {
+        start("-10.0")
+        mouseClick(box)
+        box.selectAll()
+        typeText("-if")
+        compare(box.text, "-i")
+        typeText("nf.")
+        compare(box.text, "-inf.")
+        keyClick(Qt.Key_Enter)
+        compare(fader.text_dB, "-inf.")
+        compare(host.announced, ["-inf."])
+    }
+
+    function test_dragToBottom() {
+        start("-10.0")
+        var area = UiWindow.item(testCase, host, "knobArea")
+        var p = area.mapToItem(win.contentItem, area.width / 2, area.height / 2)
+        mousePress(win.contentItem, p.x, p.y)
+        for (var dy = 10; dy <= 500 * win.ptSize; dy += 10)
+            mouseMove(win.contentItem, p.x, p.y + dy)
+        mouseRelease(win.contentItem, p.x, p.y + 500 * win.ptSize)
+        compare(fader.text_dB, "-inf.")
+        compare(travel(), 1.0)
+        compare(host.pressed, 1)
+        compare(host.released, 1)
+        // Each new value passed was announced, the last one the bottom.
+        verify(host.announced.length > 1)
+        compare(host.announced[host.announced.length - 1], "-inf.")
+        compare(fader.oldText, "-inf.")
+    }
+
+    function test_steps() {
+        start("-inf.")
+        fader.increment()
+        compare(fader.text_dB, "-126.9")
+        fuzzyCompare(travel(), 0.999, 1e-9)
+        fader.increment()
+        compare(fader.text_dB, "-126.8")
+        fader.decrement()
+        fader.decrement()
+        compare(fader.text_dB, "-inf.")
+        compare(travel(), 1.0)
+        fader.decrement()
+        compare(host.announced, ["-126.9", "-126.8", "-126.9", "-inf."])
+
+        start("9.9")
+        fader.increment()
+        compare(fader.text_dB, "10.0")
+        fader.increment()
+        compare(fader.text_dB, "10.0")
+        compare(host.announced, ["10.0"])
+
+        start("-0.1")
+        fader.increment()
+        compare(fader.text_dB, "0.0")
+        fader.decrement()
+        compare(fader.text_dB, "-0.1")
+        compare(host.announced, ["0.0", "-0.1"])
+    }
+
+    function test_doubleClickGoesToZero() {
+        start("-30.0")
+        mouseDoubleClickSequence(UiWindow.item(testCase, host, "knobArea"))
+        compare(fader.text_dB, "0.0")
+        fuzzyCompare(travel(), 0.21, 1e-9)
+        compare(host.announced, ["0.0"])
+    }
+
+    // A report is shown by the same rules and never announced; an empty or
+    // error report changes nothing. The operator's next step is announced.
+    function test_reportsAreNeverAnnounced_data() {
+        return [
+            { tag: "12.0", report: "12.0", shown: "10.0", travel: 0.0 },
+            { tag: "-INF", report: "-INF", shown: "-inf.", travel: 1.0 },
+            { tag: "-127", report: "-127", shown: "-inf.", travel: 1.0 },
+            { tag: "ERR1", report: "ERR1", shown: "-20.0", travel: 0.615 },
+            { tag: "err lower case", report: "err", shown: "-20.0", travel: 0.615 },
+            { tag: "empty", report: "", shown: "-20.0", travel: 0.615 },
+            { tag: "-10.0", report: "-10.0", shown: "-10.0", travel: 0.476 },
+            { tag: "number -10", report: -10, shown: "-10.0", travel: 0.476 },
+        ]
+    }
+
+    function test_reportsAreNeverAnnounced(data) {
+        start("-20.0")
+        fader.showReported(data.report)
+        compare(fader.text_dB, data.shown)
+        fuzzyCompare(travel(), data.travel, 1e-9)
+        compare(fader.oldText, data.shown)
+        compare(host.announced, [])
+        if (data.shown === "10.0") {
+            fader.decrement()
+            compare(host.announced, ["9.9"])
+        } else {
+            fader.increment()
+            compare(host.announced.length, 1)
+        }
+    }
+
+    // A value set while the operator types replaces the edit: the typed text
+    // is never announced.
+    function test_valueWhileEditing_data() {
+        return [
+            { tag: "report", report: true, announced: [] },
+            { tag: "screen value", report: false, announced: ["-30.0"] },
+        ]
+    }
+
+    function test_valueWhileEditing(data) {
+        start("-10.0")
+        mouseClick(box)
+        box.selectAll()
+        typeText("5")
+        if (data.report)
+            fader.showReported("-30.0")
+        else
+            fader.set_dB = -30
+        verify(!box.activeFocus)
+        verify(!robber.visible)
+        compare(fader.text_dB, "-30.0")
+        fuzzyCompare(travel(), 0.738, 1e-9)
+        compare(host.announced, data.announced)
+        compare(host.released, 1)
+    }
+
+    // A layout change while the box is edited ends the edit with the value
+    // from before it, and places the knob for the new stroke.
+    function test_resizeWhileEditing() {
+        start("-10.0")
+        mouseClick(box)
+        box.selectAll()
+        typeText("5")
+        fader.height = 300 * win.ptSize
+        verify(!box.activeFocus)
+        compare(fader.text_dB, "-10.0")
+        fuzzyCompare(fader.travelRange, 222 * win.ptSize, 1e-9)
+        fuzzyCompare(travel(), 0.476, 1e-9)
+        compare(host.announced, [])
+    }
+}

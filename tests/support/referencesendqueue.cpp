@@ -1,0 +1,157 @@
+#include "referencesendqueue.h"
+
+#include "w74.h"
+
+namespace {
+
+bool startsWithCi(const QString& text, const char* head)
+{
+    return text.startsWith(QLatin1String(head), Qt::CaseInsensitive);
+}
+
+QString describe(const SendQueue::Step& s)
+{
+    static const char* const kinds[] = {"idle", "pseudo", "write"};
+    return QStringLiteral("%1 local=%2 tag=%3 text=[%4] command=[%5]")
+        .arg(QLatin1String(kinds[s.kind]))
+        .arg(int(s.local))
+        .arg(s.tag)
+        .arg(s.text, s.command);
+}
+
+bool same(const SendQueue::Step& a, const SendQueue::Step& b)
+{
+    return a.kind == b.kind && a.command == b.command && a.local == b.local && a.text == b.text
+           && a.tag == b.tag;
+}
+
+// Tag values that differ from draw to draw, the same for both queues.
+SendQueue::TagSource counter()
+{
+    return [n = quint32(0)]() mutable { return n += 0x9E3779B9u; };
+}
+
+} // namespace
+
+ReferenceSendQueue::ReferenceSendQueue(SendQueue::TagSource tags)
+    : m_tags(std::move(tags))
+{
+}
+
+SendQueue::Step ReferenceSendQueue::takeNext()
+{
+    while (!m_commands.isEmpty()) {
+        QString c = m_commands.takeFirst();
+        if (c.isEmpty())
+            continue;
+        if (startsWithCi(c, "GET APPINTERNAL/"))
+            return SendQueue::pseudo(c);
+        SendQueue::Step step;
+        step.kind = SendQueue::Step::Write;
+        step.command = prepare(std::move(c), step.tag);
+        return step;
+    }
+    return SendQueue::Step();
+}
+
+QString ReferenceSendQueue::prepare(QString c, int& tag)
+{
+    if (!startsWithCi(c, "SET PRESET")) {
+        if (startsWithCi(c, "SET"))
+            merge(c);
+        else if (startsWithCi(c, "GET"))
+            splitGet(c);
+        W74::asshukuSetCommand(c);
+        if (startsWithCi(c, "SET"))
+            splitSet(c);
+    }
+    return SendQueue::finish(std::move(c), m_tags, tag);
+}
+
+void ReferenceSendQueue::merge(QString& c)
+{
+    for (QString& q : m_commands) {
+        if (startsWithCi(q, "SET PRESET"))
+            break;
+        if (startsWithCi(q, "SET")) {
+            c += q.midRef(3);
+            q.clear();
+        }
+    }
+}
+
+void ReferenceSendQueue::splitGet(QString& c)
+{
+    const QLatin1String name("NAME");
+    const int names = c.count(name);
+    if (c.size() <= SendQueue::getSplitLength && names < 3)
+        return;
+    int from = SendQueue::getSplitLength;
+    if (names >= 3) {
+        const int second = c.indexOf(name, c.indexOf(name) + 1);
+        if (second < SendQueue::getSplitLength)
+            from = second + 1;
+    }
+    const int at = SendQueue::splitPoint(c, from);
+    if (at < 0)
+        return;
+    m_commands.prepend(QLatin1String("GET") + c.mid(at));
+    c.truncate(at);
+}
+
+void ReferenceSendQueue::splitSet(QString& c)
+{
+    if (c.size() < SendQueue::setSplitLength)
+        return;
+    const int at = SendQueue::splitPoint(c, SendQueue::setSplitFrom);
+    if (at < 0)
+        return;
+    m_commands.append(QLatin1String("SET ") + c.mid(at + 1));
+    c.truncate(at);
+}
+
+QString firstQueueDifference(const QVector<QueueOp>& script)
+{
+    SendQueue product(counter());
+    ReferenceSendQueue reference(counter());
+    const auto compareQueued = [&](int step) -> QString {
+        const QStringList p = product.commands();
+        if (p == reference.commands() && product.size() == p.size())
+            return QString();
+        return QStringLiteral("step %1: queued differ\n  product:   %2\n  reference: %3")
+            .arg(step)
+            .arg(p.join(QLatin1Char('|')), reference.commands().join(QLatin1Char('|')));
+    };
+    const auto take = [&](int step) -> QString {
+        const SendQueue::Step a = product.takeNext();
+        const SendQueue::Step b = reference.takeNext();
+        if (!same(a, b))
+            return QStringLiteral("step %1: took differ\n  product:   %2\n  reference: %3")
+                .arg(step)
+                .arg(describe(a), describe(b));
+        return compareQueued(step);
+    };
+    int step = 0;
+    for (const QueueOp& op : script) {
+        ++step;
+        QString diff;
+        if (op.take) {
+            diff = take(step);
+        } else {
+            product.append(op.command);
+            reference.append(op.command);
+            diff = compareQueued(step);
+        }
+        if (!diff.isEmpty())
+            return diff;
+    }
+    const int limit = step + 100000;
+    while (!reference.commands().isEmpty() || !product.isEmpty()) {
+        if (step > limit)
+            return QStringLiteral("the queues do not drain");
+        const QString diff = take(++step);
+        if (!diff.isEmpty())
+            return diff;
+    }
+    return QString();
+}

@@ -1,0 +1,180 @@
+#include "models/systemkh3p.h"
+#include "uidriver.h"
+#include "uiresources.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QtTest>
+
+namespace {
+
+constexpr int kReadyWaitMs = 60000;
+
+// Distinct colours in a sample grid of the picture; a blank or failed frame
+// has one.
+int colourCount(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+} // namespace
+
+// Pictures of the settings page on the virtual stage box after a real
+// start-up, with and without the edit right and with each pop-up, for a
+// person to look at; each is checked for its size and for holding more than
+// one colour. Runs on the product's timings, so the acquire result closes
+// after its full three seconds.
+class TestSettingsPageShots : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void virtualStageBox();
+    void acquireControl();
+    void withoutEditRight();
+    void popups_data();
+    void popups();
+
+private:
+    void shoot(const QString& file);
+    QString text(const QString& name) const;
+    // A holder report as the device sends it ("" for nobody).
+    void holder(const QString& id);
+    std::unique_ptr<UiDriver> m_ui;
+    SystemKH3P* m_system = nullptr;
+};
+
+void TestSettingsPageShots::initTestCase()
+{
+    initUiResources();
+    m_ui = std::make_unique<UiDriver>();
+    QVERIFY(m_ui->load());
+    QQuickWindow* w = m_ui->window();
+    w->resize(1024, 748);
+    QTRY_COMPARE(w->size(), QSize(1024, 748));
+    QObject* mu = m_ui->find(QStringLiteral("mu"));
+    QVERIFY(mu);
+    QTRY_VERIFY_WITH_TIMEOUT(mu->property("visible").toBool(), kReadyWaitMs);
+    QTRY_VERIFY(!m_ui->find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+    m_system = qobject_cast<SystemKH3P*>(
+        m_ui->startup().engine().rootContext()->contextProperty(QStringLiteral("systemKH3P")).value<QObject*>());
+    QVERIFY(m_system);
+    QVERIFY(m_ui->click(QStringLiteral("tab_SETTINGS")));
+    QTRY_VERIFY(m_ui->find(QStringLiteral("page_SETTINGS")));
+}
+
+void TestSettingsPageShots::cleanupTestCase()
+{
+    m_ui.reset();
+}
+
+void TestSettingsPageShots::shoot(const QString& file)
+{
+    QQuickWindow* w = m_ui->window();
+    QTest::qWait(0);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QImage image;
+    QVERIFY2(m_ui->grab(file, &image), qPrintable(file));
+    const QSize expected = w->size() * w->effectiveDevicePixelRatio();
+    QCOMPARE(image.size(), expected);
+    QVERIFY2(colourCount(image) > 2, qPrintable(file));
+}
+
+QString TestSettingsPageShots::text(const QString& name) const
+{
+    QObject* found = m_ui->find(name);
+    return found ? found->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+}
+
+void TestSettingsPageShots::holder(const QString& id)
+{
+    m_system->receivedDataPriority(QStringLiteral("ID:\"%1\"").arg(id));
+    QTRY_COMPARE(m_system->id(), id);
+}
+
+void TestSettingsPageShots::virtualStageBox()
+{
+    QTRY_COMPARE(text(QStringLiteral("danteNameField")), QStringLiteral("Virtual RP-53N"));
+    QCOMPARE(text(QStringLiteral("dcVoltText")), QStringLiteral("DC Volt : --.- V"));
+    QTRY_COMPARE(text(QStringLiteral("networkSummary")), QStringLiteral("Auto(DHCP) ---.---.---.---"));
+    QVERIFY(m_ui->item(QStringLiteral("btn_gpioEdit"))->isVisible());
+    QCOMPARE(m_ui->find(QStringLiteral("controlButton"))->property("m_text").toString(),
+             QStringLiteral("Acquire Control"));
+    shoot(QStringLiteral("settings_page.png"));
+}
+
+// The result closes on its own after the product's three seconds; the labels
+// change when the device reports this application as the holder.
+void TestSettingsPageShots::acquireControl()
+{
+    QObject* result = m_ui->find(QStringLiteral("afterRequestPopupOnSetting"));
+    QVERIFY(result);
+    QVERIFY(m_ui->click(QStringLiteral("controlButton")));
+    QElapsedTimer opened;
+    opened.start();
+    QTRY_VERIFY(result->property("opened").toBool());
+    QCOMPARE(result->property("sequence").toInt(), 1);
+    shoot(QStringLiteral("settings_acquired.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(!result->property("visible").toBool(), 6000);
+    QVERIFY2(opened.elapsed() >= 2900, qPrintable(QString::number(opened.elapsed())));
+    QTRY_COMPARE(text(QStringLiteral("controlText")), QStringLiteral("Controlled by \nthis application"));
+    QCOMPARE(m_ui->find(QStringLiteral("controlButton"))->property("m_text").toString(),
+             QStringLiteral("Release Control"));
+    shoot(QStringLiteral("settings_controlled.png"));
+    QVERIFY(m_ui->click(QStringLiteral("controlButton")));
+    QTRY_COMPARE(text(QStringLiteral("controlText")), QStringLiteral("Open Control"));
+}
+
+void TestSettingsPageShots::withoutEditRight()
+{
+    m_system->receivedDataPriority(QStringLiteral("NETWORK/IP/PRI:192.168.0.7"));
+    holder(QStringLiteral("CONSOLE-A"));
+    QVERIFY(m_ui->item(QStringLiteral("syncPanel"))->isVisible());
+    QVERIFY(!m_ui->item(QStringLiteral("danteNameField"))->isVisible());
+    shoot(QStringLiteral("settings_sync.png"));
+    holder(QStringLiteral("KELDRON (10.1.2.3)"));
+    QVERIFY(!m_ui->item(QStringLiteral("syncPanel"))->isVisible());
+    shoot(QStringLiteral("settings_readonly.png"));
+    holder(QString());
+}
+
+void TestSettingsPageShots::popups_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"pwPopup", "sysResetPopup", "gpioPopup", "netPopup", "netPopup2",
+                             "afterRequestPopupOnSetting", "danteInfoPanel"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestSettingsPageShots::popups()
+{
+    QFETCH(QString, name);
+    QObject* popup = m_ui->find(name);
+    QVERIFY(popup);
+    if (name == QLatin1String("danteInfoPanel")) {
+        QVERIFY(m_ui->click(QStringLiteral("danteInfoToggle")));
+        QTRY_VERIFY(popup->property("visible").toBool());
+        shoot(QStringLiteral("settings_danteinfo.png"));
+        QVERIFY(m_ui->click(QStringLiteral("danteInfoToggle")));
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        return;
+    }
+    QMetaObject::invokeMethod(popup, "open");
+    QTRY_VERIFY(popup->property("opened").toBool());
+    shoot(QStringLiteral("settings_%1.png").arg(name.toLower()));
+    QMetaObject::invokeMethod(popup, "close");
+    QTRY_VERIFY(!popup->property("visible").toBool());
+}
+
+QTEST_MAIN(TestSettingsPageShots)
+#include "tst_settingspage_shots.moc"
