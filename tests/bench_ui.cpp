@@ -8,6 +8,8 @@
 // Page switch: after a real start-up on the virtual stage box, a tab press
 // to the next frame for SETTINGS and for opening its GPIO editor, against
 // the press of the INPUT tab in the same child.
+// INPUT page: after a real start-up on the virtual stage box, its 16 strips
+// idle, then with their send meters fed at 10 Hz, in one child.
 #include "login/udpyk.h"
 #include "models/communication.h"
 #include "models/meterlevel.h"
@@ -112,23 +114,28 @@ double cpuSeconds()
 
 // One meter frame as the hub receives it: a level moving between -58 and
 // -2 dB on every channel, each channel on its own phase, then the frame end.
-void feedMeterFrame(Communication& hub, int frame)
+// The meter is POST unless given (the send meter has its own full scale).
+void feedMeterFrame(Communication& hub, int frame, const char* meter = "POST", double fullScale = meterFullScale)
 {
     for (int ch = 1; ch <= kGalleryMeters; ++ch) {
         const double dB = -30.0 + 28.0 * std::sin(frame * 0.3 + ch * 0.9);
-        const auto raw = qint64(std::lround(meterFullScale * std::pow(10.0, dB / 20.0)));
-        hub.recievedMeter(QStringLiteral("ANLGIN/%1/METER/POST:%2").arg(ch).arg(raw, 0, 16).toUpper());
+        const auto raw = qint64(std::lround(fullScale * std::pow(10.0, dB / 20.0)));
+        hub.recievedMeter(QStringLiteral("ANLGIN/%1/METER/%2:%3")
+                              .arg(ch)
+                              .arg(QLatin1String(meter))
+                              .arg(raw, 0, 16)
+                              .toUpper());
     }
     hub.recievedMeter(QString());
 }
 
-// Meters in the item tree (delegates have no object parent) whose held
-// peak is above the floor.
-int metersShowingLevel(const QQuickItem* item)
+// Meters of that name in the item tree (delegates have no object parent)
+// whose held peak is above the floor.
+int metersShowingLevel(const QQuickItem* item, QLatin1String name = QLatin1String("meter"))
 {
-    int n = item->objectName() == QLatin1String("meter") && item->property("currentpeakdB").toDouble() > -70.0;
+    int n = item->objectName() == name && item->property("currentpeakdB").toDouble() > -70.0;
     for (const QQuickItem* child : item->childItems())
-        n += metersShowingLevel(child);
+        n += metersShowingLevel(child, name);
     return n;
 }
 
@@ -237,6 +244,51 @@ int runPageSwitch(int argc, char** argv)
     std::_Exit(0);
 }
 
+// INPUT page metering: start-up to the logged-in INPUT page, a settle, then
+// the CPU share over one span idle and one span fed; "idle fed showing".
+const char kInputLine[] = "input-share ";
+
+double cpuShareOver(int spanMs)
+{
+    const double cpuStart = cpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(spanMs);
+    return 100.0 * (cpuSeconds() - cpuStart) / (clock.nsecsElapsed() / 1e9);
+}
+
+int runInputMetering(int argc, char** argv)
+{
+    Startup::prepareProcess();
+    QGuiApplication app(argc, argv);
+    Startup startup;
+    if (!startup.load(QUrl(QStringLiteral("qrc:/MainWindow.qml"))))
+        return 2;
+    QObject* root = startup.engine().rootObjects().first();
+    auto item = [root](const char* name) { return root->findChild<QQuickItem*>(QLatin1String(name)); };
+    QQuickItem* mu = item("mu");
+    if (!mu || !QTest::qWaitFor([&] { return mu->isVisible() && !item("hu")->property("m_expand").toBool()
+                                             && item("page_INPUT"); },
+                                kChildWaitMs))
+        return 3;
+    QTest::qWait(kGallerySettleMs);
+
+    Communication& hub = startup.deviceList().selectedHub();
+    int frame = 0;
+    QTimer feeder;
+    feeder.setInterval(kMeterFrameMs);
+    QObject::connect(&feeder, &QTimer::timeout,
+                     [&] { feedMeterFrame(hub, ++frame, "SEND", sendMeterFullScale); });
+    const double idle = cpuShareOver(kGallerySpanMs);
+    feeder.start();
+    const double fed = cpuShareOver(kGallerySpanMs);
+    feeder.stop();
+    const int showing = metersShowingLevel(item("page_INPUT"), QLatin1String("sendMeter"));
+    std::printf("%s%.3f %.3f %d\n", kInputLine, idle, fed, showing);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 struct Row
 {
     const char* label;
@@ -259,6 +311,7 @@ private slots:
     void coldStartToFirstFrame();
     void galleryMetering();
     void pageSwitch();
+    void inputPageMetering();
     void cleanupTestCase();
 
 private:
@@ -386,7 +439,7 @@ void BenchUi::pageSwitch()
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(page), QString::fromLatin1(child.readAllStandardError()))));
     const double base = median(samples.value(QStringLiteral("INPUT")));
     const QList<QPair<QString, QString>> rows = {
-        {QStringLiteral("INPUT"), QStringLiteral("tab press to frame: INPUT (stand-in)")},
+        {QStringLiteral("INPUT"), QStringLiteral("tab press to frame: INPUT (16 strips)")},
         {QStringLiteral("SETTINGS"), QStringLiteral("tab press to frame: SETTINGS")},
         {QStringLiteral("GPIO"), QStringLiteral("press to frame: GPIO editor opens")},
     };
@@ -395,8 +448,35 @@ void BenchUi::pageSwitch()
         m_table.append({row.second, m, "ms", base > 0 ? m / base : 0.0});
     }
     m_notes.append(QStringLiteral("page switch: median of %1 presses on the virtual RP-53N; the INPUT baseline "
-                                  "is its black stand-in page").arg(kSamples));
+                                  "is its page of 16 stage-box strips").arg(kSamples));
     m_notes.append(QStringLiteral("goal: SETTINGS and GPIO ratio <= 1.50"));
+}
+
+void BenchUi::inputPageMetering()
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("input-meters")});
+    if (!child.waitForFinished(2 * kGallerySpanMs + kGallerySettleMs + 2 * kChildWaitMs)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const QByteArray out = child.readAllStandardOutput();
+    const int at = out.indexOf(kInputLine);
+    QVERIFY2(at >= 0, child.readAllStandardError().constData());
+    const QList<QByteArray> fields = out.mid(at + int(std::strlen(kInputLine))).simplified().split(' ');
+    QCOMPARE(fields.size(), 3);
+    // Every strip's meter took the fed levels.
+    QCOMPARE(fields.at(2).toInt(), kGalleryMeters);
+    const double idle = fields.at(0).toDouble();
+    const double fed = fields.at(1).toDouble();
+    m_table.append({QStringLiteral("INPUT page (RP-53N), %1 send meters at 10 Hz").arg(kGalleryMeters), fed - idle,
+                    "% core", -1});
+    m_notes.append(QStringLiteral("INPUT page: one run, %1 s idle %2 then %1 s fed %3 % of one core")
+                       .arg(kGallerySpanMs / 1000)
+                       .arg(idle, 0, 'f', 2)
+                       .arg(fed, 0, 'f', 2));
+    m_notes.append(QStringLiteral("goal: INPUT page metering adds < 5 % of one core"));
 }
 
 void BenchUi::cleanupTestCase()
@@ -426,6 +506,8 @@ int main(int argc, char** argv)
             return runGallery(argc, argv, true);
         if (std::strcmp(argv[2], "page-switch") == 0)
             return runPageSwitch(argc, argv);
+        if (std::strcmp(argv[2], "input-meters") == 0)
+            return runInputMetering(argc, argv);
         return runStartup(argc, argv);
     }
     QCoreApplication app(argc, argv);

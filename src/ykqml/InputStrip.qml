@@ -13,6 +13,8 @@ Rectangle {
     property int m_index: 0
     readonly property int m_chno: m_index + 1
     property int m_num_of_ch: 4
+    // The row's group flag of inputModel, given by the page.
+    property bool m_group: false
     readonly property var m_imageTerminal: ["ykres/input_ch-1.svg", "ykres/input_ch-2.svg",
         "ykres/input_ch-3.svg", "ykres/input_ch-4.svg"]
     readonly property var m_imageTerminalAes: ["ykres/aes-ebu_in-1.svg", "ykres/aes-ebu_in-2.svg",
@@ -195,23 +197,20 @@ Rectangle {
         InputTogglePhase {
             objectName: "phaseLabel"
             x: 7 * ptSize
-            y: 8 * ptSize
+            y: 6 * ptSize
             m_enable: inputKH3P.anlginPhase[strip.m] === true
         }
         InputToggleLabel {
             objectName: "compLabel"
             x: 7 * ptSize
-            y: 34 * ptSize
-            width: 32 * ptSize
-            height: 47 * ptSize
+            y: 30 * ptSize
             m_text: "COMP"
             m_enable: parent.compOn
-            Text { }
         }
         InputComp {
             objectName: "compThumb"
-            x: 45 * ptSize
-            y: 34 * ptSize
+            x: 26 * ptSize
+            y: 51 * ptSize
             m_enable: parent.compOn
             m_ratio: CompRatio.ratioOf(inputKH3P.anlginCompRatio[strip.m])
             m_threshold: inputKH3P.anlginCompThreshold[strip.m]
@@ -219,7 +218,7 @@ Rectangle {
         Text {
             objectName: "eqLabel"
             x: 7 * ptSize
-            y: 88 * ptSize
+            y: 100 * ptSize
             text: "EQ"
             textFormat: Text.PlainText
             font.bold: true
@@ -230,7 +229,7 @@ Rectangle {
             id: eqFrame
             objectName: "eqThumb"
             x: 7 * ptSize
-            y: 106 * ptSize
+            y: 117 * ptSize
             width: 85 * ptSize
             height: 30 * ptSize
             color: parent.eqOn ? enableBlue : disableGray
@@ -256,7 +255,7 @@ Rectangle {
         InputToggleLabel {
             objectName: "alcLabel"
             x: 7 * ptSize
-            y: 145 * ptSize
+            y: 152 * ptSize
             m_text: "ALC"
             m_enable: inputKH3P.anlginAlc[strip.m] === true
         }
@@ -291,14 +290,8 @@ Rectangle {
         objectName: "group"
         true_x: 24 * ptSize
         true_y: 589 * ptSize
-        m_enable: inputModel.count > strip.m && inputModel.get(strip.m).group === true
+        m_enable: strip.m_group
         onClicked: strip.groupButtonClicked(!m_enable)
-        Connections {
-            target: inputModel
-            function onDataChanged() {
-                group.m_enable = inputModel.get(strip.m).group === true
-            }
-        }
     }
 
     InputTextPrePosTrim {
@@ -311,6 +304,15 @@ Rectangle {
         x: 119 * ptSize
         y: 50 * ptSize
         m_real_dB: strip.aes ? inputKH3P.aesinMeterData[strip.m] : inputKH3P.anlginPostMeterData[strip.m]
+    }
+
+    // The fader's value box: black, with a small "dB" at its bottom right.
+    Rectangle {
+        x: 167 * ptSize
+        y: 50 * ptSize
+        width: 46 * ptSize
+        height: 25 * ptSize
+        color: "black"
     }
 
     Fader {
@@ -331,6 +333,16 @@ Rectangle {
             else
                 inputKH3P.setAnlginFader(strip.m, t)
         }
+    }
+
+    Text {
+        x: (167 + 46 - 2) * ptSize - width
+        y: (50 + 25) * ptSize - height
+        text: "dB"
+        textFormat: Text.PlainText
+        color: "silver"
+        font.bold: true
+        font.pixelSize: 8 * ptSize
     }
 
     CursorUp {

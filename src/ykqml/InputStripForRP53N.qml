@@ -1,4 +1,574 @@
 import QtQuick 2.15
+import ".."
+import "StageBoxGain.js" as Gain
 
-Item {
+// One analog input of the stage box: Dante label, name, gain knob and entry,
+// send meter, pad and 48V. Edits need the pre-amp control; without it every
+// gesture only asks for it (requestPreampControl) and changes nothing.
+Rectangle {
+    id: strip
+
+    property int currentInputNumber: 0
+    readonly property int moduleNum: currentInputNumber + 1
+
+    readonly property string danteChLavelName: textAt(outputKH3P.danteoutName, currentInputNumber)
+    readonly property string chName: textAt(inputKH3P.anlginName, currentInputNumber)
+    readonly property bool pad: inputKH3P.anlginPad[currentInputNumber] === true
+    readonly property bool phantom: inputKH3P.anlginPhantom[currentInputNumber] === true
+    readonly property int digiRefLevel: systemKH3P.digitalRefLevel
+    readonly property int anaRefLevel: systemKH3P.analogRefLevel
+
+    readonly property var gainScale: Gain.scale(digiRefLevel, anaRefLevel, pad)
+    readonly property int minGain: gainScale.min
+    readonly property int maxGain: gainScale.max
+
+    readonly property bool preampControl: systemKH3P.id === systemKH3P.myId || systemKH3P.id === ""
+
+    readonly property var meterScaleText: Gain.meterScaleText
+    readonly property var meterScaleTextPositionY: Gain.meterScaleTextPositionY
+    readonly property int headRoomRow: Gain.headRoomRow(systemKH3P.meterHeadRoom)
+
+    signal requestPreampControl()
+
+    // Knob: the shown gain follows the unit except while the knob is held.
+    property int gain: 0
+    readonly property int unitGain: numberAt(inputKH3P.anlginGain, currentInputNumber, Gain.unitMin)
+    readonly property int gain_fromUnit: unitGain - gainScale.offset
+    readonly property real value: (Math.max(minGain, Math.min(maxGain, gain)) - minGain)
+                                  / (maxGain - minGain) * 5 * Math.PI / 3
+    readonly property real center: 4 * Math.PI / 3
+    readonly property real sendLevel: numberAt(inputKH3P.anlginSendMeterData, currentInputNumber, -120)
+    readonly property bool isPeak: sendLevel >= 0
+
+    property real pressedX: 0
+    property real pressedY: 0
+    property real remainderX: 0
+    property real remainderY: 0
+    property real diff: 0
+    readonly property real granularity: Gain.granularity
+
+    property bool padButtonEnabled: true
+    property bool peakLampLit: false
+
+    function textAt(list, i) {
+        var t = list[i]
+        return t === undefined || t === null ? "" : String(t)
+    }
+
+    function numberAt(list, i, fallback) {
+        var v = list[i]
+        return typeof v === "number" && !isNaN(v) ? v : fallback
+    }
+
+    function setGain(g) {
+        if (isNaN(g))
+            return
+        inputKH3P.setAnlginGain(currentInputNumber, Gain.sent(g, gainScale.offset))
+    }
+
+    function knobMoved(x, y) {
+        var diffX = x - pressedX
+        var diffY = pressedY - y
+        diff = Gain.dragDiff(diffX, diffY)
+        var g = Gain.clamp(gain + Gain.step(diff), minGain, maxGain)
+        gain = g
+        setGain(g)
+        var rest = Gain.carry(diffX, diffY)
+        remainderX = rest.x
+        remainderY = rest.y
+        pressedX = x - remainderX
+        pressedY = y + remainderY
+    }
+
+    function tapPad() {
+        if (!preampControl) {
+            requestPreampControl()
+            return
+        }
+        if (!padButtonEnabled)
+            return
+        padButtonEnabled = false
+        padTimer.restart()
+        var on = !pad
+        inputKH3P.setAnlginPad(currentInputNumber, on)
+        // The virtual device leaves the gain alone when the pad switches.
+        if (g_f_virtual_device)
+            inputKH3P.setAnlginGain(currentInputNumber, Gain.padGain(unitGain, on))
+    }
+
+    onGain_fromUnitChanged: {
+        if (!knob.held)
+            gain = gain_fromUnit
+    }
+    onGainChanged: {
+        if (gainEntry.activeFocus)
+            Qt.callLater(gainEntry.selectAll)
+    }
+    onIsPeakChanged: {
+        if (isPeak) {
+            peakLampLit = true
+            peakTimer.stop()
+        } else {
+            peakTimer.restart()
+        }
+    }
+    Component.onCompleted: {
+        gain = gain_fromUnit
+        peakLampLit = isPeak
+    }
+
+    width: 106 * ptSize
+    height: 315 * ptSize
+    radius: 4 * ptSize
+    color: "#2B2B2B"
+
+    Timer {
+        id: padTimer
+        objectName: "padTimer"
+        interval: timing.padReenableMs
+        onTriggered: strip.padButtonEnabled = true
+    }
+
+    Timer {
+        id: peakTimer
+        objectName: "peakTimer"
+        interval: timing.peakLampMs
+        onTriggered: strip.peakLampLit = false
+    }
+
+    // Header: module number and the Dante label (not editable here).
+    Text {
+        objectName: "moduleNumber"
+        x: 5 * ptSize
+        height: 27 * ptSize
+        verticalAlignment: Text.AlignVCenter
+        text: strip.moduleNum
+        textFormat: Text.PlainText
+        font.family: "Noto Sans"
+        font.bold: true
+        font.pixelSize: 16 * ptSize
+        color: "#999999"
+    }
+    Text {
+        objectName: "danteLabel"
+        x: 18 * ptSize
+        width: 75 * ptSize
+        height: 27 * ptSize
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        text: strip.danteChLavelName
+        textFormat: Text.PlainText
+        font.family: "Noto Sans"
+        font.bold: true
+        font.pixelSize: 14 * ptSize
+        color: "white"
+    }
+
+    Rectangle {
+        x: 2 * ptSize
+        y: 28 * ptSize
+        width: strip.width - 4 * ptSize
+        height: 20 * ptSize
+        radius: 2 * ptSize
+        color: "#ADADAD"
+        border.width: 1 * ptSize
+        border.color: "black"
+
+        Text {
+            objectName: "chName"
+            anchors.fill: parent
+            anchors.leftMargin: 2 * ptSize
+            anchors.rightMargin: 2 * ptSize
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: strip.chName
+            textFormat: Text.PlainText
+            font.family: "Noto Sans"
+            font.bold: true
+            font.pixelSize: 13 * ptSize
+            color: "black"
+        }
+
+        MouseArea {
+            id: nameArea
+            objectName: "nameArea"
+            anchors.fill: parent
+
+            // Answers of the text entry screen.
+            function ok() {
+                var typed = textInputScreenLoader.m_data
+                if (!strip.preampControl) {
+                    strip.requestPreampControl()
+                    return
+                }
+                if (typed !== "")
+                    inputKH3P.setAnlginName(strip.currentInputNumber, typed)
+            }
+            function cancel() {}
+
+            onClicked: {
+                if (!strip.preampControl) {
+                    strip.requestPreampControl()
+                    return
+                }
+                textInputScreenLoader.m_text = "Change Dante Input " + strip.moduleNum + " Name:"
+                textInputScreenLoader.m_data = strip.chName
+                textInputScreenLoader.m_maxlength = 8
+                textInputScreenLoader.m_callback_item = nameArea
+                textInputScreenLoader.active = true
+            }
+        }
+    }
+
+    Text {
+        x: 14 * ptSize
+        y: 56 * ptSize
+        width: 46 * ptSize
+        height: 32 * ptSize
+        text: "Analog\n GAIN"
+        textFormat: Text.PlainText
+        font.family: "Noto Sans"
+        font.bold: true
+        font.pixelSize: 12 * ptSize
+        color: "#999999"
+    }
+
+    // Send meter: lamp, bar with its peak overlay, scale.
+    Rectangle {
+        objectName: "peakLamp"
+        x: 75 * ptSize
+        y: 57 * ptSize
+        width: 11 * ptSize
+        height: 6 * ptSize
+        color: strip.peakLampLit ? "#D10D07" : "#454444"
+        border.width: 1 * ptSize
+        border.color: "black"
+    }
+
+    Rectangle {
+        id: meterBar
+        x: 75 * ptSize
+        y: 65 * ptSize
+        width: 11 * ptSize
+        height: 191 * ptSize
+        color: "#454444"
+        border.width: 1 * ptSize
+        border.color: "black"
+
+        Meter {
+            objectName: "sendMeter"
+            anchors.fill: parent
+            anchors.margins: 1 * ptSize
+            real_dB: strip.sendLevel
+        }
+
+        Rectangle {
+            objectName: "peakOverlay"
+            anchors.fill: parent
+            visible: strip.isPeak
+            color: "#D10D07"
+        }
+    }
+
+    Item {
+        objectName: "meterScale"
+        x: meterBar.x + meterBar.width
+        y: meterBar.y - 7 * ptSize
+        width: 18 * ptSize
+        height: meterBar.height + 14 * ptSize
+
+        Repeater {
+            model: 6
+            Text {
+                objectName: "scaleLabel" + index
+                x: 2 * ptSize
+                y: strip.meterScaleTextPositionY[strip.headRoomRow][index] * meterBar.height
+                height: 14 * ptSize
+                verticalAlignment: Text.AlignVCenter
+                text: strip.meterScaleText[strip.headRoomRow][index]
+                textFormat: Text.PlainText
+                font.family: "Noto Sans"
+                font.bold: true
+                font.pixelSize: 12 * ptSize
+                color: "white"
+            }
+        }
+    }
+
+    // Gain knob: arc from 8 o'clock clockwise over 300 degrees.
+    MouseArea {
+        id: knob
+        objectName: "knob"
+        x: 14 * ptSize
+        y: 129 * ptSize
+        width: 42 * ptSize
+        height: 42 * ptSize
+        preventStealing: true
+
+        // Pressed with control: the drag moves the gain.
+        property bool held: false
+
+        onPressed: {
+            if (!strip.preampControl) {
+                held = false
+                strip.requestPreampControl()
+                return
+            }
+            held = true
+            strip.pressedX = mouse.x
+            strip.pressedY = mouse.y
+            strip.remainderX = 0
+            strip.remainderY = 0
+        }
+        onPositionChanged: {
+            if (held)
+                strip.knobMoved(mouse.x, mouse.y)
+        }
+        onReleased: release()
+        onCanceled: release()
+        function release() {
+            if (!held)
+                return
+            held = false
+            strip.gain = strip.gain_fromUnit
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: 38 * ptSize
+            height: width
+            radius: width / 2
+            color: strip.preampControl ? "#6C1111" : "#434242"
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 42 * ptSize
+            height: width
+            radius: width / 2
+            color: "transparent"
+            border.width: 2 * ptSize
+            border.color: "black"
+        }
+        Canvas {
+            id: arc
+            objectName: "knobArc"
+            anchors.fill: parent
+            // Repainted only when the gain (or the size) changes.
+            readonly property real value: strip.value
+            onValueChanged: requestPaint()
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+            onPaint: {
+                var ctx = getContext("2d")
+                ctx.reset()
+                ctx.strokeStyle = "#ff9e6a"
+                ctx.lineWidth = 6 * ptSize
+                ctx.beginPath()
+                // Screen angles run clockwise: 8 o'clock is 120 degrees.
+                var start = 2 * Math.PI - strip.center
+                ctx.arc(width / 2, height / 2, width / 2.5, start, start + value, false)
+                ctx.stroke()
+            }
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 30 * ptSize
+            height: width
+            radius: width / 2
+            color: strip.preampControl ? "#B51E1E" : "#000000"
+        }
+        Rectangle {
+            objectName: "knobPointer"
+            x: parent.width / 2
+            y: parent.height / 2 - height / 2
+            width: 22 * ptSize
+            height: 6 * ptSize
+            color: "white"
+            border.width: 1 * ptSize
+            border.color: "black"
+            transformOrigin: Item.Left
+            rotation: 120 + strip.value * 180 / Math.PI
+        }
+        Rectangle {
+            objectName: "padDot"
+            x: (strip.pad ? 4 : 34) * ptSize
+            width: 4 * ptSize
+            height: width
+            radius: width / 2
+            color: "white"
+        }
+    }
+
+    // Gain entry: a whole number within the shown range; anything else puts
+    // the unit's gain back and sends nothing.
+    Rectangle {
+        x: 9 * ptSize
+        y: 218 * ptSize
+        width: 60 * ptSize
+        height: 40 * ptSize
+        radius: 1 * ptSize
+        color: "black"
+
+        W74TextInput {
+            id: gainEntry
+            objectName: "gainEntry"
+            anchors.fill: parent
+            horizontalAlignment: TextInput.AlignHCenter
+            verticalAlignment: TextInput.AlignVCenter
+            font.family: "Noto Sans"
+            font.bold: true
+            font.pixelSize: 17 * ptSize
+            color: "white"
+            maximumLength: 3
+            validator: RegularExpressionValidator { regularExpression: /-?[0-9]{0,2}/ }
+            m_bind_text: String(strip.gain_fromUnit)
+
+            function completeText(t) {
+                if (!strip.preampControl)
+                    return ""
+                var v = Gain.entryValue(t, strip.minGain, strip.maxGain)
+                return isNaN(v) ? "" : String(v)
+            }
+            // The entry then shows the unit's gain until the device reports
+            // the new one: a request it drops (already stored) leaves no
+            // stale number behind.
+            function enterOrReturn() {
+                strip.setGain(parseInt(text, 10))
+                text = String(strip.gain)
+            }
+
+            onActiveFocusChanged: {
+                if (!activeFocus)
+                    return
+                if (!strip.preampControl) {
+                    focus = false
+                    strip.requestPreampControl()
+                    return
+                }
+                Qt.callLater(selectAll)
+            }
+            Keys.onUpPressed: {
+                if (strip.preampControl && strip.gain < strip.maxGain)
+                    strip.setGain(strip.gain + 1)
+            }
+            Keys.onDownPressed: {
+                if (strip.preampControl && strip.gain > strip.minGain)
+                    strip.setGain(strip.gain - 1)
+            }
+
+            WakuTF {}
+        }
+
+        Text {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: 2 * ptSize
+            text: "dB"
+            textFormat: Text.PlainText
+            font.family: "Noto Sans"
+            font.bold: true
+            font.pixelSize: 12 * ptSize
+            color: "#7F7F7F"
+        }
+    }
+
+    // Pad: one change per 200 ms at most.
+    MouseArea {
+        id: padButton
+        objectName: "padButton"
+        x: 5 * ptSize
+        y: 276 * ptSize
+        width: 46 * ptSize
+        height: 36 * ptSize
+        readonly property color faceColor: strip.preampControl ? (strip.pad ? "#FFFFFF" : "#7F7F7F") : "#000000"
+        onClicked: strip.tapPad()
+
+        Rectangle {
+            objectName: "padFace"
+            anchors.fill: parent
+            radius: 3 * ptSize
+            color: padButton.faceColor
+            border.width: 1 * ptSize
+            border.color: strip.preampControl ? "#000000" : "#767676"
+        }
+        Column {
+            anchors.centerIn: parent
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "PAD"
+                textFormat: Text.PlainText
+                font.family: "Noto Sans"
+                font.bold: true
+                font.pixelSize: 12 * ptSize
+                color: strip.preampControl ? "black" : "white"
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: strip.pad ? "ON" : "OFF"
+                textFormat: Text.PlainText
+                font.family: "Noto Sans"
+                font.bold: true
+                font.pixelSize: 10 * ptSize
+                color: strip.preampControl ? "black" : "white"
+            }
+        }
+    }
+
+    // 48V: only a held press switches it.
+    MouseArea {
+        id: phantomButton
+        objectName: "phantomButton"
+        x: 55 * ptSize
+        y: 276 * ptSize
+        width: 46 * ptSize
+        height: 36 * ptSize
+        readonly property color faceColor: strip.preampControl ? (strip.phantom ? "#FC865A" : "#7F7F7F") : "#000000"
+        onPressed: phantomHold.restart()
+        onReleased: phantomHold.stop()
+        onCanceled: phantomHold.stop()
+
+        Timer {
+            id: phantomHold
+            objectName: "phantomHoldTimer"
+            interval: timing.phantomHoldMs
+            onTriggered: {
+                if (!strip.preampControl)
+                    strip.requestPreampControl()
+                else
+                    inputKH3P.setAnlginPhantom(strip.currentInputNumber, !strip.phantom)
+            }
+        }
+
+        Rectangle {
+            objectName: "phantomFace"
+            anchors.fill: parent
+            radius: 3 * ptSize
+            color: phantomButton.faceColor
+            border.width: 1 * ptSize
+            border.color: strip.preampControl ? "#000000" : "#767676"
+        }
+        Column {
+            anchors.centerIn: parent
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "48V"
+                textFormat: Text.PlainText
+                font.family: "Noto Sans"
+                font.bold: true
+                font.pixelSize: 12 * ptSize
+                color: strip.preampControl ? "black" : "white"
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: strip.preampControl ? "(Hold)" : (strip.phantom ? "ON" : "OFF")
+                textFormat: Text.PlainText
+                font.family: "Noto Sans"
+                font.bold: true
+                font.pixelSize: 10 * ptSize
+                color: strip.preampControl ? "black" : "white"
+            }
+        }
+    }
 }

@@ -114,7 +114,11 @@ Rectangle {
         holder.faderPressed = true
     }
 
-    function shuttleReleased() {
+    // The leader's last value moves the group once more before the press
+    // ends: a typed entry is committed as its field lets go of the focus.
+    function shuttleReleased(k, holder) {
+        if (k === federGroupMaster)
+            follow(k, holder, true)
         for (var i = 0; i < stripRepeater.count; ++i)
             stripRepeater.itemAt(i).faderPressed = false
         if (inputSettingLoader.status === Loader.Ready)
@@ -122,11 +126,11 @@ Rectangle {
         federGroupMaster = -1
     }
 
-    // The leader moved (or its typed entry was committed): every other
-    // grouped fader moves by the same difference from its press-time level.
-    // Nothing follows a text still being typed or one that is no level.
-    function follow(k, holder) {
-        if (k !== federGroupMaster || holder.textFocus)
+    // The leader moved (or its typed entry was settled): every other grouped
+    // fader moves by the same difference from its press-time level. Nothing
+    // follows a text still being typed, nor one that is no level.
+    function follow(k, holder, settled) {
+        if (k !== federGroupMaster || (holder.textFocus && !settled))
             return
         var now = levelOf(holder.text_dB)
         var before = levelOf(inputModel.get(k).dB)
@@ -172,15 +176,16 @@ Rectangle {
             objectName: "inputStrip" + (index + 1)
             m_index: index
             m_num_of_ch: page.stripCount
+            m_group: model.group
             visible: m_index < m_num_of_ch
 
             onGroupButtonClicked: page.groupClicked(m_index, strip, enable)
             onMuteClicked: page.muteClicked(m_index)
             onShuttlePressed: page.shuttlePressed(m_index, strip)
-            onShuttleReleased: page.shuttleReleased()
-            onText_dBChanged: page.follow(m_index, strip)
-            onTextFocusReleased: page.follow(m_index, strip)
-            onTextFocusChanged: page.follow(m_index, strip)
+            onShuttleReleased: page.shuttleReleased(m_index, strip)
+            onText_dBChanged: page.follow(m_index, strip, false)
+            onTextFocusReleased: page.follow(m_index, strip, true)
+            onTextFocusChanged: page.follow(m_index, strip, false)
             onOpenSetting: {
                 inputSettingLoader.currentInputNumber = m_index
                 inputSettingLoader.active = true
@@ -213,22 +218,22 @@ Rectangle {
     Connections {
         target: inputSettingLoader.item
         ignoreUnknownSignals: true
-        function n() { return inputSettingLoader.currentInputNumber }
-        function onGroupButtonClicked(enable) { page.groupClicked(n(), inputSettingLoader.item, enable) }
-        function onMuteClicked() { page.muteClicked(n()) }
-        function onShuttlePressed() { page.shuttlePressed(n(), inputSettingLoader.item) }
-        function onShuttleReleased() { page.shuttleReleased() }
-        function onText_dBChanged() { page.screenFollow() }
-        function onTextFocusReleased() { page.screenFollow() }
-        function onTextFocusChanged() { page.screenFollow() }
+        readonly property int n: inputSettingLoader.currentInputNumber
+        function onGroupButtonClicked(enable) { page.groupClicked(n, target, enable) }
+        function onMuteClicked() { page.muteClicked(n) }
+        function onShuttlePressed() { page.shuttlePressed(n, target) }
+        function onShuttleReleased() { page.shuttleReleased(n, target) }
+        function onText_dBChanged() { page.screenFollow(false) }
+        function onTextFocusReleased() { page.screenFollow(true) }
+        function onTextFocusChanged() { page.screenFollow(false) }
     }
 
     // The screen leads: its own channel's strip is not moved (it takes the
     // device's report like any strip), so each channel is sent once.
-    function screenFollow() {
+    function screenFollow(settled) {
         var s = inputSettingLoader.item
         if (s && s.faderCompFlag !== false)
-            follow(inputSettingLoader.currentInputNumber, s)
+            follow(inputSettingLoader.currentInputNumber, s, settled)
     }
 
     Component.onDestruction: inputSettingLoader.active = false

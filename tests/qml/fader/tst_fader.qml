@@ -103,6 +103,16 @@ TestCase {
         compare(host.announced, ["-5.0", "-5.0"])
     }
 
+    // A step after the device reported the old level steps again from it.
+    function test_stepAgainAfterReport() {
+        start("-10.0")
+        fader.increment()
+        fader.showReported("-10.0")
+        fader.increment()
+        compare(fader.text_dB, "-9.9")
+        compare(host.announced, ["-9.9", "-9.9"])
+    }
+
     // Typed entry, ended by Enter, a click elsewhere or Escape.
     // edit: "replace" (select all, type) or "erase" (select all, Backspace).
     function test_typed_data() {

@@ -1,0 +1,208 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "ykqml"
+
+// A bus-screen setting: slider, one-step buttons and a number field. Only the
+// operator's gestures leave it: valueMoved() for a drag or a step button,
+// enterOrReturn(text) for a committed entry. A value shown from the model
+// (showReported) or clamped by the slider is never announced.
+Item {
+    id: root
+
+    property alias title: titleText.text
+    property alias from: slider.from
+    property alias to: slider.to
+    property alias stepSize: slider.stepSize
+    property alias value: slider.value
+    property alias pressed: slider.pressed
+    property alias validator: field.validator
+    property alias textInputFocus: field.focus
+    property string unit: "sec"
+    // Decimals the field shows; 0 shows the value rounded to a tenth.
+    property int decimals: 0
+    readonly property alias m_textstring: field.text
+
+    signal valueMoved()
+    signal enterOrReturn(var text)
+
+    function valueText(v) {
+        if (decimals > 0)
+            return v.toFixed(decimals)
+        var r = Math.round(v * 10) / 10
+        return r === 0 ? "0" : String(r)
+    }
+
+    // A reported text: a number moves the slider, anything else ("ERR1",
+    // empty) leaves it where it is.
+    function showReported(t) {
+        var s = String(t === undefined || t === null ? "" : t).trim()
+        var v = s === "" ? NaN : Number(s)
+        if (isFinite(v))
+            slider.value = v
+    }
+
+    // An entry beyond the range becomes the bound before anything else sees
+    // it, so that "75" can be typed and stands for the top.
+    function clampText(t) {
+        var s = String(t).trim()
+        var v = s === "" ? NaN : Number(s)
+        if (!isFinite(v))
+            return t
+        if (v > to)
+            return String(to)
+        if (v < from)
+            return String(from)
+        return t
+    }
+
+    function step(up) {
+        var before = slider.value
+        if (up)
+            slider.increase()
+        else
+            slider.decrease()
+        if (slider.value !== before)
+            valueMoved()
+    }
+
+    width: 341 * ptSize
+    height: 60 * ptSize
+
+    Image {
+        anchors.fill: parent
+        source: "Resource/mixerSetting/MIX_gain_gap.svg"
+        sourceSize.width: width
+        sourceSize.height: height
+    }
+
+    Text {
+        id: titleText
+        y: -20 * ptSize
+        textFormat: Text.PlainText
+        font.pixelSize: 14 * ptSize
+        font.weight: Font.Medium
+        color: "#b4b4b4"
+    }
+
+    Rectangle {
+        x: 10 * ptSize
+        y: 23 * ptSize
+        width: 176 * ptSize
+        height: 6 * ptSize
+        color: "black"
+    }
+
+    Slider {
+        id: slider
+        objectName: "slider"
+        // The handle overhangs the track's ends by half its width.
+        x: 10 * ptSize - handleImage.width / 2
+        y: 26 * ptSize - height / 2
+        width: 176 * ptSize + handleImage.width
+        height: 36 * ptSize
+        padding: 0
+        stepSize: 1
+        snapMode: Slider.SnapAlways
+
+        onMoved: root.valueMoved()
+
+        background: Rectangle {
+            x: handleImage.width / 2
+            y: (slider.height - height) / 2
+            width: 176 * ptSize
+            height: 4 * ptSize
+            color: "black"
+
+            Rectangle {
+                width: slider.visualPosition * parent.width
+                height: parent.height
+                color: "#5d5d5d"
+            }
+        }
+
+        handle: Image {
+            id: handleImage
+            x: slider.visualPosition * (slider.width - width)
+            y: (slider.height - height) / 2
+            width: 17 * ptSize
+            height: 30 * ptSize
+            source: "Resource/inputSetting/TRIM_point.svg"
+            sourceSize.width: width
+            sourceSize.height: height
+        }
+    }
+
+    W74TextInput {
+        id: field
+        objectName: "valueField"
+        x: 216 * ptSize - width / 2
+        y: 30 * ptSize - height / 2
+        width: 40 * ptSize
+        height: 22 * ptSize
+        horizontalAlignment: TextInput.AlignHCenter
+        verticalAlignment: TextInput.AlignVCenter
+        font.pixelSize: 13 * ptSize
+        font.weight: Font.Medium
+        color: "white"
+        maximumLength: 5
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        m_bind_text: root.valueText(slider.value)
+        m_f_kuuhaku_modoshi: true
+
+        function completeText(t) { return root.clampText(t) }
+        function enterOrReturn() { root.enterOrReturn(text) }
+
+        Waku {}
+    }
+
+    Text {
+        anchors.right: parent.right
+        anchors.rightMargin: 93 * ptSize
+        anchors.baseline: field.baseline
+        text: root.unit
+        textFormat: Text.PlainText
+        font.pixelSize: 9 * ptSize
+        color: "white"
+    }
+
+    component StepButton: MouseArea {
+        id: button
+        property int arrowRotation: 0
+        y: 30 * ptSize - height / 2
+        width: 40 * ptSize
+        height: 36 * ptSize
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width
+            height: 28 * ptSize
+            radius: 3 * ptSize
+            color: button.pressed ? enableBlue : "#767676"
+        }
+
+        Image {
+            anchors.centerIn: parent
+            width: 10 * ptSize
+            height: 10 * ptSize
+            source: "Resource/up.svg"
+            sourceSize.width: width
+            sourceSize.height: height
+            rotation: button.arrowRotation
+        }
+    }
+
+    StepButton {
+        id: rightButton
+        objectName: "btn_right"
+        x: root.width - 7 * ptSize - width
+        arrowRotation: 90
+        onClicked: root.step(true)
+    }
+
+    StepButton {
+        objectName: "btn_left"
+        x: rightButton.x - 3 * ptSize - width
+        arrowRotation: 270
+        onClicked: root.step(false)
+    }
+}

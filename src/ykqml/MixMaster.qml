@@ -1,0 +1,306 @@
+import QtQuick 2.15
+import ".."
+import "SourceText.js" as SourceText
+
+// The master strip of the MIXER page: bus tabs, the bus fader, mute and
+// meter, and the ducking/ANC summary that opens the bus screen.
+Item {
+    id: master
+    objectName: "masterstrip"
+
+    property int currentMix: 0
+    // The bus meter's number reads black on the light bar.
+    property string g_dbtext_color: "black"
+    // False until the bus fader holds the device's value.
+    property bool compFlag: false
+
+    // Ducking/ANC summary; names are taken when the source text is read.
+    property string duckLabel: ""
+    property string duckName: ""
+    property string ancLabel: ""
+    property string ancName: ""
+    // Source texts last read for the shown bus.
+    property var m_seen: ({ "duck": undefined, "anc": undefined })
+    // "kind/bus/text" already rewritten to DANTE1: once each while the page lives.
+    property var m_rewritten: ({})
+
+    function resetParam() {
+        busMeter.resetParam()
+    }
+
+    function loadFader() {
+        busFader.showReported(mixKH3P.mixFader[currentMix])
+    }
+
+    function sourceText(kind) {
+        var list = kind === "duck" ? mixKH3P.mixDuckingSrc : mixKH3P.mixAncSrc
+        var t = list[currentMix]
+        return t === undefined ? "" : t
+    }
+
+    function nameOf(names, index) {
+        var list = names === "anlgin" ? inputKH3P.anlginName
+                 : names === "dantein" ? inputKH3P.danteinName : mixKH3P.mixName
+        var t = list[index]
+        return t === undefined ? "" : t
+    }
+
+    // Reads the shown bus's source text of kind ("duck" or "anc") into the
+    // summary. An output box without analog inputs gets its INPUT source
+    // rewritten to DANTE1, and then shows what the device reports next.
+    function summarize(kind) {
+        var text = sourceText(kind)
+        m_seen[kind] = text
+        var s = SourceText.summaryOf(text, g_f_vq7k)
+        if (s.rewrite) {
+            var key = kind + "/" + currentMix + "/" + text
+            if (m_rewritten[key] !== true) {
+                m_rewritten[key] = true
+                if (kind === "duck")
+                    mixKH3P.setMixDuckingSrc(currentMix, "DANTE1")
+                else
+                    mixKH3P.setMixAncSrc(currentMix, "DANTE1")
+            }
+            return
+        }
+        if (s.label !== null) {
+            if (kind === "duck")
+                duckLabel = s.label
+            else
+                ancLabel = s.label
+        }
+        if (s.names !== "") {
+            if (kind === "duck")
+                duckName = nameOf(s.names, s.index)
+            else
+                ancName = nameOf(s.names, s.index)
+        }
+    }
+
+    function sourceChanged(kind) {
+        if (sourceText(kind) !== m_seen[kind])
+            summarize(kind)
+    }
+
+    onCurrentMixChanged: {
+        loadFader()
+        summarize("duck")
+        summarize("anc")
+    }
+
+    Component.onCompleted: {
+        loadFader()
+        compFlag = true
+        summarize("duck")
+        summarize("anc")
+    }
+
+    Connections {
+        target: mixKH3P
+        function onMixFaderChanged(i) {
+            if (i === master.currentMix && !busFader.faderPressed)
+                master.loadFader()
+        }
+        function onMixDuckingSrcChanged() { master.sourceChanged("duck") }
+        function onMixAncSrcChanged() { master.sourceChanged("anc") }
+    }
+
+    width: 164 * ptSize
+    height: 666 * ptSize
+
+    Text {
+        x: 90 * ptSize
+        y: 10 * ptSize
+        width: 70 * ptSize
+        height: 20 * ptSize
+        text: "MIX"
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        color: "white"
+        font.bold: true
+        font.pixelSize: 16 * ptSize
+    }
+
+    Repeater {
+        model: 4
+        MixMasterTab {
+            objectName: "mixTab" + index
+            x: 90 * ptSize
+            y: (44 + 69 * index) * ptSize
+            m_index: index
+            m_selected: master.currentMix === index
+            m_text: mixKH3P.mixName[index] === undefined ? "" : mixKH3P.mixName[index]
+            onClicked: master.currentMix = index
+        }
+    }
+
+    Rectangle {
+        width: 91 * ptSize
+        height: parent.height
+        radius: 3 * ptSize
+        color: "#b3b3b3"
+
+        Item {
+            y: 64 * ptSize
+            width: parent.width
+            height: parent.height - y
+
+            MixMeter {
+                id: busMeter
+                objectName: "busMeter"
+                height: 440 * ptSize
+                m_dg_color: "#191919"
+                m_real_dB: Number(mixKH3P.mixMeterData[master.currentMix])
+            }
+
+            Rectangle {
+                x: 40 * ptSize
+                y: 2 * ptSize
+                width: 50 * ptSize
+                height: 28 * ptSize
+                color: "black"
+            }
+            Text {
+                x: 40 * ptSize
+                y: 30 * ptSize
+                width: 50 * ptSize
+                text: "dB"
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                color: "#191919"
+                font.bold: true
+                font.pixelSize: 8 * ptSize
+            }
+
+            // Never part of a group: a press only holds off the reports.
+            Fader {
+                id: busFader
+                objectName: "busFader"
+                x: 40 * ptSize
+                height: 460 * ptSize
+                margin: 24 * ptSize
+                onShuttlePressed: faderPressed = true
+                onShuttleReleased: faderPressed = false
+                onFaderValueChanged: {
+                    if (master.compFlag)
+                        mixKH3P.setMixFader(master.currentMix, text_dB.startsWith("-inf") ? "-INF" : text_dB)
+                }
+            }
+
+            CursorUp {
+                objectName: "busUp"
+                true_x: (91 - 35) / 2 * ptSize
+                true_y: 474 * ptSize
+                onClicked: busFader.increment()
+            }
+            CursorDown {
+                objectName: "busDown"
+                true_x: (91 - 35) / 2 * ptSize
+                true_y: 518 * ptSize
+                onClicked: busFader.decrement()
+            }
+
+            InputMute {
+                id: busMute
+                objectName: "busMute"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 4 * ptSize
+                m_f_mute: mixKH3P.mixMute[master.currentMix] === true
+                onClicked: mixKH3P.setMixMute(master.currentMix, !m_f_mute)
+            }
+        }
+    }
+
+    // Ducking and ANC summary; a tap opens the bus screen.
+    Rectangle {
+        objectName: "ancBox"
+        x: 86 * ptSize
+        y: parent.height - height
+        width: 80 * ptSize
+        height: 122 * ptSize
+        radius: 4 * ptSize
+        color: "#454545"
+        border.width: 2 * ptSize
+        border.color: "#b3b3b3"
+
+        readonly property bool duckOn: mixKH3P.mixDuckingEnable[master.currentMix] === true
+        readonly property bool ancOn: mixKH3P.mixAncEnable[master.currentMix] === true
+
+        MixMasterAncText {
+            objectName: "duckTitle"
+            x: 5 * ptSize
+            y: 6 * ptSize
+            text: "DUCKING"
+            m_enable: parent.duckOn
+        }
+        Rectangle {
+            x: 3 * ptSize
+            y: 20 * ptSize
+            width: 48 * ptSize
+            height: 1 * ptSize
+            color: "black"
+        }
+        MixMasterAncText {
+            objectName: "duckLabel"
+            x: 5 * ptSize
+            y: 24 * ptSize
+            text: master.duckLabel
+            m_enable: parent.duckOn
+            font.bold: false
+            font.pixelSize: 10 * ptSize
+        }
+        MixMasterAncText {
+            objectName: "duckName"
+            x: 5 * ptSize
+            y: 40 * ptSize
+            width: 71 * ptSize
+            height: 15 * ptSize
+            clip: true
+            text: master.duckName
+            m_enable: parent.duckOn
+        }
+
+        MixMasterAncText {
+            objectName: "ancTitle"
+            x: 5 * ptSize
+            y: 70 * ptSize
+            text: "ANC"
+            m_enable: parent.ancOn
+        }
+        Rectangle {
+            x: 3 * ptSize
+            y: 86 * ptSize
+            width: 40 * ptSize
+            height: 1 * ptSize
+            color: "black"
+        }
+        MixMasterAncText {
+            objectName: "ancLabel"
+            x: 5 * ptSize
+            y: 86 * ptSize
+            text: master.ancLabel
+            m_enable: parent.ancOn
+            font.bold: false
+            font.pixelSize: 10 * ptSize
+        }
+        MixMasterAncText {
+            objectName: "ancName"
+            x: 5 * ptSize
+            y: 100 * ptSize
+            width: 71 * ptSize
+            height: 15 * ptSize
+            clip: true
+            text: master.ancName
+            m_enable: parent.ancOn
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                mixSettingLoader.currentMixNumber = master.currentMix
+                mixSettingLoader.active = true
+            }
+        }
+    }
+}

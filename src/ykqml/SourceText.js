@@ -1,0 +1,213 @@
+.pragma library
+.import "A1lib.js" as A1lib
+
+// Source and routing texts of the mix buses and outputs ("MIX2", "DANTE1",
+// "INPUT3", "ANALOG4", "DISCONNECT") and the value lists of the bus screen.
+// Pure: the screens look names up themselves.
+
+// {word, number} for a word followed by a channel number 1..4, else null.
+// The word is kept as written; callers that ignore case upper-case it.
+// "MIX9", "DANTE0" and "MIX" name no channel: taken as they are they would
+// index past the lists.
+function sourceOf(text) {
+    var parts = A1lib.split_number(text === undefined || text === null ? "" : text)
+    if (parts.length < 2 || parts[0] === "" || parts[1] === "")
+        return null
+    var number = parseInt(parts[1], 10)
+    if (!(number >= 1 && number <= 4))
+        return null
+    return { word: parts[0], number: number }
+}
+
+// Shortest decimal text of a number: 30, -7, 0.5, 1 (never "1.0"); minus
+// zero gives "0". Float noise such as 1.2000000000000002 is cut.
+function numberText(value) {
+    var v = Number(Number(value).toFixed(6))
+    if (v === 0)
+        return "0"
+    return String(v)
+}
+
+// ---- Mixer page: the ducking/ANC summary ----
+
+// What the summary shows for a source text:
+//   label: the caption text, or null to keep the shown one;
+//   index: 0-based channel, or null to keep;
+//   names: "anlgin", "dantein" or "mix" (the list the name comes from), or
+//          "" to keep the shown name;
+//   rewrite: true when the source must be sent as "DANTE1" (an output box
+//            without analog inputs reports an INPUT source).
+function summaryOf(text, noAnalogInputs) {
+    var s = sourceOf(text)
+    if (s === null)
+        return { label: "", index: 0, names: "", rewrite: false }
+    var i = s.number - 1
+    switch (s.word.toUpperCase()) {
+    case "INPUT":
+        if (noAnalogInputs)
+            return { label: null, index: null, names: "", rewrite: true }
+        return { label: "ANALOG IN " + s.number, index: i, names: "anlgin", rewrite: false }
+    case "MIX":
+        return { label: "MIX " + s.number, index: i, names: "mix", rewrite: false }
+    case "DANTE":
+        return { label: "DANTE " + s.number, index: i, names: "dantein", rewrite: false }
+    }
+    return { label: null, index: null, names: "", rewrite: false }
+}
+
+// ---- Bus screen: source boxes ----
+// A source list of the bus screen for bus n (0-based): nIn analog inputs,
+// nDante Dante inputs, then the other buses in ascending order.
+
+// List position of a source text; 0 (the first entry) when the text names
+// no channel. Words are compared as written.
+function sourcePosition(text, n, nIn, nDante) {
+    var s = sourceOf(text)
+    if (s === null)
+        return 0
+    var k = s.number
+    if (s.word === "DANTE")
+        return k - 1 + nIn
+    if (s.word === "MIX")
+        return (k - 1 <= n ? k - 1 : k - 2) + nIn + nDante
+    return k - 1
+}
+
+// What entry p shows: {label, names, index} with names the list that holds
+// its name ("anlgin", "dantein", "mix") and index the element in it.
+function sourceEntry(p, n, nIn, nDante) {
+    if (p < nIn)
+        return { label: "ANALOG IN " + (p + 1), names: "anlgin", index: p }
+    if (p < nIn + nDante)
+        return { label: "DANTE IN " + (p - nIn + 1), names: "dantein", index: p - nIn }
+    var bus = busOfEntry(p, n, nIn, nDante)
+    return { label: "MIX " + (bus + 1), names: "mix", index: bus }
+}
+
+// The source text sent for entry p.
+function sourceTextOf(p, n, nIn, nDante) {
+    if (p < nIn)
+        return "INPUT" + (p + 1)
+    if (p < nIn + nDante)
+        return "DANTE" + (p - nIn + 1)
+    return "MIX" + (busOfEntry(p, n, nIn, nDante) + 1)
+}
+
+// 0-based bus of an entry in the bus section (the shown bus is skipped).
+function busOfEntry(p, n, nIn, nDante) {
+    var q = p - nIn - nDante
+    return q < n ? q : q + 1
+}
+
+// ---- Bus screen: choice boxes ----
+// An index function gives the entry for a reported text, or -1 (nothing
+// selected) for a text that is not a number or lies off the list.
+
+function boundedIndex(k, count) {
+    if (isNaN(k))
+        return -1
+    k = Math.round(k)
+    return k >= 0 && k < count ? k : -1
+}
+
+function numberOf(text) {
+    var t = String(text === undefined || text === null ? "" : text).trim()
+    return t === "" ? NaN : Number(t)
+}
+
+var duckingThresholds = ["-30", "-24", "-18", "-12", "-6"]
+var attenuations = ["-3", "-6", "-9", "-12", "-18", "-24", "-inf."]
+
+// Any other number is the last entry, as the device has no finer steps.
+function duckingThresholdIndex(text) {
+    if (isNaN(numberOf(text)))
+        return -1
+    var i = duckingThresholds.indexOf(numberText(numberOf(text)))
+    return i >= 0 ? i : duckingThresholds.length - 1
+}
+
+function attenuateIndex(text) {
+    var t = String(text).toLowerCase()
+    if (t === "-inf" || t === "-inf.")
+        return attenuations.length - 1
+    if (isNaN(numberOf(text)))
+        return -1
+    var i = attenuations.indexOf(numberText(numberOf(text)))
+    return i >= 0 ? i : attenuations.length - 1
+}
+
+function attenuateText(index) {
+    return index === attenuations.length - 1 ? "-INF" : attenuations[index]
+}
+
+// RELEASE TIME: 0.1, 0.5, 1, 1.5 ... 5 s.
+var releaseCount = 11
+
+function releaseValue(index) {
+    return index === 0 ? 0.1 : index / 2
+}
+
+function releaseIndex(text) {
+    var v = numberOf(text)
+    if (v === 0.1)
+        return 0
+    return boundedIndex(2 * v, releaseCount)
+}
+
+function releaseText(index) {
+    return numberText(releaseValue(index))
+}
+
+// MAX GAIN 0..20 dB; MIN GAIN entries 0..20 stand for 0..-20 dB.
+var gainCount = 21
+
+function gainMaxIndex(text) {
+    return boundedIndex(numberOf(text), gainCount)
+}
+
+function gainMinIndex(text) {
+    return boundedIndex(-numberOf(text), gainCount)
+}
+
+function gainMinText(index) {
+    return numberText(-index)
+}
+
+// RATIO 0.5..2.0 in tenths: entry k is (k+5)/10.
+var ratioCount = 16
+
+function ratioIndex(text) {
+    return boundedIndex(numberOf(text) * 10 - 5, ratioCount)
+}
+
+function ratioText(index) {
+    return numberText((index + 5) / 10)
+}
+
+// ---- Routing page ----
+// Rows 0..3 the buses, 4..7 the Dante inputs, 8..11 the analog inputs.
+
+// Row of a routing text, -1 for none (DISCONNECT, unread, off the grid).
+function routingRow(text) {
+    var s = sourceOf(text)
+    if (s === null)
+        return -1
+    switch (s.word.toUpperCase()) {
+    case "MIX":
+        return s.number - 1
+    case "DANTE":
+        return 4 + s.number - 1
+    case "ANALOG":
+        return 8 + s.number - 1
+    }
+    return -1
+}
+
+// Routing text of row r (0..11).
+function routingText(r) {
+    if (r < 4)
+        return "MIX" + (r + 1)
+    if (r < 8)
+        return "DANTE" + (r - 3)
+    return "ANALOG" + (r - 7)
+}

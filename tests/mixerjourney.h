@@ -1,0 +1,93 @@
+#pragma once
+
+#include "uidriver.h"
+#include "uiwalk.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+// The road the MIXER journeys share: the virtual VR-5K (127.0.0.5) listed,
+// tapped and logged in, then put into mixer mode with the tab bar's switch.
+namespace mixerjourney {
+
+constexpr int kReadyWaitMs = 40000;
+
+inline QObject* model(UiDriver& ui, const char* name)
+{
+    QQmlContext* context = QQmlEngine::contextForObject(ui.window());
+    return context ? context->contextProperty(QLatin1String(name)).value<QObject*>() : nullptr;
+}
+
+inline bool ready(UiDriver& ui)
+{
+    QObject* mu = ui.find(QStringLiteral("mu"));
+    QObject* busy = ui.find(QStringLiteral("workinkScreenLoader"));
+    return mu && busy && mu->property("visible").toBool() && !busy->property("active").toBool();
+}
+
+// Drags the DIRECT/MIXER switch's shuttle to the MIXER end.
+inline bool dragToMixer(UiDriver& ui)
+{
+    QQuickItem* shuttle = ui.item(QStringLiteral("shuttle"));
+    if (!shuttle || !shuttle->isVisible())
+        return false;
+    const qreal pt = ui.window()->property("ptSize").toReal();
+    const QPoint from = shuttle->mapToScene(QPointF(shuttle->width() / 2, shuttle->height() / 2)).toPoint();
+    QTest::mousePress(ui.window(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 8; ++step)
+        QTest::mouseMove(ui.window(), from + QPoint(qRound(step * 5 * pt), 0));
+    QTest::mouseRelease(ui.window(), Qt::LeftButton, Qt::NoModifier, from + QPoint(qRound(40 * pt), 0));
+    return true;
+}
+
+// Start-up, the VR-5K selected, mixer mode; fails the calling test on the way.
+inline void loginMixer(UiDriver& ui)
+{
+    QVERIFY(ui.load());
+    QTRY_VERIFY_WITH_TIMEOUT(ready(ui), kReadyWaitMs);
+    ui.listVirtual(QStringLiteral("127.0.0.5"));
+    QTRY_VERIFY(ui.item(QStringLiteral("row_127.0.0.5")));
+    // Taps count once the row has read the device's identity.
+    QTRY_VERIFY_WITH_TIMEOUT(!ui.item(QStringLiteral("row_127.0.0.5"))->property("m_busy").toBool(), kReadyWaitMs);
+    QVERIFY(ui.click(QStringLiteral("tap_127.0.0.5")));
+    QTRY_VERIFY_WITH_TIMEOUT(ui.window()->property("g_f_vr5k").toBool(), kReadyWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(ready(ui), kReadyWaitMs);
+    QVERIFY(dragToMixer(ui));
+    QVERIFY(ui.waitSent(QRegularExpression(QStringLiteral("^DEVICE/MIXERMODE:MIXER$"))));
+    QTRY_VERIFY_WITH_TIMEOUT(ui.item(QStringLiteral("tab_MIXER"))->property("m_hyouji").toBool(), kReadyWaitMs);
+    QTRY_VERIFY(ui.item(QStringLiteral("tab_ROUTING"))->property("m_hyouji").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(ready(ui), kReadyWaitMs);
+}
+
+// Clicks a named item inside root; false when it is missing or hidden.
+inline bool clickIn(QObject* root, const QString& name)
+{
+    return uiwalk::click(uiwalk::item(root, name));
+}
+
+// Replaces the text of a field inside root by typing, then presses Enter.
+inline bool typeIn(UiDriver& ui, QObject* root, const QString& name, const QString& text)
+{
+    QQuickItem* field = uiwalk::item(root, name);
+    if (!uiwalk::click(field) || !field->hasActiveFocus())
+        return false;
+    QTest::keyClick(ui.window(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar ch : text)
+        QTest::keyClick(ui.window(), ch.toLatin1());
+    QTest::keyClick(ui.window(), Qt::Key_Return);
+    return true;
+}
+
+inline int countMatching(const QStringList& items, const QString& pattern)
+{
+    const QRegularExpression re(pattern);
+    int n = 0;
+    for (const QString& i : items)
+        n += re.match(i).hasMatch() ? 1 : 0;
+    return n;
+}
+
+} // namespace mixerjourney

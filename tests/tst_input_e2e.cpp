@@ -1,0 +1,218 @@
+#include "uidriver.h"
+#include "uiresources.h"
+#include "uiwalk.h"
+
+#include <QColor>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSequentialIterable>
+#include <QtTest>
+
+namespace {
+
+constexpr int kReadyWaitMs = 120000;
+
+QRegularExpression exactly(const QString& item)
+{
+    return QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(item) + QLatin1Char('$'));
+}
+
+} // namespace
+
+// The INPUT page with product timings against the virtual devices: the stage
+// box's strips, then the VR-7K's strips and channel screen. Every mixer, EQ
+// and compressor key of the virtual mixer reads "ERR1" until a SET adds it,
+// so values are picked from lists, never stepped from a start value.
+class TestInputE2e : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { initUiResources(); }
+    void inputPage();
+
+private:
+    void stageBox();
+    void mixer();
+    // The element of an input model list property.
+    QVariant model(const char* property, int index) const;
+    void typeInto(QQuickItem* field, const QString& text);
+    // Picks entry index from a combo box's list.
+    void pick(QQuickItem* box, int index);
+    QQuickItem* screen() const { return uiwalk::screenOf(m_ui->find(QStringLiteral("inputSettingLoader"))); }
+
+    UiDriver* m_ui = nullptr;
+    QObject* m_input = nullptr;
+};
+
+QVariant TestInputE2e::model(const char* property, int index) const
+{
+    // QList<int>, QList<bool> and QList<QString> alike.
+    const QVariant list = m_input->property(property);
+    if (!list.canConvert<QVariantList>())
+        return QVariant();
+    const QSequentialIterable items = list.value<QSequentialIterable>();
+    return index < items.size() ? items.at(index) : QVariant();
+}
+
+void TestInputE2e::typeInto(QQuickItem* field, const QString& text)
+{
+    QVERIFY(field);
+    QVERIFY(uiwalk::click(field));
+    QTRY_VERIFY(field->hasActiveFocus());
+    QMetaObject::invokeMethod(field, "selectAll");
+    m_ui->key(Qt::Key_Backspace);
+    for (const QChar ch : text)
+        QTest::keyClick(m_ui->window(), ch.toLatin1());
+    m_ui->key(Qt::Key_Return);
+    QTRY_VERIFY(!field->hasActiveFocus());
+}
+
+void TestInputE2e::pick(QQuickItem* box, int index)
+{
+    QVERIFY(box);
+    QObject* popup = box->property("popup").value<QObject*>();
+    QVERIFY(popup);
+    QVERIFY(uiwalk::click(box));
+    QTRY_VERIFY(popup->property("opened").toBool());
+    auto* list = popup->property("contentItem").value<QQuickItem*>();
+    QVERIFY(list);
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index))
+                && row);
+    QVERIFY(uiwalk::click(row));
+    QTRY_VERIFY(!popup->property("visible").toBool());
+}
+
+// Stage box: a typed gain, the pad's gain offset on the virtual device, and
+// the held phantom button.
+void TestInputE2e::stageBox()
+{
+    QTRY_VERIFY(m_ui->item(QStringLiteral("inputStrip16")));
+    QQuickItem* strip3 = m_ui->item(QStringLiteral("inputStrip3"));
+    QVERIFY(strip3);
+    typeInto(uiwalk::item(strip3, QStringLiteral("gainEntry")), QStringLiteral("30"));
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/3/GAIN:30"))));
+    QTRY_COMPARE(model("anlginGain", 2).toInt(), 30);
+
+    QQuickItem* strip2 = m_ui->item(QStringLiteral("inputStrip2"));
+    QVERIFY(uiwalk::click(uiwalk::item(strip2, QStringLiteral("padButton"))));
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/2/PAD:ON"))));
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/2/GAIN:32"))));
+    QTRY_VERIFY(model("anlginPad", 1).toBool());
+    QTRY_COMPARE(model("anlginGain", 1).toInt(), 32);
+    QCOMPARE(uiwalk::item(strip2, QStringLiteral("gainEntry"))->property("text").toString(), QStringLiteral("12"));
+
+    // Held until the button switches: a second's hold at product timing.
+    QQuickItem* phantom = uiwalk::item(m_ui->item(QStringLiteral("inputStrip5")), QStringLiteral("phantomButton"));
+    QVERIFY(phantom && phantom->isVisible());
+    const QPoint centre = phantom->mapToScene(QPointF(phantom->width() / 2, phantom->height() / 2)).toPoint();
+    QTest::mousePress(m_ui->window(), Qt::LeftButton, Qt::NoModifier, centre);
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/5/PHANT:ON")), 5000));
+    QTest::mouseRelease(m_ui->window(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_VERIFY(model("anlginPhantom", 4).toBool());
+    QTRY_COMPARE(phantom->property("faceColor").value<QColor>(), QColor(QStringLiteral("#FC865A")));
+}
+
+// VR-7K: strip fader, the channel screen's compressor and EQ, and a channel
+// change that sends nothing.
+void TestInputE2e::mixer()
+{
+    m_ui->listVirtual(QStringLiteral("127.0.0.1"));
+    QTRY_VERIFY(m_ui->item(QStringLiteral("row_127.0.0.1")));
+    QQuickItem* row = m_ui->item(QStringLiteral("row_127.0.0.1"));
+    QTRY_VERIFY_WITH_TIMEOUT(!row->property("m_busy").toBool(), 10000);
+    QVERIFY(uiwalk::click(uiwalk::item(row, QStringLiteral("tap_127.0.0.1"))));
+    QTRY_VERIFY_WITH_TIMEOUT(m_ui->window()->property("g_f_vr7k").toBool(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_ui->find(QStringLiteral("mu"))->property("visible").toBool(), kReadyWaitMs);
+    QTRY_VERIFY(!m_ui->find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+    QTRY_VERIFY(m_ui->item(QStringLiteral("inputStrip4")) && m_ui->item(QStringLiteral("inputStrip4"))->isVisible());
+
+    // Strip 3's knob to the bottom, then a typed level.
+    QQuickItem* strip3 = m_ui->item(QStringLiteral("inputStrip3"));
+    QQuickItem* fader = uiwalk::item(strip3, QStringLiteral("fader"));
+    QQuickItem* knob = uiwalk::item(fader, QStringLiteral("knob"));
+    QVERIFY(knob);
+    QPoint at = knob->mapToScene(QPointF(knob->width() / 2, knob->height() / 2)).toPoint();
+    const int bottom = fader->mapToScene(QPointF(0, fader->height())).toPoint().y() + 20;
+    QTest::mousePress(m_ui->window(), Qt::LeftButton, Qt::NoModifier, at);
+    while (at.y() < bottom) {
+        at.ry() += 20;
+        QTest::mouseMove(m_ui->window(), at);
+    }
+    QTest::mouseRelease(m_ui->window(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/3/FADER:-INF"))));
+    typeInto(uiwalk::item(fader, QStringLiteral("dbText")), QStringLiteral("-10"));
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/3/FADER:-10.0"))));
+
+    // Input 3's screen: the infinite ratio.
+    QVERIFY(uiwalk::click(uiwalk::item(strip3, QStringLiteral("settingsBox1"))));
+    QTRY_VERIFY(screen());
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/3/COMP/METER:ON"))));
+    QQuickItem* comp = uiwalk::item(screen(), QStringLiteral("compTab"));
+    if (!comp->isVisible())
+        QVERIFY(uiwalk::click(uiwalk::item(screen(), QStringLiteral("tabSwitch"))));
+    QTRY_VERIFY(comp->isVisible());
+    QQuickItem* ratio = uiwalk::item(comp, QStringLiteral("ratioBox"));
+    pick(ratio, ratio->property("count").toInt() - 1);
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/3/COMP/RATIO:1000"))));
+    QTRY_COMPARE(model("anlginCompRatio", 2).toString(), QStringLiteral("1000"));
+
+    // Next: input 4, nothing sent for it (checked once the EQ line is out).
+    const int before = m_ui->sentItems().size();
+    QVERIFY(uiwalk::click(uiwalk::item(screen(), QStringLiteral("nextArrow"))));
+    QTRY_COMPARE(screen()->property("currentInputNumber").toInt(), 3);
+
+    // EQ band 1 gain: +1 from the list, then one step up after the report.
+    QVERIFY(uiwalk::click(uiwalk::item(screen(), QStringLiteral("tabSwitch"))));
+    QQuickItem* eq = uiwalk::item(screen(), QStringLiteral("eqTab"));
+    QTRY_VERIFY(eq->isVisible());
+    QQuickItem* band = uiwalk::item(eq, QStringLiteral("band1"));
+    QVERIFY(uiwalk::click(uiwalk::item(band, QStringLiteral("bandArea"))));
+    QTRY_COMPARE(eq->property("eqFocus").toInt(), 1);
+    QQuickItem* gain = uiwalk::item(eq, QStringLiteral("gain1"));
+    pick(gain, 11);
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/4/EQ/1/GAIN:1"))));
+    const QStringList sent = m_ui->sentItems();
+    const QRegularExpression quiet(QStringLiteral("^ANLGIN/[34]/(FADER|TRIM|COMP|EQ)"));
+    for (int i = before; i < sent.size(); ++i) {
+        if (sent[i] != QLatin1String("ANLGIN/4/EQ/1/GAIN:1"))
+            QVERIFY2(!quiet.match(sent[i]).hasMatch(), qPrintable(sent[i]));
+    }
+    QTRY_COMPARE(model("anlginEqLowMidGain", 3).toString(), QStringLiteral("1"));
+    QVERIFY(uiwalk::click(uiwalk::item(gain, QStringLiteral("btn_right"))));
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/4/EQ/1/GAIN:2"))));
+
+    QVERIFY(uiwalk::click(uiwalk::item(screen(), QStringLiteral("btn_close"))));
+    QTRY_VERIFY(!screen());
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/1/COMP/METER:OFF"))));
+}
+
+void TestInputE2e::inputPage()
+{
+    UiDriver ui;
+    m_ui = &ui;
+    QVERIFY(ui.load());
+    ui.window()->resize(1024, 748);
+    m_input = ui.startup().engine().rootContext()->contextProperty(QStringLiteral("inputKH3P")).value<QObject*>();
+    QVERIFY(m_input);
+    QObject* mu = ui.find(QStringLiteral("mu"));
+    QVERIFY(mu);
+    QTRY_VERIFY_WITH_TIMEOUT(mu->property("visible").toBool(), kReadyWaitMs);
+    QTRY_VERIFY(!ui.find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+
+    stageBox();
+    if (QTest::currentTestFailed())
+        return;
+    mixer();
+    if (QTest::currentTestFailed())
+        return;
+
+    QTimer::singleShot(0, this, [&ui] { ui.startup().closeMainWindow(); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+QTEST_MAIN(TestInputE2e)
+#include "tst_input_e2e.moc"

@@ -1,0 +1,171 @@
+#include "uidriver.h"
+#include "uiresources.h"
+#include "uiwalk.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QtTest>
+
+namespace {
+
+constexpr int kReadyWaitMs = 60000;
+
+// Distinct colours in a sample grid of the picture; a blank or failed frame
+// has one.
+int colourCount(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+} // namespace
+
+// Pictures of the INPUT page on the virtual stage box and on the virtual
+// VR-7K, and of the input channel screen on both tabs and in a wide window,
+// for a person to look at; each is checked for its size and for holding more
+// than one colour. The channel screen must stay centred on the window
+// whatever its shape.
+class TestInputShot : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void stageBoxPage();
+    void mixerPage();
+    void channelScreen();
+    void centred_data();
+    void centred();
+
+private:
+    void shoot(const QString& file);
+    void resize(int w, int h);
+    QQuickItem* screen() const;
+    std::unique_ptr<UiDriver> m_ui;
+};
+
+void TestInputShot::initTestCase()
+{
+    initUiResources();
+    m_ui = std::make_unique<UiDriver>();
+    QVERIFY(m_ui->load());
+    resize(1024, 748);
+    QObject* mu = m_ui->find(QStringLiteral("mu"));
+    QVERIFY(mu);
+    QTRY_VERIFY_WITH_TIMEOUT(mu->property("visible").toBool(), kReadyWaitMs);
+    QTRY_VERIFY(!m_ui->find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+}
+
+void TestInputShot::cleanupTestCase()
+{
+    m_ui.reset();
+}
+
+void TestInputShot::resize(int w, int h)
+{
+    m_ui->window()->resize(w, h);
+    QTRY_COMPARE(m_ui->window()->contentItem()->size(), QSizeF(w, h));
+}
+
+QQuickItem* TestInputShot::screen() const
+{
+    return uiwalk::screenOf(m_ui->find(QStringLiteral("inputSettingLoader")));
+}
+
+void TestInputShot::shoot(const QString& file)
+{
+    QQuickWindow* w = m_ui->window();
+    QTest::qWait(0);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QImage image;
+    QVERIFY2(m_ui->grab(file, &image), qPrintable(file));
+    const QSize expected = w->size() * w->effectiveDevicePixelRatio();
+    QCOMPARE(image.size(), expected);
+    QVERIFY2(colourCount(image) > 2, qPrintable(file));
+}
+
+void TestInputShot::stageBoxPage()
+{
+    QTRY_VERIFY(m_ui->item(QStringLiteral("page_INPUT")));
+    QTRY_VERIFY(m_ui->item(QStringLiteral("inputStrip16")));
+    QVERIFY(m_ui->item(QStringLiteral("inputStrip16"))->isVisible());
+    shoot(QStringLiteral("input_rp53n.png"));
+}
+
+// The virtual VR-7K, listed and tapped: four input strips.
+void TestInputShot::mixerPage()
+{
+    m_ui->listVirtual(QStringLiteral("127.0.0.1"));
+    QTRY_VERIFY(m_ui->item(QStringLiteral("row_127.0.0.1")));
+    QQuickItem* row = m_ui->item(QStringLiteral("row_127.0.0.1"));
+    // The list's own test login of the new row ends first.
+    QTRY_VERIFY_WITH_TIMEOUT(!row->property("m_busy").toBool(), 10000);
+    QVERIFY(uiwalk::click(uiwalk::item(row, QStringLiteral("tap_127.0.0.1"))));
+    QTRY_VERIFY_WITH_TIMEOUT(m_ui->window()->property("g_f_vr7k").toBool(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_ui->find(QStringLiteral("mu"))->property("visible").toBool(), kReadyWaitMs);
+    QTRY_VERIFY(!m_ui->find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+    QTRY_VERIFY(m_ui->item(QStringLiteral("inputStrip4")) && m_ui->item(QStringLiteral("inputStrip4"))->isVisible());
+    QVERIFY(!m_ui->item(QStringLiteral("inputStrip5")));
+    shoot(QStringLiteral("input_vr7k.png"));
+}
+
+void TestInputShot::channelScreen()
+{
+    QQuickItem* strip = m_ui->item(QStringLiteral("inputStrip3"));
+    QVERIFY(strip);
+    QVERIFY(uiwalk::click(uiwalk::item(strip, QStringLiteral("settingsBox1"))));
+    QTRY_VERIFY(screen());
+    QCOMPARE(screen()->property("currentInputNumber").toInt(), 2);
+    // The screen takes the whole window: no tab bar, no device browser.
+    QTRY_VERIFY(!m_ui->item(QStringLiteral("mu"))->isVisible());
+    QVERIFY(!m_ui->item(QStringLiteral("hu"))->isVisible());
+    QQuickItem* comp = uiwalk::item(screen(), QStringLiteral("compTab"));
+    QQuickItem* eq = uiwalk::item(screen(), QStringLiteral("eqTab"));
+    QVERIFY(comp && eq);
+    if (!comp->isVisible())
+        QVERIFY(uiwalk::click(uiwalk::item(screen(), QStringLiteral("tabSwitch"))));
+    QTRY_VERIFY(comp->isVisible());
+    shoot(QStringLiteral("inputsetting_comp.png"));
+
+    QVERIFY(uiwalk::click(uiwalk::item(screen(), QStringLiteral("tabSwitch"))));
+    QTRY_VERIFY(eq->isVisible());
+    QVERIFY(uiwalk::click(uiwalk::item(uiwalk::item(eq, QStringLiteral("band1")), QStringLiteral("bandArea"))));
+    QTRY_COMPARE(eq->property("eqFocus").toInt(), 1);
+    shoot(QStringLiteral("inputsetting_eq.png"));
+}
+
+void TestInputShot::centred_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("2048 x 748") << QSize(2048, 748);
+    QTest::newRow("1024 x 1496") << QSize(1024, 1496);
+    QTest::newRow("1024 x 748") << QSize(1024, 748);
+}
+
+// The frame's centre is the window's, its top 11 points below the content's.
+void TestInputShot::centred()
+{
+    QFETCH(QSize, size);
+    QVERIFY(screen());
+    resize(size.width(), size.height());
+    QQuickItem* frame = uiwalk::item(screen(), QStringLiteral("frame"));
+    QQuickItem* content = m_ui->item(QStringLiteral("content"));
+    QVERIFY(frame && content);
+    const qreal pt = m_ui->window()->property("ptSize").toReal();
+    const QPointF origin = frame->mapToScene(QPointF());
+    const qreal centre = origin.x() + frame->width() / 2;
+    QVERIFY2(qAbs(centre - size.width() / 2.0) <= 1, qPrintable(QString::number(centre)));
+    const qreal top = origin.y() - content->mapToScene(QPointF()).y();
+    QVERIFY2(qAbs(top - 11 * pt) <= 1, qPrintable(QString::number(top)));
+    QCOMPARE(frame->width(), 1024 * pt);
+    if (size != QSize(1024, 748))
+        shoot(QStringLiteral("inputsetting_%1x%2.png").arg(size.width()).arg(size.height()));
+}
+
+QTEST_MAIN(TestInputShot)
+#include "tst_input_shot.moc"

@@ -1,0 +1,105 @@
+#include "mixerjourney.h"
+#include "uiresources.h"
+
+#include <QImage>
+#include <QSet>
+
+using namespace mixerjourney;
+
+namespace {
+
+// Distinct colours in a sample grid of the picture; a blank or failed frame
+// has one.
+int colourCount(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+} // namespace
+
+// Pictures of the MIXER page with a group lit, the bus screen and the
+// ROUTING page with two connections on the virtual VR-5K, for a person to
+// look at; each is checked for its size and for holding more than one colour.
+class TestMixerShot : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { m_ui.reset(); }
+    void mixerPage();
+    void busScreen();
+    void routingPage();
+
+private:
+    void shoot(const QString& file);
+    std::unique_ptr<UiDriver> m_ui;
+};
+
+void TestMixerShot::initTestCase()
+{
+    initUiResources();
+    m_ui = std::make_unique<UiDriver>();
+    loginMixer(*m_ui);
+    if (QTest::currentTestFailed())
+        return;
+    m_ui->window()->resize(1024, 748);
+    QTRY_COMPARE(m_ui->window()->contentItem()->size(), QSizeF(1024, 748));
+}
+
+void TestMixerShot::shoot(const QString& file)
+{
+    QQuickWindow* w = m_ui->window();
+    QTest::qWait(0);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QImage image;
+    QVERIFY2(m_ui->grab(file, &image), qPrintable(file));
+    QCOMPARE(image.size(), w->size() * w->effectiveDevicePixelRatio());
+    QVERIFY2(colourCount(image) > 2, qPrintable(file));
+}
+
+void TestMixerShot::mixerPage()
+{
+    QVERIFY(m_ui->click(QStringLiteral("tab_MIXER")));
+    QTRY_VERIFY(m_ui->item(QStringLiteral("page_MIXER")));
+    QQuickItem* page = m_ui->item(QStringLiteral("page_MIXER"));
+    for (const char* strip : {"sendStrip0", "sendStrip1"}) {
+        QQuickItem* group = uiwalk::item(uiwalk::item(page, QLatin1String(strip)), QStringLiteral("group"));
+        QVERIFY(uiwalk::click(group));
+        QTRY_VERIFY(group->property("m_enable").toBool());
+    }
+    shoot(QStringLiteral("mixer_vr5k.png"));
+}
+
+void TestMixerShot::busScreen()
+{
+    QVERIFY(clickIn(m_ui->item(QStringLiteral("masterstrip")), QStringLiteral("ancBox")));
+    QObject* loader = m_ui->find(QStringLiteral("mixSettingLoader"));
+    QTRY_VERIFY(uiwalk::screenOf(loader));
+    shoot(QStringLiteral("mixersetting_vr5k.png"));
+    QVERIFY(clickIn(uiwalk::screenOf(loader), QStringLiteral("btn_close")));
+    QTRY_VERIFY(!loader->property("active").toBool());
+}
+
+void TestMixerShot::routingPage()
+{
+    QVERIFY(m_ui->click(QStringLiteral("tab_ROUTING")));
+    QTRY_VERIFY(m_ui->item(QStringLiteral("page_ROUTING")));
+    QQuickItem* page = m_ui->item(QStringLiteral("page_ROUTING"));
+    // Bus 2 to analog output 1, Dante input 1 to analog output 2.
+    QVERIFY(clickIn(page, QStringLiteral("cell_1_4")));
+    QVERIFY(clickIn(page, QStringLiteral("cell_4_5")));
+    QVERIFY(m_ui->waitSent(QRegularExpression(QStringLiteral("^ANLGOUT/2/ROUTING:DANTE1$"))));
+    QObject* output = model(*m_ui, "outputKH3P");
+    QVERIFY(output);
+    QTRY_COMPARE(output->property("anlgoutRouting").value<QList<QString>>().mid(0, 2),
+                 QList<QString>({QStringLiteral("MIX2"), QStringLiteral("DANTE1")}));
+    QTRY_VERIFY(uiwalk::item(page, QStringLiteral("link_5"))->property("connected").toBool());
+    shoot(QStringLiteral("routing_vr5k.png"));
+}
+
+QTEST_MAIN(TestMixerShot)
+#include "tst_mixer_shot.moc"
