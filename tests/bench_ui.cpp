@@ -10,9 +10,14 @@
 // the press of the INPUT tab in the same child.
 // INPUT page: after a real start-up on the virtual stage box, its 16 strips
 // idle, then with their send meters fed at 10 Hz, in one child.
+// MIXER and ROUTING pages: the virtual VR-5K in mixer mode, each page idle,
+// then with every bus, analog and Dante input meter the device has fed at
+// 10 Hz, in one child; Canvas repaints counted over both spans.
+#include "login/ssdpreply.h"
 #include "login/udpyk.h"
 #include "models/communication.h"
 #include "models/meterlevel.h"
+#include "models/systemkh3p.h"
 #include "startup.h"
 
 #include <QElapsedTimer>
@@ -34,6 +39,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -289,6 +296,172 @@ int runInputMetering(int argc, char** argv)
     std::_Exit(0);
 }
 
+// MIXER and ROUTING metering: one line per page, "page idle fed showing
+// shown canvases paintsIdle paintsFed frames".
+const char kMixerLine[] = "mixer-share ";
+const char kMixerAddress[] = "127.0.0.5";
+
+// One meter item of a frame: the level moves as in feedMeterFrame, each
+// item on its own phase.
+QString meterItem(const QString& key, int frame, int phase, double fullScale)
+{
+    const double dB = -30.0 + 28.0 * std::sin(frame * 0.3 + phase * 0.9);
+    const auto raw = qint64(std::lround(fullScale * std::pow(10.0, dB / 20.0)));
+    return QStringLiteral("%1:%2").arg(key, QString::number(raw, 16).toUpper());
+}
+
+struct MixerCounts
+{
+    int mixes;
+    int analog;
+    int dante;
+    bool sends; // the MIXER page also switches on the analog send meters
+};
+
+// A frame as the device in mixer mode sends it for a page: every bus, then
+// every analog input (post, and send where switched on), every Dante input,
+// then the frame end.
+void feedMixerFrame(Communication& hub, int frame, const MixerCounts& n)
+{
+    int phase = 0;
+    for (int i = 1; i <= n.mixes; ++i)
+        hub.recievedMeter(meterItem(QStringLiteral("MIX/%1/METER").arg(i), frame, ++phase, meterFullScale));
+    for (int i = 1; i <= n.analog; ++i) {
+        hub.recievedMeter(meterItem(QStringLiteral("ANLGIN/%1/METER/POST").arg(i), frame, ++phase, meterFullScale));
+        if (n.sends)
+            hub.recievedMeter(
+                meterItem(QStringLiteral("ANLGIN/%1/METER/SEND").arg(i), frame, ++phase, sendMeterFullScale));
+    }
+    for (int i = 1; i <= n.dante; ++i)
+        hub.recievedMeter(meterItem(QStringLiteral("DANTEIN/%1/METER").arg(i), frame, ++phase, meterFullScale));
+    hub.recievedMeter(QString());
+}
+
+// Visible meters whose name starts with the prefix, and how many of them
+// hold a peak above the floor.
+void countMeters(const QQuickItem* item, const QString& prefix, int& shown, int& showing)
+{
+    if (!item->isVisible())
+        return;
+    if (item->objectName().startsWith(prefix) && item->property("currentpeakdB").isValid()) {
+        ++shown;
+        showing += item->property("currentpeakdB").toDouble() > -70.0;
+    }
+    for (const QQuickItem* child : item->childItems())
+        countMeters(child, prefix, shown, showing);
+}
+
+// Watches the paint signal of every Canvas under the item.
+void watchCanvases(QQuickItem* item, std::vector<std::unique_ptr<QSignalSpy>>& spies)
+{
+    if (item->inherits("QQuickCanvasItem"))
+        spies.push_back(std::make_unique<QSignalSpy>(item, SIGNAL(paint(QRect))));
+    for (QQuickItem* child : item->childItems())
+        watchCanvases(child, spies);
+}
+
+int paintsSoFar(const std::vector<std::unique_ptr<QSignalSpy>>& spies)
+{
+    int n = 0;
+    for (const auto& spy : spies)
+        n += spy->count();
+    return n;
+}
+
+// By name through object children and item children alike: list rows are
+// delegates, which have no object parent.
+QQuickItem* findItem(QObject* object, const QString& name)
+{
+    if (!object)
+        return nullptr;
+    if (object->objectName() == name)
+        return qobject_cast<QQuickItem*>(object);
+    for (QObject* child : object->children())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    if (auto* quick = qobject_cast<QQuickItem*>(object))
+        for (QQuickItem* child : quick->childItems())
+            if (QQuickItem* found = findItem(child, name))
+                return found;
+    return nullptr;
+}
+
+int runMixerMetering(int argc, char** argv)
+{
+    Startup::prepareProcess();
+    QGuiApplication app(argc, argv);
+    Startup startup;
+    if (!startup.load(QUrl(QStringLiteral("qrc:/MainWindow.qml"))))
+        return 2;
+    QObject* root = startup.engine().rootObjects().first();
+    auto item = [root](const QString& name) { return findItem(root, name); };
+    auto ready = [&] {
+        QQuickItem* mu = item(QStringLiteral("mu"));
+        QObject* busy = root->findChild<QObject*>(QStringLiteral("workinkScreenLoader"));
+        return mu && busy && mu->isVisible() && !busy->property("active").toBool();
+    };
+    if (!QTest::qWaitFor(ready, kChildWaitMs))
+        return 3;
+
+    // The virtual VR-5K listed, selected once its row has read the device.
+    UdpMachineList& devices = startup.deviceList();
+    const QString address = QLatin1String(kMixerAddress);
+    devices.takeReply(SsdpReply::cannedVirtualReply(), QHostAddress(address));
+    const QString rowName = QStringLiteral("row_") + address;
+    if (!QTest::qWaitFor([&] { return item(rowName) && !item(rowName)->property("m_busy").toBool(); }, kChildWaitMs))
+        return 4;
+    QMetaObject::invokeMethod(item(QStringLiteral("udpListView")), "changeSelect", Q_ARG(QVariant, address));
+    if (!QTest::qWaitFor([&] { return root->property("g_f_vr5k").toBool() && ready(); }, kChildWaitMs))
+        return 5;
+
+    // Mixer mode: the device's report opens the MIXER and ROUTING tabs.
+    Communication& hub = devices.selectedHub();
+    hub.systemKH3P().setMixermode(true);
+    if (!QTest::qWaitFor([&] { return hub.systemKH3P().mixermode() && ready(); }, kChildWaitMs))
+        return 6;
+
+    const MixerCounts counts {root->property("g_num_mix_strip").toInt(), root->property("g_num_input_strip").toInt(),
+                              root->property("g_num_input_dante").toInt(), false};
+    struct Page
+    {
+        const char* name;
+        const char* meterPrefix;
+        bool sends;
+    };
+    for (const Page& page : {Page {"MIXER", "meter", true}, Page {"ROUTING", "sourceMeter_", false}}) {
+        const QString name = QLatin1String(page.name);
+        QMetaObject::invokeMethod(item(QStringLiteral("mu")), "changeTab", Q_ARG(QVariant, name));
+        QQuickItem* shown = nullptr;
+        if (!QTest::qWaitFor([&] { return (shown = item(QStringLiteral("page_") + name)) && ready(); },
+                             kChildWaitMs))
+            return 7;
+        QTest::qWait(kGallerySettleMs);
+
+        std::vector<std::unique_ptr<QSignalSpy>> canvases;
+        watchCanvases(shown, canvases);
+        MixerCounts n = counts;
+        n.sends = page.sends;
+        int frame = 0;
+        QTimer feeder;
+        feeder.setInterval(kMeterFrameMs);
+        QObject::connect(&feeder, &QTimer::timeout, [&] { feedMixerFrame(hub, ++frame, n); });
+
+        const double idle = cpuShareOver(kGallerySpanMs);
+        const int paintsIdle = paintsSoFar(canvases);
+        feeder.start();
+        const double fed = cpuShareOver(kGallerySpanMs);
+        feeder.stop();
+        const int paintsFed = paintsSoFar(canvases) - paintsIdle;
+        int meters = 0;
+        int showing = 0;
+        countMeters(shown, QLatin1String(page.meterPrefix), meters, showing);
+        std::printf("%s%s %.3f %.3f %d %d %d %d %d %d\n", kMixerLine, page.name, idle, fed, showing, meters,
+                    int(canvases.size()), paintsIdle, paintsFed, frame);
+        std::fflush(stdout);
+    }
+    std::_Exit(0);
+}
+
 struct Row
 {
     const char* label;
@@ -312,6 +485,7 @@ private slots:
     void galleryMetering();
     void pageSwitch();
     void inputPageMetering();
+    void mixerPagesMetering();
     void cleanupTestCase();
 
 private:
@@ -479,6 +653,63 @@ void BenchUi::inputPageMetering()
     m_notes.append(QStringLiteral("goal: INPUT page metering adds < 5 % of one core"));
 }
 
+void BenchUi::mixerPagesMetering()
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("mixer-meters")});
+    if (!child.waitForFinished(2 * (2 * kGallerySpanMs + kGallerySettleMs) + 4 * kChildWaitMs)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const QByteArray err = child.readAllStandardError();
+    QMap<QString, QList<QByteArray>> pages;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        if (line.startsWith(kMixerLine)) {
+            const QList<QByteArray> fields = line.mid(int(std::strlen(kMixerLine))).simplified().split(' ');
+            pages.insert(QString::fromLatin1(fields.first()), fields.mid(1));
+        }
+    }
+    for (const char* page : {"MIXER", "ROUTING"}) {
+        const QList<QByteArray> fields = pages.value(QLatin1String(page));
+        QVERIFY2(fields.size() == 8, qPrintable(QStringLiteral("%1 (exit %2): %3")
+                                                    .arg(QLatin1String(page))
+                                                    .arg(child.exitCode())
+                                                    .arg(QString::fromLatin1(err))));
+        const double idle = fields.at(0).toDouble();
+        const double fed = fields.at(1).toDouble();
+        const int showing = fields.at(2).toInt();
+        const int meters = fields.at(3).toInt();
+        const int canvases = fields.at(4).toInt();
+        const int paintsIdle = fields.at(5).toInt();
+        const int paintsFed = fields.at(6).toInt();
+        const int frames = fields.at(7).toInt();
+        // Every meter on the page took the fed levels.
+        QVERIFY2(meters > 0, page);
+        QCOMPARE(showing, meters);
+        // The meters repaint no Canvas: no more paints fed than idle.
+        QVERIFY2(paintsFed <= paintsIdle,
+                 qPrintable(QStringLiteral("%1: %2 Canvas paints over %3 frames, %4 idle")
+                                .arg(QLatin1String(page))
+                                .arg(paintsFed)
+                                .arg(frames)
+                                .arg(paintsIdle)));
+        m_table.append({QStringLiteral("%1 page (VR-5K), %2 meters at 10 Hz").arg(QLatin1String(page)).arg(meters),
+                        fed - idle, "% core", -1});
+        m_notes.append(QStringLiteral("%1 page: one run, %2 s idle %3 then %2 s fed %4 % of one core; paints of "
+                                      "its %5 Canvas items idle %6, fed %7 over %8 frames")
+                           .arg(QLatin1String(page))
+                           .arg(kGallerySpanMs / 1000)
+                           .arg(idle, 0, 'f', 2)
+                           .arg(fed, 0, 'f', 2)
+                           .arg(canvases)
+                           .arg(paintsIdle)
+                           .arg(paintsFed)
+                           .arg(frames));
+    }
+    m_notes.append(QStringLiteral("goal: MIXER and ROUTING metering each add < 5 % of one core"));
+}
+
 void BenchUi::cleanupTestCase()
 {
     qInfo("bench_ui: screens under the software renderer");
@@ -508,6 +739,8 @@ int main(int argc, char** argv)
             return runPageSwitch(argc, argv);
         if (std::strcmp(argv[2], "input-meters") == 0)
             return runInputMetering(argc, argv);
+        if (std::strcmp(argv[2], "mixer-meters") == 0)
+            return runMixerMetering(argc, argv);
         return runStartup(argc, argv);
     }
     QCoreApplication app(argc, argv);
