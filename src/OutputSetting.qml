@@ -1,0 +1,847 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "ykqml"
+import "ykqml/SourceText.js" as SourceText
+import "Fader.js" as Taper
+
+// Full-window screen of one analog output: name, source and output meters,
+// EQ and delay tabs, fader, mute, group, limiter and phase. Opened by the
+// output page, which holds the output in its loader and takes the group, mute
+// and fader signals. Every control sends through the output model; what is
+// shown is what the device reported, and showing it sends nothing.
+Item {
+    id: screen
+    objectName: "outputSetting"
+
+    // This screen is laid out in the window-wide unit.
+    readonly property real ptSize: ptNoWide
+
+    // The output shown (0-based); the EQ and delay tabs read it by name.
+    readonly property int currentOutputNumber: outputSettingLoader.currentOutputNumber
+    readonly property int n: currentOutputNumber
+
+    // The output as the loader holds it now: the page's handler for a change
+    // of output runs before this screen's bindings have seen it.
+    function c() { return outputSettingLoader.currentOutputNumber }
+    function valueNow(list, fallback) {
+        var v = list[c()]
+        return v === undefined ? fallback : v
+    }
+
+    signal groupButtonClicked(bool enable)
+    signal muteClicked()
+    signal shuttlePressed()
+    signal shuttleReleased()
+    signal textFocusReleased()
+
+    property alias faderPressed: fader.faderPressed
+    readonly property alias text_dB: fader.text_dB
+    // The fader's value is being typed. Kept here rather than bound, so that
+    // it is already false when textFocusReleased() asks the group to follow.
+    property bool textFocus: false
+    // Send gate of the fader: shut while it takes a model value.
+    property bool faderCompFlag: false
+    // Added to both meter inputs so that they re-read their level.
+    property int dummy: 0
+    property bool tab_isEq: true
+
+    function channelValue(list, fallback) {
+        var v = list[n]
+        return v === undefined ? fallback : v
+    }
+
+    // A band value for the miniature: the integer of the text, the fallback
+    // for anything that is no number.
+    function intOf(text, fallback) {
+        var v = parseInt(text, 10)
+        return isFinite(v) ? v : fallback
+    }
+
+    // A whole-dB threshold text, NaN for anything else.
+    function thresholdOf(text) {
+        var t = String(text === undefined || text === null ? "" : text).trim()
+        return /^[-+]?\d+(\.\d*)?$/.test(t) ? Number(t) : NaN
+    }
+
+    // A stored fader text the fader can show; an output never reported (or
+    // reported in error) shows 0 dB rather than the previous output's level.
+    function faderStart(t) {
+        if (typeof t !== "string" || t === "" || t.toUpperCase().startsWith("ERR"))
+            return "0.0"
+        return t
+    }
+
+    // The level of the output's source: in direct mode Dante input n; in
+    // mixer mode the bus, Dante or analog input the routing names.
+    function sourceLevel(routing, mixer, mix, dante, analogPost) {
+        if (!mixer)
+            return channelValue(dante, -99.9)
+        var s = SourceText.sourceOf(routing)
+        var list = null
+        if (s !== null) {
+            switch (s.word) {
+            case "MIX": list = s.number <= g_num_mix_strip ? mix : null; break
+            case "DANTE": list = dante; break
+            case "ANALOG": list = analogPost; break
+            }
+        }
+        var v = list ? list[s.number - 1] : undefined
+        return v === undefined ? -99.9 : v
+    }
+
+    // Moves the fader as the group logic asks; the fader then sends.
+    function faderdBChange(dB) {
+        if (fader.set_dB === dB)
+            fader.showValue(dB)
+        else
+            fader.set_dB = dB
+    }
+
+    function stepFader(up) {
+        var v = up ? Taper.stepUp(fader.text_dB) : Taper.stepDown(fader.text_dB)
+        if (v !== null)
+            faderdBChange(v)
+    }
+
+    // The output changed: everything re-reads the model; nothing is sent.
+    function init() {
+        faderCompFlag = false
+        fader.showReported(faderStart(outputKH3P.anlgoutFader[c()]))
+        faderCompFlag = true
+        sourceMeter.meter.resetParam()
+        outMeter.meter.resetParam()
+        limiter.load(true)
+        initEq()
+    }
+
+    function initEq() {
+        if (typeof eqTab.init === "function")
+            eqTab.init()
+    }
+
+    // The page answers the change of output with init(); the tabs follow.
+    function goToOutput(k) {
+        if (nameField.activeFocus)
+            nameField.endEdit(false)
+        outputSettingLoader.currentOutputNumber = k
+        initEq()
+        delayTab.changeCurr()
+    }
+
+    onTab_isEqChanged: mainWindow.g_tab_isEq = tab_isEq
+
+    Component.onCompleted: {
+        tab_isEq = g_tab_isEq
+        limiter.load(true)
+        dummy = -1
+        dummy = 0
+        initEq()
+        inputKH3P.setPostMeterEnable(true)
+        inputKH3P.setDanteMeterEnable(true)
+        mixKH3P.setMeterEnable(true)
+    }
+
+    Component.onDestruction: {
+        inputKH3P.setPostMeterEnable(false)
+        inputKH3P.setDanteMeterEnable(false)
+        mixKH3P.setMeterEnable(false)
+    }
+
+    Connections {
+        target: outputKH3P
+        function onAnlgoutFaderChanged(i) {
+            if (i === screen.n && !fader.faderPressed)
+                fader.showReported(outputKH3P.anlgoutFader[screen.n])
+        }
+        function onAnlgoutLimiterThresholdChanged() {
+            if (!threshold.pressed)
+                limiter.load(false)
+        }
+    }
+
+    // Nothing under the screen shows or reacts while it is open.
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        onWheel: wheel.accepted = true
+    }
+
+    component Label12: Text {
+        textFormat: Text.PlainText
+        font.bold: true
+        font.pixelSize: 12 * ptSize
+        color: "white"
+    }
+
+    // On/off box of the detail screens: blue with a white "ON", grey with a
+    // black "OFF"; its hit area is 36 pt high.
+    component SwitchBox: Rectangle {
+        id: box
+        property bool m_on: false
+        property string textOn: "ON"
+        property string textOff: "OFF"
+        signal tapped()
+        width: 50 * ptSize
+        height: 20 * ptSize
+        radius: 3 * ptSize
+        color: m_on ? "#007cff" : "#959595"
+        Text {
+            anchors.centerIn: parent
+            text: box.m_on ? box.textOn : box.textOff
+            textFormat: Text.PlainText
+            font.pixelSize: 12 * ptSize
+            color: box.m_on ? "white" : "black"
+        }
+        MouseArea {
+            anchors.centerIn: parent
+            width: parent.width
+            height: 36 * ptSize
+            onClicked: box.tapped()
+        }
+    }
+
+    component StepButton: MouseArea {
+        id: stepButton
+        property real arrow: 0
+        width: 44 * ptSize
+        height: 44 * ptSize
+        Rectangle {
+            anchors.fill: parent
+            radius: 3 * ptSize
+            color: stepButton.pressed ? enableBlue : "#767676"
+        }
+        Image {
+            anchors.centerIn: parent
+            source: "Resource/up.svg"
+            width: 18 * ptSize
+            height: 18 * ptSize
+            sourceSize.width: width
+            rotation: stepButton.arrow
+        }
+    }
+
+    Rectangle {
+        id: frame
+        objectName: "frame"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 11 * ptSize
+        width: 1024 * ptSize
+        height: 722 * ptSize
+        radius: 10 * ptSize
+        color: "#292929"
+
+        // Title, output arrows, close box and name.
+        Image {
+            id: titleImage
+            objectName: "titleImage"
+            anchors.right: parent.right
+            source: "Resource/name.svg"
+            width: 350 * ptSize
+            height: 92 * ptSize
+            sourceSize.width: width
+
+            Text {
+                anchors.horizontalCenter: parent.left
+                anchors.horizontalCenterOffset: 65 * ptSize
+                y: 5 * ptSize
+                height: 16 * ptSize
+                verticalAlignment: Text.AlignVCenter
+                text: "ANALOG OUT"
+                textFormat: Text.PlainText
+                font.bold: true
+                font.pixelSize: 16 * ptSize
+                color: "white"
+            }
+            Text {
+                objectName: "outputNumber"
+                anchors.horizontalCenter: parent.left
+                anchors.horizontalCenterOffset: 65 * ptSize
+                y: 21 * ptSize
+                width: 50 * ptSize
+                height: 38 * ptSize
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: String(screen.n + 1)
+                textFormat: Text.PlainText
+                font.bold: true
+                font.pixelSize: 40 * ptSize
+                color: "white"
+            }
+
+            component Arrow: MouseArea {
+                id: arrow
+                property real turn: 0
+                width: 36 * ptSize
+                height: 36 * ptSize
+                y: 35 * ptSize - height / 2
+                Image {
+                    anchors.centerIn: parent
+                    source: "Resource/up.svg"
+                    height: (arrow.pressed ? 12 : 10) * ptSize
+                    width: height
+                    sourceSize.height: height
+                    rotation: arrow.turn
+                }
+            }
+            Arrow {
+                objectName: "prevArrow"
+                x: 15 * ptSize - width / 2
+                turn: 270
+                onClicked: screen.goToOutput(screen.n <= 0 ? g_num_output_strip - 1 : screen.n - 1)
+            }
+            Arrow {
+                objectName: "nextArrow"
+                x: 115 * ptSize - width / 2
+                turn: 90
+                onClicked: screen.goToOutput(screen.n >= g_num_output_strip - 1 ? 0 : screen.n + 1)
+            }
+
+            MouseArea {
+                id: closeBox
+                objectName: "btn_close"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 10 * ptSize
+                width: 72 * ptSize
+                height: 40 * ptSize
+                onClicked: outputSettingLoader.active = false
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 5 * ptSize
+                    color: "transparent"
+                    border.width: 1 * ptSize
+                    border.color: "#646464"
+                }
+                Image {
+                    anchors.centerIn: parent
+                    source: "Resource/close.svg"
+                    width: (closeBox.pressed ? 23 : 20) * ptSize
+                    height: width
+                    sourceSize.width: width
+                }
+            }
+
+            Rectangle {
+                x: (nameField.activeFocus ? 8 : 10) * ptSize
+                y: (nameField.activeFocus ? 59 : 61) * ptSize
+                width: (nameField.activeFocus ? 334 : 330) * ptSize
+                height: (nameField.activeFocus ? 26 : 22) * ptSize
+                color: "#969696"
+                border.width: nameField.activeFocus ? 2 * ptSize : 0
+                border.color: "#007cff"
+            }
+            // No length limit here: the model cuts the name to what the
+            // device takes.
+            W74TextInput {
+                id: nameField
+                objectName: "nameField"
+                x: 18 * ptSize
+                y: 61 * ptSize
+                width: 314 * ptSize
+                height: 22 * ptSize
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+                font.weight: Font.Medium
+                font.pixelSize: 16 * ptSize
+                color: "black"
+                maximumLength: 32767
+                m_bind_text: screen.channelValue(outputKH3P.anlgoutName, "")
+                m_f_kuuhaku_modoshi: true
+
+                function enterOrReturn() { outputKH3P.setAnlgoutName(screen.n, text) }
+
+                Text {
+                    objectName: "namePlaceholder"
+                    anchors.fill: parent
+                    verticalAlignment: Text.AlignVCenter
+                    visible: nameField.text === "" && !nameField.activeFocus
+                    text: "Enter ANALOG OUT " + (screen.n + 1) + " name"
+                    textFormat: Text.PlainText
+                    font: nameField.font
+                    color: "#666666"
+                }
+            }
+        }
+
+        InputSettingMeter {
+            id: sourceMeter
+            objectName: "sourceMeter"
+            x: 36 * ptSize
+            y: 178 * ptSize
+            label: ""
+            level: screen.sourceLevel(screen.channelValue(outputKH3P.anlgoutRouting, ""),
+                                      systemKH3P.mixermode, mixKH3P.mixMeterData,
+                                      inputKH3P.danteinMeterData, inputKH3P.anlginPostMeterData)
+                   + screen.dummy
+
+            Text {
+                readonly property string routing: screen.channelValue(outputKH3P.anlgoutRouting, "")
+                objectName: "routingText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -49 * ptSize
+                text: routing
+                textFormat: Text.PlainText
+                font.bold: true
+                font.pixelSize: (routing === "DISCONNECT" ? 11 : 12) * ptSize
+                color: "white"
+            }
+        }
+
+        InputSettingMeter {
+            id: outMeter
+            objectName: "outputMeter"
+            x: 971 * ptSize
+            y: 178 * ptSize
+            label: ""
+            level: screen.channelValue(outputKH3P.anlgoutMeterData, -99.9) + screen.dummy
+        }
+
+        // EQ and delay tabs.
+        Image {
+            id: tabImage
+            objectName: "tabImage"
+            x: 77 * ptSize
+            y: 129 * ptSize
+            width: 669 * ptSize
+            height: 585 * ptSize
+            sourceSize.width: width
+            source: screen.tab_isEq ? "Resource/inputSetting/comp.svg" : "Resource/inputSetting/eq.svg"
+
+            readonly property bool eqOn: screen.channelValue(outputKH3P.anlgoutEqEnable, false) === true
+            readonly property bool delayOn: screen.channelValue(outputKH3P.anlgoutDelayEnable, false) === true
+
+            OutputSettingEq {
+                id: eqTab
+                objectName: "eqTab"
+                anchors.fill: parent
+                visible: screen.tab_isEq
+            }
+            OutputSettingDelay {
+                id: delayTab
+                objectName: "delayTab"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 104 * ptSize
+                visible: !screen.tab_isEq
+                m_channel: screen.n
+            }
+
+            MouseArea {
+                objectName: "tabSwitch"
+                x: (screen.tab_isEq ? 410 : 0) * ptSize
+                width: 180 * ptSize
+                height: 40 * ptSize
+                onClicked: screen.tab_isEq = !screen.tab_isEq
+            }
+
+            component TabLabel: Text {
+                property bool shown: false
+                y: 12 * ptSize
+                textFormat: Text.PlainText
+                font.bold: true
+                font.pixelSize: (Qt.platform.os === "osx" || Qt.platform.os === "ios" ? 15 : 16) * ptSize
+                color: "white"
+                opacity: shown ? 1 : 0.3
+            }
+            TabLabel { x: 10 * ptSize; text: "EQUALIZER"; shown: screen.tab_isEq }
+            TabLabel { x: 420 * ptSize; text: "DELAY"; shown: !screen.tab_isEq }
+
+            Rectangle {
+                objectName: "eqThumb"
+                x: 102 * ptSize
+                y: 14 * ptSize
+                width: 76 * ptSize
+                height: 21 * ptSize
+                visible: !screen.tab_isEq
+                color: tabImage.eqOn ? enableBlue : disableGray
+                border.width: 1
+                border.color: color
+                OutputEqGraph {
+                    function g(list) { return screen.intOf(screen.channelValue(list, ""), 0) }
+                    function f(list, fallback) { return screen.intOf(screen.channelValue(list, ""), fallback) }
+                    anchors.fill: parent
+                    anchors.margins: 1
+                    lowCutFilter: screen.channelValue(outputKH3P.anlgoutEqLowcut, false) === true
+                    highCutFilter: screen.channelValue(outputKH3P.anlgoutEqHighcut, false) === true
+                    lowGain: g(outputKH3P.anlgoutEqLowGain)
+                    lowFreq: f(outputKH3P.anlgoutEqLowFreq, 80)
+                    gain1: g(outputKH3P.anlgoutEq1Gain)
+                    gain2: g(outputKH3P.anlgoutEq2Gain)
+                    gain3: g(outputKH3P.anlgoutEq3Gain)
+                    gain4: g(outputKH3P.anlgoutEq4Gain)
+                    gain5: g(outputKH3P.anlgoutEq5Gain)
+                    gain6: g(outputKH3P.anlgoutEq6Gain)
+                    gain7: g(outputKH3P.anlgoutEq7Gain)
+                    gain8: g(outputKH3P.anlgoutEq8Gain)
+                    freq1: f(outputKH3P.anlgoutEq1Freq, 100)
+                    freq2: f(outputKH3P.anlgoutEq2Freq, 175)
+                    freq3: f(outputKH3P.anlgoutEq3Freq, 300)
+                    freq4: f(outputKH3P.anlgoutEq4Freq, 600)
+                    freq5: f(outputKH3P.anlgoutEq5Freq, 1000)
+                    freq6: f(outputKH3P.anlgoutEq6Freq, 1800)
+                    freq7: f(outputKH3P.anlgoutEq7Freq, 3200)
+                    freq8: f(outputKH3P.anlgoutEq8Freq, 5500)
+                    q1: screen.channelValue(outputKH3P.anlgoutEq1Q, 2)
+                    q2: screen.channelValue(outputKH3P.anlgoutEq2Q, 2)
+                    q3: screen.channelValue(outputKH3P.anlgoutEq3Q, 2)
+                    q4: screen.channelValue(outputKH3P.anlgoutEq4Q, 2)
+                    q5: screen.channelValue(outputKH3P.anlgoutEq5Q, 2)
+                    q6: screen.channelValue(outputKH3P.anlgoutEq6Q, 2)
+                    q7: screen.channelValue(outputKH3P.anlgoutEq7Q, 2)
+                    q8: screen.channelValue(outputKH3P.anlgoutEq8Q, 2)
+                    highGain: g(outputKH3P.anlgoutEqHighGain)
+                    highFreq: f(outputKH3P.anlgoutEqHighFreq, 10000)
+                }
+            }
+
+            SwitchBox {
+                objectName: "eqSwitch"
+                x: 197 * ptSize
+                y: 15 * ptSize
+                m_on: tabImage.eqOn
+                onTapped: outputKH3P.setAnlgoutEqEnable(screen.n, !m_on)
+            }
+            SwitchBox {
+                objectName: "delaySwitch"
+                x: 605 * ptSize
+                y: 15 * ptSize
+                m_on: tabImage.delayOn
+                onTapped: outputKH3P.setAnlgoutDelayEnable(screen.n, !m_on)
+            }
+        }
+
+        // Fader with its value box, step buttons, mute and group.
+        Rectangle {
+            x: fader.x
+            y: fader.y
+            width: fader.width + 4 * ptSize
+            height: 32 * ptSize
+            color: "black"
+            Text {
+                anchors.left: parent.right
+                anchors.leftMargin: 2 * ptSize
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 8 * ptSize
+                text: "dB"
+                textFormat: Text.PlainText
+                font.pixelSize: 9 * ptSize
+                color: "#767676"
+            }
+        }
+        Fader {
+            id: fader
+            objectName: "fader"
+            x: 753 * ptSize
+            y: 126 * ptSize
+            width: 54 * ptSize
+            height: 536 * ptSize
+            margin: 8 * ptSize
+            mizoColor: "#000000"
+
+            onFaderValueChanged: {
+                if (screen.faderCompFlag)
+                    outputKH3P.setAnlgoutFader(screen.n, Taper.isMinusInf(text_dB) ? "-INF" : text_dB)
+            }
+            onShuttlePressed: {
+                screen.textFocus = m_text_db.activeFocus
+                screen.shuttlePressed()
+            }
+            onShuttleReleased: screen.shuttleReleased()
+            onTextFocusReleased: {
+                screen.textFocus = false
+                screen.textFocusReleased()
+            }
+
+            Component.onCompleted: {
+                showReported(screen.faderStart(outputKH3P.anlgoutFader[screen.n]))
+                screen.faderCompFlag = true
+            }
+        }
+
+        StepButton {
+            objectName: "faderUp"
+            x: 808 * ptSize
+            y: 542 * ptSize
+            onClicked: {
+                screen.shuttlePressed()
+                screen.stepFader(true)
+                screen.shuttleReleased()
+            }
+        }
+        StepButton {
+            objectName: "faderDown"
+            x: 808 * ptSize
+            y: 596 * ptSize
+            arrow: 180
+            onClicked: {
+                screen.shuttlePressed()
+                screen.stepFader(false)
+                screen.shuttleReleased()
+            }
+        }
+
+        Label12 {
+            anchors.horizontalCenter: muteButton.horizontalCenter
+            anchors.bottom: muteButton.top
+            anchors.bottomMargin: -6 * ptSize
+            text: "MUTE"
+            font.pixelSize: 10 * ptSize
+        }
+        MouseArea {
+            id: muteButton
+            objectName: "muteButton"
+            x: 766 * ptSize + 14 * ptSize - width / 2
+            y: 690 * ptSize - height / 2
+            width: 36 * ptSize
+            height: 36 * ptSize
+            onClicked: screen.muteClicked()
+            Image {
+                objectName: "muteImage"
+                anchors.centerIn: parent
+                width: 28 * ptSize
+                height: 20 * ptSize
+                sourceSize.width: width
+                source: screen.channelValue(outputKH3P.anlgoutMute, false) === true
+                        ? "Resource/KH_mute-ON.svg" : "Resource/KH_mute-OFF.svg"
+            }
+        }
+
+        ToggleView {
+            id: groupButton
+            objectName: "groupButton"
+            x: 808 * ptSize
+            y: 680 * ptSize
+            width: 44 * ptSize
+            height: 25 * ptSize
+            radius: 3 * ptSize
+            text: "GROUP"
+            font.bold: true
+            font.pixelSize: 11 * ptSize
+            enable: outputModel.count > screen.n && outputModel.get(screen.n).group === true
+            MouseArea {
+                anchors.fill: parent
+                onClicked: screen.groupButtonClicked(!groupButton.enable)
+            }
+        }
+
+        // Limiter: switch, threshold (0 at the top, -54 at the bottom), lamp.
+        Rectangle {
+            id: limiter
+            objectName: "limiter"
+            x: 858 * ptSize
+            y: 129 * ptSize
+            width: 85 * ptSize
+            height: 511 * ptSize
+            radius: 5 * ptSize
+            color: "#5a5a5a"
+            border.width: 2 * ptSize
+            border.color: "black"
+
+            // The model's threshold on the slider, sent nowhere. A text that
+            // is no number leaves the slider, except on another output, whose
+            // unread threshold shows 0 rather than the previous output's.
+            function load(newOutput) {
+                if (thresholdField.activeFocus && newOutput)
+                    thresholdField.endEdit(true)
+                var v = screen.thresholdOf(screen.valueNow(outputKH3P.anlgoutLimiterThreshold, ""))
+                if (isFinite(v))
+                    threshold.value = v
+                else if (newOutput)
+                    threshold.value = 0
+            }
+
+            function send() {
+                outputKH3P.setAnlgoutLimiterThreshold(screen.c(), String(Math.round(threshold.value)))
+            }
+
+            // A button step: only a value that moved goes out.
+            function step(up) {
+                var before = threshold.value
+                if (up)
+                    threshold.increase()
+                else
+                    threshold.decrease()
+                if (threshold.value !== before)
+                    send()
+            }
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 12 * ptSize
+                text: "LIMITER"
+                textFormat: Text.PlainText
+                font.bold: true
+                font.pixelSize: 16 * ptSize
+                color: "white"
+            }
+            SwitchBox {
+                objectName: "limiterSwitch"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 39 * ptSize
+                m_on: screen.channelValue(outputKH3P.anlgoutLimiterEnable, false) === true
+                onTapped: outputKH3P.setAnlgoutLimiterEnable(screen.n, !m_on)
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 97 * ptSize
+                text: "THRESHOLD"
+                textFormat: Text.PlainText
+                font.weight: Font.Medium
+                font.pixelSize: 12 * ptSize
+                color: "white"
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 117 * ptSize
+                width: 44 * ptSize
+                height: 29 * ptSize
+                color: "black"
+                W74TextInput {
+                    id: thresholdField
+                    objectName: "thresholdField"
+                    anchors.fill: parent
+                    horizontalAlignment: TextInput.AlignHCenter
+                    verticalAlignment: TextInput.AlignVCenter
+                    font.weight: Font.Medium
+                    font.pixelSize: 14 * ptSize
+                    color: "white"
+                    maximumLength: 3
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    validator: RegularExpressionValidator {
+                        regularExpression: /0|-[1-4][0-9]|-5[0-4]|-[1-9]/
+                    }
+                    m_bind_text: String(Math.round(threshold.value))
+                    m_f_kuuhaku_modoshi: true
+
+                    function enterOrReturn() {
+                        threshold.value = Number(text)
+                        outputKH3P.setAnlgoutLimiterThreshold(screen.n, text)
+                    }
+
+                    WakuTF {}
+                }
+                Text {
+                    anchors.left: parent.right
+                    anchors.leftMargin: 2 * ptSize
+                    anchors.bottom: parent.bottom
+                    text: "dB"
+                    textFormat: Text.PlainText
+                    font.pixelSize: 9 * ptSize
+                    color: "#b4b4b4"
+                }
+            }
+            Repeater {
+                model: [[160, "0"], [280, "-54"]]
+                Text {
+                    anchors.right: parent.horizontalCenter
+                    anchors.rightMargin: 10 * ptSize
+                    y: modelData[0] * ptSize - height / 2
+                    text: modelData[1]
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12 * ptSize
+                    color: "#b4b4b4"
+                }
+            }
+            Slider {
+                id: threshold
+                objectName: "threshold"
+                readonly property real handleLength: 17 * ptSize
+                readonly property real trackLength: availableHeight - handleLength
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height / 2 - 35 * ptSize - height / 2
+                width: 30 * ptSize
+                height: 120 * ptSize + handleLength
+                padding: 0
+                orientation: Qt.Vertical
+                from: -54
+                to: 0
+                stepSize: 1
+                snapMode: Slider.SnapAlways
+
+                // Drags and the slider's own keys.
+                onMoved: limiter.send()
+
+                background: Item {
+                    Rectangle {
+                        x: (threshold.width - width) / 2
+                        y: threshold.handleLength / 2
+                        width: 6 * ptSize
+                        height: threshold.trackLength
+                        color: "black"
+                        Rectangle {
+                            width: parent.width
+                            height: threshold.visualPosition * parent.height
+                            color: "#5d5d5d"
+                        }
+                    }
+                }
+                // The trim pointer turned across the groove.
+                handle: Image {
+                    x: (threshold.width - width) / 2
+                    y: threshold.visualPosition * threshold.trackLength + threshold.handleLength / 2 - height / 2
+                    width: 17 * ptSize
+                    height: 30 * ptSize
+                    sourceSize.width: width
+                    source: "Resource/inputSetting/TRIM_point.svg"
+                    rotation: 90
+                }
+            }
+            StepButton {
+                objectName: "thresholdUp"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 299 * ptSize
+                onClicked: limiter.step(true)
+            }
+            StepButton {
+                objectName: "thresholdDown"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 355 * ptSize
+                arrow: 180
+                onClicked: limiter.step(false)
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: limiterLamp.top
+                anchors.bottomMargin: 3 * ptSize
+                text: "LIMITER"
+                textFormat: Text.PlainText
+                font.bold: true
+                font.pixelSize: 12 * ptSize
+                color: "white"
+            }
+            Rectangle {
+                id: limiterLamp
+                objectName: "limiterLamp"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 464 * ptSize
+                width: 17 * ptSize
+                height: 17 * ptSize
+                border.width: 2 * ptSize
+                border.color: "black"
+                color: screen.channelValue(outputKH3P.anlgoutLimiterIndicator, false) === true ? "#D0352E" : "#300000"
+            }
+        }
+
+        Label12 {
+            anchors.horizontalCenter: phaseBox.horizontalCenter
+            anchors.bottom: phaseBox.top
+            anchors.bottomMargin: 2 * ptSize
+            text: "PHASE"
+            font.pixelSize: 10 * ptSize
+        }
+        SwitchBox {
+            id: phaseBox
+            objectName: "phaseButton"
+            anchors.horizontalCenter: limiter.horizontalCenter
+            y: 680 * ptSize
+            height: 25 * ptSize
+            m_on: screen.channelValue(outputKH3P.anlgoutPhase, false) === true
+            textOn: "\u03a6"
+            textOff: "\u03a6"
+            onTapped: outputKH3P.setAnlgoutPhase(screen.n, !m_on)
+        }
+    }
+}

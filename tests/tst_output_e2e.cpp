@@ -1,0 +1,227 @@
+#include "uidriver.h"
+#include "uiresources.h"
+#include "uiwalk.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSequentialIterable>
+#include <QtTest>
+
+namespace {
+
+constexpr int kReadyWaitMs = 120000;
+
+QRegularExpression exactly(const QString& item)
+{
+    return QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(item) + QLatin1Char('$'));
+}
+
+} // namespace
+
+// The OUTPUT page with product timings against the virtual devices: the
+// VQ-7K's strips and output screen, then the ZN-7K's AES strips. Every output
+// and EQ key of the virtual mixer reads "ERR1" until a SET adds it, so values
+// are typed or picked from lists, never stepped from a start value.
+class TestOutputE2e : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { initUiResources(); }
+    void outputPage();
+
+private:
+    void login(const QString& address, const char* flag);
+    void showOutputPage();
+    void outputBox();
+    void aesBox();
+    // The element of an output model list property.
+    QVariant model(const char* property, int index) const;
+    void typeInto(QQuickItem* field, const QString& text);
+    // Picks entry index from a combo box's list.
+    void pick(QQuickItem* box, int index);
+    int countSent(const QRegularExpression& pattern, int from = 0) const;
+    QQuickItem* screen() const { return uiwalk::screenOf(m_ui->find(QStringLiteral("outputSettingLoader"))); }
+
+    UiDriver* m_ui = nullptr;
+    QObject* m_output = nullptr;
+};
+
+QVariant TestOutputE2e::model(const char* property, int index) const
+{
+    const QVariant list = m_output->property(property);
+    if (!list.canConvert<QVariantList>())
+        return QVariant();
+    const QSequentialIterable items = list.value<QSequentialIterable>();
+    return index < items.size() ? items.at(index) : QVariant();
+}
+
+void TestOutputE2e::typeInto(QQuickItem* field, const QString& text)
+{
+    QVERIFY(field);
+    QVERIFY(uiwalk::click(field));
+    QTRY_VERIFY(field->hasActiveFocus());
+    QMetaObject::invokeMethod(field, "selectAll");
+    m_ui->key(Qt::Key_Backspace);
+    for (const QChar ch : text)
+        QTest::keyClick(m_ui->window(), ch.toLatin1());
+    m_ui->key(Qt::Key_Return);
+    QTRY_VERIFY(!field->hasActiveFocus());
+}
+
+void TestOutputE2e::pick(QQuickItem* box, int index)
+{
+    QVERIFY(box);
+    QObject* popup = box->property("popup").value<QObject*>();
+    QVERIFY(popup);
+    QVERIFY(uiwalk::click(box));
+    QTRY_VERIFY(popup->property("opened").toBool());
+    auto* list = popup->property("contentItem").value<QQuickItem*>();
+    QVERIFY(list);
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index))
+                && row);
+    QVERIFY(uiwalk::click(row));
+    QTRY_VERIFY(!popup->property("visible").toBool());
+}
+
+int TestOutputE2e::countSent(const QRegularExpression& pattern, int from) const
+{
+    const QStringList sent = m_ui->sentItems();
+    int n = 0;
+    for (int i = from; i < sent.size(); ++i)
+        n += pattern.match(sent[i]).hasMatch() ? 1 : 0;
+    return n;
+}
+
+// A virtual device listed and tapped, logged in and read.
+void TestOutputE2e::login(const QString& address, const char* flag)
+{
+    m_ui->listVirtual(address);
+    const QString rowName = QStringLiteral("row_") + address;
+    QTRY_VERIFY(m_ui->item(rowName));
+    QQuickItem* row = m_ui->item(rowName);
+    QTRY_VERIFY_WITH_TIMEOUT(!row->property("m_busy").toBool(), 10000);
+    QVERIFY(uiwalk::click(uiwalk::item(row, QStringLiteral("tap_") + address)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_ui->window()->property(flag).toBool(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_ui->find(QStringLiteral("mu"))->property("visible").toBool(), kReadyWaitMs);
+    QTRY_VERIFY(!m_ui->find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+}
+
+void TestOutputE2e::showOutputPage()
+{
+    if (!m_ui->item(QStringLiteral("page_OUTPUT")))
+        QVERIFY(m_ui->click(QStringLiteral("tab_OUTPUT")));
+    QTRY_VERIFY(m_ui->item(QStringLiteral("page_OUTPUT")));
+}
+
+// VQ-7K: a typed strip level and delay, then output 1's screen: opening sends
+// no stored value back, a band frequency picked from its list goes out.
+void TestOutputE2e::outputBox()
+{
+    login(QStringLiteral("127.0.0.3"), "g_f_vq7k");
+    // An output box opens on its outputs.
+    QTRY_VERIFY(m_ui->item(QStringLiteral("page_OUTPUT")));
+    QTRY_VERIFY(m_ui->item(QStringLiteral("outStrip3")) && m_ui->item(QStringLiteral("outStrip3"))->isVisible());
+
+    QQuickItem* strip2 = m_ui->item(QStringLiteral("outStrip1"));
+    typeInto(uiwalk::item(uiwalk::item(strip2, QStringLiteral("fader")), QStringLiteral("dbText")),
+             QStringLiteral("-10"));
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGOUT/2/FADER:-10.0"))));
+
+    QQuickItem* strip1 = m_ui->item(QStringLiteral("outStrip0"));
+    typeInto(uiwalk::item(strip1, QStringLiteral("delayField")), QStringLiteral("12.5"));
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGOUT/1/DELAY/TIME:12.50"))));
+    QTRY_COMPARE(model("anlgoutDelayTime", 0).toString(), QStringLiteral("12.50"));
+
+    const int before = m_ui->sentItems().size();
+    QVERIFY(uiwalk::click(uiwalk::item(strip1, QStringLiteral("eqBox"))));
+    QTRY_VERIFY(screen());
+    QCOMPARE(screen()->property("currentOutputNumber").toInt(), 0);
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("DANTEIN/1/METER:ON"))));
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("MIX/1/METER:ON"))));
+    QTRY_COMPARE(uiwalk::item(screen(), QStringLiteral("delayField"))->property("text").toString(),
+                 QStringLiteral("12.50"));
+
+    QQuickItem* eq = uiwalk::item(screen(), QStringLiteral("eqTab"));
+    if (!eq->isVisible())
+        QVERIFY(uiwalk::click(uiwalk::item(screen(), QStringLiteral("tabSwitch"))));
+    QTRY_VERIFY(eq->isVisible());
+    QVERIFY(uiwalk::click(uiwalk::item(uiwalk::item(eq, QStringLiteral("band3")), QStringLiteral("bandArea"))));
+    QTRY_COMPARE(eq->property("eqFocus").toInt(), 3);
+    // 350 Hz is the 16th of the 64 frequencies.
+    pick(uiwalk::item(eq, QStringLiteral("freq3")), 15);
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGOUT/1/EQ/3/FREQ:350"))));
+    QTRY_COMPARE(model("anlgoutEq3Freq", 0).toString(), QStringLiteral("350"));
+    QCOMPARE(countSent(QRegularExpression(QStringLiteral("^ANLGOUT/1/(FADER|LIMIT/THRE|DELAY/TIME):")), before), 0);
+
+    QVERIFY(uiwalk::click(uiwalk::item(screen(), QStringLiteral("btn_close"))));
+    QTRY_VERIFY(!screen());
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("DANTEIN/1/METER:OFF"))));
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("MIX/1/METER:OFF"))));
+}
+
+// ZN-7K at 96 kHz: two AES strips; the device's reports after a fader drag
+// are shown, not sent back.
+void TestOutputE2e::aesBox()
+{
+    login(QStringLiteral("127.0.0.7"), "g_f_zn7k");
+    showOutputPage();
+    QTRY_VERIFY(m_ui->item(QStringLiteral("outStrip1")) && m_ui->item(QStringLiteral("outStrip1"))->isVisible());
+    QVERIFY(!m_ui->item(QStringLiteral("outStrip2"))->isVisible());
+    QCOMPARE(m_ui->window()->property("g_num_output_strip").toInt(), 2);
+
+    QQuickItem* fader = uiwalk::item(m_ui->item(QStringLiteral("outStrip0")), QStringLiteral("fader"));
+    QQuickItem* knob = uiwalk::item(fader, QStringLiteral("knob"));
+    QVERIFY(knob);
+    QPoint at = knob->mapToScene(QPointF(knob->width() / 2, knob->height() / 2)).toPoint();
+    QTest::mousePress(m_ui->window(), Qt::LeftButton, Qt::NoModifier, at);
+    for (int i = 0; i < 6; ++i) {
+        at.ry() += 15;
+        QTest::mouseMove(m_ui->window(), at);
+    }
+    QTest::mouseRelease(m_ui->window(), Qt::LeftButton, Qt::NoModifier, at);
+    const QRegularExpression faderItem(QStringLiteral("^AESOUT/1/FADER:"));
+    QVERIFY(m_ui->waitSent(faderItem));
+    const QString last = fader->property("text_dB").toString();
+    const QString lastSent = last.startsWith(QLatin1String("-inf")) ? QStringLiteral("-INF") : last;
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("AESOUT/1/FADER:") + lastSent)));
+    const int drags = countSent(faderItem);
+
+    // Every report of the drag is in once the mute's own report is.
+    QVERIFY(uiwalk::click(uiwalk::item(m_ui->item(QStringLiteral("outStrip0")), QStringLiteral("mute"))));
+    QVERIFY(m_ui->waitSent(QRegularExpression(QStringLiteral("^AESOUT/1/MUTE:"))));
+    QTRY_VERIFY(model("aesoutMute", 0).toBool());
+    QTRY_COMPARE(model("aesoutFader", 0).toString(), lastSent);
+    QCOMPARE(countSent(faderItem), drags);
+    QCOMPARE(fader->property("text_dB").toString(), last);
+}
+
+void TestOutputE2e::outputPage()
+{
+    UiDriver ui;
+    m_ui = &ui;
+    QVERIFY(ui.load());
+    ui.window()->resize(1024, 748);
+    m_output = ui.startup().engine().rootContext()->contextProperty(QStringLiteral("outputKH3P")).value<QObject*>();
+    QVERIFY(m_output);
+    QObject* mu = ui.find(QStringLiteral("mu"));
+    QVERIFY(mu);
+    QTRY_VERIFY_WITH_TIMEOUT(mu->property("visible").toBool(), kReadyWaitMs);
+    QTRY_VERIFY(!ui.find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+
+    outputBox();
+    if (QTest::currentTestFailed())
+        return;
+    aesBox();
+    if (QTest::currentTestFailed())
+        return;
+
+    QTimer::singleShot(0, this, [&ui] { ui.startup().closeMainWindow(); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+QTEST_MAIN(TestOutputE2e)
+#include "tst_output_e2e.moc"

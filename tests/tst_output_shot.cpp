@@ -1,0 +1,146 @@
+#include "uidriver.h"
+#include "uiresources.h"
+#include "uiwalk.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QtTest>
+
+namespace {
+
+constexpr int kReadyWaitMs = 60000;
+
+// Distinct colours in a sample grid of the picture; a blank or failed frame
+// has one.
+int colourCount(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+} // namespace
+
+// Pictures of the OUTPUT page on the virtual VQ-7K and ZN-7K, and of the
+// output channel screen on both tabs, for a person to look at; each is
+// checked for its size and for holding more than one colour.
+class TestOutputShot : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void outputBoxPage();
+    void channelScreen();
+    void aesPage();
+
+private:
+    void login(const QString& address, const char* flag);
+    void shoot(const QString& file);
+    QQuickItem* screen() const;
+    std::unique_ptr<UiDriver> m_ui;
+};
+
+void TestOutputShot::initTestCase()
+{
+    initUiResources();
+    m_ui = std::make_unique<UiDriver>();
+    QVERIFY(m_ui->load());
+    m_ui->window()->resize(1024, 748);
+    QTRY_COMPARE(m_ui->window()->contentItem()->size(), QSizeF(1024, 748));
+    QObject* mu = m_ui->find(QStringLiteral("mu"));
+    QVERIFY(mu);
+    QTRY_VERIFY_WITH_TIMEOUT(mu->property("visible").toBool(), kReadyWaitMs);
+    QTRY_VERIFY(!m_ui->find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+}
+
+void TestOutputShot::cleanupTestCase()
+{
+    m_ui.reset();
+}
+
+QQuickItem* TestOutputShot::screen() const
+{
+    return uiwalk::screenOf(m_ui->find(QStringLiteral("outputSettingLoader")));
+}
+
+void TestOutputShot::shoot(const QString& file)
+{
+    QQuickWindow* w = m_ui->window();
+    QTest::qWait(0);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QImage image;
+    QVERIFY2(m_ui->grab(file, &image), qPrintable(file));
+    const QSize expected = w->size() * w->effectiveDevicePixelRatio();
+    QCOMPARE(image.size(), expected);
+    QVERIFY2(colourCount(image) > 2, qPrintable(file));
+}
+
+void TestOutputShot::login(const QString& address, const char* flag)
+{
+    m_ui->listVirtual(address);
+    const QString rowName = QStringLiteral("row_") + address;
+    QTRY_VERIFY(m_ui->item(rowName));
+    QQuickItem* row = m_ui->item(rowName);
+    // The list's own test login of the new row ends first.
+    QTRY_VERIFY_WITH_TIMEOUT(!row->property("m_busy").toBool(), 10000);
+    QVERIFY(uiwalk::click(uiwalk::item(row, QStringLiteral("tap_") + address)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_ui->window()->property(flag).toBool(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_ui->find(QStringLiteral("mu"))->property("visible").toBool(), kReadyWaitMs);
+    QTRY_VERIFY(!m_ui->find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+}
+
+// The virtual VQ-7K opens on its four output strips.
+void TestOutputShot::outputBoxPage()
+{
+    login(QStringLiteral("127.0.0.3"), "g_f_vq7k");
+    QTRY_VERIFY(m_ui->item(QStringLiteral("page_OUTPUT")));
+    QTRY_VERIFY(m_ui->item(QStringLiteral("outStrip3")) && m_ui->item(QStringLiteral("outStrip3"))->isVisible());
+    shoot(QStringLiteral("output_vq7k.png"));
+}
+
+void TestOutputShot::channelScreen()
+{
+    QQuickItem* strip = m_ui->item(QStringLiteral("outStrip1"));
+    QVERIFY(strip);
+    QVERIFY(uiwalk::click(uiwalk::item(strip, QStringLiteral("eqBox"))));
+    QTRY_VERIFY(screen());
+    QCOMPARE(screen()->property("currentOutputNumber").toInt(), 1);
+    // The screen takes the whole window: no tab bar, no device browser.
+    QTRY_VERIFY(!m_ui->item(QStringLiteral("mu"))->isVisible());
+    QVERIFY(!m_ui->item(QStringLiteral("hu"))->isVisible());
+    QQuickItem* eq = uiwalk::item(screen(), QStringLiteral("eqTab"));
+    QQuickItem* delay = uiwalk::item(screen(), QStringLiteral("delayTab"));
+    QVERIFY(eq && delay);
+    if (!eq->isVisible())
+        QVERIFY(uiwalk::click(uiwalk::item(screen(), QStringLiteral("tabSwitch"))));
+    QTRY_VERIFY(eq->isVisible());
+    QVERIFY(uiwalk::click(uiwalk::item(uiwalk::item(eq, QStringLiteral("band3")), QStringLiteral("bandArea"))));
+    QTRY_COMPARE(eq->property("eqFocus").toInt(), 3);
+    shoot(QStringLiteral("outputsetting_eq.png"));
+
+    QVERIFY(uiwalk::click(uiwalk::item(screen(), QStringLiteral("tabSwitch"))));
+    QTRY_VERIFY(delay->isVisible());
+    shoot(QStringLiteral("outputsetting_delay.png"));
+
+    QVERIFY(uiwalk::click(uiwalk::item(screen(), QStringLiteral("btn_close"))));
+    QTRY_VERIFY(!screen());
+}
+
+// The virtual ZN-7K: AES strips, the analog controls covered.
+void TestOutputShot::aesPage()
+{
+    login(QStringLiteral("127.0.0.7"), "g_f_zn7k");
+    if (!m_ui->item(QStringLiteral("page_OUTPUT")))
+        QVERIFY(m_ui->click(QStringLiteral("tab_OUTPUT")));
+    QTRY_VERIFY(m_ui->item(QStringLiteral("page_OUTPUT")));
+    QTRY_VERIFY(m_ui->item(QStringLiteral("outStrip1")) && m_ui->item(QStringLiteral("outStrip1"))->isVisible());
+    shoot(QStringLiteral("output_zn7k.png"));
+}
+
+QTEST_MAIN(TestOutputShot)
+#include "tst_output_shot.moc"
