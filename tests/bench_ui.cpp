@@ -13,6 +13,8 @@
 // MIXER and ROUTING pages: the virtual VR-5K in mixer mode, each page idle,
 // then with every bus, analog and Dante input meter the device has fed at
 // 10 Hz, in one child; Canvas repaints counted over both spans.
+// OUTPUT: the virtual VQ-7K's page, then its output channel screen open,
+// the same way, with every output meter fed as well.
 #include "login/ssdpreply.h"
 #include "login/udpyk.h"
 #include "models/communication.h"
@@ -296,10 +298,11 @@ int runInputMetering(int argc, char** argv)
     std::_Exit(0);
 }
 
-// MIXER and ROUTING metering: one line per page, "page idle fed showing
-// shown canvases paintsIdle paintsFed frames".
-const char kMixerLine[] = "mixer-share ";
+// Page metering on a virtual device: one line per page, "page idle fed
+// showing shown canvases paintsIdle paintsFed frames".
+const char kPageLine[] = "page-share ";
 const char kMixerAddress[] = "127.0.0.5";
+const char kOutputAddress[] = "127.0.0.3";
 
 // One meter item of a frame: the level moves as in feedMeterFrame, each
 // item on its own phase.
@@ -310,20 +313,23 @@ QString meterItem(const QString& key, int frame, int phase, double fullScale)
     return QStringLiteral("%1:%2").arg(key, QString::number(raw, 16).toUpper());
 }
 
-struct MixerCounts
+struct MeterCounts
 {
+    int outputs;
     int mixes;
     int analog;
     int dante;
     bool sends; // the MIXER page also switches on the analog send meters
 };
 
-// A frame as the device in mixer mode sends it for a page: every bus, then
-// every analog input (post, and send where switched on), every Dante input,
-// then the frame end.
-void feedMixerFrame(Communication& hub, int frame, const MixerCounts& n)
+// A frame as the device sends it for a page: every analog output, every
+// bus, then every analog input (post, and send where switched on), every
+// Dante input, then the frame end.
+void feedPageFrame(Communication& hub, int frame, const MeterCounts& n)
 {
     int phase = 0;
+    for (int i = 1; i <= n.outputs; ++i)
+        hub.recievedMeter(meterItem(QStringLiteral("ANLGOUT/%1/METER").arg(i), frame, ++phase, meterFullScale));
     for (int i = 1; i <= n.mixes; ++i)
         hub.recievedMeter(meterItem(QStringLiteral("MIX/%1/METER").arg(i), frame, ++phase, meterFullScale));
     for (int i = 1; i <= n.analog; ++i) {
@@ -386,6 +392,74 @@ QQuickItem* findItem(QObject* object, const QString& name)
     return nullptr;
 }
 
+// The main window shown with no busy screen over it.
+bool windowReady(QObject* root)
+{
+    QQuickItem* mu = findItem(root, QStringLiteral("mu"));
+    QObject* busy = root->findChild<QObject*>(QStringLiteral("workinkScreenLoader"));
+    return mu && busy && mu->isVisible() && !busy->property("active").toBool();
+}
+
+// The virtual device at the address listed, then selected once its row has
+// read the device; 0 once the window shows it under that name, else the
+// child's exit code.
+int selectVirtualDevice(Startup& startup, const char* address, const char* nameFlag)
+{
+    QObject* root = startup.engine().rootObjects().first();
+    if (!QTest::qWaitFor([root] { return windowReady(root); }, kChildWaitMs))
+        return 3;
+    UdpMachineList& devices = startup.deviceList();
+    const QString host = QLatin1String(address);
+    devices.takeReply(SsdpReply::cannedVirtualReply(), QHostAddress(host));
+    const QString rowName = QStringLiteral("row_") + host;
+    auto row = [&] { return findItem(root, rowName); };
+    if (!QTest::qWaitFor([&] { return row() && !row()->property("m_busy").toBool(); }, kChildWaitMs))
+        return 4;
+    QMetaObject::invokeMethod(findItem(root, QStringLiteral("udpListView")), "changeSelect", Q_ARG(QVariant, host));
+    if (!QTest::qWaitFor([&] { return root->property(nameFlag).toBool() && windowReady(root); }, kChildWaitMs))
+        return 5;
+    return 0;
+}
+
+// The tab chosen through the tab bar; its page once shown, else nullptr.
+QQuickItem* showPage(QObject* root, const QString& name)
+{
+    QMetaObject::invokeMethod(findItem(root, QStringLiteral("mu")), "changeTab", Q_ARG(QVariant, name));
+    QQuickItem* shown = nullptr;
+    const bool ready = QTest::qWaitFor(
+        [&] { return (shown = findItem(root, QStringLiteral("page_") + name)) && windowReady(root); }, kChildWaitMs);
+    return ready ? shown : nullptr;
+}
+
+// One page's line: after a settle, the span idle, then the span fed with the
+// device's frames; the meters under the item counted, and every Canvas
+// under it watched over both spans.
+void measurePage(const char* label, QQuickItem* shown, const char* meterPrefix, Communication& hub,
+                 const MeterCounts& n)
+{
+    QTest::qWait(kGallerySettleMs);
+    std::vector<std::unique_ptr<QSignalSpy>> canvases;
+    watchCanvases(shown, canvases);
+    int frame = 0;
+    QTimer feeder;
+    feeder.setInterval(kMeterFrameMs);
+    QObject::connect(&feeder, &QTimer::timeout, [&] { feedPageFrame(hub, ++frame, n); });
+
+    const double idle = cpuShareOver(kGallerySpanMs);
+    const int paintsIdle = paintsSoFar(canvases);
+    feeder.start();
+    const double fed = cpuShareOver(kGallerySpanMs);
+    feeder.stop();
+    const int paintsFed = paintsSoFar(canvases) - paintsIdle;
+    int meters = 0;
+    int showing = 0;
+    countMeters(shown, QLatin1String(meterPrefix), meters, showing);
+    std::printf("%s%s %.3f %.3f %d %d %d %d %d %d\n", kPageLine, label, idle, fed, showing, meters,
+                int(canvases.size()), paintsIdle, paintsFed, frame);
+    std::fflush(stdout);
+}
+
+// MIXER and ROUTING: the virtual VR-5K in mixer mode.
 int runMixerMetering(int argc, char** argv)
 {
     Startup::prepareProcess();
@@ -393,34 +467,17 @@ int runMixerMetering(int argc, char** argv)
     Startup startup;
     if (!startup.load(QUrl(QStringLiteral("qrc:/MainWindow.qml"))))
         return 2;
+    if (const int failed = selectVirtualDevice(startup, kMixerAddress, "g_f_vr5k"))
+        return failed;
     QObject* root = startup.engine().rootObjects().first();
-    auto item = [root](const QString& name) { return findItem(root, name); };
-    auto ready = [&] {
-        QQuickItem* mu = item(QStringLiteral("mu"));
-        QObject* busy = root->findChild<QObject*>(QStringLiteral("workinkScreenLoader"));
-        return mu && busy && mu->isVisible() && !busy->property("active").toBool();
-    };
-    if (!QTest::qWaitFor(ready, kChildWaitMs))
-        return 3;
-
-    // The virtual VR-5K listed, selected once its row has read the device.
-    UdpMachineList& devices = startup.deviceList();
-    const QString address = QLatin1String(kMixerAddress);
-    devices.takeReply(SsdpReply::cannedVirtualReply(), QHostAddress(address));
-    const QString rowName = QStringLiteral("row_") + address;
-    if (!QTest::qWaitFor([&] { return item(rowName) && !item(rowName)->property("m_busy").toBool(); }, kChildWaitMs))
-        return 4;
-    QMetaObject::invokeMethod(item(QStringLiteral("udpListView")), "changeSelect", Q_ARG(QVariant, address));
-    if (!QTest::qWaitFor([&] { return root->property("g_f_vr5k").toBool() && ready(); }, kChildWaitMs))
-        return 5;
 
     // Mixer mode: the device's report opens the MIXER and ROUTING tabs.
-    Communication& hub = devices.selectedHub();
+    Communication& hub = startup.deviceList().selectedHub();
     hub.systemKH3P().setMixermode(true);
-    if (!QTest::qWaitFor([&] { return hub.systemKH3P().mixermode() && ready(); }, kChildWaitMs))
+    if (!QTest::qWaitFor([&] { return hub.systemKH3P().mixermode() && windowReady(root); }, kChildWaitMs))
         return 6;
 
-    const MixerCounts counts {root->property("g_num_mix_strip").toInt(), root->property("g_num_input_strip").toInt(),
+    const MeterCounts counts {0, root->property("g_num_mix_strip").toInt(), root->property("g_num_input_strip").toInt(),
                               root->property("g_num_input_dante").toInt(), false};
     struct Page
     {
@@ -429,36 +486,50 @@ int runMixerMetering(int argc, char** argv)
         bool sends;
     };
     for (const Page& page : {Page {"MIXER", "meter", true}, Page {"ROUTING", "sourceMeter_", false}}) {
-        const QString name = QLatin1String(page.name);
-        QMetaObject::invokeMethod(item(QStringLiteral("mu")), "changeTab", Q_ARG(QVariant, name));
-        QQuickItem* shown = nullptr;
-        if (!QTest::qWaitFor([&] { return (shown = item(QStringLiteral("page_") + name)) && ready(); },
-                             kChildWaitMs))
+        QQuickItem* shown = showPage(root, QLatin1String(page.name));
+        if (!shown)
             return 7;
-        QTest::qWait(kGallerySettleMs);
-
-        std::vector<std::unique_ptr<QSignalSpy>> canvases;
-        watchCanvases(shown, canvases);
-        MixerCounts n = counts;
+        MeterCounts n = counts;
         n.sends = page.sends;
-        int frame = 0;
-        QTimer feeder;
-        feeder.setInterval(kMeterFrameMs);
-        QObject::connect(&feeder, &QTimer::timeout, [&] { feedMixerFrame(hub, ++frame, n); });
-
-        const double idle = cpuShareOver(kGallerySpanMs);
-        const int paintsIdle = paintsSoFar(canvases);
-        feeder.start();
-        const double fed = cpuShareOver(kGallerySpanMs);
-        feeder.stop();
-        const int paintsFed = paintsSoFar(canvases) - paintsIdle;
-        int meters = 0;
-        int showing = 0;
-        countMeters(shown, QLatin1String(page.meterPrefix), meters, showing);
-        std::printf("%s%s %.3f %.3f %d %d %d %d %d %d\n", kMixerLine, page.name, idle, fed, showing, meters,
-                    int(canvases.size()), paintsIdle, paintsFed, frame);
-        std::fflush(stdout);
+        measurePage(page.name, shown, page.meterPrefix, hub, n);
     }
+    std::_Exit(0);
+}
+
+// OUTPUT: the virtual VQ-7K's page, then with output 1's channel screen
+// open over it, each fed every output, bus, analog and Dante input meter.
+int runOutputMetering(int argc, char** argv)
+{
+    Startup::prepareProcess();
+    QGuiApplication app(argc, argv);
+    Startup startup;
+    if (!startup.load(QUrl(QStringLiteral("qrc:/MainWindow.qml"))))
+        return 2;
+    if (const int failed = selectVirtualDevice(startup, kOutputAddress, "g_f_vq7k"))
+        return failed;
+    QObject* root = startup.engine().rootObjects().first();
+    Communication& hub = startup.deviceList().selectedHub();
+    const MeterCounts n {root->property("outputCount").toInt(), root->property("g_num_mix_strip").toInt(),
+                         root->property("g_num_input_strip").toInt(), root->property("g_num_input_dante").toInt(),
+                         false};
+
+    QQuickItem* page = showPage(root, QStringLiteral("OUTPUT"));
+    if (!page)
+        return 6;
+    measurePage("OUTPUT", page, "meter", hub, n);
+
+    // The first strip's EQ box opens the screen, as a tap does.
+    auto* window = qobject_cast<QQuickWindow*>(root);
+    QQuickItem* eqBox = findItem(findItem(page, QStringLiteral("outStrip0")), QStringLiteral("eqBox"));
+    if (!eqBox)
+        return 7;
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      eqBox->mapToScene(QPointF(eqBox->width() / 2, eqBox->height() / 2)).toPoint());
+    QQuickItem* screen = nullptr;
+    if (!QTest::qWaitFor([&] { return (screen = findItem(page, QStringLiteral("outputSetting"))) && windowReady(root); },
+                         kChildWaitMs))
+        return 8;
+    measurePage("OUTPUT-SCREEN", page, "meter", hub, n);
     std::_Exit(0);
 }
 
@@ -486,6 +557,7 @@ private slots:
     void pageSwitch();
     void inputPageMetering();
     void mixerPagesMetering();
+    void outputPagesMetering();
     void cleanupTestCase();
 
 private:
@@ -500,6 +572,8 @@ private:
     static double startChild(const char* mode);
     // The child's CPU share; -1 unless as many meters as given show a level.
     static double cpuShareOfChild(const char* mode, int showing);
+    // Page lines of the child: page name, row label with %1 for the meters.
+    void pagesOfChild(const char* mode, const QList<QPair<const char*, QString>>& pages);
 
     QList<Line> m_table;
     QStringList m_notes;
@@ -653,29 +727,29 @@ void BenchUi::inputPageMetering()
     m_notes.append(QStringLiteral("goal: INPUT page metering adds < 5 % of one core"));
 }
 
-void BenchUi::mixerPagesMetering()
+// Runs the child, checks each page's line and adds its row and note.
+void BenchUi::pagesOfChild(const char* mode, const QList<QPair<const char*, QString>>& pages)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("mixer-meters")});
-    if (!child.waitForFinished(2 * (2 * kGallerySpanMs + kGallerySettleMs) + 4 * kChildWaitMs)) {
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QLatin1String(mode)});
+    if (!child.waitForFinished(pages.size() * (2 * kGallerySpanMs + kGallerySettleMs) + 4 * kChildWaitMs)) {
         child.kill();
         child.waitForFinished();
     }
     const QByteArray err = child.readAllStandardError();
-    QMap<QString, QList<QByteArray>> pages;
+    QMap<QString, QList<QByteArray>> lines;
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-        if (line.startsWith(kMixerLine)) {
-            const QList<QByteArray> fields = line.mid(int(std::strlen(kMixerLine))).simplified().split(' ');
-            pages.insert(QString::fromLatin1(fields.first()), fields.mid(1));
+        if (line.startsWith(kPageLine)) {
+            const QList<QByteArray> fields = line.mid(int(std::strlen(kPageLine))).simplified().split(' ');
+            lines.insert(QString::fromLatin1(fields.first()), fields.mid(1));
         }
     }
-    for (const char* page : {"MIXER", "ROUTING"}) {
-        const QList<QByteArray> fields = pages.value(QLatin1String(page));
-        QVERIFY2(fields.size() == 8, qPrintable(QStringLiteral("%1 (exit %2): %3")
-                                                    .arg(QLatin1String(page))
-                                                    .arg(child.exitCode())
-                                                    .arg(QString::fromLatin1(err))));
+    for (const auto& page : pages) {
+        const QString name = QLatin1String(page.first);
+        const QList<QByteArray> fields = lines.value(name);
+        QVERIFY2(fields.size() == 8,
+                 qPrintable(QStringLiteral("%1 (exit %2): %3").arg(name).arg(child.exitCode()).arg(QString::fromLatin1(err))));
         const double idle = fields.at(0).toDouble();
         const double fed = fields.at(1).toDouble();
         const int showing = fields.at(2).toInt();
@@ -685,20 +759,18 @@ void BenchUi::mixerPagesMetering()
         const int paintsFed = fields.at(6).toInt();
         const int frames = fields.at(7).toInt();
         // Every meter on the page took the fed levels.
-        QVERIFY2(meters > 0, page);
+        QVERIFY2(meters > 0, page.first);
         QCOMPARE(showing, meters);
         // The meters repaint no Canvas: no more paints fed than idle.
-        QVERIFY2(paintsFed <= paintsIdle,
-                 qPrintable(QStringLiteral("%1: %2 Canvas paints over %3 frames, %4 idle")
-                                .arg(QLatin1String(page))
-                                .arg(paintsFed)
-                                .arg(frames)
-                                .arg(paintsIdle)));
-        m_table.append({QStringLiteral("%1 page (VR-5K), %2 meters at 10 Hz").arg(QLatin1String(page)).arg(meters),
-                        fed - idle, "% core", -1});
-        m_notes.append(QStringLiteral("%1 page: one run, %2 s idle %3 then %2 s fed %4 % of one core; paints of "
+        QVERIFY2(paintsFed <= paintsIdle, qPrintable(QStringLiteral("%1: %2 Canvas paints over %3 frames, %4 idle")
+                                                         .arg(name)
+                                                         .arg(paintsFed)
+                                                         .arg(frames)
+                                                         .arg(paintsIdle)));
+        m_table.append({page.second.arg(meters), fed - idle, "% core", -1});
+        m_notes.append(QStringLiteral("%1: one run, %2 s idle %3 then %2 s fed %4 % of one core; paints of "
                                       "its %5 Canvas items idle %6, fed %7 over %8 frames")
-                           .arg(QLatin1String(page))
+                           .arg(name)
                            .arg(kGallerySpanMs / 1000)
                            .arg(idle, 0, 'f', 2)
                            .arg(fed, 0, 'f', 2)
@@ -707,7 +779,22 @@ void BenchUi::mixerPagesMetering()
                            .arg(paintsFed)
                            .arg(frames));
     }
-    m_notes.append(QStringLiteral("goal: MIXER and ROUTING metering each add < 5 % of one core"));
+}
+
+void BenchUi::mixerPagesMetering()
+{
+    pagesOfChild("mixer-meters", {{"MIXER", QStringLiteral("MIXER page (VR-5K), %1 meters at 10 Hz")},
+                                  {"ROUTING", QStringLiteral("ROUTING page (VR-5K), %1 meters at 10 Hz")}});
+    if (!QTest::currentTestFailed())
+        m_notes.append(QStringLiteral("goal: MIXER and ROUTING metering each add < 5 % of one core"));
+}
+
+void BenchUi::outputPagesMetering()
+{
+    pagesOfChild("output-meters", {{"OUTPUT", QStringLiteral("OUTPUT page (VQ-7K), %1 meters at 10 Hz")},
+                                   {"OUTPUT-SCREEN", QStringLiteral("OUTPUT channel screen open, %1 meters")}});
+    if (!QTest::currentTestFailed())
+        m_notes.append(QStringLiteral("goal: OUTPUT page and channel screen metering each add < 5 % of one core"));
 }
 
 void BenchUi::cleanupTestCase()
@@ -741,6 +828,8 @@ int main(int argc, char** argv)
             return runInputMetering(argc, argv);
         if (std::strcmp(argv[2], "mixer-meters") == 0)
             return runMixerMetering(argc, argv);
+        if (std::strcmp(argv[2], "output-meters") == 0)
+            return runOutputMetering(argc, argv);
         return runStartup(argc, argv);
     }
     QCoreApplication app(argc, argv);

@@ -35,56 +35,12 @@ private slots:
 private:
     void stageBox();
     void mixer();
-    // The element of an input model list property.
-    QVariant model(const char* property, int index) const;
-    void typeInto(QQuickItem* field, const QString& text);
-    // Picks entry index from a combo box's list.
-    void pick(QQuickItem* box, int index);
+    QVariant model(const char* property, int index) const { return uiwalk::listAt(m_input, property, index); }
     QQuickItem* screen() const { return uiwalk::screenOf(m_ui->find(QStringLiteral("inputSettingLoader"))); }
 
     UiDriver* m_ui = nullptr;
     QObject* m_input = nullptr;
 };
-
-QVariant TestInputE2e::model(const char* property, int index) const
-{
-    // QList<int>, QList<bool> and QList<QString> alike.
-    const QVariant list = m_input->property(property);
-    if (!list.canConvert<QVariantList>())
-        return QVariant();
-    const QSequentialIterable items = list.value<QSequentialIterable>();
-    return index < items.size() ? items.at(index) : QVariant();
-}
-
-void TestInputE2e::typeInto(QQuickItem* field, const QString& text)
-{
-    QVERIFY(field);
-    QVERIFY(uiwalk::click(field));
-    QTRY_VERIFY(field->hasActiveFocus());
-    QMetaObject::invokeMethod(field, "selectAll");
-    m_ui->key(Qt::Key_Backspace);
-    for (const QChar ch : text)
-        QTest::keyClick(m_ui->window(), ch.toLatin1());
-    m_ui->key(Qt::Key_Return);
-    QTRY_VERIFY(!field->hasActiveFocus());
-}
-
-void TestInputE2e::pick(QQuickItem* box, int index)
-{
-    QVERIFY(box);
-    QObject* popup = box->property("popup").value<QObject*>();
-    QVERIFY(popup);
-    QVERIFY(uiwalk::click(box));
-    QTRY_VERIFY(popup->property("opened").toBool());
-    auto* list = popup->property("contentItem").value<QQuickItem*>();
-    QVERIFY(list);
-    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
-    QQuickItem* row = nullptr;
-    QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index))
-                && row);
-    QVERIFY(uiwalk::click(row));
-    QTRY_VERIFY(!popup->property("visible").toBool());
-}
 
 // Stage box: a typed gain, the pad's gain offset on the virtual device, and
 // the held phantom button.
@@ -93,7 +49,7 @@ void TestInputE2e::stageBox()
     QTRY_VERIFY(m_ui->item(QStringLiteral("inputStrip16")));
     QQuickItem* strip3 = m_ui->item(QStringLiteral("inputStrip3"));
     QVERIFY(strip3);
-    typeInto(uiwalk::item(strip3, QStringLiteral("gainEntry")), QStringLiteral("30"));
+    uiwalk::typeInto(uiwalk::item(strip3, QStringLiteral("gainEntry")), QStringLiteral("30"));
     QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/3/GAIN:30"))));
     QTRY_COMPARE(model("anlginGain", 2).toInt(), 30);
 
@@ -144,7 +100,7 @@ void TestInputE2e::mixer()
     }
     QTest::mouseRelease(m_ui->window(), Qt::LeftButton, Qt::NoModifier, at);
     QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/3/FADER:-INF"))));
-    typeInto(uiwalk::item(fader, QStringLiteral("dbText")), QStringLiteral("-10"));
+    uiwalk::typeInto(uiwalk::item(fader, QStringLiteral("dbText")), QStringLiteral("-10"));
     QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/3/FADER:-10.0"))));
 
     // Input 3's screen: the infinite ratio.
@@ -156,7 +112,7 @@ void TestInputE2e::mixer()
         QVERIFY(uiwalk::click(uiwalk::item(screen(), QStringLiteral("tabSwitch"))));
     QTRY_VERIFY(comp->isVisible());
     QQuickItem* ratio = uiwalk::item(comp, QStringLiteral("ratioBox"));
-    pick(ratio, ratio->property("count").toInt() - 1);
+    uiwalk::pick(ratio, ratio->property("count").toInt() - 1);
     QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/3/COMP/RATIO:1000"))));
     QTRY_COMPARE(model("anlginCompRatio", 2).toString(), QStringLiteral("1000"));
 
@@ -173,7 +129,7 @@ void TestInputE2e::mixer()
     QVERIFY(uiwalk::click(uiwalk::item(band, QStringLiteral("bandArea"))));
     QTRY_COMPARE(eq->property("eqFocus").toInt(), 1);
     QQuickItem* gain = uiwalk::item(eq, QStringLiteral("gain1"));
-    pick(gain, 11);
+    uiwalk::pick(gain, 11);
     QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/4/EQ/1/GAIN:1"))));
     const QStringList sent = m_ui->sentItems();
     const QRegularExpression quiet(QStringLiteral("^ANLGIN/[34]/(FADER|TRIM|COMP|EQ)"));

@@ -6,21 +6,6 @@
 
 using namespace mixerjourney;
 
-namespace {
-
-// Distinct colours in a sample grid of the picture; a blank or failed frame
-// has one.
-int colourCount(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 4)
-        for (int x = 0; x < image.width(); x += 4)
-            colours.insert(image.pixel(x, y));
-    return colours.size();
-}
-
-} // namespace
-
 // Pictures of the MIXER page with a group lit, the bus screen and the
 // ROUTING page with two connections on the virtual VR-5K, for a person to
 // look at; each is checked for its size and for holding more than one colour.
@@ -52,13 +37,8 @@ void TestMixerShot::initTestCase()
 
 void TestMixerShot::shoot(const QString& file)
 {
-    QQuickWindow* w = m_ui->window();
-    QTest::qWait(0);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QImage image;
-    QVERIFY2(m_ui->grab(file, &image), qPrintable(file));
-    QCOMPARE(image.size(), w->size() * w->effectiveDevicePixelRatio());
-    QVERIFY2(colourCount(image) > 2, qPrintable(file));
+    const QString problem = m_ui->shoot(file);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestMixerShot::mixerPage()

@@ -36,56 +36,13 @@ private:
     void showOutputPage();
     void outputBox();
     void aesBox();
-    // The element of an output model list property.
-    QVariant model(const char* property, int index) const;
-    void typeInto(QQuickItem* field, const QString& text);
-    // Picks entry index from a combo box's list.
-    void pick(QQuickItem* box, int index);
+    QVariant model(const char* property, int index) const { return uiwalk::listAt(m_output, property, index); }
     int countSent(const QRegularExpression& pattern, int from = 0) const;
     QQuickItem* screen() const { return uiwalk::screenOf(m_ui->find(QStringLiteral("outputSettingLoader"))); }
 
     UiDriver* m_ui = nullptr;
     QObject* m_output = nullptr;
 };
-
-QVariant TestOutputE2e::model(const char* property, int index) const
-{
-    const QVariant list = m_output->property(property);
-    if (!list.canConvert<QVariantList>())
-        return QVariant();
-    const QSequentialIterable items = list.value<QSequentialIterable>();
-    return index < items.size() ? items.at(index) : QVariant();
-}
-
-void TestOutputE2e::typeInto(QQuickItem* field, const QString& text)
-{
-    QVERIFY(field);
-    QVERIFY(uiwalk::click(field));
-    QTRY_VERIFY(field->hasActiveFocus());
-    QMetaObject::invokeMethod(field, "selectAll");
-    m_ui->key(Qt::Key_Backspace);
-    for (const QChar ch : text)
-        QTest::keyClick(m_ui->window(), ch.toLatin1());
-    m_ui->key(Qt::Key_Return);
-    QTRY_VERIFY(!field->hasActiveFocus());
-}
-
-void TestOutputE2e::pick(QQuickItem* box, int index)
-{
-    QVERIFY(box);
-    QObject* popup = box->property("popup").value<QObject*>();
-    QVERIFY(popup);
-    QVERIFY(uiwalk::click(box));
-    QTRY_VERIFY(popup->property("opened").toBool());
-    auto* list = popup->property("contentItem").value<QQuickItem*>();
-    QVERIFY(list);
-    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
-    QQuickItem* row = nullptr;
-    QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index))
-                && row);
-    QVERIFY(uiwalk::click(row));
-    QTRY_VERIFY(!popup->property("visible").toBool());
-}
 
 int TestOutputE2e::countSent(const QRegularExpression& pattern, int from) const
 {
@@ -127,12 +84,12 @@ void TestOutputE2e::outputBox()
     QTRY_VERIFY(m_ui->item(QStringLiteral("outStrip3")) && m_ui->item(QStringLiteral("outStrip3"))->isVisible());
 
     QQuickItem* strip2 = m_ui->item(QStringLiteral("outStrip1"));
-    typeInto(uiwalk::item(uiwalk::item(strip2, QStringLiteral("fader")), QStringLiteral("dbText")),
+    uiwalk::typeInto(uiwalk::item(uiwalk::item(strip2, QStringLiteral("fader")), QStringLiteral("dbText")),
              QStringLiteral("-10"));
     QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGOUT/2/FADER:-10.0"))));
 
     QQuickItem* strip1 = m_ui->item(QStringLiteral("outStrip0"));
-    typeInto(uiwalk::item(strip1, QStringLiteral("delayField")), QStringLiteral("12.5"));
+    uiwalk::typeInto(uiwalk::item(strip1, QStringLiteral("delayField")), QStringLiteral("12.5"));
     QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGOUT/1/DELAY/TIME:12.50"))));
     QTRY_COMPARE(model("anlgoutDelayTime", 0).toString(), QStringLiteral("12.50"));
 
@@ -152,7 +109,7 @@ void TestOutputE2e::outputBox()
     QVERIFY(uiwalk::click(uiwalk::item(uiwalk::item(eq, QStringLiteral("band3")), QStringLiteral("bandArea"))));
     QTRY_COMPARE(eq->property("eqFocus").toInt(), 3);
     // 350 Hz is the 16th of the 64 frequencies.
-    pick(uiwalk::item(eq, QStringLiteral("freq3")), 15);
+    uiwalk::pick(uiwalk::item(eq, QStringLiteral("freq3")), 15);
     QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGOUT/1/EQ/3/FREQ:350"))));
     QTRY_COMPARE(model("anlgoutEq3Freq", 0).toString(), QStringLiteral("350"));
     QCOMPARE(countSent(QRegularExpression(QStringLiteral("^ANLGOUT/1/(FADER|LIMIT/THRE|DELAY/TIME):")), before), 0);

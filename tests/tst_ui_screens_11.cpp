@@ -15,16 +15,6 @@ namespace {
 
 constexpr int kReadyWaitMs = 60000;
 
-// Distinct colours in a sample grid of the picture; a blank or failed frame
-// has one.
-int colourCount(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 4)
-        for (int x = 0; x < image.width(); x += 4)
-            colours.insert(image.pixel(x, y));
-    return colours.size();
-}
 
 // A stage box's discovery reply; nothing answers its logins here, so its row
 // stays NOT LOGGED IN.
@@ -94,14 +84,8 @@ void TestUiScreens11::cleanupTestCase()
 
 void TestUiScreens11::shoot(const QString& file)
 {
-    QQuickWindow* w = m_ui->window();
-    QTest::qWait(0);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QImage image;
-    QVERIFY2(m_ui->grab(file, &image), qPrintable(file));
-    const QSize expected = w->size() * w->effectiveDevicePixelRatio();
-    QCOMPARE(image.size(), expected);
-    QVERIFY2(colourCount(image) > 2, qPrintable(file));
+    const QString problem = m_ui->shoot(file);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 bool TestUiScreens11::openMenu()

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QSet>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -143,4 +144,35 @@ bool UiDriver::grab(const QString& fileName, QImage* image)
         *image = picture;
     QDir().mkpath(screenshotFolder());
     return picture.save(QDir(screenshotFolder()).filePath(fileName));
+}
+
+QString UiDriver::shoot(const QString& fileName)
+{
+    QQuickWindow* w = window();
+    QTest::qWait(0);
+    if (!w || !QTest::qWaitForWindowExposed(w))
+        return QStringLiteral("%1: window not exposed").arg(fileName);
+    QImage image;
+    if (!grab(fileName, &image))
+        return QStringLiteral("%1: not taken or not written").arg(fileName);
+    const QSize expected = w->size() * w->effectiveDevicePixelRatio();
+    if (image.size() != expected)
+        return QStringLiteral("%1: %2 x %3, expected %4 x %5")
+            .arg(fileName)
+            .arg(image.width())
+            .arg(image.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    if (colourCount(image) <= 2)
+        return QStringLiteral("%1: one flat colour").arg(fileName);
+    return QString();
+}
+
+int UiDriver::colourCount(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
 }

@@ -53,6 +53,12 @@ public:
     // Saves a picture of the window under the screenshot folder; false when
     // it could not be taken or written.
     bool grab(const QString& fileName, QImage* image = nullptr);
+    // grab(), once the window is exposed, and a check of the picture: the
+    // window's size in pixels and more than two colours (a blank or failed
+    // frame has one). Empty when fine, else what is wrong.
+    QString shoot(const QString& fileName);
+    // Distinct colours in a sample grid of the picture.
+    static int colourCount(const QImage& image);
     static QString screenshotFolder();
 
 private:

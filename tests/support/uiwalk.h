@@ -6,6 +6,8 @@
 #include <QQuickWindow>
 #include <QString>
 #include <QTest>
+#include <QVariant>
+#include <QtTest>
 #include <QVector>
 
 #include <algorithm>
@@ -94,6 +96,50 @@ inline bool showsText(QObject* root, const QString& text)
             seen = true;
     });
     return seen;
+}
+
+// The element of a model's list property (QList<int>, QList<bool> and
+// QList<QString> alike); invalid past the end.
+inline QVariant listAt(QObject* model, const char* property, int index)
+{
+    const QVariant list = model ? model->property(property) : QVariant();
+    if (!list.canConvert<QVariantList>())
+        return QVariant();
+    const QSequentialIterable items = list.value<QSequentialIterable>();
+    return index < items.size() ? items.at(index) : QVariant();
+}
+
+// Types into a field as an operator does: focus, select all, erase, the
+// text, Return. Fails the calling test on the way.
+inline void typeInto(QQuickItem* field, const QString& text)
+{
+    QVERIFY(field && field->window());
+    QVERIFY(click(field));
+    QTRY_VERIFY(field->hasActiveFocus());
+    QMetaObject::invokeMethod(field, "selectAll");
+    QTest::keyClick(field->window(), Qt::Key_Backspace);
+    for (const QChar ch : text)
+        QTest::keyClick(field->window(), ch.toLatin1());
+    QTest::keyClick(field->window(), Qt::Key_Return);
+    QTRY_VERIFY(!field->hasActiveFocus());
+}
+
+// Picks entry index from a combo box's list.
+inline void pick(QQuickItem* box, int index)
+{
+    QVERIFY(box);
+    QObject* popup = box->property("popup").value<QObject*>();
+    QVERIFY(popup);
+    QVERIFY(click(box));
+    QTRY_VERIFY(popup->property("opened").toBool());
+    auto* list = popup->property("contentItem").value<QQuickItem*>();
+    QVERIFY(list);
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index))
+                && row);
+    QVERIFY(click(row));
+    QTRY_VERIFY(!popup->property("visible").toBool());
 }
 
 } // namespace uiwalk
