@@ -526,7 +526,8 @@ int runOutputMetering(int argc, char** argv)
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                       eqBox->mapToScene(QPointF(eqBox->width() / 2, eqBox->height() / 2)).toPoint());
     QQuickItem* screen = nullptr;
-    if (!QTest::qWaitFor([&] { return (screen = findItem(page, QStringLiteral("outputSetting"))) && windowReady(root); },
+    // The tab bar hides while the screen is open.
+    if (!QTest::qWaitFor([&] { return (screen = findItem(page, QStringLiteral("outputSetting"))) && screen->isVisible(); },
                          kChildWaitMs))
         return 8;
     measurePage("OUTPUT-SCREEN", page, "meter", hub, n);
