@@ -268,6 +268,7 @@ void TestCommunication::identity_data()
     QTest::newRow("model name item") << "DEVICE/MODELNAME:\"RP-53N\"" << r << QStringList{};
     QTest::newRow("Dante name") << "DEVICE/DANTENAME:\"nick\"" << r
                                 << QStringList{notice(YKNOTICE_CB_NICKNAME, "nick")};
+    QTest::newRow("Dante name error reply") << "DEVICE/DANTENAME:ERR1" << r << QStringList{};
     QTest::newRow("MAC") << "network/mac:\"AC:44:F2:00:00:09\"" << r
                          << QStringList{notice(YKNOTICE_CB_MAC, "AC:44:F2:00:00:09")};
     QTest::newRow("empty priority id") << "PRIORITY/ID:\"\"" << r

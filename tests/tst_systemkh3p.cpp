@@ -200,6 +200,10 @@ void TestSystemKH3P::parsers_data()
         {"deviceNameChanged", "hasGpiChanged"});
     row("model name unquoted", {}, "DEVICE/MODELNAME:\"RP-53N\"", "modelName", "RP-53N", {"modelNameChanged"});
     row("dante name", {}, "DEVICE/DANTENAME:\"Stage-1\"", "danteName", "Stage-1", {"danteNameChanged"});
+    row("dante name error reply ignored", {"DEVICE/DANTENAME:\"Stage-1\""}, "DEVICE/DANTENAME:ERR1", "danteName",
+        "Stage-1", {});
+    row("quoted dante name ERR kept", {}, "DEVICE/DANTENAME:\"ERR-rack\"", "danteName", "ERR-rack",
+        {"danteNameChanged"});
     row("login name", {}, "DEVICE/LOGINNAME:\"Desk\"", "loginName", "Desk", {"loginNameChanged"});
     row("system version", {}, "DEVICE/VER/SYSTEM:V1.02B0003", "systemVersion", "1.02 Build0003",
         {"systemVersionChanged"});

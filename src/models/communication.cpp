@@ -159,7 +159,10 @@ void Communication::identity(const QString& str)
     } else if (startsCi(str, modelName)) {
         // Read, but the hub takes the model from DEVICE/NAME.
     } else if (startsCi(str, danteName)) {
-        notify(YKNOTICE_CB_NICKNAME, unquoted(str.mid(danteName.size())));
+        // Names come quoted; a bare ERR1 is a device without the key.
+        const QString value = str.mid(danteName.size());
+        if (!startsCi(value, QStringLiteral("ERR")))
+            notify(YKNOTICE_CB_NICKNAME, unquoted(value));
     } else if (startsCi(str, dummyFinished)) {
         setLoginState(2);
     } else if (startsCi(str, mac)) {

@@ -86,7 +86,9 @@ void SystemKH3P::receivedDataDevice(const QString& s)
     } else if (hasKey(item, Device::PARAM_MODELNAME)) {
         store(d.modelName, nameValue(item), &SystemKH3P::modelNameChanged);
     } else if (hasKey(item, Device::PARAM_DANTENAME)) {
-        store(d.danteName, nameValue(item), &SystemKH3P::danteNameChanged);
+        // Names come quoted; a bare ERR1 is a device without the key.
+        if (!value.startsWith(errWord, Qt::CaseInsensitive))
+            store(d.danteName, nameValue(item), &SystemKH3P::danteNameChanged);
     } else if (hasKey(item, Device::PARAM_LOGINNAME)) {
         store(d.loginName, nameValue(item), &SystemKH3P::loginNameChanged);
     } else if (hasKey(item, Device::PARAM_SYSTEMVERSION)) {
