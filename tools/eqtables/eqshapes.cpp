@@ -11,7 +11,7 @@ using Knot = MonotoneCubic::Knot;
 
 // A shelf: full gain (or none) up to the first knot, none (or full) from
 // the last, a monotone cubic with flat ends between.
-struct ShelfSpec
+struct ShelfCurve
 {
     QVector<Knot> knots;
 };
@@ -19,7 +19,7 @@ struct ShelfSpec
 // A cut: a straight ramp from entry 0 down to `rampEnd`, then a monotone
 // cubic through the value at the centre to 0 at `zeroFrom`, joining the
 // ramp without a kink.
-struct CutSpec
+struct CutCurve
 {
     double start;
     double step;
@@ -30,18 +30,18 @@ struct CutSpec
 
 // A bell: peak at the centre, at least half the peak within `halfWidth`
 // entries either side and below half one entry further out.
-struct BellSpec
+struct BellCurve
 {
     double peak;
     int halfWidth;
 };
 
-const ShelfSpec kLowShelf{{{141, 120}, {202, 92.33}, {216, 60}, {291, 0}}};
-const ShelfSpec kHighShelf{{{113, 0}, {202, 91.07}, {262, 120}}};
-const CutSpec kInputLowCut{1676.25, 8.25, 186, 36.15, 246};
-const CutSpec kOutputLowCut{2671.3, 13.27, 191, 27.36, 228};
+const ShelfCurve kLowShelf{{{141, 120}, {202, 92.33}, {216, 60}, {291, 0}}};
+const ShelfCurve kHighShelf{{{113, 0}, {202, 91.07}, {262, 120}}};
+const CutCurve kInputLowCut{1676.25, 8.25, 186, 36.15, 246};
+const CutCurve kOutputLowCut{2671.3, 13.27, 191, 27.36, 228};
 // Q 0.25, 0.5, 1, 2, 4, 8, 16.
-const BellSpec kBells[] = {{122.18, 18}, {121.11, 10}, {120.7, 6}, {120.2, 4},
+const BellCurve kBells[] = {{122.18, 18}, {121.11, 10}, {120.7, 6}, {120.2, 4},
                            {119.99, 2},  {118.66, 2},  {119.7, 1}};
 
 double round2(double v)
@@ -50,13 +50,13 @@ double round2(double v)
     return r == 0 ? 0.0 : r; // no "-0"
 }
 
-bool shelf(const ShelfSpec& spec, Shape* out, QString* error)
+bool shelf(const ShelfCurve& curve, Shape* out, QString* error)
 {
     MonotoneCubic cubic;
-    if (!cubic.build(spec.knots, 0, 0, error))
+    if (!cubic.build(curve.knots, 0, 0, error))
         return false;
-    const Knot& first = spec.knots.first();
-    const Knot& last = spec.knots.last();
+    const Knot& first = curve.knots.first();
+    const Knot& last = curve.knots.last();
     out->resize(kEntries);
     for (int i = 0; i < kEntries; ++i) {
         const double v = i <= first.x ? first.y : i >= last.x ? last.y : cubic.at(i);
@@ -65,28 +65,28 @@ bool shelf(const ShelfSpec& spec, Shape* out, QString* error)
     return true;
 }
 
-bool cut(const CutSpec& spec, Shape* out, QString* error)
+bool cut(const CutCurve& curve, Shape* out, QString* error)
 {
-    const double rampEndValue = spec.start - spec.step * spec.rampEnd;
+    const double rampEndValue = curve.start - curve.step * curve.rampEnd;
     MonotoneCubic cubic;
-    const QVector<Knot> knots{{double(spec.rampEnd), rampEndValue}, {kCentre, spec.atCentre},
-                              {double(spec.zeroFrom), 0}};
-    if (!cubic.build(knots, -spec.step, 0, error))
+    const QVector<Knot> knots{{double(curve.rampEnd), rampEndValue}, {kCentre, curve.atCentre},
+                              {double(curve.zeroFrom), 0}};
+    if (!cubic.build(knots, -curve.step, 0, error))
         return false;
     out->resize(kEntries);
     for (int i = 0; i < kEntries; ++i) {
-        const double v = i <= spec.rampEnd ? spec.start - spec.step * i : i >= spec.zeroFrom ? 0 : cubic.at(i);
+        const double v = i <= curve.rampEnd ? curve.start - curve.step * i : i >= curve.zeroFrom ? 0 : cubic.at(i);
         (*out)[i] = round2(v);
     }
     return true;
 }
 
-Shape bell(const BellSpec& spec)
+Shape bell(const BellCurve& curve)
 {
     Shape out(kEntries);
     for (int i = 0; i < kEntries; ++i) {
-        const double d = (i - kCentre) / (spec.halfWidth + 0.5);
-        out[i] = round2(spec.peak * std::pow(2.0, -d * d));
+        const double d = (i - kCentre) / (curve.halfWidth + 0.5);
+        out[i] = round2(curve.peak * std::pow(2.0, -d * d));
     }
     return out;
 }
@@ -122,8 +122,8 @@ bool buildShapes(ShapeSet* set, QString* error)
         return false;
     set->low = {lowShelf, inputCut, outputCut};
     set->mid.clear();
-    for (const BellSpec& spec : kBells)
-        set->mid.append(bell(spec));
+    for (const BellCurve& curve : kBells)
+        set->mid.append(bell(curve));
     set->high = {highShelf, mirror(outputCut)};
 
     for (const Shape& shape : set->low + set->high) {

@@ -45,17 +45,17 @@ QImage renderSvg(const QByteArray& svg, int width, int height)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-bool writeImage(const QString& root, const ImageSpec& spec, QString* error)
+bool writeImage(const QString& root, const ImageEntry& entry, QString* error)
 {
-    SvgCanvas canvas(spec.width, spec.height);
-    spec.draw(canvas);
+    SvgCanvas canvas(entry.width, entry.height);
+    entry.draw(canvas);
     const QByteArray svg = canvas.document().toUtf8();
-    const QString file = root + QLatin1Char('/') + QString::fromLatin1(spec.path);
+    const QString file = root + QLatin1Char('/') + QString::fromLatin1(entry.path);
     const QString suffix = QFileInfo(file).suffix().toLower();
     if (suffix == QLatin1String("svg"))
         return writeBytes(file, svg, error);
 
-    const QImage image = renderSvg(svg, int(std::lround(spec.width)), int(std::lround(spec.height)));
+    const QImage image = renderSvg(svg, int(std::lround(entry.width)), int(std::lround(entry.height)));
     if (!makeParent(file, error))
         return false;
     QImageWriter writer(file, suffix.toLatin1());
@@ -66,8 +66,8 @@ bool writeImage(const QString& root, const ImageSpec& spec, QString* error)
     return true;
 }
 
-bool writeText(const QString& root, const TextSpec& spec, QString* error)
+bool writeText(const QString& root, const TextEntry& entry, QString* error)
 {
-    return writeBytes(root + QLatin1Char('/') + QString::fromLatin1(spec.path), QByteArray(spec.content),
+    return writeBytes(root + QLatin1Char('/') + QString::fromLatin1(entry.path), QByteArray(entry.content),
                       error);
 }

@@ -10,6 +10,6 @@ QImage renderSvg(const QByteArray& svg, int width, int height);
 
 // Draws one image and writes it under `root` in the format its extension
 // names. Returns false and sets `error` when the file cannot be written.
-bool writeImage(const QString& root, const ImageSpec& spec, QString* error);
+bool writeImage(const QString& root, const ImageEntry& entry, QString* error);
 
-bool writeText(const QString& root, const TextSpec& spec, QString* error);
+bool writeText(const QString& root, const TextEntry& entry, QString* error);

@@ -13,9 +13,9 @@ using Dev = DrawYkres::DeviceState;
 using Key = DrawYkres::KeyLook;
 using C = SvgCanvas;
 
-const QVector<ImageSpec>& imageTable()
+const QVector<ImageEntry>& imageTable()
 {
-    static const QVector<ImageSpec> table = {
+    static const QVector<ImageEntry> table = {
         // Resource/: the top-level screens.
         {"Resource/mixer/KH-MIX_number-1.svg", 20, 20, [](C& c) { R::numberBadge(c, 1); }},
         {"Resource/mixer/KH-MIX_number-2.svg", 20, 20, [](C& c) { R::numberBadge(c, 2); }},
@@ -137,9 +137,9 @@ const QVector<ImageSpec>& imageTable()
     return table;
 }
 
-const QVector<TextSpec>& textTable()
+const QVector<TextEntry>& textTable()
 {
-    static const QVector<TextSpec> table = {
+    static const QVector<TextEntry> table = {
         {"Resource/icon/bp.rc", "IDI_ICON1 ICON DISCARDABLE \"bp256.ico\"\n"},
     };
     return table;

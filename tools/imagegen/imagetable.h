@@ -8,7 +8,7 @@
 // One image of the resource tree: its path under the output root (the
 // extension picks the format: .svg, .png or .ico), its size in points (the
 // viewBox of an SVG, the pixels of a PNG or ICO) and how it is drawn.
-struct ImageSpec
+struct ImageEntry
 {
     const char* path;
     double width;
@@ -17,11 +17,11 @@ struct ImageSpec
 };
 
 // A generated text file of the tree.
-struct TextSpec
+struct TextEntry
 {
     const char* path;
     const char* content;
 };
 
-const QVector<ImageSpec>& imageTable();
-const QVector<TextSpec>& textTable();
+const QVector<ImageEntry>& imageTable();
+const QVector<TextEntry>& textTable();

@@ -20,14 +20,14 @@ int main(int argc, char* argv[])
     }
     const QString root = args.at(1);
     QString error;
-    for (const ImageSpec& spec : imageTable()) {
-        if (!writeImage(root, spec, &error)) {
+    for (const ImageEntry& entry : imageTable()) {
+        if (!writeImage(root, entry, &error)) {
             err << error << '\n';
             return 1;
         }
     }
-    for (const TextSpec& spec : textTable()) {
-        if (!writeText(root, spec, &error)) {
+    for (const TextEntry& entry : textTable()) {
+        if (!writeText(root, entry, &error)) {
             err << error << '\n';
             return 1;
         }
