@@ -21,13 +21,6 @@ inline QObject* model(UiDriver& ui, const char* name)
     return context ? context->contextProperty(QLatin1String(name)).value<QObject*>() : nullptr;
 }
 
-inline bool ready(UiDriver& ui)
-{
-    QObject* mu = ui.find(QStringLiteral("mu"));
-    QObject* busy = ui.find(QStringLiteral("workinkScreenLoader"));
-    return mu && busy && mu->property("visible").toBool() && !busy->property("active").toBool();
-}
-
 // Drags the DIRECT/MIXER switch's shuttle to the MIXER end.
 inline bool dragToMixer(UiDriver& ui)
 {
@@ -47,19 +40,14 @@ inline bool dragToMixer(UiDriver& ui)
 inline void loginMixer(UiDriver& ui)
 {
     QVERIFY(ui.load());
-    QTRY_VERIFY_WITH_TIMEOUT(ready(ui), kReadyWaitMs);
-    ui.listVirtual(QStringLiteral("127.0.0.5"));
-    QTRY_VERIFY(ui.item(QStringLiteral("row_127.0.0.5")));
-    // Taps count once the row has read the device's identity.
-    QTRY_VERIFY_WITH_TIMEOUT(!ui.item(QStringLiteral("row_127.0.0.5"))->property("m_busy").toBool(), kReadyWaitMs);
-    QVERIFY(ui.click(QStringLiteral("tap_127.0.0.5")));
-    QTRY_VERIFY_WITH_TIMEOUT(ui.window()->property("g_f_vr5k").toBool(), kReadyWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(ready(ui), kReadyWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(ui.isReady(), kReadyWaitMs);
+    QVERIFY(ui.loginVirtual(QStringLiteral("127.0.0.5"), "g_f_vr5k", kReadyWaitMs, kReadyWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(ui.isReady(), kReadyWaitMs);
     QVERIFY(dragToMixer(ui));
     QVERIFY(ui.waitSent(QRegularExpression(QStringLiteral("^DEVICE/MIXERMODE:MIXER$"))));
     QTRY_VERIFY_WITH_TIMEOUT(ui.item(QStringLiteral("tab_MIXER"))->property("m_hyouji").toBool(), kReadyWaitMs);
     QTRY_VERIFY(ui.item(QStringLiteral("tab_ROUTING"))->property("m_hyouji").toBool());
-    QTRY_VERIFY_WITH_TIMEOUT(ready(ui), kReadyWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(ui.isReady(), kReadyWaitMs);
 }
 
 // Clicks a named item inside root; false when it is missing or hidden.

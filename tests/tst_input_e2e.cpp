@@ -76,14 +76,8 @@ void TestInputE2e::stageBox()
 // change that sends nothing.
 void TestInputE2e::mixer()
 {
-    m_ui->listVirtual(QStringLiteral("127.0.0.1"));
-    QTRY_VERIFY(m_ui->item(QStringLiteral("row_127.0.0.1")));
-    QQuickItem* row = m_ui->item(QStringLiteral("row_127.0.0.1"));
-    QTRY_VERIFY_WITH_TIMEOUT(!row->property("m_busy").toBool(), 10000);
-    QVERIFY(uiwalk::click(uiwalk::item(row, QStringLiteral("tap_127.0.0.1"))));
-    QTRY_VERIFY_WITH_TIMEOUT(m_ui->window()->property("g_f_vr7k").toBool(), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_ui->find(QStringLiteral("mu"))->property("visible").toBool(), kReadyWaitMs);
-    QTRY_VERIFY(!m_ui->find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+    QVERIFY(m_ui->loginVirtual(QStringLiteral("127.0.0.1"), "g_f_vr7k"));
+    QVERIFY(m_ui->waitReady(kReadyWaitMs));
     QTRY_VERIFY(m_ui->item(QStringLiteral("inputStrip4")) && m_ui->item(QStringLiteral("inputStrip4"))->isVisible());
 
     // Strip 3's knob to the bottom, then a typed level.
@@ -154,10 +148,7 @@ void TestInputE2e::inputPage()
     ui.window()->resize(1024, 748);
     m_input = ui.startup().engine().rootContext()->contextProperty(QStringLiteral("inputKH3P")).value<QObject*>();
     QVERIFY(m_input);
-    QObject* mu = ui.find(QStringLiteral("mu"));
-    QVERIFY(mu);
-    QTRY_VERIFY_WITH_TIMEOUT(mu->property("visible").toBool(), kReadyWaitMs);
-    QTRY_VERIFY(!ui.find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+    QVERIFY(ui.waitReady(kReadyWaitMs));
 
     stageBox();
     if (QTest::currentTestFailed())

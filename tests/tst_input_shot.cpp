@@ -44,10 +44,7 @@ void TestInputShot::initTestCase()
     m_ui = std::make_unique<UiDriver>();
     QVERIFY(m_ui->load());
     resize(1024, 748);
-    QObject* mu = m_ui->find(QStringLiteral("mu"));
-    QVERIFY(mu);
-    QTRY_VERIFY_WITH_TIMEOUT(mu->property("visible").toBool(), kReadyWaitMs);
-    QTRY_VERIFY(!m_ui->find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+    QVERIFY(m_ui->waitReady(kReadyWaitMs));
 }
 
 void TestInputShot::cleanupTestCase()
@@ -83,15 +80,8 @@ void TestInputShot::stageBoxPage()
 // The virtual VR-7K, listed and tapped: four input strips.
 void TestInputShot::mixerPage()
 {
-    m_ui->listVirtual(QStringLiteral("127.0.0.1"));
-    QTRY_VERIFY(m_ui->item(QStringLiteral("row_127.0.0.1")));
-    QQuickItem* row = m_ui->item(QStringLiteral("row_127.0.0.1"));
-    // The list's own test login of the new row ends first.
-    QTRY_VERIFY_WITH_TIMEOUT(!row->property("m_busy").toBool(), 10000);
-    QVERIFY(uiwalk::click(uiwalk::item(row, QStringLiteral("tap_127.0.0.1"))));
-    QTRY_VERIFY_WITH_TIMEOUT(m_ui->window()->property("g_f_vr7k").toBool(), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_ui->find(QStringLiteral("mu"))->property("visible").toBool(), kReadyWaitMs);
-    QTRY_VERIFY(!m_ui->find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+    QVERIFY(m_ui->loginVirtual(QStringLiteral("127.0.0.1"), "g_f_vr7k"));
+    QVERIFY(m_ui->waitReady(kReadyWaitMs));
     QTRY_VERIFY(m_ui->item(QStringLiteral("inputStrip4")) && m_ui->item(QStringLiteral("inputStrip4"))->isVisible());
     QVERIFY(!m_ui->item(QStringLiteral("inputStrip5")));
     shoot(QStringLiteral("input_vr7k.png"));

@@ -56,15 +56,8 @@ int TestOutputE2e::countSent(const QRegularExpression& pattern, int from) const
 // A virtual device listed and tapped, logged in and read.
 void TestOutputE2e::login(const QString& address, const char* flag)
 {
-    m_ui->listVirtual(address);
-    const QString rowName = QStringLiteral("row_") + address;
-    QTRY_VERIFY(m_ui->item(rowName));
-    QQuickItem* row = m_ui->item(rowName);
-    QTRY_VERIFY_WITH_TIMEOUT(!row->property("m_busy").toBool(), 10000);
-    QVERIFY(uiwalk::click(uiwalk::item(row, QStringLiteral("tap_") + address)));
-    QTRY_VERIFY_WITH_TIMEOUT(m_ui->window()->property(flag).toBool(), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_ui->find(QStringLiteral("mu"))->property("visible").toBool(), kReadyWaitMs);
-    QTRY_VERIFY(!m_ui->find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+    QVERIFY(m_ui->loginVirtual(address, flag));
+    QVERIFY(m_ui->waitReady(kReadyWaitMs));
 }
 
 void TestOutputE2e::showOutputPage()
@@ -164,10 +157,7 @@ void TestOutputE2e::outputPage()
     ui.window()->resize(1024, 748);
     m_output = ui.startup().engine().rootContext()->contextProperty(QStringLiteral("outputKH3P")).value<QObject*>();
     QVERIFY(m_output);
-    QObject* mu = ui.find(QStringLiteral("mu"));
-    QVERIFY(mu);
-    QTRY_VERIFY_WITH_TIMEOUT(mu->property("visible").toBool(), kReadyWaitMs);
-    QTRY_VERIFY(!ui.find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+    QVERIFY(ui.waitReady(kReadyWaitMs));
 
     outputBox();
     if (QTest::currentTestFailed())

@@ -41,10 +41,7 @@ void TestOutputShot::initTestCase()
     QVERIFY(m_ui->load());
     m_ui->window()->resize(1024, 748);
     QTRY_COMPARE(m_ui->window()->contentItem()->size(), QSizeF(1024, 748));
-    QObject* mu = m_ui->find(QStringLiteral("mu"));
-    QVERIFY(mu);
-    QTRY_VERIFY_WITH_TIMEOUT(mu->property("visible").toBool(), kReadyWaitMs);
-    QTRY_VERIFY(!m_ui->find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+    QVERIFY(m_ui->waitReady(kReadyWaitMs));
 }
 
 void TestOutputShot::cleanupTestCase()
@@ -65,16 +62,8 @@ void TestOutputShot::shoot(const QString& file)
 
 void TestOutputShot::login(const QString& address, const char* flag)
 {
-    m_ui->listVirtual(address);
-    const QString rowName = QStringLiteral("row_") + address;
-    QTRY_VERIFY(m_ui->item(rowName));
-    QQuickItem* row = m_ui->item(rowName);
-    // The list's own test login of the new row ends first.
-    QTRY_VERIFY_WITH_TIMEOUT(!row->property("m_busy").toBool(), 10000);
-    QVERIFY(uiwalk::click(uiwalk::item(row, QStringLiteral("tap_") + address)));
-    QTRY_VERIFY_WITH_TIMEOUT(m_ui->window()->property(flag).toBool(), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_ui->find(QStringLiteral("mu"))->property("visible").toBool(), kReadyWaitMs);
-    QTRY_VERIFY(!m_ui->find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+    QVERIFY(m_ui->loginVirtual(address, flag));
+    QVERIFY(m_ui->waitReady(kReadyWaitMs));
 }
 
 // The virtual VQ-7K opens on its four output strips.

@@ -51,10 +51,7 @@ void TestSettingsPageShots::initTestCase()
     QQuickWindow* w = m_ui->window();
     w->resize(1024, 748);
     QTRY_COMPARE(w->size(), QSize(1024, 748));
-    QObject* mu = m_ui->find(QStringLiteral("mu"));
-    QVERIFY(mu);
-    QTRY_VERIFY_WITH_TIMEOUT(mu->property("visible").toBool(), kReadyWaitMs);
-    QTRY_VERIFY(!m_ui->find(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+    QVERIFY(m_ui->waitReady(kReadyWaitMs));
     m_system = qobject_cast<SystemKH3P*>(
         m_ui->startup().engine().rootContext()->contextProperty(QStringLiteral("systemKH3P")).value<QObject*>());
     QVERIFY(m_system);

@@ -37,11 +37,7 @@ void TestUiScreens10::initTestCase()
     initUiResources();
     m_ui = std::make_unique<UiDriver>();
     QVERIFY(m_ui->load());
-    QObject* mu = m_ui->find(QStringLiteral("mu"));
-    QVERIFY(mu);
-    QTRY_VERIFY_WITH_TIMEOUT(mu->property("visible").toBool(), kReadyWaitMs);
-    QObject* busy = m_ui->find(QStringLiteral("workinkScreenLoader"));
-    QTRY_VERIFY(!busy->property("active").toBool());
+    QVERIFY(m_ui->waitReady(kReadyWaitMs));
 }
 
 void TestUiScreens10::cleanupTestCase()

@@ -3,6 +3,7 @@
 #include "login/ssdpreply.h"
 #include "login/udpyk.h"
 #include "screensim.h"
+#include "uiwalk.h"
 
 #include <QDir>
 #include <QImage>
@@ -33,6 +34,54 @@ void UiDriver::reply(const QString& address, const QByteArray& text)
 void UiDriver::listVirtual(const QString& address)
 {
     reply(address, SsdpReply::cannedVirtualReply());
+}
+
+namespace {
+
+// QTRY's own time-out.
+constexpr int kStepWaitMs = 5000;
+
+} // namespace
+
+bool UiDriver::isReady() const
+{
+    QObject* mu = find(QStringLiteral("mu"));
+    QObject* busy = find(QStringLiteral("workinkScreenLoader"));
+    return mu && busy && mu->property("visible").toBool() && !busy->property("active").toBool();
+}
+
+bool UiDriver::waitReady(int timeoutMs)
+{
+    QObject* mu = find(QStringLiteral("mu"));
+    QObject* busy = find(QStringLiteral("workinkScreenLoader"));
+    if (!mu || !busy)
+        return false;
+    return QTest::qWaitFor([mu] { return mu->property("visible").toBool(); }, timeoutMs)
+           && QTest::qWaitFor([busy] { return !busy->property("active").toBool(); }, kStepWaitMs);
+}
+
+bool UiDriver::loginVirtual(const QString& address, const char* modelFlag, int rowWaitMs, int flagWaitMs)
+{
+    listVirtual(address);
+    const QString rowName = QStringLiteral("row_") + address;
+    QQuickItem* row = nullptr;
+    if (!QTest::qWaitFor([&] { return (row = item(rowName)) != nullptr; }, kStepWaitMs)) {
+        qWarning("loginVirtual: no row %s", qPrintable(rowName));
+        return false;
+    }
+    if (!QTest::qWaitFor([row] { return !row->property("m_busy").toBool(); }, rowWaitMs)) {
+        qWarning("loginVirtual: %s still busy with its test login", qPrintable(rowName));
+        return false;
+    }
+    if (!uiwalk::click(uiwalk::item(row, QStringLiteral("tap_") + address))) {
+        qWarning("loginVirtual: %s not tappable", qPrintable(rowName));
+        return false;
+    }
+    if (!QTest::qWaitFor([&] { return window()->property(modelFlag).toBool(); }, flagWaitMs)) {
+        qWarning("loginVirtual: %s never set after tapping %s", modelFlag, qPrintable(rowName));
+        return false;
+    }
+    return true;
 }
 
 QQuickWindow* UiDriver::window() const

@@ -40,6 +40,17 @@ public:
     void reply(const QString& address, const QByteArray& text);
     void listVirtual(const QString& address);
 
+    // Ready for the operator: tab bar shown, busy screen closed.
+    bool isReady() const;
+    // Waits for the tab bar, then (the usual 5 s) for the busy screen to close.
+    bool waitReady(int timeoutMs);
+    // The virtual device at address listed as discovery lists it, its row's
+    // own test login ended, tapped, until the window's model flag (for
+    // example "g_f_vr7k") names it. False, with a warning naming the step,
+    // when a step times out; waitReady() follows when the caller needs it.
+    bool loginVirtual(const QString& address, const char* modelFlag, int rowWaitMs = 10000,
+                      int flagWaitMs = 15000);
+
     // Input at the centre of a named item; false when it is missing or hidden.
     bool click(const QString& name);
     bool type(const QString& name, const QString& text);
