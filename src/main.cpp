@@ -15,5 +15,5 @@ int main(int argc, char* argv[])
     SignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &SignalWatcher::stopRequested, &app,
                      [&startup] { startup.closeMainWindow(); });
-    return startup.exec(QUrl(QStringLiteral("qrc:/MainWindow.qml")));
+    return startup.exec();
 }

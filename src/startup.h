@@ -61,10 +61,12 @@ public:
 
     // Loads the main window and takes the start-up half of the readiness
     // handshake. False when the window has no root object.
-    bool load(const QUrl& mainWindow);
+    bool load(const QUrl& mainWindow = mainWindowUrl());
     // load(), then the event loop: its result, or -1 when the window did
     // not load (the loop does not run then).
-    int exec(const QUrl& mainWindow);
+    int exec(const QUrl& mainWindow = mainWindowUrl());
+    // The application's own main window, in the resources.
+    static QUrl mainWindowUrl() { return QUrl(QStringLiteral("qrc:/MainWindow.qml")); }
     // Closes the main window as the window system would, so its closing
     // handler runs, then ends the event loop with 0.
     void closeMainWindow();

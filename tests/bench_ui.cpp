@@ -106,7 +106,7 @@ int runStartup(int argc, char** argv)
     Startup::prepareProcess();
     QGuiApplication app(argc, argv);
     Startup startup;
-    if (!startup.load(QUrl(QStringLiteral("qrc:/MainWindow.qml"))))
+    if (!startup.load())
         return 2;
     exitOnFirstFrame(qobject_cast<QQuickWindow*>(startup.engine().rootObjects().first()));
     return app.exec();
@@ -155,7 +155,7 @@ int runGallery(int argc, char** argv, bool fed)
     Startup::prepareProcess();
     QGuiApplication app(argc, argv);
     Startup startup;
-    if (!startup.load(QUrl(QStringLiteral("qrc:/MainWindow.qml"))))
+    if (!startup.load())
         return 2;
     QObject* root = startup.engine().rootObjects().first();
     auto* window = qobject_cast<QQuickWindow*>(root);
@@ -224,7 +224,7 @@ int runPageSwitch(int argc, char** argv)
     Startup::prepareProcess();
     QGuiApplication app(argc, argv);
     Startup startup;
-    if (!startup.load(QUrl(QStringLiteral("qrc:/MainWindow.qml"))))
+    if (!startup.load())
         return 2;
     QObject* root = startup.engine().rootObjects().first();
     auto* window = qobject_cast<QQuickWindow*>(root);
@@ -271,7 +271,7 @@ int runInputMetering(int argc, char** argv)
     Startup::prepareProcess();
     QGuiApplication app(argc, argv);
     Startup startup;
-    if (!startup.load(QUrl(QStringLiteral("qrc:/MainWindow.qml"))))
+    if (!startup.load())
         return 2;
     QObject* root = startup.engine().rootObjects().first();
     auto item = [root](const char* name) { return root->findChild<QQuickItem*>(QLatin1String(name)); };
@@ -465,7 +465,7 @@ int runMixerMetering(int argc, char** argv)
     Startup::prepareProcess();
     QGuiApplication app(argc, argv);
     Startup startup;
-    if (!startup.load(QUrl(QStringLiteral("qrc:/MainWindow.qml"))))
+    if (!startup.load())
         return 2;
     if (const int failed = selectVirtualDevice(startup, kMixerAddress, "g_f_vr5k"))
         return failed;
@@ -503,7 +503,7 @@ int runOutputMetering(int argc, char** argv)
     Startup::prepareProcess();
     QGuiApplication app(argc, argv);
     Startup startup;
-    if (!startup.load(QUrl(QStringLiteral("qrc:/MainWindow.qml"))))
+    if (!startup.load())
         return 2;
     if (const int failed = selectVirtualDevice(startup, kOutputAddress, "g_f_vq7k"))
         return failed;

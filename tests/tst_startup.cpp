@@ -22,7 +22,7 @@
 
 namespace {
 
-const QUrl kMainWindow(QStringLiteral("qrc:/MainWindow.qml"));
+const QUrl kMainWindow = Startup::mainWindowUrl();
 // Longest wait for a login to the virtual device with shortened timings.
 constexpr int kLoginWaitMs = 30000;
 

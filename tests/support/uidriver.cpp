@@ -23,7 +23,7 @@ UiDriver::~UiDriver() = default;
 
 bool UiDriver::load()
 {
-    return m_startup->load(QUrl(QStringLiteral("qrc:/MainWindow.qml")));
+    return m_startup->load();
 }
 
 void UiDriver::reply(const QString& address, const QByteArray& text)

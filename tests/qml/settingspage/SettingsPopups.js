@@ -4,28 +4,11 @@
 //   popup = SettingsPopups.popup(testCase, page, "gpioPopup")
 //   SettingsPopups.report(["GPI/CONTROL/FUNCTION:LOCAL"])   // then sim.clear()
 
-.import "../common/UiWindow.js" as UiWindow
+.import "SettingsPage.js" as SettingsPage
 
-// The stage box logs in and its SETTINGS tab is chosen, as the tab does
-// (the tab bar itself is tested elsewhere).
+// The stage box logs in and its SETTINGS tab is chosen.
 function openPage(testCase, win, model) {
-    // Without the start road no device is selected, so the device browser
-    // stays open over the pages: the operator closes it first.
-    var hu = UiWindow.item(testCase, win, "hu")
-    if (hu.m_expand)
-        testCase.mouseClick(UiWindow.item(testCase, hu, "huExpandButton"))
-    testCase.verify(!hu.m_expand, "device browser closed")
-    sim.become(model === undefined ? "RP-53N" : model, 48000)
-    sim.notice("YKNOTICE_CB_TCPINIT_ALLGET", "")
-    var mu = UiWindow.item(testCase, win, "mu")
-    mu.setVisible(true)
-    mu.changeTab("SETTINGS")
-    var ms = UiWindow.item(testCase, win, "ms")
-    testCase.tryVerify(function () {
-        return ms.msloader.item !== null && ms.msloader.item.objectName === "page_SETTINGS"
-    }, 5000, "settings page shown")
-    sim.clear()
-    return ms.msloader.item
+    return SettingsPage.open(testCase, win, model)
 }
 
 // The pop-up object itself; a plain look-up by name can meet its visual item.
