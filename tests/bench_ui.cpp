@@ -21,6 +21,7 @@
 #include "models/meterlevel.h"
 #include "models/systemkh3p.h"
 #include "startup.h"
+#include "uiwalk.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -378,18 +379,12 @@ int paintsSoFar(const std::vector<std::unique_ptr<QSignalSpy>>& spies)
 // delegates, which have no object parent.
 QQuickItem* findItem(QObject* object, const QString& name)
 {
-    if (!object)
-        return nullptr;
-    if (object->objectName() == name)
-        return qobject_cast<QQuickItem*>(object);
-    for (QObject* child : object->children())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    if (auto* quick = qobject_cast<QQuickItem*>(object))
-        for (QQuickItem* child : quick->childItems())
-            if (QQuickItem* found = findItem(child, name))
-                return found;
-    return nullptr;
+    QQuickItem* found = nullptr;
+    uiwalk::visit(object, [&](QObject* o) {
+        if (!found && o->objectName() == name)
+            found = qobject_cast<QQuickItem*>(o);
+    });
+    return found;
 }
 
 // The main window shown with no busy screen over it.

@@ -90,34 +90,15 @@ QQuickWindow* UiDriver::window() const
     return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
 }
 
-namespace {
-
-QObject* findIn(QObject* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QObject* child : root->children())
-        if (QObject* found = findIn(child, name))
-            return found;
-    if (auto* item = qobject_cast<QQuickItem*>(root))
-        for (QQuickItem* child : item->childItems())
-            if (QObject* found = findIn(child, name))
-                return found;
-    return nullptr;
-}
-
-} // namespace
 
 QObject* UiDriver::find(const QString& name) const
 {
     QQuickWindow* w = window();
     if (!w)
         return nullptr;
-    if (QObject* found = findIn(w, name))
+    if (QObject* found = uiwalk::find(w, name))
         return found;
-    return findIn(w->contentItem(), name);
+    return uiwalk::find(w->contentItem(), name);
 }
 
 QQuickItem* UiDriver::item(const QString& name) const

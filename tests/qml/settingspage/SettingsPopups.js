@@ -57,12 +57,7 @@ function verifyPlain(testCase, item, marker, what) {
 
 // Opens a list's pop-up and clicks its item, as a pointer would.
 function choose(testCase, list, index) {
-    testCase.mouseClick(list)
-    testCase.tryVerify(function () { return list.popup.opened }, 3000, list.objectName + " opened")
-    var row = list.popup.contentItem.itemAtIndex(index)
-    testCase.verify(row, list.objectName + " item " + index)
-    testCase.mouseClick(row)
-    testCase.tryVerify(function () { return !list.popup.visible }, 3000, list.objectName + " closed")
+    SettingsPage.choose(testCase, list, index)
 }
 
 // Clicks a box to focus its field, replaces the text by typing, then
