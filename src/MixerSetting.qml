@@ -112,13 +112,10 @@ Item {
     }
 
     function stepFader(up) {
-        var v = up ? Taper.stepUp(fader.text_dB) : Taper.stepDown(fader.text_dB)
-        if (v === null)
-            return
-        if (fader.set_dB === v)
-            fader.showValue(v)
+        if (up)
+            fader.increment()
         else
-            fader.set_dB = v
+            fader.decrement()
     }
 
     onNChanged: {

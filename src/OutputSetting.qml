@@ -91,16 +91,14 @@ Item {
 
     // Moves the fader as the group logic asks; the fader then sends.
     function faderdBChange(dB) {
-        if (fader.set_dB === dB)
-            fader.showValue(dB)
-        else
-            fader.set_dB = dB
+        fader.set_dB = dB
     }
 
     function stepFader(up) {
-        var v = up ? Taper.stepUp(fader.text_dB) : Taper.stepDown(fader.text_dB)
-        if (v !== null)
-            faderdBChange(v)
+        if (up)
+            fader.increment()
+        else
+            fader.decrement()
     }
 
     // The output changed: everything re-reads the model; nothing is sent.
