@@ -29,9 +29,6 @@ TestCase {
         UiWindow.close(win, testCase)
         win = null
         host = null
-        // Lets the closed window's deferred deletion run now: left pending, it
-        // runs inside a later test, where its torn-down bindings warn.
-        wait(0)
     }
 
     function travel() { return knob.y / fader.travelRange }

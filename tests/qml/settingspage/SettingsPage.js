@@ -54,6 +54,6 @@ function type(testCase, field, text, key) {
 function close(testCase, win) {
     if (!win)
         return
-    UiWindow.close(win)
+    UiWindow.close(win, testCase)
     testCase.tryVerify(function () { return !win.contentItem }, 5000, "window gone")
 }
