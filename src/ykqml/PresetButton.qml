@@ -1,0 +1,5 @@
+import QtQuick 2.15
+
+// Stand-in until the real one lands.
+Item {
+}
