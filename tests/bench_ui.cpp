@@ -5,11 +5,12 @@
 // Metering: a gallery of 16 input meters in the main window, fed moving
 // levels through the hub as the device sends them, against the same gallery
 // idle; each child reports its CPU share of one core over a fixed span.
-// Page switch: after a real start-up on the virtual stage box, a tab press
-// to the next frame for SETTINGS and for opening its GPIO editor, against
-// the press of the INPUT tab in the same child.
+// Page switch: after a real start-up on the virtual stage box, a press to
+// the next frame for SETTINGS and its GPIO editor, PRESET and its IMPORT
+// FILE screen, against the press of the INPUT tab in the same child.
 // INPUT page: after a real start-up on the virtual stage box, its 16 strips
-// idle, then with their send meters fed at 10 Hz, in one child.
+// idle, then with their send meters fed at 10 Hz, in one child; each
+// metering row is the median of several children.
 // MIXER and ROUTING pages: the virtual VR-5K in mixer mode, each page idle,
 // then with every bus, analog and Dante input meter the device has fed at
 // 10 Hz, in one child; Canvas repaints counted over both spans.
@@ -20,6 +21,7 @@
 #include "models/communication.h"
 #include "models/meterlevel.h"
 #include "models/systemkh3p.h"
+#include "presetfolder.h"
 #include "startup.h"
 #include "uiwalk.h"
 
@@ -48,6 +50,9 @@
 namespace {
 
 constexpr int kSamples = 5;
+// Metering shares vary with the machine's other load: each row is the
+// median over this many child runs.
+constexpr int kMeterRuns = 3;
 constexpr int kChildWaitMs = 30000;
 const char kFrameLine[] = "first-frame";
 
@@ -199,6 +204,9 @@ int runGallery(int argc, char** argv, bool fed)
     return app.exec();
 }
 
+QQuickItem* findItem(QObject* object, const QString& name);
+bool windowReady(QObject* root);
+
 // Page switch: press to the next swapped frame, in ms; -1 when none came.
 const char kSwitchLine[] = "switch ";
 constexpr int kSwitchSettleMs = 200;
@@ -217,38 +225,68 @@ double pressToFrame(QQuickWindow* window, QQuickItem* target)
     return clock.nsecsElapsed() / 1e6;
 }
 
-// The window as main() starts it; once the virtual stage box has logged in,
-// each run presses PRESET, INPUT, PRESET, SETTINGS and the GPIO row's Edit,
-// and prints the measured presses.
+// The window as main() starts it, with nine presets stored on the virtual
+// stage box and 100 exported files; once it has logged in, each run goes
+// through the light DBG page before every measured press: INPUT, SETTINGS
+// and its GPIO editor, PRESET and its IMPORT FILE screen.
+constexpr int kStoredPresets = 9;
+constexpr int kExportedFiles = 100;
+
+bool fillPresetFolders()
+{
+    presetfolder::reset();
+    QStringList stored;
+    for (int i = 0; i < kStoredPresets; ++i)
+        stored << QStringLiteral("f:%1_Preset %2.r53p").arg(i).arg(i + 1);
+    QStringList exported;
+    for (int i = 0; i < kExportedFiles; ++i)
+        exported << QStringLiteral("f:Virtual RP-53N_Preset %1.r53p").arg(i + 1, 3, 10, QLatin1Char('0'));
+    return presetfolder::setUp(stored) && presetfolder::setUp(exported, presetfolder::exported());
+}
+
 int runPageSwitch(int argc, char** argv)
 {
     Startup::prepareProcess();
     QGuiApplication app(argc, argv);
+    if (!fillPresetFolders())
+        return 4;
     Startup startup;
     if (!startup.load())
         return 2;
     QObject* root = startup.engine().rootObjects().first();
     auto* window = qobject_cast<QQuickWindow*>(root);
-    auto item = [root](const char* name) { return root->findChild<QQuickItem*>(QLatin1String(name)); };
-    QQuickItem* mu = item("mu");
-    if (!mu || !QTest::qWaitFor([&] { return mu->isVisible() && !item("hu")->property("m_expand").toBool(); },
-                                kChildWaitMs))
+    auto item = [root](const char* name) { return findItem(root, QLatin1String(name)); };
+    if (!QTest::qWaitFor([&] { return windowReady(root); }, kChildWaitMs))
         return 3;
-    auto settle = [] { QTest::qWait(kSwitchSettleMs); };
+    root->setProperty("g_f_debugmode", true);
+    // Between presses: the page and the window settled, the busy screen of
+    // the preset reads closed.
+    auto settle = [root] {
+        QTest::qWait(kSwitchSettleMs);
+        if (!QTest::qWaitFor([root] { return windowReady(root); }, kChildWaitMs))
+            qWarning("the window stayed busy");
+    };
+    auto measure = [&](const char* label, const char* name) {
+        std::printf("%s%s %.3f\n", kSwitchLine, label, pressToFrame(window, item(name)));
+        settle();
+    };
+    auto press = [&](const char* name) {
+        pressToFrame(window, item(name));
+        settle();
+    };
     for (int i = 0; i < kSamples; ++i) {
-        pressToFrame(window, item("tab_PRESET"));
-        settle();
-        std::printf("%sINPUT %.3f\n", kSwitchLine, pressToFrame(window, item("tab_INPUT")));
-        settle();
-        pressToFrame(window, item("tab_PRESET"));
-        settle();
-        std::printf("%sSETTINGS %.3f\n", kSwitchLine, pressToFrame(window, item("tab_SETTINGS")));
-        settle();
-        std::printf("%sGPIO %.3f\n", kSwitchLine, pressToFrame(window, item("btn_gpioEdit")));
-        settle();
+        press("tab_DBG");
+        measure("INPUT", "tab_INPUT");
+        press("tab_DBG");
+        measure("SETTINGS", "tab_SETTINGS");
+        measure("GPIO", "btn_gpioEdit");
         if (QObject* popup = root->findChild<QObject*>(QStringLiteral("gpioPopup")))
             QMetaObject::invokeMethod(popup, "close");
         settle();
+        press("tab_DBG");
+        measure("PRESET", "tab_PRESET");
+        measure("IMPORT", "importButton");
+        press("closeButton");
     }
     std::fflush(stdout);
     std::_Exit(0);
@@ -648,16 +686,21 @@ double BenchUi::cpuShareOfChild(const char* mode, int showing)
 
 void BenchUi::galleryMetering()
 {
-    const double idle = cpuShareOfChild("gallery-idle", 0);
-    QVERIFY(idle >= 0);
-    const double fed = cpuShareOfChild("gallery-meters", kGalleryMeters);
-    QVERIFY(fed >= 0);
-    m_table.append({QStringLiteral("%1 meters fed at 10 Hz, over gallery idle").arg(kGalleryMeters), fed - idle,
+    QList<double> idle;
+    QList<double> added;
+    for (int run = 0; run < kMeterRuns; ++run) {
+        idle.append(cpuShareOfChild("gallery-idle", 0));
+        QVERIFY(idle.last() >= 0);
+        const double fed = cpuShareOfChild("gallery-meters", kGalleryMeters);
+        QVERIFY(fed >= 0);
+        added.append(fed - idle.last());
+    }
+    m_table.append({QStringLiteral("%1 meters fed at 10 Hz, over gallery idle").arg(kGalleryMeters), median(added),
                     "% core", -1});
-    m_notes.append(QStringLiteral("metering: one %1 s run each, idle %2 and fed %3 % of one core")
+    m_notes.append(QStringLiteral("metering: median of %1 runs of %2 s each; gallery idle %3 % of one core")
+                       .arg(kMeterRuns)
                        .arg(kGallerySpanMs / 1000)
-                       .arg(idle, 0, 'f', 2)
-                       .arg(fed, 0, 'f', 2));
+                       .arg(median(idle), 0, 'f', 2));
     m_notes.append(QStringLiteral("goal: metering adds < 5 % of one core"));
 }
 
@@ -666,7 +709,7 @@ void BenchUi::pageSwitch()
     QProcess child;
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("page-switch")});
-    if (!child.waitForFinished(kChildWaitMs * 3)) {
+    if (!child.waitForFinished(kChildWaitMs * 6)) {
         child.kill();
         child.waitForFinished();
     }
@@ -678,7 +721,7 @@ void BenchUi::pageSwitch()
         if (fields.size() == 2 && fields.at(1).toDouble() >= 0)
             samples[QString::fromLatin1(fields.at(0))].append(fields.at(1).toDouble());
     }
-    for (const char* page : {"INPUT", "SETTINGS", "GPIO"})
+    for (const char* page : {"INPUT", "SETTINGS", "GPIO", "PRESET", "IMPORT"})
         QVERIFY2(samples.value(QLatin1String(page)).size() == kSamples,
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(page), QString::fromLatin1(child.readAllStandardError()))));
     const double base = median(samples.value(QStringLiteral("INPUT")));
@@ -686,94 +729,116 @@ void BenchUi::pageSwitch()
         {QStringLiteral("INPUT"), QStringLiteral("tab press to frame: INPUT (16 strips)")},
         {QStringLiteral("SETTINGS"), QStringLiteral("tab press to frame: SETTINGS")},
         {QStringLiteral("GPIO"), QStringLiteral("press to frame: GPIO editor opens")},
+        {QStringLiteral("PRESET"), QStringLiteral("tab press to frame: PRESET (10 slots)")},
+        {QStringLiteral("IMPORT"), QStringLiteral("press to frame: IMPORT FILE, %1 files").arg(kExportedFiles)},
     };
     for (const auto& row : rows) {
         const double m = median(samples.value(row.first));
         m_table.append({row.second, m, "ms", base > 0 ? m / base : 0.0});
     }
-    m_notes.append(QStringLiteral("page switch: median of %1 presses on the virtual RP-53N; the INPUT baseline "
-                                  "is its page of 16 stage-box strips").arg(kSamples));
-    m_notes.append(QStringLiteral("goal: SETTINGS and GPIO ratio <= 1.50"));
+    m_notes.append(QStringLiteral("page switch: median of %1 presses on the virtual RP-53N, each from the DBG "
+                                  "page; the INPUT baseline is its page of 16 stage-box strips; %2 presets stored")
+                       .arg(kSamples)
+                       .arg(kStoredPresets));
+    m_notes.append(QStringLiteral("goal: SETTINGS, GPIO, PRESET and IMPORT ratio <= 1.50"));
 }
 
 void BenchUi::inputPageMetering()
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("input-meters")});
-    if (!child.waitForFinished(2 * kGallerySpanMs + kGallerySettleMs + 2 * kChildWaitMs)) {
-        child.kill();
-        child.waitForFinished();
+    QList<double> idle;
+    QList<double> added;
+    for (int run = 0; run < kMeterRuns; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--child"), QStringLiteral("input-meters")});
+        if (!child.waitForFinished(2 * kGallerySpanMs + kGallerySettleMs + 2 * kChildWaitMs)) {
+            child.kill();
+            child.waitForFinished();
+        }
+        const QByteArray out = child.readAllStandardOutput();
+        const int at = out.indexOf(kInputLine);
+        QVERIFY2(at >= 0, child.readAllStandardError().constData());
+        const QList<QByteArray> fields = out.mid(at + int(std::strlen(kInputLine))).simplified().split(' ');
+        QCOMPARE(fields.size(), 3);
+        // Every strip's meter took the fed levels.
+        QCOMPARE(fields.at(2).toInt(), kGalleryMeters);
+        idle.append(fields.at(0).toDouble());
+        added.append(fields.at(1).toDouble() - idle.last());
     }
-    const QByteArray out = child.readAllStandardOutput();
-    const int at = out.indexOf(kInputLine);
-    QVERIFY2(at >= 0, child.readAllStandardError().constData());
-    const QList<QByteArray> fields = out.mid(at + int(std::strlen(kInputLine))).simplified().split(' ');
-    QCOMPARE(fields.size(), 3);
-    // Every strip's meter took the fed levels.
-    QCOMPARE(fields.at(2).toInt(), kGalleryMeters);
-    const double idle = fields.at(0).toDouble();
-    const double fed = fields.at(1).toDouble();
-    m_table.append({QStringLiteral("INPUT page (RP-53N), %1 send meters at 10 Hz").arg(kGalleryMeters), fed - idle,
-                    "% core", -1});
-    m_notes.append(QStringLiteral("INPUT page: one run, %1 s idle %2 then %1 s fed %3 % of one core")
+    m_table.append({QStringLiteral("INPUT page (RP-53N), %1 send meters at 10 Hz").arg(kGalleryMeters),
+                    median(added), "% core", -1});
+    m_notes.append(QStringLiteral("INPUT page: median of %1 runs, %2 s idle (%3 % of one core) then %2 s fed")
+                       .arg(kMeterRuns)
                        .arg(kGallerySpanMs / 1000)
-                       .arg(idle, 0, 'f', 2)
-                       .arg(fed, 0, 'f', 2));
+                       .arg(median(idle), 0, 'f', 2));
     m_notes.append(QStringLiteral("goal: INPUT page metering adds < 5 % of one core"));
 }
 
-// Runs the child, checks each page's line and adds its row and note.
+// Runs the child kMeterRuns times, checks each page's lines and adds its
+// row (the median) and note.
 void BenchUi::pagesOfChild(const char* mode, const QList<QPair<const char*, QString>>& pages)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QLatin1String(mode)});
-    if (!child.waitForFinished(pages.size() * (2 * kGallerySpanMs + kGallerySettleMs) + 4 * kChildWaitMs)) {
-        child.kill();
-        child.waitForFinished();
-    }
-    const QByteArray err = child.readAllStandardError();
-    QMap<QString, QList<QByteArray>> lines;
-    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-        if (line.startsWith(kPageLine)) {
-            const QList<QByteArray> fields = line.mid(int(std::strlen(kPageLine))).simplified().split(' ');
-            lines.insert(QString::fromLatin1(fields.first()), fields.mid(1));
+    QMap<QString, QList<double>> added;
+    QMap<QString, QList<double>> idle;
+    QMap<QString, QString> paints;
+    QMap<QString, int> meterCount;
+    for (int run = 0; run < kMeterRuns; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QLatin1String(mode)});
+        if (!child.waitForFinished(pages.size() * (2 * kGallerySpanMs + kGallerySettleMs) + 4 * kChildWaitMs)) {
+            child.kill();
+            child.waitForFinished();
+        }
+        const QByteArray err = child.readAllStandardError();
+        QMap<QString, QList<QByteArray>> lines;
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            if (line.startsWith(kPageLine)) {
+                const QList<QByteArray> fields = line.mid(int(std::strlen(kPageLine))).simplified().split(' ');
+                lines.insert(QString::fromLatin1(fields.first()), fields.mid(1));
+            }
+        }
+        for (const auto& page : pages) {
+            const QString name = QLatin1String(page.first);
+            const QList<QByteArray> fields = lines.value(name);
+            QVERIFY2(fields.size() == 8, qPrintable(QStringLiteral("%1 (exit %2): %3")
+                                                        .arg(name)
+                                                        .arg(child.exitCode())
+                                                        .arg(QString::fromLatin1(err))));
+            const int showing = fields.at(2).toInt();
+            const int meters = fields.at(3).toInt();
+            const int paintsIdle = fields.at(5).toInt();
+            const int paintsFed = fields.at(6).toInt();
+            // Every meter on the page took the fed levels.
+            QVERIFY2(meters > 0, page.first);
+            QCOMPARE(showing, meters);
+            // The meters repaint no Canvas: no more paints fed than idle.
+            QVERIFY2(paintsFed <= paintsIdle,
+                     qPrintable(QStringLiteral("%1: %2 Canvas paints over %3 frames, %4 idle")
+                                    .arg(name)
+                                    .arg(paintsFed)
+                                    .arg(fields.at(7).toInt())
+                                    .arg(paintsIdle)));
+            idle[name].append(fields.at(0).toDouble());
+            added[name].append(fields.at(1).toDouble() - idle[name].last());
+            meterCount[name] = meters;
+            paints[name] = QStringLiteral("%1 Canvas items, paints idle %2, fed %3")
+                               .arg(fields.at(4).toInt())
+                               .arg(paintsIdle)
+                               .arg(paintsFed);
         }
     }
     for (const auto& page : pages) {
         const QString name = QLatin1String(page.first);
-        const QList<QByteArray> fields = lines.value(name);
-        QVERIFY2(fields.size() == 8,
-                 qPrintable(QStringLiteral("%1 (exit %2): %3").arg(name).arg(child.exitCode()).arg(QString::fromLatin1(err))));
-        const double idle = fields.at(0).toDouble();
-        const double fed = fields.at(1).toDouble();
-        const int showing = fields.at(2).toInt();
-        const int meters = fields.at(3).toInt();
-        const int canvases = fields.at(4).toInt();
-        const int paintsIdle = fields.at(5).toInt();
-        const int paintsFed = fields.at(6).toInt();
-        const int frames = fields.at(7).toInt();
-        // Every meter on the page took the fed levels.
-        QVERIFY2(meters > 0, page.first);
-        QCOMPARE(showing, meters);
-        // The meters repaint no Canvas: no more paints fed than idle.
-        QVERIFY2(paintsFed <= paintsIdle, qPrintable(QStringLiteral("%1: %2 Canvas paints over %3 frames, %4 idle")
-                                                         .arg(name)
-                                                         .arg(paintsFed)
-                                                         .arg(frames)
-                                                         .arg(paintsIdle)));
-        m_table.append({page.second.arg(meters), fed - idle, "% core", -1});
-        m_notes.append(QStringLiteral("%1: one run, %2 s idle %3 then %2 s fed %4 % of one core; paints of "
-                                      "its %5 Canvas items idle %6, fed %7 over %8 frames")
+        m_table.append({page.second.arg(meterCount.value(name)), median(added.value(name)), "% core", -1});
+        m_notes.append(QStringLiteral("%1: median of %2 runs, %3 s idle (%4 % of one core) then %3 s fed; "
+                                      "last run: %5")
                            .arg(name)
+                           .arg(kMeterRuns)
                            .arg(kGallerySpanMs / 1000)
-                           .arg(idle, 0, 'f', 2)
-                           .arg(fed, 0, 'f', 2)
-                           .arg(canvases)
-                           .arg(paintsIdle)
-                           .arg(paintsFed)
-                           .arg(frames));
+                           .arg(median(idle.value(name)), 0, 'f', 2)
+                           .arg(paints.value(name)));
     }
 }
 

@@ -288,12 +288,18 @@ TestCase {
         ]
     }
 
+    // What the page set; its reads (the PRESET page reads its slots) are not meters.
     function finalMeterState() {
         var state = {}
-        var items = sim.items()
-        for (var i = 0; i < items.length; ++i) {
-            var colon = items[i].lastIndexOf(":")
-            state[items[i].substring(0, colon)] = items[i].substring(colon + 1)
+        var lines = sim.sent()
+        for (var l = 0; l < lines.length; ++l) {
+            if (lines[l].indexOf("SET ") !== 0)
+                continue
+            var items = lines[l].substring(4).split(" ")
+            for (var i = 0; i < items.length; ++i) {
+                var colon = items[i].lastIndexOf(":")
+                state[items[i].substring(0, colon)] = items[i].substring(colon + 1)
+            }
         }
         return state
     }
