@@ -6,7 +6,7 @@ KELMARA_PACKAGES=(
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5svg5-dev
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
     qml-module-qtquick-templates2 qml-module-qtquick-layouts qml-module-qtquick-shapes
-    qml-module-qtquick-dialogs qml-module-qtgraphicaleffects qml-module-qttest
+    qml-module-qtquick-dialogs qml-module-qtquick-controls qml-module-qtgraphicaleffects qml-module-qttest
 )
 
 phase_start=0

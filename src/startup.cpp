@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "constants.h"
+
 #include "appnap.h"
 #include "datasettings.h"
 #include "login/udpyk.h"
@@ -98,7 +100,14 @@ void Startup::prepareProcess()
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     disableAppNap();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    nameApplication();
     initUiResources();
+}
+
+void Startup::nameApplication()
+{
+    QCoreApplication::setOrganizationName(ORGANIZATION_NAME);
+    QCoreApplication::setApplicationName(APPLICATION_NAME);
 }
 
 void Startup::publish(QQmlContext* root, const AppObjects& objects)

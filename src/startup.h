@@ -51,8 +51,12 @@ public:
     Startup& operator=(const Startup&) = delete;
 
     // What the process needs before the application object exists: UTF-8
-    // text, App Nap off, high-DPI scaling, the screens' resources.
+    // text, App Nap off, high-DPI scaling, the application names, the
+    // screens' resources.
     static void prepareProcess();
+    // The names under which toolkit parts (the file dialog) keep their
+    // settings; without them their settings cannot open.
+    static void nameApplication();
 
     // Publishes the objects under the names the screens use, in the order
     // they depend on each other, then the platform flags and "timing".

@@ -55,6 +55,7 @@ void ScreenHarness::setMeterTickMs(int ms)
 void ScreenHarness::applicationAvailable()
 {
     requireTestHome();
+    Startup::nameApplication();
     initUiResources();
     shortenTimings();
 }

@@ -125,6 +125,14 @@ void ScreenSim::clearLog()
     m_logSeen = g_lines.size();
 }
 
+QVariantMap ScreenSim::engineMeter() const
+{
+    VTcp2* engine = m_udpyk ? m_udpyk->selectedOne().connectionEngine() : nullptr;
+    if (!engine)
+        return {};
+    return {{QStringLiteral("random"), engine->meterRandom}, {QStringLiteral("value"), engine->meterValue}};
+}
+
 QString ScreenSim::documentsPath() const
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 
 class Communication;
 class FakeDevice;
@@ -56,6 +57,10 @@ public:
     // clearLog(), inside a test, when the test log's own handler is in place.
     Q_INVOKABLE QStringList log() const;
     Q_INVOKABLE void clearLog();
+
+    // The meter settings of the engine the selected connection answers from
+    // ({random, value}); {} without one.
+    Q_INVOKABLE QVariantMap engineMeter() const;
 
     // Files under the test's fresh HOME. writeFile() makes the parent
     // folders; listDir() gives the sorted entry names, [] when none.

@@ -1,0 +1,205 @@
+import QtQuick 2.15
+
+// One preset slot: select box, name, STORE/OVERWRITE, RECALL and lock.
+// Page state and pop-ups are the page's: reached by name (page,
+// lockedPopup, and the window's requestPopup).
+Item {
+    id: row
+    width: 850 * ptSize
+    height: 40 * ptSize
+
+    // The place in the list (the page's sorted rows).
+    property int m_index: 0
+
+    readonly property var entry: m_index < page.rows.length ? page.rows[m_index] : null
+    readonly property int no: entry ? entry.no : m_index + 1
+    readonly property bool used: entry ? !entry.cleared : false
+    readonly property bool locked: entry ? entry.lock : false
+    readonly property string presetName: entry && used ? entry.presetName : ""
+    // Storing into an empty slot needs no control.
+    readonly property bool editable: page.priority ? !locked : !used
+
+    onEditableChanged: if (!editable && nameField.activeFocus) nameField.endEdit(true)
+
+    function restoreName() { nameField.text = nameField.m_bind_text }
+
+    Rectangle {
+        y: 38 * ptSize
+        width: parent.width
+        height: 2 * ptSize
+        color: row.used ? "#5A5A5A" : "#242424"
+    }
+
+    PresetSelectBox {
+        id: selectBox
+        objectName: "selectBox"
+        anchors.verticalCenter: parent.verticalCenter
+        m_checked: row.entry ? row.entry.selected : false
+        enabled: row.used
+        MouseArea {
+            anchors.fill: parent
+            onClicked: row.entry.selected = !row.entry.selected
+        }
+    }
+
+    Rectangle {
+        id: nameBox
+        x: selectBox.width + 14 * ptSize
+        width: 540 * ptSize
+        height: 40 * ptSize
+        radius: 3 * ptSize
+        border.width: 2 * ptSize
+        readonly property color rest: row.used ? "#3c3c3c" : "#242424"
+        color: nameField.activeFocus ? "black" : rest
+        border.color: nameField.activeFocus ? "#B2DEFF" : rest
+        Rectangle {
+            visible: nameField.activeFocus
+            x: 2 * ptSize
+            y: parent.height - 4 * ptSize
+            width: parent.width - 4 * ptSize
+            height: 2 * ptSize
+            color: "#B2DEFF"
+        }
+
+        W74TextInput {
+            id: nameField
+            objectName: "nameField"
+            anchors.fill: parent
+            leftPadding: 15 * ptSize
+            rightPadding: 6 * ptSize
+            verticalAlignment: TextInput.AlignVCenter
+            clip: true
+            enabled: row.editable
+            color: "white"
+            font.family: "Noto Sans"
+            font.bold: true
+            font.pixelSize: 18 * ptSize
+            maximumLength: page.nameMaxLength
+            validator: RegularExpressionValidator { regularExpression: page.nameRule }
+            m_bind_text: row.presetName
+            // An emptied name is put back; only an empty slot takes
+            // an empty field, as the request to store into it.
+            m_f_kuuhaku_modoshi: row.used
+            function enterOrReturn() {
+                if (row.used) {
+                    presetyk.setName(row.no, text)
+                    return
+                }
+                // Still focused: Enter or Return. A focus loss keeps
+                // the typed name for STORE.
+                if (activeFocus)
+                    Qt.callLater(page.openStore, row.m_index, row.no, false, text)
+            }
+        }
+
+        // A tap that may not edit: the reason instead.
+        MouseArea {
+            anchors.fill: parent
+            visible: !row.editable
+            onClicked: {
+                if (!page.priority)
+                    requestPopup.open()
+                else
+                    lockedPopup.open()
+            }
+        }
+    }
+
+    Rectangle {
+        id: storeButton
+        objectName: "storeButton"
+        x: nameBox.x + nameBox.width + 16 * ptSize
+        width: 78 * ptSize
+        height: 40 * ptSize
+        color: storeArea.pressed ? "#B2DEFF" : "#3C3C3C"
+        Text {
+            objectName: "label"
+            anchors.fill: parent
+            anchors.margins: 4 * ptSize
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: row.used ? "OVERWRITE" : "STORE"
+            textFormat: Text.PlainText
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 6
+            font.family: "Noto Sans"
+            font.bold: true
+            font.pixelSize: 18 * ptSize
+            color: storeArea.pressed || (!page.priority && row.used) ? "black" : "white"
+        }
+        MouseArea {
+            id: storeArea
+            anchors.fill: parent
+            onClicked: {
+                if (nameField.activeFocus)
+                    nameField.focus = false
+                if (row.used && !page.priority)
+                    requestPopup.open()
+                else if (row.locked)
+                    lockedPopup.open()
+                else
+                    page.openStore(row.m_index, row.no, row.used, nameField.text)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recallButton
+        objectName: "recallButton"
+        x: storeButton.x + storeButton.width + 5 * ptSize
+        width: 78 * ptSize
+        height: 40 * ptSize
+        enabled: row.used
+        color: !row.used ? "#242424" : (recallArea.pressed ? "#B2DEFF" : "#3C3C3C")
+        Text {
+            anchors.centerIn: parent
+            text: "RECALL"
+            textFormat: Text.PlainText
+            font.family: "Noto Sans"
+            font.bold: true
+            font.pixelSize: 18 * ptSize
+            color: !row.used || recallArea.pressed || !page.priority ? "black" : "white"
+        }
+        MouseArea {
+            id: recallArea
+            anchors.fill: parent
+            onClicked: {
+                if (!page.priority)
+                    requestPopup.open()
+                else
+                    page.openRecall(row.no, row.presetName)
+            }
+        }
+    }
+
+    Rectangle {
+        id: lockButton
+        objectName: "lockButton"
+        x: recallButton.x + recallButton.width + 5 * ptSize
+        width: 78 * ptSize
+        height: 40 * ptSize
+        radius: 2 * ptSize
+        enabled: row.used
+        color: !row.used ? "#242424" : (lockArea.pressed ? "#282828" : "#3c3c3c")
+        Image {
+            objectName: "lockIcon"
+            anchors.centerIn: parent
+            width: (row.used && row.locked ? 16 : 22) * ptSize
+            height: 19 * ptSize
+            source: !row.used ? "qrc:/rp53nres/unlock_unavailableIcon.png"
+                              : (row.locked ? "qrc:/rp53nres/lockIcon.png" : "qrc:/rp53nres/unlockIcon.png")
+        }
+        MouseArea {
+            id: lockArea
+            anchors.fill: parent
+            onClicked: {
+                if (!page.priority)
+                    requestPopup.open()
+                else if (row.locked)
+                    page.openUnlock(row.no)
+                else
+                    presetyk.lock(row.no, true)
+            }
+        }
+    }
+}

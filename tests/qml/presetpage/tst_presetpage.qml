@@ -1,0 +1,528 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "../common/UiWindow.js" as UiWindow
+import "PresetPage.js" as PresetPage
+
+// The PRESET page over the real preset list: who may edit which slot, the
+// name fields and the store entry, selection, recall timing, IMPORT, SORT,
+// DELETE, EXPORT and names shown as plain text.
+TestCase {
+    id: testCase
+    name: "PresetPage"
+    when: windowShown
+
+    property var win
+    property var page
+
+    // Times of the after-recall pop-up's opening and closing.
+    Connections {
+        id: recallWatch
+        target: null
+        ignoreUnknownSignals: true
+        property real openedAt: 0
+        property real closedAt: 0
+        function onOpened() { openedAt = Date.now() }
+        function onClosed() { closedAt = Date.now() }
+    }
+
+    function init() {
+        win = UiWindow.open(testCase)
+        page = PresetPage.open(testCase, win)
+    }
+
+    function cleanup() {
+        recallWatch.target = null
+        sim.virtualDevice(false)
+        sim.report("PRIORITY/ID:\"\"")
+        UiWindow.close(win, testCase)
+        win = null
+        page = null
+        sim.clear()
+    }
+
+    function item(name) { return UiWindow.item(testCase, page, name) }
+    function row(i) { return item("slotRow" + i) }
+    function inRow(i, name) { return UiWindow.item(testCase, row(i), name) }
+    function popup(name) {
+        return name === "requestPopup" ? UiWindow.item(testCase, win, name) : item(name)
+    }
+    function inPopup(popupName, name) {
+        return UiWindow.item(testCase, popup(popupName).contentItem, name)
+    }
+    function holder(id) {
+        sim.report("PRIORITY/ID:\"" + id + "\"")
+        sim.clear()
+    }
+    function shownNames() {
+        var names = []
+        for (var i = 0; i < 10; ++i)
+            names.push(inRow(i, "nameField").text)
+        return names
+    }
+    function slotNumbers() {
+        var numbers = []
+        for (var i = 0; i < page.rows.length; ++i)
+            numbers.push(page.rows[i].no)
+        return numbers
+    }
+
+    function test_pageReadsSlotsWhenOpened() {
+        var items = sim.items()
+        verify(items.indexOf("PRESET/1/NAME") >= 0, items)
+        verify(items.indexOf("PRESET/10/CLEARED") >= 0, items)
+        PresetPage.fill({ 3: "Show A" })
+        compare(shownNames(), ["", "", "Show A", "", "", "", "", "", "", ""])
+        compare(UiWindow.item(testCase, inRow(2, "storeButton"), "label").text, "OVERWRITE")
+        compare(UiWindow.item(testCase, inRow(6, "storeButton"), "label").text, "STORE")
+        sim.clear()
+        mouseClick(item("reloadButton"))
+        verify(sim.items().indexOf("PRESET/1/NAME") >= 0, "reload reads the slots again")
+    }
+
+    // Slot 3 used, 5 used and locked, 7 empty; which pop-up or command a tap
+    // on each control gives, with and without the edit right.
+    function test_editRight_data() {
+        var table = {
+            "priority": {
+                "empty":  { nameField: "edit", storeButton: "storePopup", recallButton: "none", lockButton: "none" },
+                "used":   { nameField: "edit", storeButton: "storePopup", recallButton: "recallPopup", lockButton: "lock" },
+                "locked": { nameField: "lockedPopup", storeButton: "lockedPopup", recallButton: "recallPopup", lockButton: "unlockPopup" }
+            },
+            "no priority": {
+                "empty":  { nameField: "edit", storeButton: "storePopup", recallButton: "none", lockButton: "none" },
+                "used":   { nameField: "requestPopup", storeButton: "requestPopup", recallButton: "requestPopup", lockButton: "requestPopup" },
+                "locked": { nameField: "requestPopup", storeButton: "requestPopup", recallButton: "requestPopup", lockButton: "requestPopup" }
+            }
+        }
+        var slotOf = { "empty": 7, "used": 3, "locked": 5 }
+        var rows = []
+        for (var right in table)
+            for (var slot in table[right])
+                for (var control in table[right][slot])
+                    rows.push({ tag: right + ", " + slot + ", " + control, priority: right === "priority",
+                                slot: slotOf[slot], control: control, action: table[right][slot][control] })
+        return rows
+    }
+
+    function test_editRight(data) {
+        PresetPage.fill({ 3: "Show A", 5: { name: "Kept", lock: true } })
+        if (!data.priority)
+            holder("CONSOLE-A")
+        compare(page.priority, data.priority)
+        var field = inRow(data.slot - 1, "nameField")
+        mouseClick(inRow(data.slot - 1, data.control))
+        var popups = ["requestPopup", "lockedPopup", "storePopup", "recallPopup", "unlockPopup"]
+        for (var i = 0; i < popups.length; ++i)
+            compare(popup(popups[i]).opened, popups[i] === data.action, popups[i])
+        compare(field.activeFocus, data.action === "edit")
+        compare(PresetPage.sets(), data.action === "lock" ? ["PRESET/3/LOCK:ON"] : [])
+    }
+
+    function test_controlTakenWhileEditing() {
+        PresetPage.fill({ 3: "Show A" })
+        var field = inRow(2, "nameField")
+        PresetPage.type(testCase, field, "New")
+        holder("CONSOLE-A")
+        verify(!field.activeFocus)
+        compare(field.text, "Show A")
+        compare(PresetPage.sets(), [])
+        verify(!UiWindow.item(testCase, win, "focusRobber").visible)
+    }
+
+    function test_unlock() {
+        PresetPage.fill({ 5: { name: "Kept", lock: true } })
+        mouseClick(inRow(4, "lockButton"))
+        mouseClick(inPopup("unlockPopup", "unlockConfirmButton"))
+        compare(PresetPage.sets(), ["PRESET/5/LOCK:OFF"])
+        verify(!popup("unlockPopup").visible)
+    }
+
+    // A used slot's field: what each way of ending an edit sends and shows.
+    function test_nameFieldEnds_data() {
+        return [
+            { tag: "emptied, Enter", typed: "", end: "enter", shown: "Show A", sent: [] },
+            { tag: "emptied, click elsewhere", typed: "", end: "away", shown: "Show A", sent: [] },
+            { tag: "changed, Escape", typed: "New", end: "escape", shown: "Show A", sent: [] },
+            { tag: "unchanged, Enter", typed: "Show A", end: "enter", shown: "Show A", sent: [] },
+            { tag: "changed, Enter", typed: "New", end: "enter", shown: "New",
+              sent: ["PRESET/3/NAME:\"New\""] },
+            { tag: "changed, click elsewhere", typed: "New", end: "away", shown: "New",
+              sent: ["PRESET/3/NAME:\"New\""] },
+        ]
+    }
+
+    function test_nameFieldEnds(data) {
+        PresetPage.fill({ 3: "Show A" })
+        var field = inRow(2, "nameField")
+        PresetPage.type(testCase, field, data.typed)
+        if (data.end === "enter")
+            keyClick(Qt.Key_Return)
+        else if (data.end === "escape")
+            keyClick(Qt.Key_Escape)
+        else
+            mouseClick(item("allSelectBox"))
+        verify(!field.activeFocus)
+        compare(field.text, data.shown)
+        compare(PresetPage.sets(), data.sent)
+        verify(!popup("storePopup").opened)
+        verify(!page.allSelectMark, "the click that ended the edit did nothing else")
+    }
+
+    // Enter in an empty slot's field proposes a name in the store pop-up.
+    function test_emptySlotEnter_data() {
+        return [
+            { tag: "nothing typed, STORE", typed: "", proposed: "PRESET 7", button: "storeConfirmButton",
+              sent: ["PRESET/SAVE:7", "PRESET/7/NAME:\"PRESET 7\""] },
+            { tag: "typed, STORE", typed: "Live", proposed: "Live", button: "storeConfirmButton",
+              sent: ["PRESET/SAVE:7", "PRESET/7/NAME:\"Live\""] },
+            { tag: "typed, CANCEL", typed: "Live", proposed: "Live", button: "storeCancelButton", sent: [] },
+        ]
+    }
+
+    function test_emptySlotEnter(data) {
+        PresetPage.fill({ 3: "Show A" })
+        var field = inRow(6, "nameField")
+        compare(field.text, "")
+        PresetPage.type(testCase, field, data.typed)
+        keyClick(Qt.Key_Return)
+        var store = popup("storePopup")
+        tryVerify(function () { return store.opened })
+        compare(inPopup("storePopup", "title").text, "STORE")
+        compare(inPopup("storePopup", "storeConfirmButton").m_text, "STORE")
+        compare(inPopup("storePopup", "storeNameField").text, data.proposed)
+        mouseClick(inPopup("storePopup", data.button))
+        verify(!store.visible)
+        compare(PresetPage.sets(), data.sent)
+        // Either way the slot shows what the device has until it reports.
+        compare(field.text, "")
+        if (data.button === "storeCancelButton")
+            verify(sim.items().indexOf("PRESET/7/CLEARED") >= 0, "CANCEL reads the slots again")
+    }
+
+    // The slot's field and the store entry keep what the device gets: no
+    // double quote, at most 96 characters, never empty.
+    function test_nameRules_data() {
+        var full = ""
+        for (var i = 0; i < 96; ++i)
+            full += String.fromCharCode(97 + i % 26)
+        return [
+            { tag: "slot field, quote", entry: "slot", typed: "Show \"A\"", shown: "Show A" },
+            { tag: "slot field, 97th character", entry: "slot", typed: full + "Z", shown: full },
+            { tag: "store entry, quote", entry: "store", typed: "Show \"A\"", shown: "Show A" },
+            { tag: "store entry, 97th character", entry: "store", typed: full + "Z", shown: full },
+        ]
+    }
+
+    function test_nameRules(data) {
+        PresetPage.fill({ 1: "Old" })
+        if (data.entry === "slot") {
+            PresetPage.type(testCase, inRow(0, "nameField"), data.typed)
+            compare(inRow(0, "nameField").text, data.shown)
+            keyClick(Qt.Key_Return)
+            compare(PresetPage.sets(), ["PRESET/1/NAME:\"" + data.shown + "\""])
+            return
+        }
+        mouseClick(inRow(2, "storeButton"))
+        var entry = inPopup("storePopup", "storeNameField")
+        compare(entry.text, "PRESET 3")
+        PresetPage.type(testCase, entry, data.typed)
+        compare(entry.text, data.shown)
+        mouseClick(inPopup("storePopup", "storeConfirmButton"))
+        compare(PresetPage.sets(), ["PRESET/SAVE:3", "PRESET/3/NAME:\"" + data.shown + "\""])
+    }
+
+    function test_storeRefusesAnEmptyName() {
+        PresetPage.fill({ 3: "Show A" })
+        mouseClick(inRow(2, "storeButton"))
+        compare(inPopup("storePopup", "title").text, "OVERWRITE?")
+        var entry = inPopup("storePopup", "storeNameField")
+        compare(entry.text, "Show A")
+        PresetPage.type(testCase, entry, "")
+        var confirm = inPopup("storePopup", "storeConfirmButton")
+        compare(confirm.m_text, "OVERWRITE")
+        mouseClick(confirm)
+        compare(PresetPage.sets(), [])
+        verify(popup("storePopup").opened)
+    }
+
+    function test_allSelect() {
+        PresetPage.fill({ 2: "A", 5: "B" })
+        var box = item("allSelectBox")
+        mouseClick(box)
+        verify(page.allSelectMark)
+        verify(UiWindow.item(testCase, box, "checkMark").visible)
+        compare(page.rows.map(function (r) { return r.selected }),
+                [false, true, false, false, true, false, false, false, false, false])
+        verify(page.isNoOneSelected)
+        mouseClick(box)
+        verify(!page.allSelectMark)
+        verify(!UiWindow.item(testCase, box, "checkMark").visible)
+        verify(!page.isNoOneSelected)
+        compare(page.rows.filter(function (r) { return r.selected }).length, 0)
+    }
+
+    function test_allSelectWithoutUsedSlot() {
+        PresetPage.fill({})
+        mouseClick(item("allSelectBox"))
+        verify(!page.allSelectMark)
+        verify(!page.isNoOneSelected)
+    }
+
+    function test_singleSelectionsLeaveTheMark() {
+        PresetPage.fill({ 2: "A", 5: "B" })
+        mouseClick(inRow(1, "selectBox"))
+        verify(page.isNoOneSelected)
+        mouseClick(inRow(4, "selectBox"))
+        verify(page.rows[1].selected && page.rows[4].selected)
+        verify(!page.allSelectMark)
+        // An empty slot cannot be selected.
+        mouseClick(inRow(0, "selectBox"))
+        verify(!page.rows[0].selected)
+        mouseClick(inRow(1, "selectBox"))
+        verify(!page.rows[1].selected)
+        verify(page.isNoOneSelected)
+        mouseClick(inRow(4, "selectBox"))
+        verify(!page.isNoOneSelected)
+    }
+
+    function test_readKeepsTheMark() {
+        PresetPage.fill({ 2: "A" })
+        mouseClick(item("allSelectBox"))
+        PresetPage.fill({ 2: "A" })
+        verify(!page.rows[1].selected, "a new read builds new rows")
+        verify(!page.isNoOneSelected)
+        verify(page.allSelectMark)
+    }
+
+    function test_deleteAndExportHideTheMark_data() {
+        return [
+            { tag: "delete", button: "deleteButton", popup: "deletePopup", confirm: "deleteConfirmButton",
+              sets: ["PRESET/2/CLEAR:EXE", "PRESET/5/CLEAR:EXE"], marker: "" },
+            { tag: "export", button: "exportButton", popup: "exportPopup", confirm: "exportConfirmButton",
+              sets: [], marker: "GET APPINTERNAL/SHOWBUSY:EXPORTCOMPLETED" },
+        ]
+    }
+
+    function test_deleteAndExportHideTheMark(data) {
+        PresetPage.fill({ 2: "A", 5: "B" })
+        mouseClick(item("allSelectBox"))
+        mouseClick(item(data.button))
+        verify(popup(data.popup).opened)
+        mouseClick(inPopup(data.popup, data.confirm))
+        verify(!popup(data.popup).visible)
+        verify(!page.allSelectMark)
+        compare(PresetPage.sets(), data.sets)
+        if (data.marker !== "")
+            verify(sim.sent().indexOf(data.marker) >= 0, sim.sent())
+    }
+
+    function test_nothingSelected_data() {
+        return [
+            { tag: "delete", button: "deleteButton", popup: "deletePopup", title: "DELETE", selected: "DELETE?",
+              confirm: "deleteConfirmButton", cancel: "deleteCancelButton" },
+            { tag: "export", button: "exportButton", popup: "exportPopup", title: "", selected: "",
+              confirm: "exportConfirmButton", cancel: "exportCancelButton" },
+        ]
+    }
+
+    function test_nothingSelected(data) {
+        PresetPage.fill({ 3: "Show A" })
+        mouseClick(item(data.button))
+        verify(popup(data.popup).opened)
+        compare(inPopup(data.popup, "title").text, data.title)
+        verify(inPopup(data.popup, "selectPresetText").visible)
+        var confirm = inPopup(data.popup, data.confirm)
+        if (data.tag === "delete") {
+            verify(!confirm.visible, "only CANCEL is offered")
+            mouseClick(inPopup(data.popup, data.cancel))
+        } else {
+            mouseClick(confirm)
+        }
+        verify(!popup(data.popup).visible)
+        compare(sim.sent(), [])
+        // With a slot selected the pop-up offers its action.
+        mouseClick(inRow(2, "selectBox"))
+        mouseClick(item(data.button))
+        compare(inPopup(data.popup, "title").text, data.selected)
+        verify(!inPopup(data.popup, "selectPresetText").visible)
+        verify(inPopup(data.popup, data.confirm).visible)
+    }
+
+    function test_emptyListOpensNoDeleteOrExport() {
+        PresetPage.fill({})
+        mouseClick(item("deleteButton"))
+        mouseClick(item("exportButton"))
+        verify(!popup("deletePopup").opened)
+        verify(!popup("exportPopup").opened)
+    }
+
+    function test_deleteWithoutControlRequestsIt() {
+        PresetPage.fill({ 3: "Show A" })
+        holder("CONSOLE-A")
+        mouseClick(item("deleteButton"))
+        verify(popup("requestPopup").opened)
+        verify(!popup("deletePopup").opened)
+    }
+
+    function test_recallTiming() {
+        PresetPage.fill({ 3: "Show A" })
+        compare(item("afterRecallTimer").interval, timing.recallOpenMs)
+        compare(item("afterRecallTimer2").interval, timing.recallCloseMs)
+        mouseClick(inRow(2, "recallButton"))
+        compare(inPopup("recallPopup", "nameText").text, "Show A")
+        var after = popup("afterRecallPopup")
+        recallWatch.target = after
+        mouseClick(inPopup("recallPopup", "recallConfirmButton"))
+        var recalledAt = Date.now()
+        compare(PresetPage.sets(), ["PRESET/LOAD:3"])
+        verify(!popup("recallPopup").visible)
+        verify(!after.visible, "not at once")
+        tryVerify(function () { return recallWatch.openedAt > 0 }, 3000)
+        verify(recallWatch.openedAt - recalledAt >= timing.recallOpenMs * 0.9,
+               "opened after " + (recallWatch.openedAt - recalledAt) + " ms")
+        compare(inPopup("afterRecallPopup", "title").text, "Recall Completed")
+        compare(inPopup("afterRecallPopup", "nameText").text, "Show A")
+        tryVerify(function () { return recallWatch.closedAt > 0 }, 5000)
+        verify(recallWatch.closedAt - recallWatch.openedAt >= timing.recallCloseMs * 0.9,
+               "closed after " + (recallWatch.closedAt - recallWatch.openedAt) + " ms")
+
+        // CLOSE ends it earlier.
+        mouseClick(inRow(2, "recallButton"))
+        mouseClick(inPopup("recallPopup", "recallConfirmButton"))
+        tryVerify(function () { return after.opened }, 3000)
+        mouseClick(inPopup("afterRecallPopup", "afterRecallCloseButton"))
+        verify(!after.visible)
+        verify(!item("afterRecallTimer2").running)
+    }
+
+    // The two options flip one value of the reported mode; the marks wait
+    // for the device.
+    function test_recallOptions_data() {
+        return [
+            { tag: "none, network", mode: "KEEP_NONE", check: "keepNetworkCheck", marks: [false, false],
+              sent: "PRESET/IMPORTMODE:KEEP_NETWORK" },
+            { tag: "none, name", mode: "KEEP_NONE", check: "keepNameCheck", marks: [false, false],
+              sent: "PRESET/IMPORTMODE:KEEP_NAME" },
+            { tag: "all, network", mode: "KEEP_ALL", check: "keepNetworkCheck", marks: [true, true],
+              sent: "PRESET/IMPORTMODE:KEEP_NAME" },
+            { tag: "name, name", mode: "KEEP_NAME", check: "keepNameCheck", marks: [false, true],
+              sent: "PRESET/IMPORTMODE:KEEP_NONE" },
+        ]
+    }
+
+    function test_recallOptions(data) {
+        PresetPage.fill({ 3: "Show A" })
+        sim.report("PRESET/IMPORTMODE:" + data.mode)
+        mouseClick(inRow(2, "recallButton"))
+        var checks = ["keepNetworkCheck", "keepNameCheck"]
+        for (var i = 0; i < 2; ++i)
+            compare(UiWindow.item(testCase, inPopup("recallPopup", checks[i]), "checkMark").visible,
+                    data.marks[i], checks[i])
+        mouseClick(inPopup("recallPopup", data.check))
+        compare(PresetPage.sets(), [data.sent])
+        compare(UiWindow.item(testCase, inPopup("recallPopup", data.check), "checkMark").visible,
+                data.marks[checks.indexOf(data.check)])
+        verify(popup("recallPopup").opened)
+    }
+
+    function test_import_data() {
+        return [
+            { tag: "nine used", used: 9, priority: true, enabled: true },
+            { tag: "ten used", used: 10, priority: true, enabled: false },
+            { tag: "nine used, no control", used: 9, priority: false, enabled: false },
+        ]
+    }
+
+    function test_import(data) {
+        var slots = {}
+        for (var n = 1; n <= data.used; ++n)
+            slots[n] = "P" + n
+        PresetPage.fill(slots)
+        if (!data.priority)
+            holder("CONSOLE-A")
+        var button = item("importButton")
+        compare(button.enabled, data.enabled)
+        var loader = item("importFilesScreenLoader")
+        verify(!loader.active)
+        mouseClick(button)
+        compare(loader.active, data.enabled)
+        if (data.enabled)
+            verify(String(loader.source).endsWith("ExportedFilesScreen.qml"), loader.source)
+    }
+
+    function test_sortTwice() {
+        PresetPage.fill({ 1: "b", 2: "a", 4: "C" })
+        mouseClick(item("sortButton"))
+        verify(presetyk.isSorted)
+        compare(slotNumbers(), [4, 2, 1, 3, 5, 6, 7, 8, 9, 10])
+        compare(shownNames().slice(0, 4), ["C", "a", "b", ""])
+        mouseClick(item("sortButton"))
+        verify(!presetyk.isSorted)
+        compare(slotNumbers(), [1, 2, 3, 4, 5, 6, 7, 8, 9, 10])
+        compare(shownNames().slice(0, 4), ["b", "a", "", "C"])
+    }
+
+    function test_exportPreview_data() {
+        return [
+            { tag: "virtual device", virtual: true, word: "Virtual RP-53N" },
+            { tag: "device", virtual: false, word: "Stage-Box" },
+        ]
+    }
+
+    function test_exportPreview(data) {
+        sim.virtualDevice(data.virtual)
+        sim.report("DEVICE/DANTENAME:\"Stage-Box\"")
+        PresetPage.fill({ 3: "Show A", 5: "B" })
+        mouseClick(inRow(4, "selectBox"))
+        mouseClick(inRow(2, "selectBox"))
+        mouseClick(item("exportButton"))
+        compare(inPopup("exportPopup", "previewName0").text, "Show A")
+        compare(inPopup("exportPopup", "previewFile0").text, data.word + "_Show A.r53p")
+        compare(inPopup("exportPopup", "previewName1").text, "B")
+        compare(inPopup("exportPopup", "previewFile1").text, data.word + "_B.r53p")
+        verify(!testCase.findChild(popup("exportPopup").contentItem, "previewFile2"))
+        verify(!inPopup("exportPopup", "selectPresetText").visible)
+        var dir = inPopup("exportPopup", "exportDirText").text
+        compare(dir.replace("\n", ""), exportedFile.dirName)
+        verify(dir.indexOf("\nKELDRON") > 0, dir)
+    }
+
+    // Every text item holding the marker, from the window down.
+    function textsHolding(marker) {
+        var found = []
+        function walk(node) {
+            if (node.text !== undefined && String(node.text).indexOf(marker) >= 0)
+                found.push(node)
+            for (var i = 0; i < node.children.length; ++i)
+                walk(node.children[i])
+        }
+        walk(win.contentItem)
+        return found
+    }
+
+    function plainTextCount(texts) {
+        var n = 0
+        for (var i = 0; i < texts.length; ++i) {
+            if (texts[i].textFormat === undefined)
+                continue // a text field: always plain
+            compare(texts[i].textFormat, Text.PlainText, texts[i].objectName)
+            ++n
+        }
+        return n
+    }
+
+    function test_namesArePlainText() {
+        var marker = "<b>x</b>"
+        PresetPage.fill({ 1: marker })
+        compare(inRow(0, "nameField").text, marker)
+        mouseClick(inRow(0, "recallButton"))
+        compare(inPopup("recallPopup", "nameText").text, marker)
+        verify(plainTextCount(textsHolding(marker)) >= 1)
+        mouseClick(inPopup("recallPopup", "recallCancelButton"))
+        mouseClick(inRow(0, "selectBox"))
+        mouseClick(item("exportButton"))
+        compare(inPopup("exportPopup", "previewName0").text, marker)
+        verify(plainTextCount(textsHolding(marker)) >= 2)
+        compare(inPopup("exportPopup", "exportDirText").textFormat, Text.PlainText)
+    }
+}
