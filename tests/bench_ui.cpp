@@ -893,6 +893,8 @@ int main(int argc, char** argv)
             return runOutputMetering(argc, argv);
         return runStartup(argc, argv);
     }
+    // Each metering row runs several children of a minute or more.
+    qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(15 * 60 * 1000));
     QCoreApplication app(argc, argv);
     BenchUi bench;
     return QTest::qExec(&bench, argc, argv);

@@ -150,6 +150,7 @@ private slots:
     void screensBindByName();
 
     void wireInitialize();
+    void loginStartsDirect();
 };
 
 void TestSystemKH3P::initTestCase()
@@ -858,6 +859,21 @@ void TestSystemKH3P::wireInitialize()
     };
     QCOMPARE(expected.size(), 33);
     QCOMPARE(items, expected);
+}
+
+// The login's reads start from direct mode: a device that never reports its
+// mode does not show the one of the device before it.
+void TestSystemKH3P::loginStartsDirect()
+{
+    SystemKH3P model;
+    feed(model, QStringLiteral("DEVICE/MIXERMODE:MIXER"));
+    QVERIFY(model.mixermode());
+    QSignalSpy changed(&model, &SystemKH3P::mixermodeChanged);
+    model.initialize();
+    QVERIFY(!model.mixermode());
+    QCOMPARE(changed.count(), 1);
+    model.initialize();
+    QCOMPARE(changed.count(), 1);
 }
 
 QTEST_MAIN(TestSystemKH3P)

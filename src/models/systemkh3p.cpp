@@ -49,6 +49,12 @@ void SystemKH3P::setMixerProtocol(MixerProtocol* client)
 void SystemKH3P::initialize()
 {
     using command::keyItems;
+    // A device logs in direct; one that never reports its mode (the virtual
+    // mixers) must not show the mode of the device before it.
+    if (m_device.mixermode) {
+        m_device.mixermode = false;
+        emit mixermodeChanged();
+    }
     m_link.get(keyItems(Device::PARAM, m_device.getInitializeStrings())
                + keyItems(Battery::PARAM, m_battery.getInitializeStrings())
                + keyItems(Led::PARAM, m_led.getInitializeStrings())

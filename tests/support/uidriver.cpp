@@ -17,6 +17,10 @@
 UiDriver::UiDriver()
     : m_startup(std::make_unique<Startup>())
 {
+    QObject::connect(&m_startup->engine(), &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
+        for (const QQmlError& w : warnings)
+            m_qmlWarnings.append(w.toString());
+    });
 }
 
 UiDriver::~UiDriver() = default;
@@ -63,6 +67,11 @@ bool UiDriver::waitReady(int timeoutMs)
 bool UiDriver::loginVirtual(const QString& address, const char* modelFlag, int rowWaitMs, int flagWaitMs)
 {
     listVirtual(address);
+    return tapRow(address, modelFlag, rowWaitMs, flagWaitMs);
+}
+
+bool UiDriver::tapRow(const QString& address, const char* modelFlag, int rowWaitMs, int flagWaitMs)
+{
     const QString rowName = QStringLiteral("row_") + address;
     QQuickItem* row = nullptr;
     if (!QTest::qWaitFor([&] { return (row = item(rowName)) != nullptr; }, kStepWaitMs)) {
@@ -130,19 +139,27 @@ void UiDriver::key(int key)
     QTest::keyClick(window(), Qt::Key(key));
 }
 
-QStringList UiDriver::sentItems() const
+void UiDriver::readSent() const
 {
     static const QString marker = QStringLiteral(" sendData ");
-    QStringList items;
-    for (const QString& line : m_capture.lines) {
+    for (; m_linesRead < m_capture.lines.size(); ++m_linesRead) {
+        const QString& line = m_capture.lines.at(m_linesRead);
         const int at = line.indexOf(marker);
         if (at < 0)
             continue;
-        QStringList parts = ScreenSim::splitItems(line.mid(at + marker.size()).trimmed());
-        if (!parts.isEmpty())
-            parts.removeFirst(); // the verb
-        items += parts;
+        const QStringList parts = ScreenSim::splitItems(line.mid(at + marker.size()).trimmed());
+        for (int i = 1; i < parts.size(); ++i)
+            m_sent.append({parts.first(), parts.at(i)});
     }
+}
+
+QStringList UiDriver::sentItems(const QString& verb) const
+{
+    readSent();
+    QStringList items;
+    for (const auto& sent : qAsConst(m_sent))
+        if (verb.isEmpty() || sent.first == verb)
+            items.append(sent.second);
     return items;
 }
 

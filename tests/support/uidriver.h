@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QPair>
+#include <QVector>
 
 #include <memory>
 
@@ -50,14 +52,17 @@ public:
     // when a step times out; waitReady() follows when the caller needs it.
     bool loginVirtual(const QString& address, const char* modelFlag, int rowWaitMs = 10000,
                       int flagWaitMs = 15000);
+    // The same without listing: the row already in the browser is tapped.
+    bool tapRow(const QString& address, const char* modelFlag, int rowWaitMs = 10000, int flagWaitMs = 15000);
 
     // Input at the centre of a named item; false when it is missing or hidden.
     bool click(const QString& name);
     bool type(const QString& name, const QString& text);
     void key(int key);
 
-    // Items written to the device so far, in order.
-    QStringList sentItems() const;
+    // Items written to the device so far, in order; with a verb ("SET"),
+    // only those of lines with that verb.
+    QStringList sentItems(const QString& verb = QString()) const;
     // Waits until an item matching the pattern was written.
     bool waitSent(const QRegularExpression& pattern, int timeoutMs = 30000);
 
@@ -72,7 +77,18 @@ public:
     static int colourCount(const QImage& image);
     static QString screenshotFolder();
 
+    // Warnings of the QML engine (binding errors, failed images, script
+    // errors) since the driver was made; a clean run has none.
+    QStringList qmlWarnings() const { return m_qmlWarnings; }
+
 private:
     DebugCapture m_capture;
+    // Reads the debug lines not read yet into m_sent.
+    void readSent() const;
+
     std::unique_ptr<Startup> m_startup;
+    QStringList m_qmlWarnings;
+    // Written items with their line's verb; a long run polls them often.
+    mutable QVector<QPair<QString, QString>> m_sent;
+    mutable int m_linesRead = 0;
 };
