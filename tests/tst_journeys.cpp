@@ -203,19 +203,29 @@ bool TestJourneys::openTab(const QString& name)
     for (int attempt = 1; !shown(); ++attempt) {
         if (mu->property("m_tabtext").toString() != name && !press(tab))
             return false;
-        if (QTest::qWaitFor(shown, 3000))
+        QStringList seen{mu->property("m_tabtext").toString()};
+        if (QTest::qWaitFor([&] {
+                const QString now = mu->property("m_tabtext").toString();
+                if (seen.last() != now)
+                    seen.append(now);
+                return shown();
+            }, 3000))
             break;
+        qWarning("openTab: tabs seen after the tap: %s", qPrintable(seen.join(QLatin1Char(' '))));
         QObject* busy = m_ui->find(QStringLiteral("workinkScreenLoader"));
         QStringList popups;
         uiwalk::visit(m_ui->window(), [&](QObject* o) {
             if (o->inherits("QQuickPopup") && o->property("visible").toBool())
                 popups.append(o->objectName());
         });
-        qWarning("openTab: no %s after tap %d (tab %s, busy %d, focus catcher %d, pop-ups [%s])",
+        QQuickItem* grabber = m_ui->window()->mouseGrabberItem();
+        qWarning("openTab: no %s after tap %d (tab %s, busy %d, focus catcher %d, pop-ups [%s], browser open %d, "
+                 "mouse grabber %s)",
                  qPrintable(pageName), attempt, qPrintable(mu->property("m_tabtext").toString()),
                  busy->property("active").toBool(),
                  m_ui->find(QStringLiteral("focusRobber"))->property("visible").toBool(),
-                 qPrintable(popups.join(QLatin1Char(' '))));
+                 qPrintable(popups.join(QLatin1Char(' '))), m_ui->find(QStringLiteral("hu"))->property("m_expand").toBool(),
+                 grabber ? grabber->metaObject()->className() : "none");
         if (attempt == 3 || !m_ui->waitReady(kLoginWaitMs))
             return false;
     }

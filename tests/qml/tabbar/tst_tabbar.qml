@@ -326,12 +326,20 @@ TestCase {
     }
 
     // The window asks again for the page showing when the login completes.
+    // A device repeating the mode it is in leaves the operator's tab alone.
+    function test_sameModeReportKeepsTheTab() {
+        login("VR-7KIN/E", "DIRECT")
+        mouseClick(item("tab_SETTINGS"))
+        verifyChosen("SETTINGS")
+        sim.report("DEVICE/MIXERMODE:DIRECT")
+        verifyChosen("SETTINGS")
+    }
+
     function test_loginRequestsThePageMeters() {
         login("VR-7KIN/E", "MIXER")
         mouseClick(item("tab_ROUTING"))
         logout()
-        sim.become("VR-7KIN/E", 48000)
-        sim.notice("YKNOTICE_CB_TCPINIT_ALLGET", "")
+        login("VR-7KIN/E", "MIXER")
         verifyChosen("ROUTING")
         var state = finalMeterState()
         compare(state["ANLGIN/1/METER/PRE"], "OFF")
