@@ -200,7 +200,13 @@ bool TestJourneys::openTab(const QString& name)
     const QString pageName = QStringLiteral("page_") + name;
     QObject* mu = m_ui->find(QStringLiteral("mu"));
     auto shown = [&] { return (m_page = m_ui->item(pageName)) != nullptr && m_page->isVisible(); };
+    QObject* busy = m_ui->find(QStringLiteral("workinkScreenLoader"));
     for (int attempt = 1; !shown(); ++attempt) {
+        // A queued read puts the busy screen up only when it reaches the
+        // wire, so it can come back after the last wait: an operator waits.
+        if (!m_ui->waitReady(kLoginWaitMs))
+            return false;
+        const bool busyAtTap = busy->property("active").toBool();
         if (mu->property("m_tabtext").toString() != name && !press(tab))
             return false;
         QStringList seen{mu->property("m_tabtext").toString()};
@@ -211,8 +217,8 @@ bool TestJourneys::openTab(const QString& name)
                 return shown();
             }, 3000))
             break;
-        qWarning("openTab: tabs seen after the tap: %s", qPrintable(seen.join(QLatin1Char(' '))));
-        QObject* busy = m_ui->find(QStringLiteral("workinkScreenLoader"));
+        qWarning("openTab: tabs seen after the tap: %s; busy at the tap %d", qPrintable(seen.join(QLatin1Char(' '))),
+                 busyAtTap);
         QStringList popups;
         uiwalk::visit(m_ui->window(), [&](QObject* o) {
             if (o->inherits("QQuickPopup") && o->property("visible").toBool())
