@@ -21,19 +21,25 @@ inline QObject* model(UiDriver& ui, const char* name)
     return context ? context->contextProperty(QLatin1String(name)).value<QObject*>() : nullptr;
 }
 
-// Drags the DIRECT/MIXER switch's shuttle to the MIXER end.
-inline bool dragToMixer(UiDriver& ui)
+// Drags the DIRECT/MIXER switch's shuttle to the MIXER end (+1) or DIRECT (-1).
+inline bool dragShuttle(UiDriver& ui, int direction)
 {
     QQuickItem* shuttle = ui.item(QStringLiteral("shuttle"));
     if (!shuttle || !shuttle->isVisible())
         return false;
-    const qreal pt = ui.window()->property("ptSize").toReal();
+    QQuickWindow* w = ui.window();
+    const qreal pt = w->property("ptSize").toReal();
     const QPoint from = shuttle->mapToScene(QPointF(shuttle->width() / 2, shuttle->height() / 2)).toPoint();
-    QTest::mousePress(ui.window(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
     for (int step = 1; step <= 8; ++step)
-        QTest::mouseMove(ui.window(), from + QPoint(qRound(step * 5 * pt), 0));
-    QTest::mouseRelease(ui.window(), Qt::LeftButton, Qt::NoModifier, from + QPoint(qRound(40 * pt), 0));
+        QTest::mouseMove(w, from + QPoint(direction * qRound(step * 5 * pt), 0));
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, from + QPoint(direction * qRound(40 * pt), 0));
     return true;
+}
+
+inline bool dragToMixer(UiDriver& ui)
+{
+    return dragShuttle(ui, +1);
 }
 
 // Start-up, the VR-5K selected, mixer mode; fails the calling test on the way.

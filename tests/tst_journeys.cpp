@@ -1,3 +1,4 @@
+#include "journeysteps.h"
 #include "mixerjourney.h"
 #include "uidriver.h"
 #include "uiresources.h"
@@ -7,8 +8,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -16,39 +15,10 @@
 
 namespace {
 
-constexpr int kLoginWaitMs = 60000;
-constexpr int kSentWaitMs = 15000;
 // Product durations the journeys measure: a pop-up closing itself and the
 // audio-format lists' lock.
 constexpr int kThreeSecondsMs = 3000;
 constexpr int kEarlyMs = 100;
-
-// What may be written while the operator has not touched a page: line
-// markers, meter switches, the login name once the device names this
-// controller, and the output box's INPUT source rewritten to DANTE1; after
-// a tap on a device row also the login's own items (direct mode for a model
-// without a mixer, taking control as "KELDRON ()" and giving it back).
-bool quietItem(const QString& item, bool login)
-{
-    static const QRegularExpression meter(QStringLiteral("^[^:]*METER[^:]*:"));
-    static const QRegularExpression rewrite(QStringLiteral("^MIX/\\d+/(DUCK|ANC)/SRC:DANTE1$"));
-    static const QRegularExpression takeOver(QStringLiteral("^PRIORITY/ID:\"(KELDRON \\(\\))?\"$"));
-    if (item.startsWith(QLatin1String("CID:")) || item == QLatin1String("DEVICE/LOGINNAME:\"KELDRON ()\""))
-        return true;
-    if (meter.match(item).hasMatch() || rewrite.match(item).hasMatch())
-        return true;
-    return login && (item == QLatin1String("DEVICE/MIXERMODE:DIRECT") || takeOver.match(item).hasMatch());
-}
-
-// The application's debug lines are read from the capture; printed, they
-// would bury the test's own messages past QtTest's limit.
-QtMessageHandler g_printer = nullptr;
-
-void printAllButDebug(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type != QtDebugMsg && g_printer)
-        g_printer(type, context, message);
-}
 
 QString textOf(QObject* o)
 {
@@ -81,40 +51,12 @@ private slots:
     void j6_backToTheStageBox();
 
 private:
-    QObject* model(const char* name) const { return mixerjourney::model(*m_ui, name); }
-    QQuickItem* in(const QString& name) const { return uiwalk::item(m_page, name); }
-    QStringList sets() const { return m_ui->sentItems(QStringLiteral("SET")); }
-
-    // The device's row tapped (listed first when it is not yet),
-    // logged in and read; quiet from the tap to the first gesture.
-    bool login(const QString& address, const char* flag, const QString& deviceName);
-    // Chooses a tab and waits for its page and a free screen; a picture of it.
-    bool openTab(const QString& name);
-    // Before a gesture: what it writes is sought from here on.
-    void gesture() { m_stepFrom = sets().size(); }
-    // Waits for the item among those written since the gesture; the first
-    // one of a page also ends its quiet time.
-    bool sent(const QString& item);
-    // Only quiet items among those written from index from to index to.
-    bool nothingWritten(int from, int to) const;
-    bool quietUntil(int end);
-    // Drags the mode switch's shuttle to the MIXER end (+1) or DIRECT (-1).
-    bool dragShuttle(int direction);
-    // A click that first ends a field's editing when the focus catcher is armed.
-    bool press(QQuickItem* target);
-    // Types into the focused field: everything selected is replaced.
-    void typeText(QQuickItem* field, const QString& text);
-    QString presetName(int row) const;
-    bool presetFlag(int row, const char* flag) const;
-    // After a failed journey: pop-ups and overlays closed for the next one.
-    void closeEverything();
+    QObject* model(const char* name) const { return m_steps->model(name); }
+    QQuickItem* in(const QString& name) const { return uiwalk::item(m_steps->page(), name); }
+    QStringList sets() const { return m_steps->sets(); }
 
     std::unique_ptr<UiDriver> m_ui;
-    QQuickItem* m_page = nullptr;
-    QString m_model;
-    int m_stepFrom = 0;
-    int m_quietFrom = -1;
-    bool m_quietLogin = false;
+    std::unique_ptr<JourneySteps> m_steps;
     int m_warningsSeen = 0;
     QElapsedTimer m_clock;
 };
@@ -122,11 +64,10 @@ private:
 void TestJourneys::initTestCase()
 {
     initUiResources();
-    g_printer = qInstallMessageHandler(printAllButDebug);
+    JourneySteps::hideDebugLines();
     m_ui = std::make_unique<UiDriver>();
-    m_quietFrom = 0;
-    m_quietLogin = true;
-    m_model = QStringLiteral("rp53n");
+    m_steps = std::make_unique<JourneySteps>(*m_ui);
+    m_steps->setModelTag(QStringLiteral("rp53n"));
     QVERIFY(m_ui->load());
     m_ui->window()->resize(1024, 748);
     QTRY_COMPARE(m_ui->window()->size(), QSize(1024, 748));
@@ -145,235 +86,52 @@ void TestJourneys::cleanup()
     const QStringList warnings = m_ui->qmlWarnings().mid(m_warningsSeen);
     m_warningsSeen += warnings.size();
     if (QTest::currentTestFailed())
-        closeEverything();
+        m_steps->closeEverything();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
-}
-
-void TestJourneys::closeEverything()
-{
-    uiwalk::visit(m_ui->window(), [](QObject* o) {
-        if (o->property("opened").toBool())
-            QMetaObject::invokeMethod(o, "close");
-    });
-    for (const char* loader : {"messageScreenLoader", "importFilesScreenLoader"})
-        if (QObject* o = m_ui->find(QLatin1String(loader)))
-            o->setProperty("active", false);
-    if (QObject* robber = m_ui->find(QStringLiteral("focusRobber")))
-        robber->setProperty("visible", false);
-    QTest::qWait(0);
-}
-
-bool TestJourneys::login(const QString& address, const char* flag, const QString& deviceName)
-{
-    if (m_quietFrom >= 0 && !quietUntil(sets().size()))
-        return false;
-    m_quietFrom = sets().size();
-    m_quietLogin = true;
-    const bool listed = m_ui->find(QStringLiteral("row_") + address) != nullptr;
-    if (!(listed ? m_ui->tapRow(address, flag, kLoginWaitMs, kLoginWaitMs)
-                 : m_ui->loginVirtual(address, flag, kLoginWaitMs, kLoginWaitMs)))
-        return false;
-    QObject* system = model("systemKH3P");
-    if (!QTest::qWaitFor([&] { return system->property("deviceName").toString() == deviceName; }, kLoginWaitMs)) {
-        qWarning("login: %s is %s", qPrintable(address), qPrintable(system->property("deviceName").toString()));
-        return false;
-    }
-    if (!m_ui->waitReady(kLoginWaitMs)) {
-        qWarning("login: %s never ready", qPrintable(address));
-        return false;
-    }
-    m_page = nullptr;
-    return true;
-}
-
-bool TestJourneys::openTab(const QString& name)
-{
-    if (m_quietFrom >= 0 && !quietUntil(sets().size()))
-        return false;
-    QQuickItem* tab = m_ui->item(QStringLiteral("tab_") + name);
-    if (!tab || !tab->isVisible()) {
-        qWarning("openTab: no tab %s", qPrintable(name));
-        return false;
-    }
-    m_quietFrom = sets().size();
-    m_quietLogin = false;
-    const QString pageName = QStringLiteral("page_") + name;
-    QObject* mu = m_ui->find(QStringLiteral("mu"));
-    auto shown = [&] { return (m_page = m_ui->item(pageName)) != nullptr && m_page->isVisible(); };
-    QObject* busy = m_ui->find(QStringLiteral("workinkScreenLoader"));
-    for (int attempt = 1; !shown(); ++attempt) {
-        // A queued read puts the busy screen up only when it reaches the
-        // wire, so it can come back after the last wait: an operator waits.
-        if (!m_ui->waitReady(kLoginWaitMs))
-            return false;
-        const bool busyAtTap = busy->property("active").toBool();
-        if (mu->property("m_tabtext").toString() != name && !press(tab))
-            return false;
-        QStringList seen{mu->property("m_tabtext").toString()};
-        if (QTest::qWaitFor([&] {
-                const QString now = mu->property("m_tabtext").toString();
-                if (seen.last() != now)
-                    seen.append(now);
-                return shown();
-            }, 3000))
-            break;
-        qWarning("openTab: tabs seen after the tap: %s; busy at the tap %d", qPrintable(seen.join(QLatin1Char(' '))),
-                 busyAtTap);
-        QStringList popups;
-        uiwalk::visit(m_ui->window(), [&](QObject* o) {
-            if (o->inherits("QQuickPopup") && o->property("visible").toBool())
-                popups.append(o->objectName());
-        });
-        QQuickItem* grabber = m_ui->window()->mouseGrabberItem();
-        qWarning("openTab: no %s after tap %d (tab %s, busy %d, focus catcher %d, pop-ups [%s], browser open %d, "
-                 "mouse grabber %s)",
-                 qPrintable(pageName), attempt, qPrintable(mu->property("m_tabtext").toString()),
-                 busy->property("active").toBool(),
-                 m_ui->find(QStringLiteral("focusRobber"))->property("visible").toBool(),
-                 qPrintable(popups.join(QLatin1Char(' '))), m_ui->find(QStringLiteral("hu"))->property("m_expand").toBool(),
-                 grabber ? grabber->metaObject()->className() : "none");
-        if (attempt == 3 || !m_ui->waitReady(kLoginWaitMs))
-            return false;
-    }
-    if (!m_ui->waitReady(kLoginWaitMs)) {
-        qWarning("openTab: %s stays busy", qPrintable(pageName));
-        return false;
-    }
-    const QString problem = m_ui->shoot(QStringLiteral("journeys_%1_%2.png").arg(m_model, name.toLower()));
-    if (!problem.isEmpty()) {
-        qWarning("openTab: %s", qPrintable(problem));
-        return false;
-    }
-    return true;
-}
-
-bool TestJourneys::sent(const QString& item)
-{
-    int at = -1;
-    auto written = [&] {
-        at = sets().indexOf(item, m_stepFrom);
-        return at >= 0;
-    };
-    if (!QTest::qWaitFor(written, kSentWaitMs)) {
-        qWarning("not written: %s; since the gesture: %s", qPrintable(item),
-                 qPrintable(sets().mid(m_stepFrom).join(QLatin1String(" | "))));
-        return false;
-    }
-    return m_quietFrom < 0 || quietUntil(at);
-}
-
-bool TestJourneys::quietUntil(int end)
-{
-    const QStringList items = sets();
-    QStringList loud;
-    for (int i = m_quietFrom; i < end && i < items.size(); ++i)
-        if (!quietItem(items[i], m_quietLogin))
-            loud.append(items[i]);
-    m_quietFrom = -1;
-    if (!loud.isEmpty())
-        qWarning("written before the first gesture: %s", qPrintable(loud.join(QLatin1String(" | "))));
-    return loud.isEmpty();
-}
-
-bool TestJourneys::nothingWritten(int from, int to) const
-{
-    const QStringList items = sets().mid(from, to - from);
-    for (const QString& item : items) {
-        if (!quietItem(item, false)) {
-            qWarning("written: %s", qPrintable(items.join(QLatin1String(" | "))));
-            return false;
-        }
-    }
-    return true;
-}
-
-bool TestJourneys::dragShuttle(int direction)
-{
-    QQuickItem* shuttle = m_ui->item(QStringLiteral("shuttle"));
-    if (!shuttle || !shuttle->isVisible())
-        return false;
-    QQuickWindow* w = m_ui->window();
-    const qreal pt = w->property("ptSize").toReal();
-    const QPoint from = shuttle->mapToScene(QPointF(shuttle->width() / 2, shuttle->height() / 2)).toPoint();
-    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 8; ++step)
-        QTest::mouseMove(w, from + QPoint(direction * qRound(step * 5 * pt), 0));
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, from + QPoint(direction * qRound(40 * pt), 0));
-    return true;
-}
-
-bool TestJourneys::press(QQuickItem* target)
-{
-    QObject* robber = m_ui->find(QStringLiteral("focusRobber"));
-    if (robber && robber->property("visible").toBool() && !uiwalk::click(target))
-        return false;
-    return uiwalk::click(target);
-}
-
-void TestJourneys::typeText(QQuickItem* field, const QString& text)
-{
-    QVERIFY(field);
-    QTRY_VERIFY(field->hasActiveFocus());
-    QMetaObject::invokeMethod(field, "selectAll");
-    QTest::keyClick(m_ui->window(), Qt::Key_Backspace);
-    for (const QChar ch : text)
-        QTest::keyClick(m_ui->window(), ch.toLatin1());
-}
-
-QString TestJourneys::presetName(int row) const
-{
-    const auto rows = model("presetyk")->property("sorted_list").value<QList<QObject*>>();
-    return row < rows.size() ? rows[row]->property("presetName").toString() : QString();
-}
-
-bool TestJourneys::presetFlag(int row, const char* flag) const
-{
-    const auto rows = model("presetyk")->property("sorted_list").value<QList<QObject*>>();
-    return row < rows.size() && rows[row]->property(flag).toBool();
 }
 
 // J1: the stage box's SETTINGS page, control taken and given back.
 void TestJourneys::j1_stageBoxSettings()
 {
     QObject* system = model("systemKH3P");
-    QVERIFY(openTab(QStringLiteral("SETTINGS")));
+    QVERIFY(m_steps->openTab(QStringLiteral("SETTINGS")));
 
     // Acquire: the result shows and closes itself after three seconds.
-    QObject* result = uiwalk::find(m_page, QStringLiteral("afterRequestPopupOnSetting"));
+    QObject* result = uiwalk::find(m_steps->page(), QStringLiteral("afterRequestPopupOnSetting"));
     QVERIFY(result);
-    gesture();
+    m_steps->gesture();
     QVERIFY(uiwalk::click(in(QStringLiteral("controlButton"))));
     QElapsedTimer shown;
     shown.start();
-    QVERIFY(sent(QStringLiteral("PRIORITY/ID:\"KELDRON ()\"")));
+    QVERIFY(m_steps->sent(QStringLiteral("PRIORITY/ID:\"KELDRON ()\"")));
     QTRY_VERIFY(result->property("opened").toBool());
     QVERIFY(uiwalk::showsText(result, QStringLiteral("Control Acquired")));
-    QVERIFY(sent(QStringLiteral("DEVICE/LOGINNAME:\"KELDRON ()\"")));
+    QVERIFY(m_steps->sent(QStringLiteral("DEVICE/LOGINNAME:\"KELDRON ()\"")));
     QTRY_COMPARE(system->property("id").toString(), QStringLiteral("KELDRON ()"));
     QTRY_COMPARE(textOf(in(QStringLiteral("controlText"))), QStringLiteral("Controlled by \nthis application"));
     QTRY_VERIFY_WITH_TIMEOUT(!result->property("visible").toBool(), 2 * kThreeSecondsMs);
     QVERIFY2(shown.elapsed() >= kThreeSecondsMs - kEarlyMs, qPrintable(QString::number(shown.elapsed())));
 
     // The device's name: written, reported, shown here and in the tab bar.
-    gesture();
+    m_steps->gesture();
     uiwalk::typeInto(in(QStringLiteral("danteNameField")), QStringLiteral("Stage Left"));
-    QVERIFY(sent(QStringLiteral("DEVICE/DANTENAME:\"Stage Left\"")));
+    QVERIFY(m_steps->sent(QStringLiteral("DEVICE/DANTENAME:\"Stage Left\"")));
     QTRY_COMPARE(system->property("danteName").toString(), QStringLiteral("Stage Left"));
     QCOMPARE(textOf(in(QStringLiteral("danteNameField"))), QStringLiteral("Stage Left"));
     QVERIFY(uiwalk::showsText(m_ui->find(QStringLiteral("mu")), QStringLiteral("Stage Left")));
 
-    gesture();
+    m_steps->gesture();
     QVERIFY(uiwalk::click(in(QStringLiteral("ledMinus"))));
-    QVERIFY(sent(QStringLiteral("LED/BRIGHT:2")));
+    QVERIFY(m_steps->sent(QStringLiteral("LED/BRIGHT:2")));
     QTRY_COMPARE(system->property("ledBrightness").toInt(), 2);
     QCOMPARE(textOf(in(QStringLiteral("ledText"))), QStringLiteral("2"));
 
     // A stop voltage above the range goes out as its bound; the virtual
     // device gets its alert half a volt above.
-    gesture();
+    m_steps->gesture();
     uiwalk::typeInto(in(QStringLiteral("stopVoltField")), QStringLiteral("30"));
-    QVERIFY(sent(QStringLiteral("BATTERY/VOLT/MIN:27")));
-    QVERIFY(sent(QStringLiteral("BATTERY/VOLT/ALERT:27.5")));
+    QVERIFY(m_steps->sent(QStringLiteral("BATTERY/VOLT/MIN:27")));
+    QVERIFY(m_steps->sent(QStringLiteral("BATTERY/VOLT/ALERT:27.5")));
     QTRY_COMPARE(system->property("minVolt").toDouble(), 27.0);
     QTRY_COMPARE(system->property("alertVolt").toDouble(), 27.5);
     QCOMPARE(textOf(in(QStringLiteral("stopVoltField"))), QStringLiteral("27V"));
@@ -382,12 +140,12 @@ void TestJourneys::j1_stageBoxSettings()
     QQuickItem* rates = in(QStringLiteral("samplingList"));
     QQuickItem* digital = in(QStringLiteral("digitalList"));
     QVERIFY(rates && digital);
-    gesture();
+    m_steps->gesture();
     uiwalk::pick(rates, 0);
     QElapsedTimer locked;
     locked.start();
     QVERIFY(!rates->isEnabled() && !digital->isEnabled());
-    QVERIFY(sent(QStringLiteral("DEVICE/SAMPLE:48000")));
+    QVERIFY(m_steps->sent(QStringLiteral("DEVICE/SAMPLE:48000")));
     QTRY_COMPARE(system->property("samplingRate").toInt(), 48000);
     QCOMPARE(rates->property("displayText").toString(), QStringLiteral("48kHz"));
     QTRY_VERIFY_WITH_TIMEOUT(rates->isEnabled() && digital->isEnabled(), 2 * kThreeSecondsMs);
@@ -395,57 +153,57 @@ void TestJourneys::j1_stageBoxSettings()
     QVERIFY(m_ui->waitReady(kLoginWaitMs));
 
     // The password, then none.
-    QObject* pw = uiwalk::find(m_page, QStringLiteral("pwPopup"));
+    QObject* pw = uiwalk::find(m_steps->page(), QStringLiteral("pwPopup"));
     QVERIFY(pw);
     for (const QString& password : {QStringLiteral("ABCD"), QString()}) {
         QVERIFY(uiwalk::click(in(QStringLiteral("btn_passwordEdit"))));
         QTRY_VERIFY(pw->property("opened").toBool());
-        gesture();
-        typeText(uiwalk::item(pw, QStringLiteral("pwField")), password);
+        m_steps->gesture();
+        m_steps->typeText(uiwalk::item(pw, QStringLiteral("pwField")), password);
         QVERIFY(uiwalk::click(uiwalk::item(pw, QStringLiteral("btn_OK"))));
-        QVERIFY(sent(QStringLiteral("NETWORK/PASS:\"%1\"").arg(password)));
+        QVERIFY(m_steps->sent(QStringLiteral("NETWORK/PASS:\"%1\"").arg(password)));
         QTRY_COMPARE(system->property("adminPassword").toString(), password);
         QCOMPARE(textOf(in(QStringLiteral("passwordText"))), QString(password.size(), QChar(0x30FB)));
         QTRY_VERIFY(!pw->property("visible").toBool());
     }
 
     // A static control address.
-    QObject* net = uiwalk::find(m_page, QStringLiteral("netPopup"));
+    QObject* net = uiwalk::find(m_steps->page(), QStringLiteral("netPopup"));
     QVERIFY(net);
     QVERIFY(uiwalk::click(in(QStringLiteral("btn_networkEdit"))));
     QTRY_VERIFY(net->property("opened").toBool());
     QVERIFY(uiwalk::click(uiwalk::item(net, QStringLiteral("controlTab"))));
     uiwalk::pick(uiwalk::item(net, QStringLiteral("dhcpList")), 1);
-    gesture();
+    m_steps->gesture();
     uiwalk::typeInto(uiwalk::item(uiwalk::item(net, QStringLiteral("ipBox")), QStringLiteral("field")),
                      QStringLiteral("192.168.100.50"));
     QVERIFY(uiwalk::click(uiwalk::item(net, QStringLiteral("btn_APPLY"))));
-    QVERIFY(sent(QStringLiteral("NETWORK/IP:192.168.100.50")));
-    QVERIFY(sent(QStringLiteral("NETWORK/DHCP/ENABLE:OFF")));
+    QVERIFY(m_steps->sent(QStringLiteral("NETWORK/IP:192.168.100.50")));
+    QVERIFY(m_steps->sent(QStringLiteral("NETWORK/DHCP/ENABLE:OFF")));
     QTRY_VERIFY(!net->property("visible").toBool());
     QTRY_COMPARE(system->property("manualIp").toString(), QStringLiteral("192.168.100.50"));
     QTRY_COMPARE(system->property("dhcp").toInt(), 1);
     QCOMPARE(textOf(in(QStringLiteral("networkSummary"))), QStringLiteral("STATIC 192.168.100.50"));
 
     // GPIO IN 2 mutes while closed, analog input 3 among its targets.
-    QObject* gpio = uiwalk::find(m_page, QStringLiteral("gpioPopup"));
+    QObject* gpio = uiwalk::find(m_steps->page(), QStringLiteral("gpioPopup"));
     QObject* gpiyk = model("gpiyk");
     QVERIFY(gpio);
     QVERIFY(uiwalk::click(in(QStringLiteral("btn_gpioEdit"))));
     QTRY_VERIFY(gpio->property("opened").toBool());
     QVERIFY(uiwalk::click(uiwalk::item(gpio, QStringLiteral("terminalTab1"))));
     QTRY_COMPARE(gpio->property("currentIndex").toInt(), 1);
-    gesture();
+    m_steps->gesture();
     QQuickItem* closedMute = uiwalk::item(gpio, QStringLiteral("functionMute"));
     QVERIFY(closedMute);
     QCOMPARE(closedMute->property("m_text").toString(), QStringLiteral("Local / Closed - Mute"));
     QVERIFY(uiwalk::click(closedMute));
-    QVERIFY(sent(QStringLiteral("GPI/SWITCH/2/MODE:HOLD_ON")));
+    QVERIFY(m_steps->sent(QStringLiteral("GPI/SWITCH/2/MODE:HOLD_ON")));
     QTRY_COMPARE(uiwalk::listAt(gpiyk, "gpiSwitchMode", 1).toString(), QStringLiteral("HOLD_ON"));
     QTRY_VERIFY(closedMute->property("m_lit").toBool());
-    gesture();
+    m_steps->gesture();
     QVERIFY(uiwalk::click(uiwalk::item(gpio, QStringLiteral("muteCellIn2"))));
-    QVERIFY(sent(QStringLiteral("GPI/SWITCH/2/MUTE/IN3:ON")));
+    QVERIFY(m_steps->sent(QStringLiteral("GPI/SWITCH/2/MUTE/IN3:ON")));
     QTRY_VERIFY(uiwalk::listAt(gpiyk, "gpiSwitch2MuteIn", 2).toBool());
     QTRY_COMPARE(uiwalk::item(gpio, QStringLiteral("muteCellIn2"))->property("color").value<QColor>(),
                  QColor(QStringLiteral("#009617")));
@@ -453,9 +211,9 @@ void TestJourneys::j1_stageBoxSettings()
     QVERIFY(uiwalk::click(uiwalk::item(gpio, QStringLiteral("closeButton"))));
     QTRY_VERIFY(!gpio->property("visible").toBool());
 
-    gesture();
+    m_steps->gesture();
     QVERIFY(uiwalk::click(in(QStringLiteral("controlButton"))));
-    QVERIFY(sent(QStringLiteral("PRIORITY/ID:\"\"")));
+    QVERIFY(m_steps->sent(QStringLiteral("PRIORITY/ID:\"\"")));
     QTRY_COMPARE(system->property("id").toString(), QString());
     QTRY_COMPARE(textOf(in(QStringLiteral("controlText"))), QStringLiteral("Open Control"));
 }
@@ -471,10 +229,10 @@ void TestJourneys::j2_stageBoxPresets()
     const QDir offline(model("offlineEditedFile")->property("dirName").toString());
     const QDir exported(model("exportedFile")->property("dirName").toString());
     auto gain = [&](const QString& db) {
-        QVERIFY(openTab(QStringLiteral("INPUT")));
-        gesture();
+        QVERIFY(m_steps->openTab(QStringLiteral("INPUT")));
+        m_steps->gesture();
         uiwalk::typeInto(uiwalk::item(in(QStringLiteral("inputStrip3")), QStringLiteral("gainEntry")), db);
-        QVERIFY(sent(QStringLiteral("ANLGIN/3/GAIN:") + db));
+        QVERIFY(m_steps->sent(QStringLiteral("ANLGIN/3/GAIN:") + db));
         QTRY_COMPARE(uiwalk::listAt(input, "anlginGain", 2).toString(), db);
     };
     auto closeMessage = [&] {
@@ -488,11 +246,11 @@ void TestJourneys::j2_stageBoxPresets()
         return;
 
     // Enter in the empty slot 3 proposes "PRESET 3"; the entry refuses quotes.
-    QVERIFY(openTab(QStringLiteral("PRESET")));
+    QVERIFY(m_steps->openTab(QStringLiteral("PRESET")));
     QQuickItem* row = in(QStringLiteral("slotRow2"));
     QVERIFY(row);
     QQuickItem* name = uiwalk::item(row, QStringLiteral("nameField"));
-    QObject* store = uiwalk::find(m_page, QStringLiteral("storePopup"));
+    QObject* store = uiwalk::find(m_steps->page(), QStringLiteral("storePopup"));
     QVERIFY(name && store);
     QVERIFY(uiwalk::click(name));
     QTRY_VERIFY(name->hasActiveFocus());
@@ -503,13 +261,13 @@ void TestJourneys::j2_stageBoxPresets()
     QCOMPARE(textOf(entry), QStringLiteral("PRESET 3"));
     if (!entry->hasActiveFocus())
         QVERIFY(uiwalk::click(entry));
-    typeText(entry, QStringLiteral("Show \"A\""));
+    m_steps->typeText(entry, QStringLiteral("Show \"A\""));
     QCOMPARE(textOf(entry), QStringLiteral("Show A"));
-    gesture();
+    m_steps->gesture();
     QVERIFY(uiwalk::click(uiwalk::item(store, QStringLiteral("storeConfirmButton"))));
-    QVERIFY(sent(QStringLiteral("PRESET/SAVE:3")));
-    QVERIFY(sent(QStringLiteral("PRESET/3/NAME:\"Show A\"")));
-    QTRY_COMPARE(presetName(2), QStringLiteral("Show A"));
+    QVERIFY(m_steps->sent(QStringLiteral("PRESET/SAVE:3")));
+    QVERIFY(m_steps->sent(QStringLiteral("PRESET/3/NAME:\"Show A\"")));
+    QTRY_COMPARE(m_steps->presetName(2), QStringLiteral("Show A"));
     QTRY_COMPARE(textOf(uiwalk::item(in(QStringLiteral("slotRow2")), QStringLiteral("nameField"))),
                  QStringLiteral("Show A"));
     QTRY_VERIFY(offline.exists(QStringLiteral("2_Show A.r53p")));
@@ -520,56 +278,56 @@ void TestJourneys::j2_stageBoxPresets()
         return;
 
     // RECALL: "Recall Completed" and the stored gain back.
-    QVERIFY(openTab(QStringLiteral("PRESET")));
-    QObject* recall = uiwalk::find(m_page, QStringLiteral("recallPopup"));
-    QObject* recalled = uiwalk::find(m_page, QStringLiteral("afterRecallPopup"));
+    QVERIFY(m_steps->openTab(QStringLiteral("PRESET")));
+    QObject* recall = uiwalk::find(m_steps->page(), QStringLiteral("recallPopup"));
+    QObject* recalled = uiwalk::find(m_steps->page(), QStringLiteral("afterRecallPopup"));
     QVERIFY(recall && recalled);
     QVERIFY(uiwalk::click(uiwalk::item(in(QStringLiteral("slotRow2")), QStringLiteral("recallButton"))));
     QTRY_VERIFY(recall->property("opened").toBool());
-    gesture();
+    m_steps->gesture();
     QVERIFY(uiwalk::click(uiwalk::item(recall, QStringLiteral("recallConfirmButton"))));
-    QVERIFY(sent(QStringLiteral("PRESET/LOAD:3")));
+    QVERIFY(m_steps->sent(QStringLiteral("PRESET/LOAD:3")));
     QTRY_VERIFY(recalled->property("opened").toBool());
     QVERIFY(uiwalk::showsText(recalled, QStringLiteral("Recall Completed")));
     QTRY_COMPARE(uiwalk::listAt(input, "anlginGain", 2).toString(), QStringLiteral("30"));
     QVERIFY(uiwalk::click(uiwalk::item(recalled, QStringLiteral("afterRecallCloseButton"))));
     QTRY_VERIFY(!recalled->property("visible").toBool());
     QVERIFY(m_ui->waitReady(kLoginWaitMs));
-    QVERIFY(openTab(QStringLiteral("INPUT")));
+    QVERIFY(m_steps->openTab(QStringLiteral("INPUT")));
     QTRY_COMPARE(textOf(uiwalk::item(in(QStringLiteral("inputStrip3")), QStringLiteral("gainEntry"))),
                  QStringLiteral("30"));
 
     // Locked: OVERWRITE opens LOCKED and writes nothing.
-    QVERIFY(openTab(QStringLiteral("PRESET")));
+    QVERIFY(m_steps->openTab(QStringLiteral("PRESET")));
     auto slot3 = [&](const char* name) { return uiwalk::item(in(QStringLiteral("slotRow2")), QLatin1String(name)); };
-    gesture();
+    m_steps->gesture();
     QVERIFY(uiwalk::click(slot3("lockButton")));
-    QVERIFY(sent(QStringLiteral("PRESET/3/LOCK:ON")));
-    QTRY_VERIFY(presetFlag(2, "lock"));
+    QVERIFY(m_steps->sent(QStringLiteral("PRESET/3/LOCK:ON")));
+    QTRY_VERIFY(m_steps->presetFlag(2, "lock"));
     QVERIFY(m_ui->waitReady(kLoginWaitMs));
-    QObject* lockedPopup = uiwalk::find(m_page, QStringLiteral("lockedPopup"));
+    QObject* lockedPopup = uiwalk::find(m_steps->page(), QStringLiteral("lockedPopup"));
     QVERIFY(lockedPopup);
     const int beforeOverwrite = sets().size();
     QVERIFY(uiwalk::click(slot3("storeButton")));
     QTRY_VERIFY(lockedPopup->property("opened").toBool());
     QVERIFY(uiwalk::click(uiwalk::item(lockedPopup, QStringLiteral("lockedCloseButton"))));
     QTRY_VERIFY(!lockedPopup->property("visible").toBool());
-    QObject* unlock = uiwalk::find(m_page, QStringLiteral("unlockPopup"));
+    QObject* unlock = uiwalk::find(m_steps->page(), QStringLiteral("unlockPopup"));
     QVERIFY(unlock);
     QVERIFY(uiwalk::click(slot3("lockButton")));
     QTRY_VERIFY(unlock->property("opened").toBool());
-    gesture();
+    m_steps->gesture();
     QVERIFY(uiwalk::click(uiwalk::item(unlock, QStringLiteral("unlockConfirmButton"))));
-    QVERIFY(sent(QStringLiteral("PRESET/3/LOCK:OFF")));
-    QVERIFY(nothingWritten(beforeOverwrite, m_stepFrom));
-    QTRY_VERIFY(!presetFlag(2, "lock"));
+    QVERIFY(m_steps->sent(QStringLiteral("PRESET/3/LOCK:OFF")));
+    QVERIFY(m_steps->nothingWritten(beforeOverwrite, m_steps->stepFrom()));
+    QTRY_VERIFY(!m_steps->presetFlag(2, "lock"));
     QVERIFY(m_ui->waitReady(kLoginWaitMs));
 
     // EXPORT: the slot file's 4096 bytes under the preview's name.
-    QObject* exportPopup = uiwalk::find(m_page, QStringLiteral("exportPopup"));
+    QObject* exportPopup = uiwalk::find(m_steps->page(), QStringLiteral("exportPopup"));
     QVERIFY(exportPopup);
     QVERIFY(uiwalk::click(slot3("selectBox")));
-    QTRY_VERIFY(presetFlag(2, "selected"));
+    QTRY_VERIFY(m_steps->presetFlag(2, "selected"));
     QVERIFY(uiwalk::click(in(QStringLiteral("exportButton"))));
     QTRY_VERIFY(exportPopup->property("opened").toBool());
     const QString file = QStringLiteral("Virtual RP-53N_Show A.r53p");
@@ -587,21 +345,21 @@ void TestJourneys::j2_stageBoxPresets()
     closeMessage();
 
     // DELETE, then IMPORT of the exported file into the first empty slot.
-    QObject* deletePopup = uiwalk::find(m_page, QStringLiteral("deletePopup"));
+    QObject* deletePopup = uiwalk::find(m_steps->page(), QStringLiteral("deletePopup"));
     QVERIFY(deletePopup);
-    if (!presetFlag(2, "selected"))
+    if (!m_steps->presetFlag(2, "selected"))
         QVERIFY(uiwalk::click(slot3("selectBox")));
-    QTRY_VERIFY(presetFlag(2, "selected"));
+    QTRY_VERIFY(m_steps->presetFlag(2, "selected"));
     QVERIFY(uiwalk::click(in(QStringLiteral("deleteButton"))));
     QTRY_VERIFY(deletePopup->property("opened").toBool());
-    gesture();
+    m_steps->gesture();
     QVERIFY(uiwalk::click(uiwalk::item(deletePopup, QStringLiteral("deleteConfirmButton"))));
-    QVERIFY(sent(QStringLiteral("PRESET/3/CLEAR:EXE")));
-    QTRY_VERIFY(presetFlag(2, "cleared"));
+    QVERIFY(m_steps->sent(QStringLiteral("PRESET/3/CLEAR:EXE")));
+    QTRY_VERIFY(m_steps->presetFlag(2, "cleared"));
     QTRY_COMPARE(textOf(slot3("nameField")), QString());
     QVERIFY(m_ui->waitReady(kLoginWaitMs));
 
-    QObject* importLoader = uiwalk::find(m_page, QStringLiteral("importFilesScreenLoader"));
+    QObject* importLoader = uiwalk::find(m_steps->page(), QStringLiteral("importFilesScreenLoader"));
     QVERIFY(importLoader);
     QVERIFY(uiwalk::click(in(QStringLiteral("importButton"))));
     QTRY_VERIFY(uiwalk::screenOf(importLoader));
@@ -610,16 +368,16 @@ void TestJourneys::j2_stageBoxPresets()
     QQuickItem* fileRow = nullptr;
     QTRY_VERIFY((fileRow = uiwalk::item(screen, QStringLiteral("fileRow0"))) != nullptr);
     QCOMPARE(textOf(uiwalk::find(fileRow, QStringLiteral("fileNameText"))), file);
-    gesture();
+    m_steps->gesture();
     QVERIFY(uiwalk::click(uiwalk::item(fileRow, QStringLiteral("fileImportButton"))));
-    QVERIFY(sent(QStringLiteral("PRESET/1/NAME:\"Show A\"")));
+    QVERIFY(m_steps->sent(QStringLiteral("PRESET/1/NAME:\"Show A\"")));
     QTRY_VERIFY_WITH_TIMEOUT(message->property("active").toBool(), kSentWaitMs);
     QVERIFY2(message->property("m_text").toString().startsWith(QStringLiteral("Imported : ") + file),
              qPrintable(message->property("m_text").toString()));
     closeMessage();
     QVERIFY(uiwalk::click(uiwalk::item(screen, QStringLiteral("closeButton"))));
     QTRY_VERIFY(!importLoader->property("active").toBool());
-    QTRY_COMPARE(presetName(0), QStringLiteral("Show A"));
+    QTRY_COMPARE(m_steps->presetName(0), QStringLiteral("Show A"));
     QTRY_COMPARE(textOf(uiwalk::item(in(QStringLiteral("slotRow0")), QStringLiteral("nameField"))),
                  QStringLiteral("Show A"));
     QVERIFY(m_ui->waitReady(kLoginWaitMs));
@@ -640,22 +398,22 @@ void TestJourneys::j3_controlElsewhere()
     QVERIFY(uiwalk::click(m_ui->item(QStringLiteral("huExpandButton"))));
     QTRY_VERIFY(!hu->property("m_expand").toBool());
 
-    QVERIFY(openTab(QStringLiteral("DBG")));
+    QVERIFY(m_steps->openTab(QStringLiteral("DBG")));
     QQuickItem* field = in(QStringLiteral("priorityField"));
     QVERIFY(field);
     QVERIFY(uiwalk::click(field));
-    typeText(field, QStringLiteral("CONSOLE-A"));
-    gesture();
-    QVERIFY(press(in(QStringLiteral("prioritySetButton"))));
-    QVERIFY(sent(QStringLiteral("DEVICE/LOGINNAME:\"CONSOLE-A\"")));
-    QVERIFY(sent(QStringLiteral("PRIORITY/ID:\"CONSOLE-A\"")));
-    QVERIFY(sets().indexOf(QStringLiteral("DEVICE/LOGINNAME:\"CONSOLE-A\""), m_stepFrom)
-            < sets().indexOf(QStringLiteral("PRIORITY/ID:\"CONSOLE-A\""), m_stepFrom));
+    m_steps->typeText(field, QStringLiteral("CONSOLE-A"));
+    m_steps->gesture();
+    QVERIFY(m_steps->press(in(QStringLiteral("prioritySetButton"))));
+    QVERIFY(m_steps->sent(QStringLiteral("DEVICE/LOGINNAME:\"CONSOLE-A\"")));
+    QVERIFY(m_steps->sent(QStringLiteral("PRIORITY/ID:\"CONSOLE-A\"")));
+    QVERIFY(sets().indexOf(QStringLiteral("DEVICE/LOGINNAME:\"CONSOLE-A\""), m_steps->stepFrom())
+            < sets().indexOf(QStringLiteral("PRIORITY/ID:\"CONSOLE-A\""), m_steps->stepFrom()));
     QTRY_COMPARE(system->property("id").toString(), QStringLiteral("CONSOLE-A"));
 
     // SETTINGS read-only at once, governed from the console.
-    QVERIFY(openTab(QStringLiteral("SETTINGS")));
-    QVERIFY(!m_page->property("priority").toBool());
+    QVERIFY(m_steps->openTab(QStringLiteral("SETTINGS")));
+    QVERIFY(!m_steps->page()->property("priority").toBool());
     QVERIFY(in(QStringLiteral("syncPanel"))->isVisible());
     QVERIFY(!in(QStringLiteral("danteNameField"))->isVisible());
     QCOMPARE(textOf(in(QStringLiteral("danteNameText"))), QStringLiteral("Stage Left"));
@@ -664,23 +422,23 @@ void TestJourneys::j3_controlElsewhere()
 
     // The virtual device never answers a request: no pop-up waits for one.
     QObject* request = m_ui->find(QStringLiteral("afterRequestPopup"));
-    QObject* result = uiwalk::find(m_page, QStringLiteral("afterRequestPopupOnSetting"));
+    QObject* result = uiwalk::find(m_steps->page(), QStringLiteral("afterRequestPopupOnSetting"));
     QCOMPARE(in(QStringLiteral("controlButton"))->property("m_text").toString(), QStringLiteral("Request Control"));
-    gesture();
+    m_steps->gesture();
     QVERIFY(uiwalk::click(in(QStringLiteral("controlButton"))));
-    QVERIFY(sent(QStringLiteral("PRIORITY/ID:\"KELDRON ()\"")));
+    QVERIFY(m_steps->sent(QStringLiteral("PRIORITY/ID:\"KELDRON ()\"")));
     QTRY_COMPARE(system->property("id").toString(), QStringLiteral("KELDRON ()"));
-    QTRY_VERIFY(m_page->property("priority").toBool());
+    QTRY_VERIFY(m_steps->page()->property("priority").toBool());
     QCOMPARE(textOf(in(QStringLiteral("controlText"))), QStringLiteral("Controlled by \nthis application"));
     QVERIFY(!request->property("visible").toBool());
     QVERIFY(!result->property("visible").toBool());
 
     // LOGOUT: the tab bar goes; a tap on the row brings the stage box back.
-    QVERIFY(openTab(QStringLiteral("DBG")));
-    gesture();
+    QVERIFY(m_steps->openTab(QStringLiteral("DBG")));
+    m_steps->gesture();
     QVERIFY(uiwalk::click(in(QStringLiteral("logoutButton"))));
     QTRY_VERIFY(!mu->property("visible").toBool());
-    QVERIFY(login(QStringLiteral("127.0.0.8"), "g_f_rp53n", QStringLiteral("RP-53N")));
+    QVERIFY(m_steps->login(QStringLiteral("127.0.0.8"), "g_f_rp53n", QStringLiteral("RP-53N")));
     QTRY_COMPARE(mu->property("m_tabtext").toString(), QStringLiteral("INPUT"));
     QTRY_VERIFY(m_ui->item(QStringLiteral("page_INPUT")));
     QTRY_COMPARE(system->property("danteName").toString(), QStringLiteral("Stage Left"));
@@ -741,10 +499,10 @@ void TestJourneys::j4_mixers()
     QFETCH(QString, routingCell);
     QFETCH(QString, routingItem);
     QFETCH(QString, source);
-    m_model = QString::fromLatin1(QTest::currentDataTag());
+    m_steps->setModelTag(QString::fromLatin1(QTest::currentDataTag()));
     const QByteArray flagName = flag.toLatin1();
     const QString shownLevel = level + QStringLiteral(".0");
-    QVERIFY(login(address, flagName.constData(), device));
+    QVERIFY(m_steps->login(address, flagName.constData(), device));
 
     const QStringList all{"PRESET", "INPUT", "MIXER", "ROUTING", "OUTPUT", "SETTINGS", "ZEPHLINK"};
     auto offered = [&] {
@@ -759,9 +517,9 @@ void TestJourneys::j4_mixers()
     QVERIFY(!system->property("mixermode").toBool());
     QTRY_COMPARE(offered(), directTabs.join(QLatin1Char(' ')));
 
-    gesture();
-    QVERIFY(dragShuttle(+1));
-    QVERIFY(sent(QStringLiteral("DEVICE/MIXERMODE:MIXER")));
+    m_steps->gesture();
+    QVERIFY(mixerjourney::dragShuttle(*m_ui, +1));
+    QVERIFY(m_steps->sent(QStringLiteral("DEVICE/MIXERMODE:MIXER")));
     QTRY_VERIFY(system->property("mixermode").toBool());
     QStringList mixerTabs = all;
     if (!inputs)
@@ -772,33 +530,33 @@ void TestJourneys::j4_mixers()
     QVERIFY(m_ui->waitReady(kLoginWaitMs));
 
     if (inputs) {
-        QVERIFY(openTab(QStringLiteral("INPUT")));
+        QVERIFY(m_steps->openTab(QStringLiteral("INPUT")));
         QTRY_VERIFY(in(QStringLiteral("inputStrip1")) && in(QStringLiteral("inputStrip1"))->isVisible());
-        gesture();
+        m_steps->gesture();
         QQuickItem* fader = uiwalk::item(in(QStringLiteral("inputStrip1")), QStringLiteral("fader"));
         uiwalk::typeInto(uiwalk::item(fader, QStringLiteral("dbText")), level);
-        QVERIFY(sent(QStringLiteral("ANLGIN/1/FADER:") + shownLevel));
+        QVERIFY(m_steps->sent(QStringLiteral("ANLGIN/1/FADER:") + shownLevel));
         QTRY_COMPARE(uiwalk::listAt(model("inputKH3P"), "anlginFader", 0).toString(), shownLevel);
         QCOMPARE(fader->property("text_dB").toString(), shownLevel);
     }
 
-    QVERIFY(openTab(QStringLiteral("MIXER")));
+    QVERIFY(m_steps->openTab(QStringLiteral("MIXER")));
     QQuickItem* master = in(QStringLiteral("masterstrip"));
     QVERIFY(uiwalk::click(uiwalk::item(master, QStringLiteral("mixTab1"))));
     QTRY_COMPARE(master->property("currentMix").toInt(), 1);
     QQuickItem* strip = in(sendStrip);
     QVERIFY(strip && strip->isVisible());
-    gesture();
+    m_steps->gesture();
     uiwalk::typeInto(uiwalk::item(uiwalk::item(strip, QStringLiteral("fader")), QStringLiteral("dbText")), level);
-    QVERIFY(sent(sendKey + QLatin1Char(':') + shownLevel));
+    QVERIFY(m_steps->sent(sendKey + QLatin1Char(':') + shownLevel));
     const char* sendList = sendKey.contains(QLatin1String("ANLGIN")) ? "mixAnlgin1Fader" : "mixDantein1Fader";
     QTRY_COMPARE(uiwalk::listAt(model("mixKH3P"), sendList, 1).toString(), shownLevel);
     QCOMPARE(strip->property("text_dB").toString(), shownLevel);
 
-    QVERIFY(openTab(QStringLiteral("ROUTING")));
-    gesture();
+    QVERIFY(m_steps->openTab(QStringLiteral("ROUTING")));
+    m_steps->gesture();
     QVERIFY(uiwalk::click(in(routingCell)));
-    QVERIFY(sent(routingItem));
+    QVERIFY(m_steps->sent(routingItem));
     const bool dante = routingItem.startsWith(QLatin1String("DANTE"));
     QTRY_COMPARE(uiwalk::listAt(model("outputKH3P"), dante ? "danteoutRouting" : "anlgoutRouting", 0).toString(),
                  routingItem.section(QLatin1Char(':'), 1));
@@ -807,64 +565,64 @@ void TestJourneys::j4_mixers()
 
     if (outputs) {
         // The mute flips whatever is shown.
-        QVERIFY(openTab(QStringLiteral("OUTPUT")));
+        QVERIFY(m_steps->openTab(QStringLiteral("OUTPUT")));
         QQuickItem* mute = uiwalk::item(in(QStringLiteral("outStrip0")), QStringLiteral("mute"));
         QVERIFY(mute);
         const bool muted = mute->property("m_f_mute").toBool();
-        gesture();
+        m_steps->gesture();
         QVERIFY(uiwalk::click(mute));
-        QVERIFY(sent(QStringLiteral("ANLGOUT/1/MUTE:") + (muted ? "OFF" : "ON")));
+        QVERIFY(m_steps->sent(QStringLiteral("ANLGOUT/1/MUTE:") + (muted ? "OFF" : "ON")));
         QTRY_COMPARE(uiwalk::listAt(model("outputKH3P"), "anlgoutMute", 0).toBool(), !muted);
         QTRY_COMPARE(mute->property("m_f_mute").toBool(), !muted);
     }
 
     // ZEPHLINK: area 2 named, targeted at bus 1, its source 3 chosen.
     QObject* ext = model("extKH3P");
-    QVERIFY(openTab(QStringLiteral("ZEPHLINK")));
+    QVERIFY(m_steps->openTab(QStringLiteral("ZEPHLINK")));
     QVERIFY(uiwalk::click(in(QStringLiteral("areaButton2"))));
     QTRY_COMPARE(m_ui->find(QStringLiteral("ldrZephlink"))->property("currentArea").toInt(), 1);
-    gesture();
+    m_steps->gesture();
     uiwalk::typeInto(in(QStringLiteral("areaNameField")), areaName);
-    QVERIFY(sent(QStringLiteral("AREA/2/NAME:\"%1\"").arg(areaName)));
+    QVERIFY(m_steps->sent(QStringLiteral("AREA/2/NAME:\"%1\"").arg(areaName)));
     QTRY_COMPARE(uiwalk::listAt(ext, "areaName", 1).toString(), areaName);
     QVERIFY(uiwalk::showsText(in(QStringLiteral("areaButton2"))->parentItem(), areaName));
-    gesture();
+    m_steps->gesture();
     uiwalk::pick(in(QStringLiteral("targetChooser")), 1);
-    QVERIFY(sent(QStringLiteral("AREA/2/SRCSELECT/TARGET:MIX1")));
+    QVERIFY(m_steps->sent(QStringLiteral("AREA/2/SRCSELECT/TARGET:MIX1")));
     QTRY_COMPARE(uiwalk::listAt(ext, "areaSrcSelectTarget", 1).toString(), QStringLiteral("MIX1"));
     QQuickItem* chooser = in(QStringLiteral("srcChooser3"));
     QTRY_VERIFY(chooser && chooser->isVisible());
-    gesture();
+    m_steps->gesture();
     uiwalk::pick(chooser, chooser->property("count").toInt() - 1);
-    QVERIFY(sent(QStringLiteral("AREA/2/SRCSELECT/SRC3:") + source));
+    QVERIFY(m_steps->sent(QStringLiteral("AREA/2/SRCSELECT/SRC3:") + source));
     QTRY_COMPARE(uiwalk::listAt(ext, "areaSrcSelectSrc", 8 + 2).toString(), source);
     QCOMPARE(chooser->property("currentIndex").toInt(), chooser->property("count").toInt() - 1);
     QCOMPARE(in(QStringLiteral("volChooser1"))->property("count").toInt(), 25);
 
     // SETTINGS: unit ID 20 (up to 16) with the shown lower half, then 3.
-    QVERIFY(openTab(QStringLiteral("SETTINGS")));
+    QVERIFY(m_steps->openTab(QStringLiteral("SETTINGS")));
     const int lower = system->property("unitId").toInt() % 16;
-    gesture();
+    m_steps->gesture();
     uiwalk::typeInto(in(QStringLiteral("unitIdUpper")), QStringLiteral("20"));
-    QVERIFY(sent(QStringLiteral("DEVICE/UNITID:%1").arg(15 * 16 + lower)));
+    QVERIFY(m_steps->sent(QStringLiteral("DEVICE/UNITID:%1").arg(15 * 16 + lower)));
     QTRY_COMPARE(system->property("unitId").toInt(), 15 * 16 + lower);
     // Enter in the upper half hands the focus to the lower one.
-    gesture();
-    typeText(in(QStringLiteral("unitIdLower")), QStringLiteral("3"));
+    m_steps->gesture();
+    m_steps->typeText(in(QStringLiteral("unitIdLower")), QStringLiteral("3"));
     m_ui->key(Qt::Key_Return);
-    QVERIFY(sent(QStringLiteral("DEVICE/UNITID:242")));
+    QVERIFY(m_steps->sent(QStringLiteral("DEVICE/UNITID:242")));
     QTRY_COMPARE(system->property("unitId").toInt(), 242);
     QCOMPARE(textOf(in(QStringLiteral("unitIdUpper"))), QStringLiteral("16"));
     QCOMPARE(textOf(in(QStringLiteral("unitIdLower"))), QStringLiteral("3"));
 
     // PRESET: slot 1 (the stage box's import: one preset folder for all) renamed.
-    const QString newName = QStringLiteral("Mix %1").arg(m_model);
-    QVERIFY(openTab(QStringLiteral("PRESET")));
-    QTRY_VERIFY(!presetFlag(0, "cleared"));
-    gesture();
+    const QString newName = QStringLiteral("Mix %1").arg(m_steps->modelTag());
+    QVERIFY(m_steps->openTab(QStringLiteral("PRESET")));
+    QTRY_VERIFY(!m_steps->presetFlag(0, "cleared"));
+    m_steps->gesture();
     uiwalk::typeInto(uiwalk::item(in(QStringLiteral("slotRow0")), QStringLiteral("nameField")), newName);
-    QVERIFY(sent(QStringLiteral("PRESET/1/NAME:\"%1\"").arg(newName)));
-    QTRY_COMPARE(presetName(0), newName);
+    QVERIFY(m_steps->sent(QStringLiteral("PRESET/1/NAME:\"%1\"").arg(newName)));
+    QTRY_COMPARE(m_steps->presetName(0), newName);
     QTRY_COMPARE(textOf(uiwalk::item(in(QStringLiteral("slotRow0")), QStringLiteral("nameField"))), newName);
     QVERIFY(m_ui->waitReady(kLoginWaitMs));
 }
@@ -893,11 +651,11 @@ void TestJourneys::j5_outputBoxAndExportModels()
     QFETCH(QString, flag);
     QFETCH(QString, device);
     QFETCH(QStringList, tabs);
-    m_model = QString::fromLatin1(QTest::currentDataTag());
+    m_steps->setModelTag(QString::fromLatin1(QTest::currentDataTag()));
     const QByteArray flagName = flag.toLatin1();
     const int loginFrom = sets().size();
-    QVERIFY(login(address, flagName.constData(), device));
-    const bool zn7k = m_model == QLatin1String("zn7k");
+    QVERIFY(m_steps->login(address, flagName.constData(), device));
+    const bool zn7k = m_steps->modelTag() == QLatin1String("zn7k");
 
     const QStringList all{"PRESET", "INPUT", "MIXER", "ROUTING", "OUTPUT", "SETTINGS", "ZEPHLINK"};
     QStringList shown;
@@ -912,7 +670,7 @@ void TestJourneys::j5_outputBoxAndExportModels()
     }
 
     for (const QString& tab : tabs) {
-        QVERIFY(openTab(tab));
+        QVERIFY(m_steps->openTab(tab));
         if (tab == QLatin1String("SETTINGS"))
             QCOMPARE(in(QStringLiteral("btn_gpioEdit"))->isVisible(), false);
         if (zn7k && tab != QLatin1String("SETTINGS")) {
@@ -927,19 +685,19 @@ void TestJourneys::j5_outputBoxAndExportModels()
 
     // 48 kHz: four AES strips; AES output 1 at -10.
     QObject* system = model("systemKH3P");
-    QVERIFY(openTab(QStringLiteral("SETTINGS")));
-    gesture();
+    QVERIFY(m_steps->openTab(QStringLiteral("SETTINGS")));
+    m_steps->gesture();
     uiwalk::pick(in(QStringLiteral("samplingList")), 0);
-    QVERIFY(sent(QStringLiteral("DEVICE/SAMPLE:48000")));
+    QVERIFY(m_steps->sent(QStringLiteral("DEVICE/SAMPLE:48000")));
     QTRY_COMPARE(system->property("samplingRate").toInt(), 48000);
     QTRY_COMPARE(m_ui->window()->property("g_num_aesout_strip").toInt(), 4);
     QVERIFY(m_ui->waitReady(kLoginWaitMs));
-    QVERIFY(openTab(QStringLiteral("OUTPUT")));
+    QVERIFY(m_steps->openTab(QStringLiteral("OUTPUT")));
     QTRY_VERIFY(in(QStringLiteral("outStrip3")) && in(QStringLiteral("outStrip3"))->isVisible());
     QQuickItem* fader = uiwalk::item(in(QStringLiteral("outStrip0")), QStringLiteral("fader"));
-    gesture();
+    m_steps->gesture();
     uiwalk::typeInto(uiwalk::item(fader, QStringLiteral("dbText")), QStringLiteral("-10"));
-    QVERIFY(sent(QStringLiteral("AESOUT/1/FADER:-10.0")));
+    QVERIFY(m_steps->sent(QStringLiteral("AESOUT/1/FADER:-10.0")));
     QTRY_COMPARE(uiwalk::listAt(model("outputKH3P"), "aesoutFader", 0).toString(), QStringLiteral("-10.0"));
     QCOMPARE(fader->property("text_dB").toString(), QStringLiteral("-10.0"));
 }
@@ -947,13 +705,13 @@ void TestJourneys::j5_outputBoxAndExportModels()
 // J6: the stage box again keeps what J1 set; the window closes cleanly.
 void TestJourneys::j6_backToTheStageBox()
 {
-    m_model = QStringLiteral("rp53n");
-    QVERIFY(login(QStringLiteral("127.0.0.8"), "g_f_rp53n", QStringLiteral("RP-53N")));
-    QVERIFY(openTab(QStringLiteral("SETTINGS")));
+    m_steps->setModelTag(QStringLiteral("rp53n"));
+    QVERIFY(m_steps->login(QStringLiteral("127.0.0.8"), "g_f_rp53n", QStringLiteral("RP-53N")));
+    QVERIFY(m_steps->openTab(QStringLiteral("SETTINGS")));
     QTRY_COMPARE(textOf(in(QStringLiteral("danteNameField"))), QStringLiteral("Stage Left"));
     QCOMPARE(textOf(in(QStringLiteral("ledText"))), QStringLiteral("2"));
     QCOMPARE(textOf(in(QStringLiteral("networkSummary"))), QStringLiteral("STATIC 192.168.100.50"));
-    QVERIFY(quietUntil(sets().size()));
+    QVERIFY(m_steps->quietUntil(sets().size()));
 
     QTimer::singleShot(0, this, [this] { m_ui->startup().closeMainWindow(); });
     QCOMPARE(QCoreApplication::exec(), 0);

@@ -33,7 +33,11 @@ Rectangle {
     readonly property int nameMaxLength: 96
     readonly property var nameRule: /[^"]+/
 
-    Component.onCompleted: presetyk.initialize()
+    // Reading the slots (on the virtual device: rebuilding them from its
+    // files) costs more than drawing the page, so the page shows first; a
+    // page gone by then reads nothing.
+    function readSlots() { presetyk.initialize() }
+    Component.onCompleted: Qt.callLater(readSlots)
     Component.onDestruction: presetyk.clearPresetDataToUI()
 
     function toggleAllSelect() {
