@@ -661,27 +661,33 @@ void BenchUi::coldStartToFirstFrame()
 
 double BenchUi::cpuShareOfChild(const char* mode, int showing)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QString::fromLatin1(mode)});
-    const int waitMs = kGallerySettleMs + kGallerySpanMs + kChildWaitMs;
-    if (!child.waitForFinished(waitMs)) {
-        child.kill();
-        child.waitForFinished();
+    // A child now and then gets no display connection when Xvfb is busy:
+    // one more try before the row fails.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QString::fromLatin1(mode)});
+        const int waitMs = kGallerySettleMs + kGallerySpanMs + kChildWaitMs;
+        if (!child.waitForFinished(waitMs)) {
+            child.kill();
+            child.waitForFinished();
+        }
+        const QByteArray out = child.readAllStandardOutput();
+        const int at = out.indexOf(kCpuLine);
+        if (at < 0) {
+            qWarning("child %s (try %d, exit %d) gave no CPU share: %s", mode, attempt, child.exitCode(),
+                     child.readAllStandardError().constData());
+            continue;
+        }
+        const QList<QByteArray> fields = out.mid(at + int(std::strlen(kCpuLine))).simplified().split(' ');
+        if (fields.size() < 2 || fields.at(1).toInt() != showing) {
+            qWarning("child %s: %s meters show a level, expected %d", mode,
+                     fields.size() < 2 ? "no count of" : fields.at(1).constData(), showing);
+            return -1;
+        }
+        return fields.at(0).toDouble();
     }
-    const QByteArray out = child.readAllStandardOutput();
-    const int at = out.indexOf(kCpuLine);
-    if (at < 0) {
-        qWarning("child %s gave no CPU share: %s", mode, child.readAllStandardError().constData());
-        return -1;
-    }
-    const QList<QByteArray> fields = out.mid(at + int(std::strlen(kCpuLine))).simplified().split(' ');
-    if (fields.size() < 2 || fields.at(1).toInt() != showing) {
-        qWarning("child %s: %s meters show a level, expected %d", mode,
-                 fields.size() < 2 ? "no count of" : fields.at(1).constData(), showing);
-        return -1;
-    }
-    return fields.at(0).toDouble();
+    return -1;
 }
 
 void BenchUi::galleryMetering()
