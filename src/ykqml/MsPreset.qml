@@ -33,11 +33,7 @@ Rectangle {
     readonly property int nameMaxLength: 96
     readonly property var nameRule: /[^"]+/
 
-    // Reading the slots (on the virtual device: rebuilding them from its
-    // files) costs more than drawing the page, so the page shows first; a
-    // page gone by then reads nothing.
-    function readSlots() { presetyk.initialize() }
-    Component.onCompleted: Qt.callLater(readSlots)
+    Component.onCompleted: presetyk.initialize()
     Component.onDestruction: presetyk.clearPresetDataToUI()
 
     function toggleAllSelect() {

@@ -17,8 +17,6 @@ function open(testCase, win) {
     testCase.tryVerify(function () {
         return ms.msloader.item !== null && ms.msloader.item.objectName === "page_PRESET"
     }, 5000, "preset page shown")
-    // The page reads its slots once it has been shown.
-    testCase.tryVerify(function () { return sim.items().indexOf("PRESET/1/NAME") >= 0 }, 5000, "slots read")
     return ms.msloader.item
 }
 
