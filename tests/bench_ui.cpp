@@ -44,6 +44,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -103,19 +104,31 @@ int runEmpty(int argc, char** argv, bool withText)
     if (engine.rootObjects().isEmpty())
         return 2;
     exitOnFirstFrame(qobject_cast<QQuickWindow*>(engine.rootObjects().first()));
-    return app.exec();
+    return QCoreApplication::exec();
+}
+
+// Starts the application in a child as main() does and hands it to the
+// measurement; setUp runs first, once the application object exists.
+int withApplication(int argc, char** argv, const std::function<int(Startup&)>& measure,
+                    const std::function<bool()>& setUp = {})
+{
+    Startup::prepareProcess();
+    QGuiApplication app(argc, argv);
+    if (setUp && !setUp())
+        return 4;
+    Startup startup;
+    if (!startup.load())
+        return 2;
+    return measure(startup);
 }
 
 // As main() starts the application.
 int runStartup(int argc, char** argv)
 {
-    Startup::prepareProcess();
-    QGuiApplication app(argc, argv);
-    Startup startup;
-    if (!startup.load())
-        return 2;
-    exitOnFirstFrame(qobject_cast<QQuickWindow*>(startup.engine().rootObjects().first()));
-    return app.exec();
+    return withApplication(argc, argv, [&](Startup& startup) {
+        exitOnFirstFrame(qobject_cast<QQuickWindow*>(startup.engine().rootObjects().first()));
+        return QCoreApplication::exec();
+    });
 }
 
 // Process CPU time, all threads, in seconds.
@@ -158,50 +171,47 @@ int metersShowingLevel(const QQuickItem* item, QLatin1String name = QLatin1Strin
 // the CPU share over the span goes to stdout.
 int runGallery(int argc, char** argv, bool fed)
 {
-    Startup::prepareProcess();
-    QGuiApplication app(argc, argv);
-    Startup startup;
-    if (!startup.load())
-        return 2;
-    QObject* root = startup.engine().rootObjects().first();
-    auto* window = qobject_cast<QQuickWindow*>(root);
-    if (QObject* timer = root->findChild<QObject*>(QStringLiteral("addVirtualDeviceTimer")))
-        QMetaObject::invokeMethod(timer, "stop");
+    return withApplication(argc, argv, [&](Startup& startup) {
+        QObject* root = startup.engine().rootObjects().first();
+        auto* window = qobject_cast<QQuickWindow*>(root);
+        if (QObject* timer = root->findChild<QObject*>(QStringLiteral("addVirtualDeviceTimer")))
+            QMetaObject::invokeMethod(timer, "stop");
 
-    QQmlComponent component(&startup.engine());
-    component.setData(QByteArray(kGalleryQml).replace("%1", QByteArray::number(kGalleryMeters)),
-                      QUrl(QStringLiteral("qrc:/bench_gallery.qml")));
-    auto* gallery = qobject_cast<QQuickItem*>(component.create(qmlContext(root)));
-    if (!gallery) {
-        qWarning("gallery: %s", qPrintable(component.errorString()));
-        return 3;
-    }
-    gallery->setParent(window);
-    gallery->setParentItem(window->contentItem());
+        QQmlComponent component(&startup.engine());
+        component.setData(QByteArray(kGalleryQml).replace("%1", QByteArray::number(kGalleryMeters)),
+                          QUrl(QStringLiteral("qrc:/bench_gallery.qml")));
+        auto* gallery = qobject_cast<QQuickItem*>(component.create(qmlContext(root)));
+        if (!gallery) {
+            qWarning("gallery: %s", qPrintable(component.errorString()));
+            return 3;
+        }
+        gallery->setParent(window);
+        gallery->setParentItem(window->contentItem());
 
-    Communication& hub = startup.deviceList().selectedHub();
-    int frame = 0;
-    QTimer feeder;
-    feeder.setInterval(kMeterFrameMs);
-    QObject::connect(&feeder, &QTimer::timeout, [&] { feedMeterFrame(hub, ++frame); });
+        Communication& hub = startup.deviceList().selectedHub();
+        int frame = 0;
+        QTimer feeder;
+        feeder.setInterval(kMeterFrameMs);
+        QObject::connect(&feeder, &QTimer::timeout, [&] { feedMeterFrame(hub, ++frame); });
 
-    double cpuStart = 0;
-    QElapsedTimer clock;
-    QTimer::singleShot(kGallerySettleMs, [&] {
-        cpuStart = cpuSeconds();
-        clock.start();
-        if (fed)
-            feeder.start();
-        QTimer::singleShot(kGallerySpanMs, [&] {
-            const double share = 100.0 * (cpuSeconds() - cpuStart) / (clock.nsecsElapsed() / 1e9);
-            // Meters showing a level: all of them when fed, none when idle.
-            const int showing = metersShowingLevel(gallery);
-            std::printf("%s%.3f %d\n", kCpuLine, share, showing);
-            std::fflush(stdout);
-            std::_Exit(0);
+        double cpuStart = 0;
+        QElapsedTimer clock;
+        QTimer::singleShot(kGallerySettleMs, [&] {
+            cpuStart = cpuSeconds();
+            clock.start();
+            if (fed)
+                feeder.start();
+            QTimer::singleShot(kGallerySpanMs, [&] {
+                const double share = 100.0 * (cpuSeconds() - cpuStart) / (clock.nsecsElapsed() / 1e9);
+                // Meters showing a level: all of them when fed, none when idle.
+                const int showing = metersShowingLevel(gallery);
+                std::printf("%s%.3f %d\n", kCpuLine, share, showing);
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
         });
+        return QCoreApplication::exec();
     });
-    return app.exec();
 }
 
 QQuickItem* findItem(QObject* object, const QString& name);
@@ -246,50 +256,48 @@ bool fillPresetFolders()
 
 int runPageSwitch(int argc, char** argv)
 {
-    Startup::prepareProcess();
-    QGuiApplication app(argc, argv);
-    if (!fillPresetFolders())
-        return 4;
-    Startup startup;
-    if (!startup.load())
-        return 2;
-    QObject* root = startup.engine().rootObjects().first();
-    auto* window = qobject_cast<QQuickWindow*>(root);
-    auto item = [root](const char* name) { return findItem(root, QLatin1String(name)); };
-    if (!QTest::qWaitFor([&] { return windowReady(root); }, kChildWaitMs))
-        return 3;
-    root->setProperty("g_f_debugmode", true);
-    // Between presses: the page and the window settled, the busy screen of
-    // the preset reads closed.
-    auto settle = [root] {
-        QTest::qWait(kSwitchSettleMs);
-        if (!QTest::qWaitFor([root] { return windowReady(root); }, kChildWaitMs))
-            qWarning("the window stayed busy");
-    };
-    auto measure = [&](const char* label, const char* name) {
-        std::printf("%s%s %.3f\n", kSwitchLine, label, pressToFrame(window, item(name)));
-        settle();
-    };
-    auto press = [&](const char* name) {
-        pressToFrame(window, item(name));
-        settle();
-    };
-    for (int i = 0; i < kSamples; ++i) {
-        press("tab_DBG");
-        measure("INPUT", "tab_INPUT");
-        press("tab_DBG");
-        measure("SETTINGS", "tab_SETTINGS");
-        measure("GPIO", "btn_gpioEdit");
-        if (QObject* popup = root->findChild<QObject*>(QStringLiteral("gpioPopup")))
-            QMetaObject::invokeMethod(popup, "close");
-        settle();
-        press("tab_DBG");
-        measure("PRESET", "tab_PRESET");
-        measure("IMPORT", "importButton");
-        press("closeButton");
-    }
-    std::fflush(stdout);
-    std::_Exit(0);
+    return withApplication(
+        argc, argv,
+        [&](Startup& startup) {
+            QObject* root = startup.engine().rootObjects().first();
+            auto* window = qobject_cast<QQuickWindow*>(root);
+            auto item = [root](const char* name) { return findItem(root, QLatin1String(name)); };
+            if (!QTest::qWaitFor([&] { return windowReady(root); }, kChildWaitMs))
+                return 3;
+            root->setProperty("g_f_debugmode", true);
+            // Between presses: the page and the window settled, the busy screen of
+            // the preset reads closed.
+            auto settle = [root] {
+                QTest::qWait(kSwitchSettleMs);
+                if (!QTest::qWaitFor([root] { return windowReady(root); }, kChildWaitMs))
+                    qWarning("the window stayed busy");
+            };
+            auto measure = [&](const char* label, const char* name) {
+                std::printf("%s%s %.3f\n", kSwitchLine, label, pressToFrame(window, item(name)));
+                settle();
+            };
+            auto press = [&](const char* name) {
+                pressToFrame(window, item(name));
+                settle();
+            };
+            for (int i = 0; i < kSamples; ++i) {
+                press("tab_DBG");
+                measure("INPUT", "tab_INPUT");
+                press("tab_DBG");
+                measure("SETTINGS", "tab_SETTINGS");
+                measure("GPIO", "btn_gpioEdit");
+                if (QObject* popup = root->findChild<QObject*>(QStringLiteral("gpioPopup")))
+                    QMetaObject::invokeMethod(popup, "close");
+                settle();
+                press("tab_DBG");
+                measure("PRESET", "tab_PRESET");
+                measure("IMPORT", "importButton");
+                press("closeButton");
+            }
+            std::fflush(stdout);
+            std::_Exit(0);
+        },
+        fillPresetFolders);
 }
 
 // INPUT page metering: start-up to the logged-in INPUT page, a settle, then
@@ -307,34 +315,31 @@ double cpuShareOver(int spanMs)
 
 int runInputMetering(int argc, char** argv)
 {
-    Startup::prepareProcess();
-    QGuiApplication app(argc, argv);
-    Startup startup;
-    if (!startup.load())
-        return 2;
-    QObject* root = startup.engine().rootObjects().first();
-    auto item = [root](const char* name) { return root->findChild<QQuickItem*>(QLatin1String(name)); };
-    QQuickItem* mu = item("mu");
-    if (!mu || !QTest::qWaitFor([&] { return mu->isVisible() && !item("hu")->property("m_expand").toBool()
-                                             && item("page_INPUT"); },
-                                kChildWaitMs))
-        return 3;
-    QTest::qWait(kGallerySettleMs);
+    return withApplication(argc, argv, [&](Startup& startup) {
+        QObject* root = startup.engine().rootObjects().first();
+        auto item = [root](const char* name) { return root->findChild<QQuickItem*>(QLatin1String(name)); };
+        QQuickItem* mu = item("mu");
+        if (!mu || !QTest::qWaitFor([&] { return mu->isVisible() && !item("hu")->property("m_expand").toBool()
+                                                 && item("page_INPUT"); },
+                                    kChildWaitMs))
+            return 3;
+        QTest::qWait(kGallerySettleMs);
 
-    Communication& hub = startup.deviceList().selectedHub();
-    int frame = 0;
-    QTimer feeder;
-    feeder.setInterval(kMeterFrameMs);
-    QObject::connect(&feeder, &QTimer::timeout,
-                     [&] { feedMeterFrame(hub, ++frame, "SEND", sendMeterFullScale); });
-    const double idle = cpuShareOver(kGallerySpanMs);
-    feeder.start();
-    const double fed = cpuShareOver(kGallerySpanMs);
-    feeder.stop();
-    const int showing = metersShowingLevel(item("page_INPUT"), QLatin1String("sendMeter"));
-    std::printf("%s%.3f %.3f %d\n", kInputLine, idle, fed, showing);
-    std::fflush(stdout);
-    std::_Exit(0);
+        Communication& hub = startup.deviceList().selectedHub();
+        int frame = 0;
+        QTimer feeder;
+        feeder.setInterval(kMeterFrameMs);
+        QObject::connect(&feeder, &QTimer::timeout,
+                         [&] { feedMeterFrame(hub, ++frame, "SEND", sendMeterFullScale); });
+        const double idle = cpuShareOver(kGallerySpanMs);
+        feeder.start();
+        const double fed = cpuShareOver(kGallerySpanMs);
+        feeder.stop();
+        const int showing = metersShowingLevel(item("page_INPUT"), QLatin1String("sendMeter"));
+        std::printf("%s%.3f %.3f %d\n", kInputLine, idle, fed, showing);
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
 }
 
 // Page metering on a virtual device: one line per page, "page idle fed
@@ -495,76 +500,70 @@ void measurePage(const char* label, QQuickItem* shown, const char* meterPrefix, 
 // MIXER and ROUTING: the virtual VR-5K in mixer mode.
 int runMixerMetering(int argc, char** argv)
 {
-    Startup::prepareProcess();
-    QGuiApplication app(argc, argv);
-    Startup startup;
-    if (!startup.load())
-        return 2;
-    if (const int failed = selectVirtualDevice(startup, kMixerAddress, "g_f_vr5k"))
-        return failed;
-    QObject* root = startup.engine().rootObjects().first();
+    return withApplication(argc, argv, [&](Startup& startup) {
+        if (const int failed = selectVirtualDevice(startup, kMixerAddress, "g_f_vr5k"))
+            return failed;
+        QObject* root = startup.engine().rootObjects().first();
 
-    // Mixer mode: the device's report opens the MIXER and ROUTING tabs.
-    Communication& hub = startup.deviceList().selectedHub();
-    hub.systemKH3P().setMixermode(true);
-    if (!QTest::qWaitFor([&] { return hub.systemKH3P().mixermode() && windowReady(root); }, kChildWaitMs))
-        return 6;
+        // Mixer mode: the device's report opens the MIXER and ROUTING tabs.
+        Communication& hub = startup.deviceList().selectedHub();
+        hub.systemKH3P().setMixermode(true);
+        if (!QTest::qWaitFor([&] { return hub.systemKH3P().mixermode() && windowReady(root); }, kChildWaitMs))
+            return 6;
 
-    const MeterCounts counts {0, root->property("g_num_mix_strip").toInt(), root->property("g_num_input_strip").toInt(),
-                              root->property("g_num_input_dante").toInt(), false};
-    struct Page
-    {
-        const char* name;
-        const char* meterPrefix;
-        bool sends;
-    };
-    for (const Page& page : {Page {"MIXER", "meter", true}, Page {"ROUTING", "sourceMeter_", false}}) {
-        QQuickItem* shown = showPage(root, QLatin1String(page.name));
-        if (!shown)
-            return 7;
-        MeterCounts n = counts;
-        n.sends = page.sends;
-        measurePage(page.name, shown, page.meterPrefix, hub, n);
-    }
-    std::_Exit(0);
+        const MeterCounts counts {0, root->property("g_num_mix_strip").toInt(), root->property("g_num_input_strip").toInt(),
+                                  root->property("g_num_input_dante").toInt(), false};
+        struct Page
+        {
+            const char* name;
+            const char* meterPrefix;
+            bool sends;
+        };
+        for (const Page& page : {Page {"MIXER", "meter", true}, Page {"ROUTING", "sourceMeter_", false}}) {
+            QQuickItem* shown = showPage(root, QLatin1String(page.name));
+            if (!shown)
+                return 7;
+            MeterCounts n = counts;
+            n.sends = page.sends;
+            measurePage(page.name, shown, page.meterPrefix, hub, n);
+        }
+        std::_Exit(0);
+    });
 }
 
 // OUTPUT: the virtual VQ-7K's page, then with output 1's channel screen
 // open over it, each fed every output, bus, analog and Dante input meter.
 int runOutputMetering(int argc, char** argv)
 {
-    Startup::prepareProcess();
-    QGuiApplication app(argc, argv);
-    Startup startup;
-    if (!startup.load())
-        return 2;
-    if (const int failed = selectVirtualDevice(startup, kOutputAddress, "g_f_vq7k"))
-        return failed;
-    QObject* root = startup.engine().rootObjects().first();
-    Communication& hub = startup.deviceList().selectedHub();
-    const MeterCounts n {root->property("outputCount").toInt(), root->property("g_num_mix_strip").toInt(),
-                         root->property("g_num_input_strip").toInt(), root->property("g_num_input_dante").toInt(),
-                         false};
+    return withApplication(argc, argv, [&](Startup& startup) {
+        if (const int failed = selectVirtualDevice(startup, kOutputAddress, "g_f_vq7k"))
+            return failed;
+        QObject* root = startup.engine().rootObjects().first();
+        Communication& hub = startup.deviceList().selectedHub();
+        const MeterCounts n {root->property("outputCount").toInt(), root->property("g_num_mix_strip").toInt(),
+                             root->property("g_num_input_strip").toInt(), root->property("g_num_input_dante").toInt(),
+                             false};
 
-    QQuickItem* page = showPage(root, QStringLiteral("OUTPUT"));
-    if (!page)
-        return 6;
-    measurePage("OUTPUT", page, "meter", hub, n);
+        QQuickItem* page = showPage(root, QStringLiteral("OUTPUT"));
+        if (!page)
+            return 6;
+        measurePage("OUTPUT", page, "meter", hub, n);
 
-    // The first strip's EQ box opens the screen, as a tap does.
-    auto* window = qobject_cast<QQuickWindow*>(root);
-    QQuickItem* eqBox = findItem(findItem(page, QStringLiteral("outStrip0")), QStringLiteral("eqBox"));
-    if (!eqBox)
-        return 7;
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                      eqBox->mapToScene(QPointF(eqBox->width() / 2, eqBox->height() / 2)).toPoint());
-    QQuickItem* screen = nullptr;
-    // The tab bar hides while the screen is open.
-    if (!QTest::qWaitFor([&] { return (screen = findItem(page, QStringLiteral("outputSetting"))) && screen->isVisible(); },
-                         kChildWaitMs))
-        return 8;
-    measurePage("OUTPUT-SCREEN", page, "meter", hub, n);
-    std::_Exit(0);
+        // The first strip's EQ box opens the screen, as a tap does.
+        auto* window = qobject_cast<QQuickWindow*>(root);
+        QQuickItem* eqBox = findItem(findItem(page, QStringLiteral("outStrip0")), QStringLiteral("eqBox"));
+        if (!eqBox)
+            return 7;
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                          eqBox->mapToScene(QPointF(eqBox->width() / 2, eqBox->height() / 2)).toPoint());
+        QQuickItem* screen = nullptr;
+        // The tab bar hides while the screen is open.
+        if (!QTest::qWaitFor([&] { return (screen = findItem(page, QStringLiteral("outputSetting"))) && screen->isVisible(); },
+                             kChildWaitMs))
+            return 8;
+        measurePage("OUTPUT-SCREEN", page, "meter", hub, n);
+        std::_Exit(0);
+    });
 }
 
 struct Row
