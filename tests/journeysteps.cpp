@@ -50,7 +50,7 @@ void JourneySteps::hideDebugLines()
 
 QObject* JourneySteps::model(const char* name) const
 {
-    return mixerjourney::model(m_ui, name);
+    return m_ui.model(name);
 }
 
 QStringList JourneySteps::sets() const

@@ -3,8 +3,6 @@
 #include "uidriver.h"
 #include "uiwalk.h"
 
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -14,12 +12,6 @@
 namespace mixerjourney {
 
 constexpr int kReadyWaitMs = 40000;
-
-inline QObject* model(UiDriver& ui, const char* name)
-{
-    QQmlContext* context = QQmlEngine::contextForObject(ui.window());
-    return context ? context->contextProperty(QLatin1String(name)).value<QObject*>() : nullptr;
-}
 
 // Drags the DIRECT/MIXER switch's shuttle to the MIXER end (+1) or DIRECT (-1).
 inline bool dragShuttle(UiDriver& ui, int direction)

@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSequentialIterable>
@@ -145,8 +144,8 @@ void TestInputE2e::inputPage()
     UiDriver ui;
     m_ui = &ui;
     QVERIFY(ui.load());
-    ui.window()->resize(1024, 748);
-    m_input = ui.startup().engine().rootContext()->contextProperty(QStringLiteral("inputKH3P")).value<QObject*>();
+    QVERIFY(ui.resize());
+    m_input = ui.model("inputKH3P");
     QVERIFY(m_input);
     QVERIFY(ui.waitReady(kReadyWaitMs));
 

@@ -32,8 +32,6 @@ private slots:
     void centred();
 
 private:
-    void shoot(const QString& file);
-    void resize(int w, int h);
     QQuickItem* screen() const;
     std::unique_ptr<UiDriver> m_ui;
 };
@@ -43,7 +41,7 @@ void TestInputShot::initTestCase()
     initUiResources();
     m_ui = std::make_unique<UiDriver>();
     QVERIFY(m_ui->load());
-    resize(1024, 748);
+    QVERIFY(m_ui->resize());
     QVERIFY(m_ui->waitReady(kReadyWaitMs));
 }
 
@@ -52,21 +50,9 @@ void TestInputShot::cleanupTestCase()
     m_ui.reset();
 }
 
-void TestInputShot::resize(int w, int h)
-{
-    m_ui->window()->resize(w, h);
-    QTRY_COMPARE(m_ui->window()->contentItem()->size(), QSizeF(w, h));
-}
-
 QQuickItem* TestInputShot::screen() const
 {
     return uiwalk::screenOf(m_ui->find(QStringLiteral("inputSettingLoader")));
-}
-
-void TestInputShot::shoot(const QString& file)
-{
-    const QString problem = m_ui->shoot(file);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestInputShot::stageBoxPage()
@@ -74,7 +60,7 @@ void TestInputShot::stageBoxPage()
     QTRY_VERIFY(m_ui->item(QStringLiteral("page_INPUT")));
     QTRY_VERIFY(m_ui->item(QStringLiteral("inputStrip16")));
     QVERIFY(m_ui->item(QStringLiteral("inputStrip16"))->isVisible());
-    shoot(QStringLiteral("input_rp53n.png"));
+    verifyShot(*m_ui, QStringLiteral("input_rp53n.png"));
 }
 
 // The virtual VR-7K, listed and tapped: four input strips.
@@ -84,7 +70,7 @@ void TestInputShot::mixerPage()
     QVERIFY(m_ui->waitReady(kReadyWaitMs));
     QTRY_VERIFY(m_ui->item(QStringLiteral("inputStrip4")) && m_ui->item(QStringLiteral("inputStrip4"))->isVisible());
     QVERIFY(!m_ui->item(QStringLiteral("inputStrip5")));
-    shoot(QStringLiteral("input_vr7k.png"));
+    verifyShot(*m_ui, QStringLiteral("input_vr7k.png"));
 }
 
 void TestInputShot::channelScreen()
@@ -103,13 +89,13 @@ void TestInputShot::channelScreen()
     if (!comp->isVisible())
         QVERIFY(uiwalk::click(uiwalk::item(screen(), QStringLiteral("tabSwitch"))));
     QTRY_VERIFY(comp->isVisible());
-    shoot(QStringLiteral("inputsetting_comp.png"));
+    verifyShot(*m_ui, QStringLiteral("inputsetting_comp.png"));
 
     QVERIFY(uiwalk::click(uiwalk::item(screen(), QStringLiteral("tabSwitch"))));
     QTRY_VERIFY(eq->isVisible());
     QVERIFY(uiwalk::click(uiwalk::item(uiwalk::item(eq, QStringLiteral("band1")), QStringLiteral("bandArea"))));
     QTRY_COMPARE(eq->property("eqFocus").toInt(), 1);
-    shoot(QStringLiteral("inputsetting_eq.png"));
+    verifyShot(*m_ui, QStringLiteral("inputsetting_eq.png"));
 }
 
 void TestInputShot::centred_data()
@@ -125,7 +111,7 @@ void TestInputShot::centred()
 {
     QFETCH(QSize, size);
     QVERIFY(screen());
-    resize(size.width(), size.height());
+    QVERIFY(m_ui->resize(size));
     QQuickItem* frame = uiwalk::item(screen(), QStringLiteral("frame"));
     QQuickItem* content = m_ui->item(QStringLiteral("content"));
     QVERIFY(frame && content);
@@ -137,7 +123,7 @@ void TestInputShot::centred()
     QVERIFY2(qAbs(top - 11 * pt) <= 1, qPrintable(QString::number(top)));
     QCOMPARE(frame->width(), 1024 * pt);
     if (size != QSize(1024, 748))
-        shoot(QStringLiteral("inputsetting_%1x%2.png").arg(size.width()).arg(size.height()));
+        verifyShot(*m_ui, QStringLiteral("inputsetting_%1x%2.png").arg(size.width()).arg(size.height()));
 }
 
 QTEST_MAIN(TestInputShot)

@@ -69,8 +69,7 @@ void TestJourneys::initTestCase()
     m_steps = std::make_unique<JourneySteps>(*m_ui);
     m_steps->setModelTag(QStringLiteral("rp53n"));
     QVERIFY(m_ui->load());
-    m_ui->window()->resize(1024, 748);
-    QTRY_COMPARE(m_ui->window()->size(), QSize(1024, 748));
+    QVERIFY(m_ui->resize());
     QVERIFY(m_ui->waitReady(kLoginWaitMs));
     QTRY_COMPARE(model("systemKH3P")->property("deviceName").toString(), QStringLiteral("RP-53N"));
 }
@@ -207,7 +206,7 @@ void TestJourneys::j1_stageBoxSettings()
     QTRY_VERIFY(uiwalk::listAt(gpiyk, "gpiSwitch2MuteIn", 2).toBool());
     QTRY_COMPARE(uiwalk::item(gpio, QStringLiteral("muteCellIn2"))->property("color").value<QColor>(),
                  QColor(QStringLiteral("#009617")));
-    QVERIFY(m_ui->shoot(QStringLiteral("journeys_rp53n_gpio.png")).isEmpty());
+    verifyShot(*m_ui, QStringLiteral("journeys_rp53n_gpio.png"));
     QVERIFY(uiwalk::click(uiwalk::item(gpio, QStringLiteral("closeButton"))));
     QTRY_VERIFY(!gpio->property("visible").toBool());
 
@@ -364,7 +363,7 @@ void TestJourneys::j2_stageBoxPresets()
     QVERIFY(uiwalk::click(in(QStringLiteral("importButton"))));
     QTRY_VERIFY(uiwalk::screenOf(importLoader));
     QQuickItem* screen = uiwalk::screenOf(importLoader);
-    QVERIFY(m_ui->shoot(QStringLiteral("journeys_rp53n_import.png")).isEmpty());
+    verifyShot(*m_ui, QStringLiteral("journeys_rp53n_import.png"));
     QQuickItem* fileRow = nullptr;
     QTRY_VERIFY((fileRow = uiwalk::item(screen, QStringLiteral("fileRow0"))) != nullptr);
     QCOMPARE(textOf(uiwalk::find(fileRow, QStringLiteral("fileNameText"))), file);
@@ -418,7 +417,7 @@ void TestJourneys::j3_controlElsewhere()
     QVERIFY(!in(QStringLiteral("danteNameField"))->isVisible());
     QCOMPARE(textOf(in(QStringLiteral("danteNameText"))), QStringLiteral("Stage Left"));
     QCOMPARE(textOf(in(QStringLiteral("controlText"))), QStringLiteral("Controlled by \nCONSOLE-A"));
-    QVERIFY(m_ui->shoot(QStringLiteral("journeys_rp53n_settings_readonly.png")).isEmpty());
+    verifyShot(*m_ui, QStringLiteral("journeys_rp53n_settings_readonly.png"));
 
     // The virtual device never answers a request: no pop-up waits for one.
     QObject* request = m_ui->find(QStringLiteral("afterRequestPopup"));

@@ -38,7 +38,7 @@ void TestMixerE2e::journey()
     QTRY_COMPARE(master->property("currentMix").toInt(), 1);
 
     // Bus 2's fader; the device's echo changes the model and sends nothing.
-    QObject* mix = model(ui, "mixKH3P");
+    QObject* mix = ui.model("mixKH3P");
     QVERIFY(mix);
     QVERIFY(typeIn(ui, uiwalk::item(master, QStringLiteral("busFader")), QStringLiteral("dbText"), "-10"));
     QVERIFY(ui.waitSent(QRegularExpression(QStringLiteral("^MIX/2/FADER:-10\\.0$"))));
@@ -67,7 +67,7 @@ void TestMixerE2e::journey()
     QQuickItem* routing = ui.item(QStringLiteral("page_ROUTING"));
     QVERIFY(clickIn(routing, QStringLiteral("cell_1_4")));
     QVERIFY(ui.waitSent(QRegularExpression(QStringLiteral("^ANLGOUT/1/ROUTING:MIX2$"))));
-    QObject* output = model(ui, "outputKH3P");
+    QObject* output = ui.model("outputKH3P");
     QVERIFY(output);
     QTRY_COMPARE(output->property("anlgoutRouting").value<QList<QString>>().value(0), QStringLiteral("MIX2"));
     QQuickItem* link = uiwalk::item(routing, QStringLiteral("link_4"));

@@ -20,7 +20,6 @@ private slots:
     void routingPage();
 
 private:
-    void shoot(const QString& file);
     std::unique_ptr<UiDriver> m_ui;
 };
 
@@ -31,14 +30,7 @@ void TestMixerShot::initTestCase()
     loginMixer(*m_ui);
     if (QTest::currentTestFailed())
         return;
-    m_ui->window()->resize(1024, 748);
-    QTRY_COMPARE(m_ui->window()->contentItem()->size(), QSizeF(1024, 748));
-}
-
-void TestMixerShot::shoot(const QString& file)
-{
-    const QString problem = m_ui->shoot(file);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(m_ui->resize());
 }
 
 void TestMixerShot::mixerPage()
@@ -51,7 +43,7 @@ void TestMixerShot::mixerPage()
         QVERIFY(uiwalk::click(group));
         QTRY_VERIFY(group->property("m_enable").toBool());
     }
-    shoot(QStringLiteral("mixer_vr5k.png"));
+    verifyShot(*m_ui, QStringLiteral("mixer_vr5k.png"));
 }
 
 void TestMixerShot::busScreen()
@@ -59,7 +51,7 @@ void TestMixerShot::busScreen()
     QVERIFY(clickIn(m_ui->item(QStringLiteral("masterstrip")), QStringLiteral("ancBox")));
     QObject* loader = m_ui->find(QStringLiteral("mixSettingLoader"));
     QTRY_VERIFY(uiwalk::screenOf(loader));
-    shoot(QStringLiteral("mixersetting_vr5k.png"));
+    verifyShot(*m_ui, QStringLiteral("mixersetting_vr5k.png"));
     QVERIFY(clickIn(uiwalk::screenOf(loader), QStringLiteral("btn_close")));
     QTRY_VERIFY(!loader->property("active").toBool());
 }
@@ -73,12 +65,12 @@ void TestMixerShot::routingPage()
     QVERIFY(clickIn(page, QStringLiteral("cell_1_4")));
     QVERIFY(clickIn(page, QStringLiteral("cell_4_5")));
     QVERIFY(m_ui->waitSent(QRegularExpression(QStringLiteral("^ANLGOUT/2/ROUTING:DANTE1$"))));
-    QObject* output = model(*m_ui, "outputKH3P");
+    QObject* output = m_ui->model("outputKH3P");
     QVERIFY(output);
     QTRY_COMPARE(output->property("anlgoutRouting").value<QList<QString>>().mid(0, 2),
                  QList<QString>({QStringLiteral("MIX2"), QStringLiteral("DANTE1")}));
     QTRY_VERIFY(uiwalk::item(page, QStringLiteral("link_5"))->property("connected").toBool());
-    shoot(QStringLiteral("routing_vr5k.png"));
+    verifyShot(*m_ui, QStringLiteral("routing_vr5k.png"));
 }
 
 QTEST_MAIN(TestMixerShot)

@@ -3,7 +3,6 @@
 #include "uiwalk.h"
 
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSequentialIterable>
@@ -154,8 +153,8 @@ void TestOutputE2e::outputPage()
     UiDriver ui;
     m_ui = &ui;
     QVERIFY(ui.load());
-    ui.window()->resize(1024, 748);
-    m_output = ui.startup().engine().rootContext()->contextProperty(QStringLiteral("outputKH3P")).value<QObject*>();
+    QVERIFY(ui.resize());
+    m_output = ui.model("outputKH3P");
     QVERIFY(m_output);
     QVERIFY(ui.waitReady(kReadyWaitMs));
 

@@ -29,7 +29,6 @@ private slots:
 
 private:
     void login(const QString& address, const char* flag);
-    void shoot(const QString& file);
     QQuickItem* screen() const;
     std::unique_ptr<UiDriver> m_ui;
 };
@@ -39,8 +38,7 @@ void TestOutputShot::initTestCase()
     initUiResources();
     m_ui = std::make_unique<UiDriver>();
     QVERIFY(m_ui->load());
-    m_ui->window()->resize(1024, 748);
-    QTRY_COMPARE(m_ui->window()->contentItem()->size(), QSizeF(1024, 748));
+    QVERIFY(m_ui->resize());
     QVERIFY(m_ui->waitReady(kReadyWaitMs));
 }
 
@@ -52,12 +50,6 @@ void TestOutputShot::cleanupTestCase()
 QQuickItem* TestOutputShot::screen() const
 {
     return uiwalk::screenOf(m_ui->find(QStringLiteral("outputSettingLoader")));
-}
-
-void TestOutputShot::shoot(const QString& file)
-{
-    const QString problem = m_ui->shoot(file);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestOutputShot::login(const QString& address, const char* flag)
@@ -72,7 +64,7 @@ void TestOutputShot::outputBoxPage()
     login(QStringLiteral("127.0.0.3"), "g_f_vq7k");
     QTRY_VERIFY(m_ui->item(QStringLiteral("page_OUTPUT")));
     QTRY_VERIFY(m_ui->item(QStringLiteral("outStrip3")) && m_ui->item(QStringLiteral("outStrip3"))->isVisible());
-    shoot(QStringLiteral("output_vq7k.png"));
+    verifyShot(*m_ui, QStringLiteral("output_vq7k.png"));
 }
 
 void TestOutputShot::channelScreen()
@@ -93,11 +85,11 @@ void TestOutputShot::channelScreen()
     QTRY_VERIFY(eq->isVisible());
     QVERIFY(uiwalk::click(uiwalk::item(uiwalk::item(eq, QStringLiteral("band3")), QStringLiteral("bandArea"))));
     QTRY_COMPARE(eq->property("eqFocus").toInt(), 3);
-    shoot(QStringLiteral("outputsetting_eq.png"));
+    verifyShot(*m_ui, QStringLiteral("outputsetting_eq.png"));
 
     QVERIFY(uiwalk::click(uiwalk::item(screen(), QStringLiteral("tabSwitch"))));
     QTRY_VERIFY(delay->isVisible());
-    shoot(QStringLiteral("outputsetting_delay.png"));
+    verifyShot(*m_ui, QStringLiteral("outputsetting_delay.png"));
 
     QVERIFY(uiwalk::click(uiwalk::item(screen(), QStringLiteral("btn_close"))));
     QTRY_VERIFY(!screen());
@@ -111,7 +103,7 @@ void TestOutputShot::aesPage()
         QVERIFY(m_ui->click(QStringLiteral("tab_OUTPUT")));
     QTRY_VERIFY(m_ui->item(QStringLiteral("page_OUTPUT")));
     QTRY_VERIFY(m_ui->item(QStringLiteral("outStrip1")) && m_ui->item(QStringLiteral("outStrip1"))->isVisible());
-    shoot(QStringLiteral("output_zn7k.png"));
+    verifyShot(*m_ui, QStringLiteral("output_zn7k.png"));
 }
 
 QTEST_MAIN(TestOutputShot)

@@ -29,7 +29,6 @@ private slots:
     void areaPage();
 
 private:
-    void shoot(const QString& file);
     QQuickItem* openPage(const QString& tab);
     std::unique_ptr<UiDriver> m_ui;
 };
@@ -45,21 +44,13 @@ void TestPresetAreaDebugShots::initTestCase()
     QVERIFY(presetfolder::setUp(files, presetfolder::exported()));
     m_ui = std::make_unique<UiDriver>();
     QVERIFY(m_ui->load());
-    QQuickWindow* w = m_ui->window();
-    w->resize(1024, 748);
-    QTRY_COMPARE(w->size(), QSize(1024, 748));
+    QVERIFY(m_ui->resize());
     QVERIFY(m_ui->waitReady(kReadyWaitMs));
 }
 
 void TestPresetAreaDebugShots::cleanupTestCase()
 {
     m_ui.reset();
-}
-
-void TestPresetAreaDebugShots::shoot(const QString& file)
-{
-    const QString problem = m_ui->shoot(file);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QQuickItem* TestPresetAreaDebugShots::openPage(const QString& tab)
@@ -78,7 +69,7 @@ void TestPresetAreaDebugShots::presetPage()
     QQuickItem* page = openPage(QStringLiteral("PRESET"));
     QVERIFY(page);
     QTRY_VERIFY(uiwalk::showsText(page, QStringLiteral("Matinee")));
-    shoot(QStringLiteral("preset_page.png"));
+    verifyShot(*m_ui, QStringLiteral("preset_page.png"));
 }
 
 void TestPresetAreaDebugShots::presetPopups_data()
@@ -106,7 +97,7 @@ void TestPresetAreaDebugShots::presetPopups()
     QObject* shown = uiwalk::find(page, popup);
     QVERIFY(shown);
     QTRY_VERIFY(shown->property("opened").toBool());
-    shoot(QStringLiteral("preset_%1.png").arg(popup.toLower()));
+    verifyShot(*m_ui, QStringLiteral("preset_%1.png").arg(popup.toLower()));
     QMetaObject::invokeMethod(shown, "close");
     QTRY_VERIFY(!shown->property("visible").toBool());
 }
@@ -120,7 +111,7 @@ void TestPresetAreaDebugShots::importScreen()
     QTRY_VERIFY((screen = uiwalk::item(page, QStringLiteral("importFilesScreen"))));
     QTRY_VERIFY(uiwalk::showsText(screen, QStringLiteral("Virtual RP-53N_Show 1.r53p")));
     QVERIFY(uiwalk::item(screen, QStringLiteral("fileScrollBar"))->isVisible());
-    shoot(QStringLiteral("preset_import.png"));
+    verifyShot(*m_ui, QStringLiteral("preset_import.png"));
     QVERIFY(uiwalk::click(uiwalk::item(screen, QStringLiteral("closeButton"))));
     QTRY_VERIFY(!uiwalk::item(page, QStringLiteral("importFilesScreen")));
 }
@@ -131,7 +122,7 @@ void TestPresetAreaDebugShots::debugPage()
     QQuickItem* page = openPage(QStringLiteral("DBG"));
     QVERIFY(page);
     QVERIFY(uiwalk::showsText(page, QStringLiteral("DEBUG CONSOLE :")));
-    shoot(QStringLiteral("debug_page.png"));
+    verifyShot(*m_ui, QStringLiteral("debug_page.png"));
 }
 
 // The areas belong to the mixers in mixer mode: the virtual VR-5K.
@@ -146,7 +137,7 @@ void TestPresetAreaDebugShots::areaPage()
     QQuickItem* page = openPage(QStringLiteral("ZEPHLINK"));
     QVERIFY(page);
     QVERIFY(uiwalk::showsText(page, QStringLiteral("AREA")));
-    shoot(QStringLiteral("area_page.png"));
+    verifyShot(*m_ui, QStringLiteral("area_page.png"));
 }
 
 QTEST_MAIN(TestPresetAreaDebugShots)

@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -35,7 +34,6 @@ private slots:
     void popups();
 
 private:
-    void shoot(const QString& file);
     QString text(const QString& name) const;
     // A holder report as the device sends it ("" for nobody).
     void holder(const QString& id);
@@ -48,12 +46,9 @@ void TestSettingsPageShots::initTestCase()
     initUiResources();
     m_ui = std::make_unique<UiDriver>();
     QVERIFY(m_ui->load());
-    QQuickWindow* w = m_ui->window();
-    w->resize(1024, 748);
-    QTRY_COMPARE(w->size(), QSize(1024, 748));
+    QVERIFY(m_ui->resize());
     QVERIFY(m_ui->waitReady(kReadyWaitMs));
-    m_system = qobject_cast<SystemKH3P*>(
-        m_ui->startup().engine().rootContext()->contextProperty(QStringLiteral("systemKH3P")).value<QObject*>());
+    m_system = qobject_cast<SystemKH3P*>(m_ui->model("systemKH3P"));
     QVERIFY(m_system);
     QVERIFY(m_ui->click(QStringLiteral("tab_SETTINGS")));
     QTRY_VERIFY(m_ui->find(QStringLiteral("page_SETTINGS")));
@@ -62,12 +57,6 @@ void TestSettingsPageShots::initTestCase()
 void TestSettingsPageShots::cleanupTestCase()
 {
     m_ui.reset();
-}
-
-void TestSettingsPageShots::shoot(const QString& file)
-{
-    const QString problem = m_ui->shoot(file);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QString TestSettingsPageShots::text(const QString& name) const
@@ -90,7 +79,7 @@ void TestSettingsPageShots::virtualStageBox()
     QVERIFY(m_ui->item(QStringLiteral("btn_gpioEdit"))->isVisible());
     QCOMPARE(m_ui->find(QStringLiteral("controlButton"))->property("m_text").toString(),
              QStringLiteral("Acquire Control"));
-    shoot(QStringLiteral("settings_page.png"));
+    verifyShot(*m_ui, QStringLiteral("settings_page.png"));
 }
 
 // The result closes on its own after the product's three seconds; the labels
@@ -104,13 +93,13 @@ void TestSettingsPageShots::acquireControl()
     opened.start();
     QTRY_VERIFY(result->property("opened").toBool());
     QCOMPARE(result->property("sequence").toInt(), 1);
-    shoot(QStringLiteral("settings_acquired.png"));
+    verifyShot(*m_ui, QStringLiteral("settings_acquired.png"));
     QTRY_VERIFY_WITH_TIMEOUT(!result->property("visible").toBool(), 6000);
     QVERIFY2(opened.elapsed() >= 2900, qPrintable(QString::number(opened.elapsed())));
     QTRY_COMPARE(text(QStringLiteral("controlText")), QStringLiteral("Controlled by \nthis application"));
     QCOMPARE(m_ui->find(QStringLiteral("controlButton"))->property("m_text").toString(),
              QStringLiteral("Release Control"));
-    shoot(QStringLiteral("settings_controlled.png"));
+    verifyShot(*m_ui, QStringLiteral("settings_controlled.png"));
     QVERIFY(m_ui->click(QStringLiteral("controlButton")));
     QTRY_COMPARE(text(QStringLiteral("controlText")), QStringLiteral("Open Control"));
 }
@@ -121,10 +110,10 @@ void TestSettingsPageShots::withoutEditRight()
     holder(QStringLiteral("CONSOLE-A"));
     QVERIFY(m_ui->item(QStringLiteral("syncPanel"))->isVisible());
     QVERIFY(!m_ui->item(QStringLiteral("danteNameField"))->isVisible());
-    shoot(QStringLiteral("settings_sync.png"));
+    verifyShot(*m_ui, QStringLiteral("settings_sync.png"));
     holder(QStringLiteral("KELDRON (10.1.2.3)"));
     QVERIFY(!m_ui->item(QStringLiteral("syncPanel"))->isVisible());
-    shoot(QStringLiteral("settings_readonly.png"));
+    verifyShot(*m_ui, QStringLiteral("settings_readonly.png"));
     holder(QString());
 }
 
@@ -144,14 +133,14 @@ void TestSettingsPageShots::popups()
     if (name == QLatin1String("danteInfoPanel")) {
         QVERIFY(m_ui->click(QStringLiteral("danteInfoToggle")));
         QTRY_VERIFY(popup->property("visible").toBool());
-        shoot(QStringLiteral("settings_danteinfo.png"));
+        verifyShot(*m_ui, QStringLiteral("settings_danteinfo.png"));
         QVERIFY(m_ui->click(QStringLiteral("danteInfoToggle")));
         QTRY_VERIFY(!popup->property("visible").toBool());
         return;
     }
     QMetaObject::invokeMethod(popup, "open");
     QTRY_VERIFY(popup->property("opened").toBool());
-    shoot(QStringLiteral("settings_%1.png").arg(name.toLower()));
+    verifyShot(*m_ui, QStringLiteral("settings_%1.png").arg(name.toLower()));
     QMetaObject::invokeMethod(popup, "close");
     QTRY_VERIFY(!popup->property("visible").toBool());
 }

@@ -28,7 +28,6 @@ private slots:
     void overlays();
 
 private:
-    void shoot(const QString& file);
     std::unique_ptr<UiDriver> m_ui;
 };
 
@@ -45,12 +44,6 @@ void TestUiScreens10::cleanupTestCase()
     m_ui.reset();
 }
 
-void TestUiScreens10::shoot(const QString& file)
-{
-    const QString problem = m_ui->shoot(file);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
 void TestUiScreens10::window_data()
 {
     QTest::addColumn<QSize>("size");
@@ -62,11 +55,9 @@ void TestUiScreens10::window_data()
 void TestUiScreens10::window()
 {
     QFETCH(QSize, size);
-    QQuickWindow* w = m_ui->window();
-    w->resize(size);
-    QTRY_COMPARE(w->size(), size);
+    QVERIFY(m_ui->resize(size));
     QTRY_COMPARE(m_ui->item(QStringLiteral("content"))->width(), 1024.0 * qMin(size.width() / 1024.0, size.height() / 748.0));
-    shoot(QStringLiteral("window_%1x%2.png").arg(size.width()).arg(size.height()));
+    verifyShot(*m_ui, QStringLiteral("window_%1x%2.png").arg(size.width()).arg(size.height()));
 }
 
 void TestUiScreens10::overlays_data()
@@ -82,9 +73,7 @@ void TestUiScreens10::overlays_data()
 void TestUiScreens10::overlays()
 {
     QFETCH(QString, name);
-    QQuickWindow* w = m_ui->window();
-    w->resize(1024, 748);
-    QTRY_COMPARE(w->size(), QSize(1024, 748));
+    QVERIFY(m_ui->resize());
 
     QObject* loader = nullptr;
     if (name == QLatin1String("message")) {
@@ -108,14 +97,14 @@ void TestUiScreens10::overlays()
         QVERIFY(popup);
         QMetaObject::invokeMethod(popup, "open");
         QTRY_VERIFY(popup->property("opened").toBool());
-        shoot(QStringLiteral("popup_request.png"));
+        verifyShot(*m_ui, QStringLiteral("popup_request.png"));
         QMetaObject::invokeMethod(popup, "close");
         QTRY_VERIFY(!popup->property("visible").toBool());
         return;
     }
     QVERIFY(loader);
     QTRY_VERIFY(loader->property("active").toBool());
-    shoot(QStringLiteral("overlay_%1.png").arg(name));
+    verifyShot(*m_ui, QStringLiteral("overlay_%1.png").arg(name));
     if (name == QLatin1String("busy"))
         QMetaObject::invokeMethod(loader, "hideAll");
     else

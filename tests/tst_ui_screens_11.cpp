@@ -44,7 +44,6 @@ private slots:
     void autoLogin();
 
 private:
-    void shoot(const QString& file);
     bool openMenu();
     QObject* loader(const QString& name) const { return m_ui->find(name); }
     // Closes the menu with a press beside it.
@@ -58,7 +57,7 @@ void TestUiScreens11::initTestCase()
     initUiResources();
     m_ui = std::make_unique<UiDriver>();
     QVERIFY(m_ui->load());
-    m_ui->window()->resize(1024, 748);
+    QVERIFY(m_ui->resize());
     QObject* mu = m_ui->find(QStringLiteral("mu"));
     QVERIFY(mu);
     QTRY_VERIFY_WITH_TIMEOUT(mu->property("visible").toBool(), kReadyWaitMs);
@@ -82,12 +81,6 @@ void TestUiScreens11::cleanupTestCase()
     m_ui.reset();
 }
 
-void TestUiScreens11::shoot(const QString& file)
-{
-    const QString problem = m_ui->shoot(file);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
 bool TestUiScreens11::openMenu()
 {
     QObject* menu = m_ui->find(QStringLiteral("huMenu"));
@@ -102,12 +95,12 @@ void TestUiScreens11::panel()
     QQuickItem* hu = m_ui->item(QStringLiteral("hu"));
     QVERIFY(expand && hu);
     QTRY_VERIFY(!expand->property("m_expand").toBool());
-    shoot(QStringLiteral("browser_collapsed.png"));
+    verifyShot(*m_ui, QStringLiteral("browser_collapsed.png"));
 
     QVERIFY(uiwalk::click(expand));
     QTRY_VERIFY(expand->property("m_expand").toBool());
     QTRY_COMPARE(hu->width(), m_ui->item(QStringLiteral("content"))->width());
-    shoot(QStringLiteral("browser_expanded.png"));
+    verifyShot(*m_ui, QStringLiteral("browser_expanded.png"));
 }
 
 void TestUiScreens11::closeMenu()
@@ -120,7 +113,7 @@ void TestUiScreens11::closeMenu()
 void TestUiScreens11::menu()
 {
     QVERIFY(openMenu());
-    shoot(QStringLiteral("browser_menu.png"));
+    verifyShot(*m_ui, QStringLiteral("browser_menu.png"));
     closeMenu();
 }
 
@@ -140,7 +133,7 @@ void TestUiScreens11::prompt()
     QTRY_VERIFY(field->hasActiveFocus());
     for (const char ch : QByteArrayLiteral("Adm1n"))
         QTest::keyClick(m_ui->window(), ch);
-    shoot(QStringLiteral("prompt.png"));
+    verifyShot(*m_ui, QStringLiteral("prompt.png"));
 
     m_ui->key(Qt::Key_Escape);
     QVERIFY(uiwalk::click(uiwalk::item(screen, QStringLiteral("btn_CANCEL"))));
@@ -160,7 +153,7 @@ void TestUiScreens11::autoLogin()
     QTRY_VERIFY(field->hasActiveFocus());
     for (const char ch : QByteArrayLiteral("secret"))
         QTest::keyClick(m_ui->window(), ch);
-    shoot(QStringLiteral("autologin.png"));
+    verifyShot(*m_ui, QStringLiteral("autologin.png"));
 
     m_ui->key(Qt::Key_Escape);
     QVERIFY(uiwalk::click(uiwalk::item(screen, QStringLiteral("btn_CANCEL"))));

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QQmlContext>
 #include <QSet>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -52,6 +53,21 @@ bool UiDriver::isReady() const
     QObject* mu = find(QStringLiteral("mu"));
     QObject* busy = find(QStringLiteral("workinkScreenLoader"));
     return mu && busy && mu->property("visible").toBool() && !busy->property("active").toBool();
+}
+
+QObject* UiDriver::model(const char* name) const
+{
+    return m_startup->engine().rootContext()->contextProperty(QLatin1String(name)).value<QObject*>();
+}
+
+bool UiDriver::resize(const QSize& size)
+{
+    QQuickWindow* w = window();
+    if (!w)
+        return false;
+    w->resize(size);
+    return QTest::qWaitFor([&] { return w->size() == size && w->contentItem()->size() == QSizeF(size); },
+                           kStepWaitMs);
 }
 
 bool UiDriver::waitReady(int timeoutMs)

@@ -4,8 +4,10 @@
 #include "startup.h"
 
 #include <QRegularExpression>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QPair>
 #include <QVector>
 
@@ -32,6 +34,11 @@ public:
     bool load();
     Startup& startup() { return *m_startup; }
     QQuickWindow* window() const;
+    // An object the start-up published to the screens ("inputKH3P", ...).
+    QObject* model(const char* name) const;
+    // Resizes the window, by default to the design size, and waits until its
+    // content has taken the size; false when it does not.
+    bool resize(const QSize& size = QSize(1024, 748));
 
     // The object with that objectName anywhere under the window (items,
     // loaders' screens, pop-ups); null when there is none.
@@ -92,3 +99,10 @@ private:
     mutable QVector<QPair<QString, QString>> m_sent;
     mutable int m_linesRead = 0;
 };
+
+// Takes the picture and fails the calling test when it is not right.
+inline void verifyShot(UiDriver& ui, const QString& fileName)
+{
+    const QString problem = ui.shoot(fileName);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
