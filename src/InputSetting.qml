@@ -54,14 +54,6 @@ Item {
         return isFinite(v) ? v : fallback
     }
 
-    // A stored fader text the fader can show; a channel never reported (or
-    // reported in error) shows 0 dB rather than the previous channel's level.
-    function faderStart(t) {
-        if (typeof t !== "string" || t === "" || t.toUpperCase().startsWith("ERR"))
-            return "0.0"
-        return t
-    }
-
     // Moves the fader as the group logic asks; the fader then sends.
     function faderdBChange(dB) {
         fader.set_dB = dB
@@ -82,7 +74,7 @@ Item {
     function init() {
         var k = inputSettingLoader.currentInputNumber
         faderCompFlag = false
-        fader.showReported(faderStart(inputKH3P.anlginFader[k]))
+        fader.showHeld(inputKH3P.anlginFader[k])
         faderCompFlag = true
         preMeter.meter.resetParam()
         postMeter.meter.resetParam()
@@ -632,7 +624,7 @@ Item {
             }
 
             Component.onCompleted: {
-                showReported(screen.faderStart(inputKH3P.anlginFader[screen.n]))
+                showHeld(inputKH3P.anlginFader[screen.n])
                 screen.faderCompFlag = true
             }
         }

@@ -97,11 +97,12 @@ TestCase {
     }
 
     // Fault rows of the screen: a report moves the fader unless it is an
-    // error or the fader is held, and never goes back out.
+    // error or the fader is held (no value shows as unknown), and never goes
+    // back out.
     function test_faderReports_data() {
         return [
             { tag: "error", report: "ERR1", shown: "-10.0" },
-            { tag: "empty", report: "", shown: "-10.0" },
+            { tag: "empty", report: "", shown: "---" },
             { tag: "level", report: "-12.0", shown: "-12.0" },
             { tag: "whole number", report: "-10", shown: "-10.0" },
             { tag: "-INF", report: "-INF", shown: "-inf." },
@@ -128,8 +129,8 @@ TestCase {
         compare(part("delayField").text, "12.50")
         compare(part("thresholdField").text, "-20")
         mouseClick(part("nextArrow"))
-        compare(screen.text_dB, "0.0")
-        compare(part("delayField").text, "0.00")
+        compare(screen.text_dB, "---")
+        compare(part("delayField").text, "")
         mouseClick(part("prevArrow"))
         sim.report("ANLGOUT/1/FADER:ERR1")
         sim.report("ANLGOUT/1/LIMIT/THRE:ERR1")
