@@ -511,12 +511,12 @@ Item {
                 y: 12 * ptSize
                 textFormat: Text.PlainText
                 font.bold: true
-                font.pixelSize: 15 * ptSize
+                font.pixelSize: (isMac || isIos ? 15 : 16) * ptSize
                 color: "white"
                 opacity: shown ? 1 : 0.3
             }
-            TabLabel { x: 10 * ptSize; text: "COMPRESSOR"; shown: screen.tab_isComp }
-            TabLabel { x: 420 * ptSize; text: "EQUALIZER"; shown: !screen.tab_isComp }
+            TabLabel { objectName: "compTabLabel"; x: 10 * ptSize; text: "COMPRESSOR"; shown: screen.tab_isComp }
+            TabLabel { objectName: "eqTabLabel"; x: 420 * ptSize; text: "EQUALIZER"; shown: !screen.tab_isComp }
 
             Rectangle {
                 objectName: "compThumb"

@@ -432,12 +432,12 @@ Item {
                 y: 12 * ptSize
                 textFormat: Text.PlainText
                 font.bold: true
-                font.pixelSize: (Qt.platform.os === "osx" || Qt.platform.os === "ios" ? 15 : 16) * ptSize
+                font.pixelSize: (isMac || isIos ? 15 : 16) * ptSize
                 color: "white"
                 opacity: shown ? 1 : 0.3
             }
-            TabLabel { x: 10 * ptSize; text: "EQUALIZER"; shown: screen.tab_isEq }
-            TabLabel { x: 420 * ptSize; text: "DELAY"; shown: !screen.tab_isEq }
+            TabLabel { objectName: "eqTabLabel"; x: 10 * ptSize; text: "EQUALIZER"; shown: screen.tab_isEq }
+            TabLabel { objectName: "delayTabLabel"; x: 420 * ptSize; text: "DELAY"; shown: !screen.tab_isEq }
 
             Rectangle {
                 objectName: "eqThumb"

@@ -255,6 +255,12 @@ TestCase {
 
     function test_tabKeptBetweenOpenings() {
         openOn("VR-7K", 0, [])
+        // The desktop build counts as macOS: the tab labels are 15, not 16.
+        var labels = ["compTabLabel", "eqTabLabel"]
+        for (var i = 0; i < labels.length; ++i) {
+            var px = part(labels[i]).font.pixelSize
+            verify(Math.abs(px - 15 * screen.ptSize) < Math.abs(px - 16 * screen.ptSize), labels[i] + " " + px)
+        }
         verify(part("compTab").visible)
         mouseClick(part("tabSwitch"))
         verify(part("eqTab").visible)

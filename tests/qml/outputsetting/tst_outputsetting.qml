@@ -347,6 +347,12 @@ TestCase {
     // The tab shown last is shown on the next opening.
     function test_tabMemory() {
         openOn("VQ-7K", 0, [])
+        // The desktop build counts as macOS: the tab labels are 15, not 16.
+        var labels = ["eqTabLabel", "delayTabLabel"]
+        for (var i = 0; i < labels.length; ++i) {
+            var px = part(labels[i]).font.pixelSize
+            verify(Math.abs(px - 15 * screen.ptSize) < Math.abs(px - 16 * screen.ptSize), labels[i] + " " + px)
+        }
         var shown = screen.tab_isEq
         mouseClick(part("tabSwitch"))
         compare(screen.tab_isEq, !shown)
