@@ -19,7 +19,7 @@ Rectangle {
     readonly property var sources: AreaChoices.sourceList(g_num_input_strip, g_num_input_dante)
     readonly property var volumes: AreaChoices.volumeList(g_num_input_strip, g_num_input_dante,
                                                           g_num_mix_strip, g_num_output_strip)
-    readonly property bool targetOn: targetChooser.m_index !== 0
+    readonly property bool targetOn: extKH3P.areaSrcSelectTarget[currentArea] !== "OFF"
 
     function anyVolume(a) {
         var slots = extKH3P.areaVolume
@@ -265,6 +265,7 @@ Rectangle {
                 height: 36 * ptSize
                 entries: page.targets
                 stored: extKH3P.areaSrcSelectTarget[page.currentArea]
+                m_index: AreaChoices.targetIndex(stored)
                 faceShowsValue: true
                 onPicked: extKH3P.setAreaSrcSelectTarget(page.currentArea, value)
             }
