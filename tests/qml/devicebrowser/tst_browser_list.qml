@@ -91,6 +91,12 @@ TestCase {
         sim.node({ "action": "ulv_update", "m_ipaddr": "192.0.2.20", "m_nickname": "Renamed", "m_f_selected_one": false })
         compare(spy.count, 1)
         compare(a.m_nickname, "Renamed")
+        // Every "m_" key lands on the row; others, and keys it lacks, do not.
+        sim.node({ "action": "ulv_update", "m_ipaddr": "192.0.2.20", "m_passwd": "typed", "m_f_tcpclosing": true,
+                   "m_no_such_key": 1, "message": "YKNOTICE_CB_RELOGIN", "m_f_selected_one": false })
+        compare(a.m_passwd, "typed")
+        verify(a.m_f_tcpclosing)
+        compare(a.m_no_such_key, undefined)
         sim.node({ "action": "ulv_remove", "m_ipaddr": "192.0.2.99" })
         sim.node({ "action": "ulv_frobnicate", "m_ipaddr": "192.0.2.20" })
         sim.node("not json")
@@ -115,10 +121,10 @@ TestCase {
             { tag: "disconnected other", message: "YKNOTICE_CB_TCPDISCONNECTED", sel: false,
               b: { m_f_tcpclosing: false }, proof: true, tabs: true, busy: true },
             { tag: "logout selected", message: "YKNOTICE_CB_SELECTED_ONE_LOGOUT", sel: true, info: "Bye.",
-              a: { m_f_selected: false, m_f_tcpclosing: true }, proof: true, tabs: false, busy: false, text: "Bye.",
+              a: { m_f_selected: false, m_f_tcpclosing: true }, proof: false, tabs: false, busy: false, text: "Bye.",
               selected: "" },
             { tag: "logout silent", message: "YKNOTICE_CB_SELECTED_ONE_LOGOUT", sel: true,
-              a: { m_f_selected: false }, proof: true, tabs: false, busy: false, selected: "" },
+              a: { m_f_selected: false }, proof: false, tabs: false, busy: false, selected: "" },
             { tag: "tcp error selected", message: "YKNOTICE_CB_TCPERROR", sel: true, info: "refused",
               a: { m_f_selected: false, m_f_tcpinitializing: false }, proof: false, tabs: false, busy: false,
               text: "TCP ERROR\n\nrefused", selected: "" },
