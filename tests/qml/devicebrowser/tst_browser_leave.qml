@@ -55,7 +55,7 @@ TestCase {
         message.active = false
     }
 
-    function test_1_rememberedTabSurvivesAFailedLogin() {
+    function test_1_tcpErrorDuringAPendingSelection() {
         var mu = item("mu")
         mouseClick(item("tab_SETTINGS"))
         compare(mu.m_tabtext, "SETTINGS")
@@ -66,12 +66,10 @@ TestCase {
         verifyNothingPending()
         verify(!mu.m_f_visible)
         compare(mu.m_before_selected_tab, "SETTINGS")
-
-        Browser.tap(testCase, win, "127.0.0.8")
-        Browser.waitReady(testCase, win, "127.0.0.8")
-        compare(mu.m_tabtext, "SETTINGS")
     }
 
+    // After a logout as after the failed login: rows take taps, and the
+    // next login shows the tab chosen before both.
     function test_2_logoutDuringAPendingSelection() {
         Browser.waitIdle(testCase, win, box)
         tapSilentBox()
@@ -82,6 +80,7 @@ TestCase {
 
         Browser.tap(testCase, win, "127.0.0.8")
         Browser.waitReady(testCase, win, "127.0.0.8")
+        compare(item("mu").m_tabtext, "SETTINGS")
     }
 
     // The last report said this controller holds control, but the device
