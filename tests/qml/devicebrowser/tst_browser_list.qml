@@ -200,6 +200,33 @@ TestCase {
         }
     }
 
+    // The device whose release a tap waits for logs out: the wait ends at
+    // its next tick and that tap's selection goes on; no other tap gets in
+    // between.
+    function test_logoutEndsAReleaseWait() {
+        var a = add("192.0.2.30", {})
+        var b = add("192.0.2.31", {})
+        var c = add("192.0.2.32", {})
+        notice("192.0.2.30", "YKNOTICE_CB_TCPINIT_ALLGET", true)
+        notice("192.0.2.31", "YKNOTICE_CB_TCPINITCOMPLETED", false)
+        notice("192.0.2.32", "YKNOTICE_CB_TCPINITCOMPLETED", false)
+        sim.become("RP-53N")
+        sim.report("PRIORITY/ID:\"" + systemKH3P.myId + "\"")
+        list.tap(b)
+        verify(b.m_f_controlReleacing)
+        notice("", "YKNOTICE_CB_SELECTED_ONE_LOGOUT", true)
+        verify(!b.m_f_controlReleacing)
+        verify(list.m_sgr_proof)
+        list.tap(c)
+        verify(!c.m_f_selected && !c.m_f_controlReleacing)
+        // No route to the address here: the login fails as it starts.
+        var message = item("messageScreenLoader")
+        tryVerify(function () { return message.active }, 5000, "selection went on")
+        verify(message.m_text.startsWith("TCP ERROR\n\n"), message.m_text)
+        verify(!c.m_f_selected)
+        verify(!list.m_sgr_proof)
+    }
+
     function test_reloginSkipsInitializingRows() {
         dataSettings.autoLoginPassword = "fresh"
         var a = add("192.0.2.40", {})
