@@ -69,6 +69,8 @@ Rectangle {
                 afterRequestPopupOnSetting.open()
                 afterRequestPopupOnSettingCloseTimer.restart()
             } else {
+                // The close timer of an earlier answer would end this wait.
+                afterRequestPopupOnSettingCloseTimer.stop()
                 afterRequestPopupOnSetting.sequence = 0
                 afterRequestPopupOnSetting.open()
             }
@@ -76,6 +78,7 @@ Rectangle {
         } else {
             // The virtual device never answers a request: nothing would close it.
             if (!g_f_virtual_device) {
+                afterRequestPopupCloseTimer.stop()
                 afterRequestPopup.sequence = 0
                 afterRequestPopup.open()
             }

@@ -439,6 +439,8 @@ Window {
                 systemKH3P.getControl()
                 requestPopup.close()
                 if (!g_f_virtual_device) {
+                    // The close timer of an earlier answer would end this wait.
+                    afterRequestPopupCloseTimer.stop()
                     afterRequestPopup.sequence = 0
                     afterRequestPopup.open()
                 }

@@ -185,6 +185,37 @@ TestCase {
         }
     }
 
+    // The answer to an earlier request started its close timer; a new
+    // request waits for its own answer instead of closing with that timer.
+    function test_newRequestStopsTheOldCloseTimer_data() {
+        return [
+            { tag: "acquire", holder: "", popup: "afterRequestPopupOnSetting", onPage: true },
+            { tag: "request", holder: "CONSOLE-A", popup: "afterRequestPopup" },
+            { tag: "request pop-up", holder: "CONSOLE-A", popup: "afterRequestPopup", fromPopup: true },
+        ]
+    }
+
+    function test_newRequestStopsTheOldCloseTimer(data) {
+        holder(data.holder)
+        var host = data.onPage ? page : win
+        var popup = UiWindow.item(testCase, host, data.popup)
+        var timer = UiWindow.item(testCase, host, data.popup + "CloseTimer")
+        sim.report("PRIORITY/SWITCH:NG")
+        verify(timer.running)
+        if (data.fromPopup) {
+            var request = UiWindow.item(testCase, win, "requestPopup")
+            request.open()
+            tryVerify(function () { return request.opened })
+            mouseClick(UiWindow.item(testCase, request.contentItem, "btn_REQUEST"))
+        } else {
+            mouseClick(item("controlButton"))
+        }
+        tryVerify(function () { return popup.opened })
+        compare(popup.sequence, 0)
+        verify(!timer.running)
+        compare(sim.items(), ["PRIORITY/ID:\"KELDRON ()\""])
+    }
+
     function test_deniedClosesAfterTheLastAnswer() {
         var popup = item("afterRequestPopupOnSetting")
         mouseClick(item("controlButton"))
