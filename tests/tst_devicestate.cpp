@@ -155,7 +155,6 @@ private:
     std::unique_ptr<UdpMachineList> m_list;
     // What the screens are given, less what outlives a device on purpose.
     Models m_published;
-    QStringList m_start;
     int m_allGet = 0;
 
     bool select(const QString& address);
@@ -201,7 +200,6 @@ void TestDeviceState::initTestCase()
             m_published << o;
     }
     QCOMPARE(m_published.size(), 8);
-    m_start = stateOf(m_published);
 
     // The stage box first, with a handful of values of its own; the mixers
     // follow it, each after the one before.
@@ -326,7 +324,8 @@ void TestDeviceState::quotedErrIsAName()
     h.hub.recievedData(item);
 
     const QByteArray p = property.toLatin1();
-    const QVariant value = entry < 0 ? target->property(p.constData()) : listProperty(*target, p.constData()).value(entry);
+    const QVariant value =
+        entry < 0 ? target->property(p.constData()) : listProperty(*target, p.constData()).value(entry);
     QCOMPARE(value.toString(), name);
     QCOMPARE(changes.names, QStringList{model + u':' + property + QStringLiteral("Changed")});
 }
@@ -351,34 +350,32 @@ void TestDeviceState::realLoginStartsAfresh_data()
     QTest::addColumn<QStringList>("prelude");
     QTest::addColumn<QStringList>("emitted"); // none: the state outlives the login
 
-    QTest::newRow("nothing reported") << QStringList{} << QStringList{};
-    QTest::newRow("one fader") << QStringList{"ANLGIN/2/FADER:-5.0"} << QStringList{"inputKH3P:anlginFaderChanged(1)"};
-    QTest::newRow("two faders, one signal each")
-        << QStringList{"ANLGIN/2/FADER:-5.0", "ANLGIN/4/FADER:-6.0", "AESIN/3/FADER:-3.0"}
-        << QStringList{"inputKH3P:anlginFaderChanged(1)", "inputKH3P:anlginFaderChanged(3)", "inputKH3P:aesinFaderChanged(2)"};
-    QTest::newRow("name and mute") << QStringList{"ANLGIN/1/NAME:\"Vox\"", "ANLGIN/1/MUTE:ON"}
-                                   << QStringList{"inputKH3P:anlginNameChanged", "inputKH3P:anlginMuteChanged"};
-    QTest::newRow("meter level") << QStringList{"meter:ANLGIN/1/METER/PRE:7FFFFFFF", "meter:"}
-                                 << QStringList{"inputKH3P:anlginPreMeterDataChanged"};
-    QTest::newRow("bus and send levels") << QStringList{"MIX/4/FADER:-1.0", "MIX/2/ANLGIN/3/FADER:-10.0"}
-                                         << QStringList{"mixKH3P:mixFaderChanged(3)", "mixKH3P:mixAnlgin3FaderChanged(1)"};
-    QTest::newRow("output route") << QStringList{"DANTEOUT/2/ROUTING:MIX1"} << QStringList{"outputKH3P:danteoutRoutingChanged"};
-    QTest::newRow("Dante name and unit ID") << QStringList{"DEVICE/DANTENAME:\"Stage Left\"", "DEVICE/UNITID:7"}
-                                            << QStringList{"systemKH3P:danteNameChanged", "systemKH3P:unitIdChanged"};
-    QTest::newRow("headroom follows the level")
-        << QStringList{"DEVICE/HEADROOM:REFLEVEL"}
-        << QStringList{"systemKH3P:meterHeadRoomChanged", "systemKH3P:meterHeadRoomForSettingChanged"};
-    QTest::newRow("control answer") << QStringList{"PRIORITY/SWITCH:OK"} << QStringList{"systemKH3P:responseChanged(false)"};
-    QTest::newRow("GPI") << QStringList{"GPI/CONTROL/FUNCTION:PRESET"} << QStringList{"gpiyk:gpiControlFunctionChanged"};
-    QTest::newRow("area") << QStringList{"AREA/1/NAME:\"Hall\""} << QStringList{"extKH3P:areaNameChanged"};
-    QTest::newRow("Dante module") << QStringList{"DANTE/NETWORK/SWITCH:REDUNDANT"}
-                                  << QStringList{"rp53nDante:networkSwitchChanged"};
-    QTest::newRow("preset slots") << QStringList{"PRESET/CUR:3", "PRESET/2/NAME:\"Show\"", "CID:PRESETGET"}
-                                  << QStringList{"presetyk:currentPresetChanged", "presetyk:sorted_listChanged"};
+    auto row = [](const char* tag, const QStringList& prelude, const QStringList& emitted) {
+        QTest::newRow(tag) << prelude << emitted;
+    };
+    row("nothing reported", {}, {});
+    row("one fader", {"ANLGIN/2/FADER:-5.0"}, {"inputKH3P:anlginFaderChanged(1)"});
+    row("three faders, one signal each", {"ANLGIN/2/FADER:-5.0", "ANLGIN/4/FADER:-6.0", "AESIN/3/FADER:-3.0"},
+        {"inputKH3P:anlginFaderChanged(1)", "inputKH3P:anlginFaderChanged(3)", "inputKH3P:aesinFaderChanged(2)"});
+    row("name and mute", {"ANLGIN/1/NAME:\"Vox\"", "ANLGIN/1/MUTE:ON"},
+        {"inputKH3P:anlginNameChanged", "inputKH3P:anlginMuteChanged"});
+    row("meter level", {"meter:ANLGIN/1/METER/PRE:7FFFFFFF", "meter:"}, {"inputKH3P:anlginPreMeterDataChanged"});
+    row("bus and send levels", {"MIX/4/FADER:-1.0", "MIX/2/ANLGIN/3/FADER:-10.0"},
+        {"mixKH3P:mixFaderChanged(3)", "mixKH3P:mixAnlgin3FaderChanged(1)"});
+    row("output route", {"DANTEOUT/2/ROUTING:MIX1"}, {"outputKH3P:danteoutRoutingChanged"});
+    row("Dante name and unit ID", {"DEVICE/DANTENAME:\"Stage Left\"", "DEVICE/UNITID:7"},
+        {"systemKH3P:danteNameChanged", "systemKH3P:unitIdChanged"});
+    row("headroom follows the level", {"DEVICE/HEADROOM:REFLEVEL"},
+        {"systemKH3P:meterHeadRoomChanged", "systemKH3P:meterHeadRoomForSettingChanged"});
+    row("control answer", {"PRIORITY/SWITCH:OK"}, {"systemKH3P:responseChanged(false)"});
+    row("GPI", {"GPI/CONTROL/FUNCTION:PRESET"}, {"gpiyk:gpiControlFunctionChanged"});
+    row("area", {"AREA/1/NAME:\"Hall\""}, {"extKH3P:areaNameChanged"});
+    row("Dante module", {"DANTE/NETWORK/SWITCH:REDUNDANT"}, {"rp53nDante:networkSwitchChanged"});
+    row("preset slots", {"PRESET/CUR:3", "PRESET/2/NAME:\"Show\"", "CID:PRESETGET"},
+        {"presetyk:currentPresetChanged", "presetyk:sorted_listChanged"});
     // Tabs and strips follow these; the next device's own reports replace them.
-    QTest::newRow("model, rate and mode stay")
-        << QStringList{"DEVICE/NAME:\"VR-5K/E\"", "create:VR-5K/E", "DEVICE/SAMPLE:96000", "DEVICE/MIXERMODE:MIXER"}
-        << QStringList{};
+    row("model, counts, rate and mode stay",
+        {"DEVICE/NAME:\"VR-5K/E\"", "create:VR-5K/E", "DEVICE/SAMPLE:96000", "DEVICE/MIXERMODE:MIXER"}, {});
 }
 
 void TestDeviceState::realLoginStartsAfresh()
