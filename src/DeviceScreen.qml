@@ -318,11 +318,11 @@ Rectangle {
                     spacing: 4 * ptSize
                     ValueText {
                         objectName: "systemVersionText"
-                        text: "MAIN :  " + systemKH3P.systemVersion
+                        text: "MAIN :" + systemKH3P.systemVersion
                     }
                     ValueText {
                         objectName: "fpgaVersionText"
-                        text: "FPGA :  " + systemKH3P.fpgaVersion
+                        text: "FPGA :" + systemKH3P.fpgaVersion
                     }
                 }
                 Item {

@@ -19,7 +19,7 @@ Rectangle {
     readonly property var sources: AreaChoices.sourceList(g_num_input_strip, g_num_input_dante)
     readonly property var volumes: AreaChoices.volumeList(g_num_input_strip, g_num_input_dante,
                                                           g_num_mix_strip, g_num_output_strip)
-    readonly property bool targetOn: targetChooser.m_index !== 0
+    readonly property bool targetOn: extKH3P.areaSrcSelectTarget[currentArea] !== "OFF"
 
     function anyVolume(a) {
         var slots = extKH3P.areaVolume
@@ -205,12 +205,16 @@ Rectangle {
         }
 
         // A password another area holds is refused with an unchanged list:
-        // the field shows the area's own one again.
+        // the field shows the area's own one again. A read-back shows the
+        // device's value again, also when it did not change.
         Connections {
             target: extKH3P
+            function onAreaNameChanged() { nameField.rebind() }
             function onAreaPasswordChanged() {
                 if (passwordField.m_f_sending)
                     passwordField.text = extKH3P.areaPassword[page.currentArea]
+                else
+                    passwordField.rebind()
             }
         }
 
@@ -261,6 +265,7 @@ Rectangle {
                 height: 36 * ptSize
                 entries: page.targets
                 stored: extKH3P.areaSrcSelectTarget[page.currentArea]
+                m_index: AreaChoices.targetIndex(stored)
                 faceShowsValue: true
                 onPicked: extKH3P.setAreaSrcSelectTarget(page.currentArea, value)
             }

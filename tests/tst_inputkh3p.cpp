@@ -127,7 +127,7 @@ void TestInputKH3P::defaults()
         {"anlginPreMeterData", 16, -99.9},     {"anlginPostMeter", 16, false},
         {"anlginSendMeter", 16, false},        {"anlginSendMeterData", 16, -99.9},
         {"anlginPostMeterData", 16, -99.9},    {"anlginCompGrMeterData", 16, 0.0},
-        {"anlginFader", 16, QStringLiteral("0.0")}, {"danteinName", 16, QString()},
+        {"anlginFader", 16, QString()},         {"danteinName", 16, QString()},
         {"danteinDeviceName", 16, QString()},  {"danteinChName", 16, QString()},
         {"danteinPostMeter", 16, false},       {"danteinMeterData", 16, -99.9},
         {"aesinName", 4, QString()},           {"aesinMeter", 4, false},
@@ -560,7 +560,9 @@ void TestInputKH3P::setters_data()
     row("fader err", {}, [](InputKH3P& m) { m.setAnlginFader(0, "err"); }, none);
     row("fader NaN", {}, [](InputKH3P& m) { m.setAnlginFader(0, "NaN"); }, none);
     row("fader empty", {}, [](InputKH3P& m) { m.setAnlginFader(0, ""); }, none);
-    row("fader unchanged", {}, [](InputKH3P& m) { m.setAnlginFader(0, "0.0"); }, none);
+    row("fader unchanged", {"ANLGIN/1/FADER:-10.0"}, [](InputKH3P& m) { m.setAnlginFader(0, "-10.0"); }, none);
+    // No level before the first report: 0 dB is a change like any other.
+    row("fader 0.0 before a report", {}, [](InputKH3P& m) { m.setAnlginFader(0, "0.0"); }, {"SET ANLGIN/1/FADER:0.0"});
 
     // Indices outside the table of an unchanged test send nothing.
     row("gain index 16", {}, [](InputKH3P& m) { m.setAnlginGain(16, 1); }, none, "setAnlginGain");
@@ -720,7 +722,7 @@ void TestInputKH3P::roadOfOneRequest()
 
     b.model.setAnlginFader(2, "-10");
     QCOMPARE(b.rec.commands(), QStringList{"SET ANLGIN/3/FADER:-10"});
-    QCOMPARE(listProperty(b.model, "anlginFader").at(2).toString(), QStringLiteral("0.0"));
+    QCOMPARE(listProperty(b.model, "anlginFader").at(2).toString(), QString());
 }
 
 void TestInputKH3P::metaObjectContract()

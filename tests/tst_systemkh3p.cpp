@@ -808,7 +808,7 @@ void TestSystemKH3P::screensBindByName()
                       QUrl());
     QScopedPointer<QObject> screen(component.create());
     QVERIFY2(screen, qPrintable(component.errorString()));
-    QCOMPARE(screen->property("fader").toString(), QStringLiteral("0.0"));
+    QCOMPARE(screen->property("fader").toString(), QString());
     QCOMPARE(screen->property("networkSwitch").toInt(), -1);
 
     mix.receivedDataMix("2/FADER:-10.0");

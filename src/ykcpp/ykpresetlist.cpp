@@ -100,6 +100,7 @@ void YkPresetList::resetState()
     ResetNotifier changes(*this);
     resetSlots();
     m_current = Current();
+    m_recall = Recall();
     m_nodeList.clear();
     m_sortedList.clear();
     publishNodes();
@@ -338,13 +339,42 @@ void YkPresetList::setCurrentName(QString name)
 
 void YkPresetList::load(int target_no)
 {
-    if (!checkSlot("load", target_no) || m_slots.cleared[target_no - 1])
+    if (!checkSlot("load", target_no) || m_slots.cleared[target_no - 1] || !m_link.isBound()) {
+        // Nothing went out: a recall the screen waits for ends here.
+        m_recall.completed = false;
+        emit recallChanged();
         return;
+    }
     m_link.get(showBusyPresetGet);
-    m_link.set(QStringLiteral("%1/%2:%3").arg(PARAM, PARAM_LOAD).arg(target_no));
+    ++m_recall.waiting;
+    m_recall.completed = false;
+    // Tagged, so that its own answer, not any later one, completes it.
+    m_link.set(QStringLiteral("%1/%2:%3 CID:%4").arg(PARAM, PARAM_LOAD).arg(target_no).arg(RECALL_TAG));
     m_current.compare = true;
     emit compareChanged();
+    emit recallChanged();
     m_link.get(markerPresetGet);
+}
+
+void YkPresetList::recallAnswered()
+{
+    if (m_recall.waiting == 0) {
+        qDebug() << "recallAnswered" << "no recall waiting";
+        return;
+    }
+    if (--m_recall.waiting > 0)
+        return;
+    m_recall.completed = true;
+    emit recallChanged();
+}
+
+void YkPresetList::recallLost()
+{
+    if (m_recall.waiting == 0)
+        return;
+    m_recall.waiting = 0;
+    m_recall.completed = false;
+    emit recallChanged();
 }
 
 void YkPresetList::lock(int target_no, bool f_lock)

@@ -18,7 +18,8 @@ class YkPresetNode;
 // login); the rows
 // for the preset page are rebuilt from them when a list read ends. Operations
 // only queue commands, except load, which marks the settings as equal to the
-// preset at once. Also runs the export batch and names an imported slot.
+// preset at once and waits for the device to answer its line. Also runs the
+// export batch and names an imported slot.
 class YkPresetList : public QObject
 {
     Q_OBJECT
@@ -31,6 +32,10 @@ class YkPresetList : public QObject
     Q_PROPERTY(bool isKeepNetwork READ isKeepNetwork NOTIFY isKeepNetworkChanged)
     Q_PROPERTY(QList<QObject*> sorted_list READ sortedList NOTIFY sorted_listChanged)
     Q_PROPERTY(bool isSorted READ isSorted NOTIFY isSortedChanged)
+    // The last recall: waiting for the device's answer to its line, and
+    // whether that answer came (false too when the recall was lost).
+    Q_PROPERTY(bool recallPending READ recallPending NOTIFY recallChanged)
+    Q_PROPERTY(bool recallCompleted READ recallCompleted NOTIFY recallChanged)
 
 public:
     static inline const QString PARAM = QStringLiteral("PRESET");
@@ -53,6 +58,8 @@ public:
     static inline const QString PARAM_KEEP_NAME = QStringLiteral("KEEP_NAME");
     static inline const QString PARAM_KEEP_NETWORK = QStringLiteral("KEEP_NETWORK");
     static inline const QString PARAM_KEEP_ALL = QStringLiteral("KEEP_ALL");
+    // The tag the recall line carries; the device echoes it in its answer.
+    static inline const QString RECALL_TAG = QStringLiteral("PRESETLOAD");
 
     static constexpr int PRESET_COUNT = 10;
 
@@ -74,8 +81,8 @@ public:
 
     Q_INVOKABLE void initialize();
     Q_INVOKABLE void initializeForImport();
-    // Back to the start for the next device: no slot known, no rows; the
-    // sort order, the export batch and the file extension stay.
+    // Back to the start for the next device: no slot known, no rows, no
+    // recall; the sort order, the export batch and the file extension stay.
     void resetState();
     Q_INVOKABLE void exportToFile(int target_no, QString model_name);
     Q_INVOKABLE void cleared(int target);
@@ -107,6 +114,11 @@ public:
     void connectionLost();
     // "NO:<n>:NAME:<file name>"; the file name may hold ":".
     void completedImportFromFile(QString arg);
+    // The device answered a recall line (its tag came back).
+    void recallAnswered();
+    // The connection ended or timed out: a recall still waiting never
+    // gets its answer.
+    void recallLost();
 
     // The name to send for slot n: quotes and control characters removed,
     // cut to the device's 96 bytes, numbered with "_k" while another used
@@ -122,6 +134,8 @@ public:
     bool isKeepNetwork() const { return m_current.isKeepNetwork; }
     QList<QObject*> sortedList() const;
     bool isSorted() const { return m_isSorted; }
+    bool recallPending() const { return m_recall.waiting > 0; }
+    bool recallCompleted() const { return m_recall.completed; }
 
     // Slot n (1..10) as last reported; out of range reads as a free slot.
     QString slotName(int n) const;
@@ -145,6 +159,7 @@ signals:
     void presetListCompleted();
     void sorted_listChanged();
     void isSortedChanged();
+    void recallChanged();
 
 private:
     static bool inRange(int n) { return n >= 1 && n <= PRESET_COUNT; }
@@ -206,4 +221,11 @@ private:
     bool m_exportRunning = false;
     QList<YkPresetNode*> m_sortedList;
     bool m_isSorted = false;
+    // Recall lines sent and not yet answered, and how the last one ended.
+    struct Recall
+    {
+        int waiting = 0;
+        bool completed = false;
+    };
+    Recall m_recall;
 };

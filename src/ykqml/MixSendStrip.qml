@@ -70,7 +70,7 @@ Item {
 
     // The model's change signal of this strip's own send, for bus arg.
     function reportedFader(k, arg) {
-        if (k === tableIndex && arg === currentMix && !fader.faderPressed)
+        if (k === tableIndex && arg === currentMix)
             loadFader()
     }
 
@@ -82,11 +82,11 @@ Item {
 
     onCurrentMixChanged: {
         sendMeter.resetParam()
-        loadFader()
+        fader.showHeld(getFader())
     }
 
     Component.onCompleted: {
-        loadFader()
+        fader.showHeld(getFader())
         compFlag = true
     }
 

@@ -64,11 +64,11 @@ Rectangle {
     Connections {
         target: outputKH3P
         function onAnlgoutFaderChanged(i) {
-            if (i === strip.m && !strip.aes && !fader.faderPressed)
+            if (i === strip.m && !strip.aes)
                 fader.showReported(outputKH3P.anlgoutFader[strip.m])
         }
         function onAesoutFaderChanged(arg_index) {
-            if (arg_index === strip.m && strip.aes && !fader.faderPressed)
+            if (arg_index === strip.m && strip.aes)
                 fader.showReported(outputKH3P.aesoutFader[strip.m])
         }
     }
@@ -202,8 +202,9 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 18 * ptSize
                 text: {
+                    // "---" while the device has given no threshold.
                     var t = outputKH3P.anlgoutLimiterThreshold[strip.m]
-                    return (t === undefined ? "" : t) + "dB"
+                    return (t === undefined || t === "" ? "---" : t) + "dB"
                 }
                 textFormat: Text.PlainText
                 font.bold: true

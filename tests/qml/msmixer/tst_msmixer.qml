@@ -125,6 +125,26 @@ TestCase {
         compare(queued().filter(function (i) { return i.startsWith("MIX/") }), [])
     }
 
+    // Bus 2's send 1 and bus fader hold no level: unknown there, not bus
+    // 1's level, and their steps send nothing; bus 1 steps as usual.
+    function test_unknownLevels() {
+        open("VR-7K", 48000, ["MIX/1/ANLGIN/1/FADER:-1.0", "MIX/1/FADER:-11.0",
+                              "MIX/2/ANLGIN/1/FADER:", "MIX/2/FADER:"])
+        compare(faderText(0), "-1.0")
+        mouseClick(inMaster("mixTab1"))
+        compare(faderText(0), "---")
+        compare(busFaderText(), "---")
+        mouseClick(inStrip(0, "faderUp"))
+        mouseClick(inStrip(0, "faderDown"))
+        mouseClick(inMaster("busUp"))
+        mouseClick(inMaster("busDown"))
+        compare(queued(), [])
+        mouseClick(inMaster("mixTab0"))
+        mouseClick(inStrip(0, "faderUp"))
+        mouseClick(inMaster("busDown"))
+        compare(queued(), ["MIX/1/ANLGIN/1/FADER:-0.9", "MIX/1/FADER:-11.1"])
+    }
+
     // Sends 1 and 3 grouped: a mute tap on send 3 sets both to the negation
     // of send 3's state, though send 1 already has it.
     function test_groupMute() {
@@ -199,21 +219,23 @@ TestCase {
     }
 
     // Device reports move what shows the reported bus, and nothing goes out:
-    // an error text keeps the shown value, another bus's report and a held
-    // fader move nothing.
+    // an error text keeps the shown value, another bus's report moves
+    // nothing, and a held fader shows the report once it is let go.
     function test_reports_data() {
         return [
             { tag: "bus ERR1", report: "MIX/2/FADER:ERR1", fader: "bus", shown: "-20.0" },
             { tag: "bus -10", report: "MIX/2/FADER:-10", fader: "bus", shown: "-10.0" },
             { tag: "bus -INF", report: "MIX/2/FADER:-INF", fader: "bus", shown: "-inf." },
             { tag: "bus of bus 3", report: "MIX/3/FADER:-30.0", fader: "bus", shown: "-20.0" },
-            { tag: "bus held", report: "MIX/2/FADER:-30.0", fader: "bus", shown: "-20.0", hold: true },
+            { tag: "bus held", report: "MIX/2/FADER:-30.0", fader: "bus", shown: "-20.0", hold: true,
+              released: "-30.0" },
             { tag: "send err1", report: "MIX/2/ANLGIN/1/FADER:err1", fader: "send", shown: "-20.0" },
             { tag: "send ERR1", report: "MIX/2/ANLGIN/1/FADER:ERR1", fader: "send", shown: "-20.0" },
             { tag: "send -10", report: "MIX/2/ANLGIN/1/FADER:-10", fader: "send", shown: "-10.0" },
             { tag: "send of bus 3", report: "MIX/3/ANLGIN/1/FADER:-30.0", fader: "send", shown: "-20.0" },
             { tag: "other send", report: "MIX/2/ANLGIN/2/FADER:-30.0", fader: "send", shown: "-20.0" },
-            { tag: "send held", report: "MIX/2/ANLGIN/1/FADER:-30.0", fader: "send", shown: "-20.0", hold: true },
+            { tag: "send held", report: "MIX/2/ANLGIN/1/FADER:-30.0", fader: "send", shown: "-20.0", hold: true,
+              released: "-30.0" },
             { tag: "dante send", report: "MIX/2/DANTEIN/1/FADER:-12.5", fader: "dante", shown: "-12.5" }
         ]
     }
@@ -230,7 +252,7 @@ TestCase {
         compare(fader.text_dB, data.shown)
         if (data.hold) {
             mouseRelease(knob)
-            compare(fader.text_dB, data.shown)
+            compare(fader.text_dB, data.released)
         }
         compare(queued(), [])
     }
