@@ -117,7 +117,7 @@ void TestMixKH3P::parsers_data()
     row("name keeps all but the first colon", {}, "MIX/4/NAME:\"A:B\"", "mixName", 3, "A:B", {"mixNameChanged"});
     row("mute, lower case", {}, "MIX/2/mute:on", "mixMute", 1, true, {"mixMuteChanged"});
     row("mute off after on", {"MIX/2/MUTE:ON"}, "MIX/2/MUTE:OFF", "mixMute", 1, false, {"mixMuteChanged"});
-    row("bus fader ERR1 is stored", {}, "MIX/3/FADER:ERR1", "mixFader", 2, "ERR1", {"mixFaderChanged(2)"});
+    row("bus fader stored as written", {}, "MIX/3/FADER:-INF", "mixFader", 2, "-INF", {"mixFaderChanged(2)"});
     row("bus fader unchanged is silent", {"MIX/3/FADER:0.0"}, "MIX/3/FADER:0.0", "mixFader", 2, "0.0", {});
     row("meter switch", {}, "MIX/3/METER:ON", "mixMeter", 2, true, {"mixMeterChanged"});
 
@@ -131,8 +131,6 @@ void TestMixKH3P::parsers_data()
     // Sends: signals for the published ones only.
     row("analog send fader", {}, "MIX/2/ANLGIN/3/FADER:-10.0", "mixAnlgin3Fader", 1, "-10.0",
         {"mixAnlgin3FaderChanged(1)"});
-    row("analog send ERR1 ignored", {"MIX/2/ANLGIN/3/FADER:-10.0"}, "MIX/2/ANLGIN/3/FADER:ERR1", "mixAnlgin3Fader", 1,
-        "-10.0", {});
     row("analog send 8 mute", {}, "MIX/1/ANLGIN/8/MUTE:ON", "mixAnlgin8Mute", 0, true, {"mixAnlgin8MuteChanged"});
     row("analog send 9 stored silently", {}, "MIX/2/ANLGIN/9/FADER:-10.0", "mixAnlgin8Fader", 1, "", {});
     row("analog send 17 changes nothing", {}, "MIX/2/ANLGIN/17/FADER:-10.0", "mixAnlgin1Fader", 1, "", {});

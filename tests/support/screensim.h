@@ -40,8 +40,9 @@ public:
     // handed to the hub as the client hands it over.
     Q_INVOKABLE void clientNotice(const QString& act, const QString& data);
     Q_INVOKABLE void node(const QVariant& json);
-    // The selected device reports its name and rate and is set up for that
-    // model; its initial reads are forgotten.
+    // A login as far as the models see it: they start afresh, the selected
+    // device reports its name and rate and is set up for that model; its
+    // initial reads are forgotten.
     Q_INVOKABLE void become(const QString& deviceName, int rate = 48000);
     // Selected address 127.0.0.8 (true) or none, then udpyk is told.
     Q_INVOKABLE void virtualDevice(bool on);

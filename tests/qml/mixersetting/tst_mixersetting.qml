@@ -369,7 +369,7 @@ TestCase {
               pick: 0, item: "MIX/2/ANC/MINGAIN:0" },
             { tag: "ratio 1", box: "ancRatioBox", report: "MIX/2/ANC/RATIO:1.0", index: 5,
               pick: 15, item: "MIX/2/ANC/RATIO:2" },
-            { tag: "ratio not a number", box: "ancRatioBox", report: "MIX/2/ANC/RATIO:ERR1", index: -1,
+            { tag: "ratio not a number", box: "ancRatioBox", report: "MIX/2/ANC/RATIO:NONE", index: -1,
               pick: 5, item: "MIX/2/ANC/RATIO:1" },
         ]
     }

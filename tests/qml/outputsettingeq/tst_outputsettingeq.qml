@@ -392,7 +392,7 @@ TestCase {
     // A box shows no entry; the curve draws the reported number, 0 dB for a
     // non-number; nothing is sent to mend it.
     function test_valuesOffTheList() {
-        report(1, ["LO/FREQ:2000", "LO/GAIN:ERR1", "4/GAIN:13", "4/FREQ:1234"])
+        report(1, ["LO/FREQ:2000", "LO/GAIN:NONE", "4/GAIN:13", "4/FREQ:1234"])
         var gainL = part("gainL")
         var freqL = part("freqL")
         compare(gainL.currentIndex, -1)
