@@ -164,7 +164,7 @@ Rectangle {
                 font.pixelSize: 18 * ptSize
                 font.weight: Font.Medium
                 // Any length: the model cuts the name to what the device keeps.
-                maximumLength: 32767
+                m_maxlength: 32767
                 m_bind_text: extKH3P.areaName[page.currentArea]
                 function enterOrReturn() { extKH3P.setAreaName(page.currentArea, text) }
             }
@@ -189,9 +189,9 @@ Rectangle {
                 clip: true
                 font.pixelSize: 18 * ptSize
                 font.weight: Font.Medium
-                maximumLength: 16
+                m_maxlength: 16
                 validator: RegularExpressionValidator {
-                    regularExpression: /[a-z0-9!#$%&()*+,\-.=;\[\]^_{}~@'`]{1,16}/i
+                    regularExpression: /[a-z0-9!#$%&()*+,\-.=;\[\]^_{}~@'`]+/i
                 }
                 inputMethodHints: Qt.ImhPreferUppercase
                 m_bind_text: extKH3P.areaPassword[page.currentArea]

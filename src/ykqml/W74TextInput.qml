@@ -5,33 +5,52 @@ import QtQuick 2.15
 // ends either in one enterOrReturn() or with the held value put back.
 // Built on key and focus handlers: accepted/editingFinished stay silent for
 // text the validator still calls intermediate, which would leave it stranded.
+//
+// Only what the operator typed is ever committed: an edit without a keystroke
+// sends nothing, and the length limit bounds typing, never a value set from
+// code. TextInput's own maximumLength would cut a longer report, and the cut
+// text would then look like an edit, so it stays at its default.
 TextInput {
     id: field
 
     property string m_bind_text: ""
     property bool m_f_kuuhaku_modoshi: true
     property bool m_f_empty: false
+    // The longest text the operator may type.
+    property int m_maxlength: 31
+    // True once a keystroke changed the text in this edit.
+    property bool m_f_typed: false
+    // Whether leaving the field commits like Enter; false: leaving puts the
+    // held value back and sends nothing.
+    property bool m_f_commit_on_blur: true
     // Set once Enter or Escape has settled the edit, so the focus loss that
     // follows settles nothing a second time.
     property bool m_f_settled: false
+    // The text before the latest change: textEdited comes before textChanged.
+    property string m_prev_text: ""
 
     // Hooks for the users of the field.
     function completeText(t) { return t }
     function enterOrReturn() {}
     function hookFocusFalse() {}
     function hookTextChange() {}
+    // Enter or Return; users that act on Enter alone replace it.
+    function enterPressed() { endEdit(false) }
 
-    maximumLength: 31
     validator: RegularExpressionValidator { regularExpression: /[^"]*/ }
 
     function settle() {
+        if (!m_f_typed) {
+            text = m_bind_text
+            return
+        }
         var completed = completeText(text)
         if (completed !== text)
             text = completed
         if (text === "") {
             if (m_f_kuuhaku_modoshi)
                 text = m_bind_text
-            else
+            else if (m_bind_text !== "")
                 enterOrReturn()
             return
         }
@@ -59,19 +78,38 @@ TextInput {
         hookTextChange()
     }
 
-    onTextEdited: m_f_empty = text === ""
+    onTextChanged: m_prev_text = text
+
+    onTextEdited: {
+        // A keystroke may not lengthen the text past the limit (a longer
+        // value from the model may still be shortened); what it inserted
+        // ends at the cursor.
+        var over = text.length - Math.max(m_maxlength, m_prev_text.length)
+        if (over > 0) {
+            remove(cursorPosition - over, cursorPosition)
+            return
+        }
+        m_f_typed = true
+        m_f_empty = text === ""
+    }
 
     onActiveFocusChanged: {
         if (activeFocus) {
             m_f_settled = false
+            m_f_typed = false
             m_f_empty = text === ""
             focusRobber.victim = field
             focusRobber.visible = true
             return
         }
-        if (!m_f_settled)
-            settle()
+        if (!m_f_settled) {
+            if (m_f_commit_on_blur)
+                settle()
+            else
+                text = m_bind_text
+        }
         m_f_settled = false
+        m_f_typed = false
         if (focusRobber.victim === field) {
             focusRobber.victim = null
             focusRobber.visible = false
@@ -79,7 +117,7 @@ TextInput {
         hookFocusFalse()
     }
 
-    Keys.onReturnPressed: endEdit(false)
-    Keys.onEnterPressed: endEdit(false)
+    Keys.onReturnPressed: enterPressed()
+    Keys.onEnterPressed: enterPressed()
     Keys.onEscapePressed: endEdit(true)
 }
