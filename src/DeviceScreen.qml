@@ -11,7 +11,7 @@ Rectangle {
     color: "black"
 
     // Edit right: this application holds control, or nobody does.
-    readonly property bool priority: systemKH3P.id === systemKH3P.myId || systemKH3P.id === ""
+    readonly property bool priority: g_f_editRight
     // The audio-format lists stay locked a while after a choice.
     property bool invalidSet: false
     property bool hidePass: true
@@ -202,6 +202,7 @@ Rectangle {
                             font.bold: true
                             font.pixelSize: 15 * ptSize
                             m_bind_text: systemKH3P.danteName
+                            m_f_edit_right: true
                             function enterOrReturn() { systemKH3P.setDanteName(text) }
                         }
                         WakuTF { m_trg_visible: danteNameField }
@@ -241,6 +242,7 @@ Rectangle {
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,2}/ }
                                 inputMethodHints: Qt.ImhDigitsOnly
                                 m_restore_on_blur: false
+                                m_f_edit_right: true
                                 m_bind_text: String(unitUpper)
                                 function enterOrReturn() {
                                     if (text === "") {
@@ -277,6 +279,7 @@ Rectangle {
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,2}/ }
                                 inputMethodHints: Qt.ImhDigitsOnly
                                 m_restore_on_blur: false
+                                m_f_edit_right: true
                                 m_bind_text: String(unitLower)
                                 function enterOrReturn() {
                                     if (text === "") {
@@ -528,6 +531,7 @@ Rectangle {
                         maximumLength: 5
                         validator: RegularExpressionValidator { regularExpression: /[0-9]*\.?[0-9]*/ }
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        m_f_edit_right: true
                         m_bind_text: systemKH3P.minVolt + "V"
                         function enterOrReturn() {
                             var v = volt(text)
@@ -579,6 +583,7 @@ Rectangle {
                             maximumLength: 5
                             validator: RegularExpressionValidator { regularExpression: /[0-9]*\.?[0-9]*/ }
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
+                            m_f_edit_right: true
                             m_bind_text: systemKH3P.alertVolt + "V"
                             function enterOrReturn() {
                                 var v = volt(text)

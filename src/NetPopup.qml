@@ -175,29 +175,6 @@ Popup {
         }
     }
 
-    component NetButton: Rectangle {
-        id: button
-        property alias m_text: buttonText.text
-        signal clicked()
-        width: 100 * ptSize
-        height: 34 * ptSize
-        color: buttonArea.pressed ? "#76A5EF" : "#C2D0E6"
-        border.width: 1 * ptSize
-        border.color: buttonArea.pressed ? "#486A9F" : "#7C7C7C"
-        NText {
-            id: buttonText
-            anchors.centerIn: parent
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 20 * ptSize
-            font.weight: Font.Medium
-        }
-        MouseArea {
-            id: buttonArea
-            anchors.fill: parent
-            onClicked: button.clicked()
-        }
-    }
-
     component NetTab: Rectangle {
         id: tab
         property alias m_text: tabText.text
@@ -452,14 +429,15 @@ Popup {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 12 * ptSize
                 spacing: 100 * ptSize
-                NetButton {
+                SettingsButton {
                     objectName: "btn_CANCEL"
                     m_text: "CANCEL"
                     onClicked: netPopup.close()
                 }
-                NetButton {
+                SettingsButton {
                     objectName: "btn_APPLY"
                     m_text: "APPLY"
+                    m_f_confirm: true
                     opacity: canApply ? 1 : 0.5
                     onClicked: apply()
                 }

@@ -28,29 +28,11 @@ Popup {
         border.width: 1 * ptSize
     }
 
-    component PwButton: MouseArea {
-        id: pwButton
-        property alias m_text: pwLabel.text
+    component PwButton: SettingsButton {
         width: 90 * ptSize
         height: 36 * ptSize
-        Rectangle {
-            anchors.centerIn: parent
-            width: parent.width
-            height: 25 * ptSize
-            radius: 3 * ptSize
-            color: pwButton.pressed ? "#76A5EF" : "#C2D0E6"
-            border.width: 1 * ptSize
-            border.color: pwButton.pressed ? "#486A9F" : "#7C7C7C"
-            Text {
-                id: pwLabel
-                anchors.centerIn: parent
-                textFormat: Text.PlainText
-                font.family: "Noto Sans"
-                font.pixelSize: 15 * ptSize
-                font.weight: Font.Medium
-                color: "black"
-            }
-        }
+        m_face_height: 25 * ptSize
+        m_font_size: 15
     }
 
     contentItem: Item {
@@ -92,6 +74,7 @@ Popup {
             x: 10 * ptSize
             y: 93 * ptSize
             m_text: "OK"
+            m_f_confirm: true
             onClicked: {
                 systemKH3P.setPassword(field.text)
                 pwPopup.close()

@@ -22,7 +22,7 @@ Rectangle {
     readonly property int minGain: gainScale.min
     readonly property int maxGain: gainScale.max
 
-    readonly property bool preampControl: systemKH3P.id === systemKH3P.myId || systemKH3P.id === ""
+    readonly property bool preampControl: g_f_editRight
 
     readonly property var meterScaleText: Gain.meterScaleText
     readonly property var meterScaleTextPositionY: Gain.meterScaleTextPositionY
@@ -429,10 +429,9 @@ Rectangle {
             m_bind_text: String(strip.gain_fromUnit)
             // A live pre-amp: only Enter or Return changes it.
             m_f_commit_on_blur: false
+            m_f_edit_right: true
 
             function completeText(t) {
-                if (!strip.preampControl)
-                    return ""
                 var v = Gain.entryValue(t, strip.minGain, strip.maxGain)
                 return isNaN(v) ? "" : String(v)
             }

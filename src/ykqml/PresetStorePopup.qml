@@ -48,6 +48,8 @@ PresetPopup {
         PopupButton {
             objectName: "storeConfirmButton"
             width: 110 * ptSize
+            // Storing into an empty slot needs no control.
+            m_f_confirm: storePopup.m_used
             m_text: storePopup.m_used ? "OVERWRITE" : "STORE"
             // A preset is never stored without a name.
             enabled: storeNameField.acceptableInput

@@ -20,6 +20,9 @@ TextInput {
     property int m_maxlength: 31
     // True once a keystroke changed the text in this edit.
     property bool m_f_typed: false
+    // A commit needs the edit right at that moment: without it the held
+    // value is put back, nothing is sent and the control request pop-up opens.
+    property bool m_f_edit_right: false
     // Whether leaving the field commits like Enter; false: leaving puts the
     // held value back and sends nothing.
     property bool m_f_commit_on_blur: true
@@ -39,6 +42,14 @@ TextInput {
 
     validator: RegularExpressionValidator { regularExpression: /[^"]*/ }
 
+    function commit() {
+        if (m_f_edit_right && !editAllowed()) {
+            text = m_bind_text
+            return
+        }
+        enterOrReturn()
+    }
+
     function settle() {
         if (!m_f_typed) {
             text = m_bind_text
@@ -51,7 +62,7 @@ TextInput {
             if (m_f_kuuhaku_modoshi)
                 text = m_bind_text
             else if (m_bind_text !== "")
-                enterOrReturn()
+                commit()
             return
         }
         if (!acceptableInput) {
@@ -59,7 +70,7 @@ TextInput {
             return
         }
         if (text !== m_bind_text)
-            enterOrReturn()
+            commit()
     }
 
     function endEdit(restore) {

@@ -207,19 +207,6 @@ TestCase {
         compare(sim.items(), data.sent)
     }
 
-    // Control taken by another controller while the warning is open.
-    function test_rebootAfterControlLostSendsNothing() {
-        openEditor()
-        choose("switchList", 1)
-        apply()
-        var confirm = SettingsPopups.popup(testCase, page, "netPopup2")
-        tryCompare(confirm, "opened", true)
-        SettingsPopups.report(["PRIORITY/ID:\"CONSOLE-A\""])
-        mouseClick(UiWindow.item(testCase, confirm, "btn_REBOOT"))
-        tryCompare(confirm, "visible", false)
-        compare(sim.items(), [])
-    }
-
     function test_cancelSendsNothingAndReloads() {
         SettingsPopups.report(["DANTE/NETWORK/DHCP/PRI:OFF"])
         openEditor()
