@@ -992,6 +992,7 @@ Rectangle {
         property int sequence: 0
         readonly property var messageList: ["Requesting...", "Control Acquired", "Control Denied"]
         m_message: messageList[sequence]
+        m_messageTop: 24
         m_buttons: PopupButton {
             objectName: "btn_CLOSE"
             m_text: "CLOSE"

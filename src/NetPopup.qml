@@ -20,19 +20,20 @@ Popup {
 
     readonly property bool danteChanged: editSwitch !== rp53nDante.networkSwitch
                                          || editPriDhcp !== rp53nDante.dhcpPrimary
-                                         || priIp.m_field.text !== rp53nDante.staticIpPrimary
-                                         || priSub.m_field.text !== rp53nDante.staticSubPrimary
+                                         || priIp.m_value !== rp53nDante.staticIpPrimary
+                                         || priSub.m_value !== rp53nDante.staticSubPrimary
                                          || editSecDhcp !== rp53nDante.dhcpSecondary
-                                         || secIp.m_field.text !== rp53nDante.staticIpSecondary
-                                         || secSub.m_field.text !== rp53nDante.staticSubSecondary
+                                         || secIp.m_value !== rp53nDante.staticIpSecondary
+                                         || secSub.m_value !== rp53nDante.staticSubSecondary
     readonly property bool controlChanged: editDhcp !== systemKH3P.dhcp
-                                           || ctlIp.m_field.text !== systemKH3P.manualIp
-                                           || ctlSub.m_field.text !== systemKH3P.manualSubnet
+                                           || ctlIp.m_value !== systemKH3P.manualIp
+                                           || ctlSub.m_value !== systemKH3P.manualSubnet
     // An edited address goes out only once it is whole: the apply reboots the
-    // Dante module or moves the control network. Untouched ones go as stored.
-    readonly property bool addressesComplete: priIp.m_complete && priSub.m_complete && secIp.m_complete
-                                              && secSub.m_complete && ctlIp.m_complete && ctlSub.m_complete
-    readonly property bool canApply: priority && (danteChanged || controlChanged) && addressesComplete
+    // Dante module or moves the control network. Only the fields the chosen
+    // addressing shows hold it back; each such field is marked.
+    readonly property bool danteComplete: !priIp.m_held && !priSub.m_held && !secIp.m_held && !secSub.m_held
+    readonly property bool controlComplete: !ctlIp.m_held && !ctlSub.m_held
+    readonly property bool canApply: priority && (danteChanged || controlChanged) && danteComplete && controlComplete
 
     readonly property var boxes: [priIp, priSub, secIp, secSub, ctlIp, ctlSub]
 
@@ -48,10 +49,10 @@ Popup {
     // Sends what the editors hold; the confirmation pop-up calls it too.
     function send() {
         if (danteChanged)
-            rp53nDante.setDanteNetworkSettings(editSwitch, editPriDhcp, priIp.m_field.text, priSub.m_field.text,
-                                               editSecDhcp, secIp.m_field.text, secSub.m_field.text)
+            rp53nDante.setDanteNetworkSettings(editSwitch, editPriDhcp, priIp.m_value, priSub.m_value,
+                                               editSecDhcp, secIp.m_value, secSub.m_value)
         if (controlChanged)
-            systemKH3P.setNetwork(ctlIp.m_field.text, ctlSub.m_field.text, editDhcp === 0)
+            systemKH3P.setNetwork(ctlIp.m_value, ctlSub.m_value, editDhcp === 0)
     }
 
     function apply() {
@@ -104,8 +105,11 @@ Popup {
         property string m_stored: ""
         property bool m_keepFocusWhenEmpty: false
         property alias m_field: boxField
-        // An edited address counts only once it is whole.
-        readonly property bool m_complete: boxField.text === m_stored || boxField.acceptableInput
+        readonly property bool m_whole: boxField.text === m_stored || boxField.acceptableInput
+        // A shown field with an address still being typed holds APPLY back.
+        readonly property bool m_held: m_static && !m_whole
+        // What goes out: a hidden field's half-typed address never does.
+        readonly property string m_value: m_whole ? boxField.text : m_stored
         width: 185 * ptSize
         height: 43 * ptSize
         radius: 3 * ptSize
@@ -173,12 +177,23 @@ Popup {
         WakuTF {
             m_trg_visible: boxField
         }
+        Rectangle {
+            objectName: "heldMark"
+            visible: box.m_held
+            anchors.fill: parent
+            color: "transparent"
+            radius: box.radius
+            border.width: 2 * ptSize
+            border.color: "#E02020"
+        }
     }
 
     component NetTab: Rectangle {
         id: tab
         property alias m_text: tabText.text
         property bool m_selected: false
+        // The tab holds an address that keeps APPLY back.
+        property bool m_held: false
         signal clicked()
         width: 210 * ptSize
         height: 43 * ptSize
@@ -188,6 +203,17 @@ Popup {
             anchors.centerIn: parent
             font.pixelSize: 22 * ptSize
             color: tab.m_selected ? "black" : "#D6D6D6"
+        }
+        Rectangle {
+            objectName: "heldMark"
+            visible: tab.m_held
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 6 * ptSize
+            width: 10 * ptSize
+            height: width
+            radius: width / 2
+            color: "#E02020"
         }
         Rectangle {
             anchors.top: parent.bottom
@@ -229,6 +255,7 @@ Popup {
                 objectName: "danteTab"
                 m_text: "Dante Network"
                 m_selected: tabIndex === 0
+                m_held: !danteComplete
                 onClicked: {
                     console.log("DanteNetworkTab Clicked")
                     tabIndex = 0
@@ -238,6 +265,7 @@ Popup {
                 objectName: "controlTab"
                 m_text: "Control Network"
                 m_selected: tabIndex === 1
+                m_held: !controlComplete
                 onClicked: {
                     console.log("ControlNetworkTab Clicked")
                     tabIndex = 1

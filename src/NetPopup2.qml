@@ -36,10 +36,10 @@ Popup {
         Text {
             id: message
             objectName: "message"
-            // beside the caution mark, wide enough for the given line breaks
+            // Beside the caution mark, wrapped at the pop-up's width less 20.
             x: 42 * ptSize
             y: 20 * ptSize
-            width: netPopup2.width - x - 5 * ptSize
+            width: netPopup2.width - 20 * ptSize
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             text: "The changed settings will be applied \nafter a Dante reboot.\n"
