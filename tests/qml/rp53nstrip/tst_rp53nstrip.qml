@@ -268,12 +268,13 @@ TestCase {
         report(["ANLGIN/3/PAD:" + (data.pad ? "ON" : "OFF"), "ANLGIN/3/GAIN:" + data.unit])
         sim.clear()
         var button = item("padButton")
-        compare(item("padTimer").interval, timing.padReenableMs)
+        var tapped = Date.now()
         mouseClick(button)
         mouseClick(button)
         compare(sim.items(), data.sent)
         compare(strip.padButtonEnabled, false)
         tryCompare(strip, "padButtonEnabled", true)
+        verify(Date.now() - tapped >= timing.padReenableMs * 0.9, "enabled again after " + (Date.now() - tapped) + " ms")
         mouseClick(button)
         compare(sim.items(), data.sent.concat(data.sent))
     }
@@ -290,11 +291,12 @@ TestCase {
     // Only a press held for the hold time switches 48V.
     function test_phantomHold() {
         var button = item("phantomButton")
-        compare(item("phantomHoldTimer").interval, timing.phantomHoldMs)
         mouseClick(button)
         mousePress(button)
+        var pressed = Date.now()
         compare(sim.items(), [])
         tryVerify(function () { return sim.items().length > 0 })
+        verify(Date.now() - pressed >= timing.phantomHoldMs * 0.9, "switched after " + (Date.now() - pressed) + " ms")
         mouseRelease(button)
         compare(sim.items(), ["ANLGIN/3/PHANT:ON"])
         compare(button.faceColor, "#7f7f7f")
@@ -313,7 +315,6 @@ TestCase {
     function test_peakLamp() {
         var lamp = item("peakLamp")
         var overlay = item("peakOverlay")
-        compare(item("peakTimer").interval, timing.peakLampMs)
         compare(lamp.color, "#454444")
         sim.meter("ANLGIN/3/METER/SEND:7FFE")
         sim.meter("")
@@ -329,9 +330,11 @@ TestCase {
 
         sim.meter("ANLGIN/3/METER/SEND:4000")
         sim.meter("")
+        var fell = Date.now()
         verify(!overlay.visible)
         compare(lamp.color, "#d10d07")
         tryCompare(lamp, "color", "#454444")
+        verify(Date.now() - fell >= timing.peakLampMs * 0.9, "dark after " + (Date.now() - fell) + " ms")
 
         // A new peak while the lamp still glows stops its clock.
         sim.meter("ANLGIN/3/METER/SEND:8000")
