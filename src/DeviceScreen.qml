@@ -238,7 +238,7 @@ Rectangle {
                                 anchors.fill: parent
                                 horizontalAlignment: TextInput.AlignHCenter
                                 enabled: priority
-                                maximumLength: 2
+                                m_maxlength: 2
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,2}/ }
                                 inputMethodHints: Qt.ImhDigitsOnly
                                 m_restore_on_blur: false
@@ -275,7 +275,7 @@ Rectangle {
                                 anchors.fill: parent
                                 horizontalAlignment: TextInput.AlignHCenter
                                 enabled: priority
-                                maximumLength: 2
+                                m_maxlength: 2
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,2}/ }
                                 inputMethodHints: Qt.ImhDigitsOnly
                                 m_restore_on_blur: false
@@ -528,7 +528,7 @@ Rectangle {
                         anchors.fill: parent
                         anchors.leftMargin: 8 * ptSize
                         enabled: priority
-                        maximumLength: 5
+                        m_maxlength: 5
                         validator: RegularExpressionValidator { regularExpression: /[0-9]*\.?[0-9]*/ }
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                         m_f_edit_right: true
@@ -580,7 +580,7 @@ Rectangle {
                             anchors.fill: parent
                             anchors.leftMargin: 8 * ptSize
                             enabled: priority && systemKH3P.alertPermit
-                            maximumLength: 5
+                            m_maxlength: 5
                             validator: RegularExpressionValidator { regularExpression: /[0-9]*\.?[0-9]*/ }
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
                             m_f_edit_right: true

@@ -139,7 +139,7 @@ Popup {
         }
         // Incomplete input may stand while typing; Enter on an empty field
         // and Escape put the stored address back.
-        TextInput {
+        LimitedTextInput {
             id: boxField
             objectName: "field"
             visible: box.m_static
@@ -148,7 +148,7 @@ Popup {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: box.m_caption !== "" ? 2 * ptSize : (box.height - height) / 2
             width: box.width - 12 * ptSize
-            maximumLength: 15
+            m_maxlength: 15
             validator: RegularExpressionValidator {
                 regularExpression: /^(([1-9]?[0-9]|1[0-9]{2}|2[0-4][0-9]|25[0-5])\.){3}([1-9]?[0-9]|1[0-9]{2}|2[0-4][0-9]|25[0-5])$/
             }

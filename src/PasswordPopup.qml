@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "ykqml"
 
 // Changes the device's administrator password. The field starts from the
 // stored password at every opening and closing; OK sends the text as it
@@ -52,14 +53,14 @@ Popup {
             width: 350 * ptSize
             height: 25 * ptSize
             color: "#F2F2F2"
-            TextInput {
+            LimitedTextInput {
                 id: field
                 objectName: "pwField"
                 anchors.fill: parent
                 anchors.leftMargin: 6 * ptSize
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
-                maximumLength: 20
+                m_maxlength: 20
                 inputMethodHints: Qt.ImhPreferUppercase
                 validator: RegularExpressionValidator {
                     regularExpression: /[a-z\d!#\$%&\(\)\*\+,-\.=;@\[\]\^_'`{}~]{1,20}/i

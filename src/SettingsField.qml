@@ -1,10 +1,11 @@
 import QtQuick 2.15
+import "ykqml"
 
 // Numeric field of the settings page. Its validator only limits characters,
 // so half-typed text still reaches enterOrReturn(), which decides what to
 // send; Escape puts the shown value back. While it has the focus the window's
 // focus catcher is armed, so the first click elsewhere only ends the edit.
-TextInput {
+LimitedTextInput {
     id: field
 
     property string m_bind_text: ""

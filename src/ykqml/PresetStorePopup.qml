@@ -18,7 +18,7 @@ PresetPopup {
         width: 358 * ptSize
         height: 28 * ptSize
         color: "#C1DDFF"
-        TextInput {
+        LimitedTextInput {
             id: storeNameField
             objectName: "storeNameField"
             anchors.fill: parent
@@ -27,7 +27,7 @@ PresetPopup {
             horizontalAlignment: TextInput.AlignHCenter
             verticalAlignment: TextInput.AlignVCenter
             clip: true
-            maximumLength: page.nameMaxLength
+            m_maxlength: page.nameMaxLength
             validator: RegularExpressionValidator { regularExpression: page.nameRule }
             font.family: "Noto Sans"
             font.bold: true

@@ -7,17 +7,15 @@ import QtQuick 2.15
 // text the validator still calls intermediate, which would leave it stranded.
 //
 // Only what the operator typed is ever committed: an edit without a keystroke
-// sends nothing, and the length limit bounds typing, never a value set from
-// code. TextInput's own maximumLength would cut a longer report, and the cut
-// text would then look like an edit, so it stays at its default.
-TextInput {
+// sends nothing, and the length limit (m_maxlength) bounds typing, never a
+// value set from code.
+LimitedTextInput {
     id: field
 
     property string m_bind_text: ""
     property bool m_f_kuuhaku_modoshi: true
     property bool m_f_empty: false
-    // The longest text the operator may type.
-    property int m_maxlength: 31
+    m_maxlength: 31
     // True once a keystroke changed the text in this edit.
     property bool m_f_typed: false
     // A commit needs the edit right at that moment: without it the held
@@ -29,8 +27,6 @@ TextInput {
     // Set once Enter or Escape has settled the edit, so the focus loss that
     // follows settles nothing a second time.
     property bool m_f_settled: false
-    // The text before the latest change: textEdited comes before textChanged.
-    property string m_prev_text: ""
 
     // Hooks for the users of the field.
     function completeText(t) { return t }
@@ -89,17 +85,7 @@ TextInput {
         hookTextChange()
     }
 
-    onTextChanged: m_prev_text = text
-
     onTextEdited: {
-        // A keystroke may not lengthen the text past the limit (a longer
-        // value from the model may still be shortened); what it inserted
-        // ends at the cursor.
-        var over = text.length - Math.max(m_maxlength, m_prev_text.length)
-        if (over > 0) {
-            remove(cursorPosition - over, cursorPosition)
-            return
-        }
         m_f_typed = true
         m_f_empty = text === ""
     }
