@@ -34,8 +34,10 @@ ComboBox {
     model: entries
     currentIndex: m_index
     padding: 0
+    // A pick is an edit: it needs the edit right at that moment.
     onActivated: {
-        picked(entries[index][1])
+        if (editAllowed())
+            picked(entries[index][1])
         currentIndex = Qt.binding(function () { return box.m_index })
     }
     // A new list (a rate change) puts the box on its first row; it belongs

@@ -11,7 +11,7 @@ Rectangle {
     color: "black"
 
     // Edit right: this application holds control, or nobody does.
-    readonly property bool priority: systemKH3P.id === systemKH3P.myId || systemKH3P.id === ""
+    readonly property bool priority: g_f_editRight
     // The audio-format lists stay locked a while after a choice.
     property bool invalidSet: false
     property bool hidePass: true
@@ -205,6 +205,7 @@ Rectangle {
                             font.bold: true
                             font.pixelSize: 15 * ptSize
                             m_bind_text: systemKH3P.danteName
+                            m_f_edit_right: true
                             function enterOrReturn() { systemKH3P.setDanteName(text) }
                         }
                         WakuTF { m_trg_visible: danteNameField }
@@ -240,10 +241,11 @@ Rectangle {
                                 anchors.fill: parent
                                 horizontalAlignment: TextInput.AlignHCenter
                                 enabled: priority
-                                maximumLength: 2
+                                m_maxlength: 2
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,2}/ }
                                 inputMethodHints: Qt.ImhDigitsOnly
                                 m_restore_on_blur: false
+                                m_f_edit_right: true
                                 m_bind_text: String(unitUpper)
                                 function enterOrReturn() {
                                     if (text === "") {
@@ -276,10 +278,11 @@ Rectangle {
                                 anchors.fill: parent
                                 horizontalAlignment: TextInput.AlignHCenter
                                 enabled: priority
-                                maximumLength: 2
+                                m_maxlength: 2
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,2}/ }
                                 inputMethodHints: Qt.ImhDigitsOnly
                                 m_restore_on_blur: false
+                                m_f_edit_right: true
                                 m_bind_text: String(unitLower)
                                 function enterOrReturn() {
                                     if (text === "") {
@@ -528,9 +531,10 @@ Rectangle {
                         anchors.fill: parent
                         anchors.leftMargin: 8 * ptSize
                         enabled: priority
-                        maximumLength: 5
+                        m_maxlength: 5
                         validator: RegularExpressionValidator { regularExpression: /[0-9]*\.?[0-9]*/ }
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        m_f_edit_right: true
                         m_bind_text: systemKH3P.minVolt + "V"
                         function enterOrReturn() {
                             var v = volt(text)
@@ -579,9 +583,10 @@ Rectangle {
                             anchors.fill: parent
                             anchors.leftMargin: 8 * ptSize
                             enabled: priority && systemKH3P.alertPermit
-                            maximumLength: 5
+                            m_maxlength: 5
                             validator: RegularExpressionValidator { regularExpression: /[0-9]*\.?[0-9]*/ }
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
+                            m_f_edit_right: true
                             m_bind_text: systemKH3P.alertVolt + "V"
                             function enterOrReturn() {
                                 var v = volt(text)
@@ -990,6 +995,7 @@ Rectangle {
         property int sequence: 0
         readonly property var messageList: ["Requesting...", "Control Acquired", "Control Denied"]
         m_message: messageList[sequence]
+        m_messageTop: 24
         m_buttons: PopupButton {
             objectName: "btn_CLOSE"
             m_text: "CLOSE"

@@ -275,7 +275,7 @@ Item {
                 font.weight: Font.Medium
                 font.pixelSize: 16 * ptSize
                 color: "black"
-                maximumLength: 31
+                m_maxlength: 31
                 m_bind_text: screen.channelValue(inputKH3P.anlginName, "")
                 m_f_kuuhaku_modoshi: true
 

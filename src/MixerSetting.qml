@@ -369,7 +369,7 @@ Item {
                 font.weight: Font.Medium
                 font.pixelSize: 16 * ptSize
                 color: "black"
-                maximumLength: 32767
+                m_maxlength: 32767
                 m_bind_text: screen.busValue(mixKH3P.mixName, "")
 
                 function enterOrReturn() { mixKH3P.setMixName(screen.n, text) }

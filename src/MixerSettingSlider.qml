@@ -163,7 +163,7 @@ Item {
         font.pixelSize: 13 * ptSize
         font.weight: Font.Medium
         color: "white"
-        maximumLength: 5
+        m_maxlength: 5
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         m_bind_text: root.known ? root.valueText(slider.value) : ""
         m_f_kuuhaku_modoshi: true

@@ -338,7 +338,7 @@ Item {
                 font.weight: Font.Medium
                 font.pixelSize: 16 * ptSize
                 color: "black"
-                maximumLength: 32767
+                m_maxlength: 32767
                 m_bind_text: screen.channelValue(outputKH3P.anlgoutName, "")
                 m_f_kuuhaku_modoshi: true
 
@@ -710,7 +710,7 @@ Item {
                     font.weight: Font.Medium
                     font.pixelSize: 14 * ptSize
                     color: "white"
-                    maximumLength: 3
+                    m_maxlength: 3
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     validator: RegularExpressionValidator {
                         regularExpression: /0|-[1-4][0-9]|-5[0-4]|-[1-9]/

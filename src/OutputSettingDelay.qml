@@ -105,7 +105,7 @@ Rectangle {
             font.weight: Font.Medium
             font.pixelSize: 25 * ptSize
             color: "white"
-            maximumLength: 6
+            m_maxlength: 6
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             validator: RegularExpressionValidator {
                 regularExpression: /([1-9]|[1-2]\d)?\d(\.([0-9][02468]?)?)?|300|300\.0|300\.00/

@@ -90,7 +90,7 @@ Rectangle {
             font.pixelSize: 13 * ptSize
             color: "white"
             clip: true
-            maximumLength: 6
+            m_maxlength: 6
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             validator: RegularExpressionValidator {
                 regularExpression: /([1-9]|[1-2]\d)?\d(\.([0-9][02468]?)?)?|(300\.00)?/

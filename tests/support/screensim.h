@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QUrl>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -69,6 +70,8 @@ public:
     // Files under the test's fresh HOME. writeFile() makes the parent
     // folders; listDir() gives the sorted entry names, [] when none.
     Q_INVOKABLE QString documentsPath() const;
+    // The local path a file URL names.
+    Q_INVOKABLE QString localPath(const QUrl& url) const { return url.toLocalFile(); }
     Q_INVOKABLE bool writeFile(const QString& path, const QString& text);
     Q_INVOKABLE bool removeFile(const QString& path);
     Q_INVOKABLE QStringList listDir(const QString& path) const;

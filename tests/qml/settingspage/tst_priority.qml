@@ -146,7 +146,9 @@ TestCase {
         compare(sim.items(), ["PRIORITY/ID:\"KELDRON ()\""])
         verify(popup.opened)
         compare(popup.sequence, data.sequence)
-        compare(UiWindow.item(testCase, popup.contentItem, "message").text, data.message)
+        var message = UiWindow.item(testCase, popup.contentItem, "message")
+        compare(message.text, data.message)
+        compare(message.y, 24 * win.ptSize)
         verify(!UiWindow.item(testCase, win, "afterRequestPopup").visible)
         if (data.virtual) {
             tryVerify(function () { return !popup.visible })
