@@ -152,7 +152,7 @@ void YkPresetList::receivedDataPreset(const QString& item)
         else if (second == PARAM_LOCK)
             m_slots.lock[n - 1] = value == PARAM_LOCK_ON;
         else
-            m_slots.cleared[n - 1] = value == QLatin1String("TRUE");
+            m_slots.cleared[n - 1] = m_slots.reportedFree[n - 1] = value == QLatin1String("TRUE");
     } else {
         qDebug() << "receivedDataPreset" << "未実装" << item;
     }
@@ -161,7 +161,7 @@ void YkPresetList::receivedDataPreset(const QString& item)
 int YkPresetList::get_cleared_preset_no() const
 {
     for (int i = 0; i < PRESET_COUNT; ++i) {
-        if (m_slots.cleared[i])
+        if (m_slots.cleared[i] && m_slots.reportedFree[i])
             return i + 1;
     }
     return 0;

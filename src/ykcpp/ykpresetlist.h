@@ -197,12 +197,14 @@ private:
         bool isKeepNetwork = false;
     };
     // The slots as the device reported them; a fresh record has every slot
-    // free.
+    // free. Only a slot the device itself reported free may receive a copy
+    // or an import: one whose answer was an error may hold a preset.
     struct Slots
     {
         Slots() { cleared.fill(true); }
         std::array<bool, PRESET_COUNT> lock{};
         std::array<bool, PRESET_COUNT> cleared;
+        std::array<bool, PRESET_COUNT> reportedFree{};
         std::array<QString, PRESET_COUNT> name;
     };
 
