@@ -2,7 +2,7 @@
 // login starts every model afresh, and an error answer is no value.
 #include "presetfolder.h"
 #include "propertysnapshot.h"
-#include "signallog.h"
+#include "combinedsignallog.h"
 
 #include "fakedevice.h"
 #include "login/ssdpreply.h"
@@ -63,23 +63,13 @@ public:
 };
 
 // Every signal of every model, "tag:signal", in firing order.
-class ModelSignals
+struct ModelSignals : CombinedSignalLog
 {
-public:
     explicit ModelSignals(const Models& models)
     {
-        for (const auto& m : models) {
-            auto log = std::make_unique<SignalLog>(m.second);
-            SignalLog* raw = log.get();
-            const QString tag = m.first;
-            raw->onHit = [this, raw, tag] { names << tag + u':' + raw->names.last(); };
-            m_logs.push_back(std::move(log));
-        }
+        for (const auto& m : models)
+            watch(m.second, m.first);
     }
-    QStringList names;
-
-private:
-    std::vector<std::unique_ptr<SignalLog>> m_logs;
 };
 
 // A hub that is nobody's: its notices are recorded, its client connects only
