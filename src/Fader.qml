@@ -39,13 +39,23 @@ Item {
     property bool m_f_settled: false
     property bool m_f_completed: false
 
+    // The last report that came while the fader was held; undefined when none.
+    property var m_heldReport: undefined
+
     // A value reported by the device: shown by the same rules as set_dB, never
-    // announced. An empty or error report changes nothing.
+    // announced. An empty or error report changes nothing. While the fader is
+    // held the report waits and is shown when it is let go, so no fader stays
+    // at a level the device no longer holds.
     function showReported(value) {
         if (value === undefined || value === null)
             return
         if (typeof value === "string" && (value === "" || value.toUpperCase().startsWith("ERR")))
             return
+        if (faderPressed) {
+            m_heldReport = value
+            return
+        }
+        m_heldReport = undefined
         m_f_report = true
         showValue(value)
         m_f_report = false
@@ -109,6 +119,14 @@ Item {
         marks.clear()
         for (var i = 0; i < Taper.travels.length; ++i)
             marks.append({ "travel": Taper.travels[i], "thin": Taper.dBs[i] !== 0 })
+    }
+
+    onFaderPressedChanged: {
+        if (faderPressed || m_heldReport === undefined)
+            return
+        var held = m_heldReport
+        m_heldReport = undefined
+        showReported(held)
     }
 
     onSet_dBChanged: {

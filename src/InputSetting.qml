@@ -109,7 +109,7 @@ Item {
     Connections {
         target: inputKH3P
         function onAnlginFaderChanged(i) {
-            if (i === screen.n && !fader.faderPressed)
+            if (i === screen.n)
                 fader.showReported(inputKH3P.anlginFader[screen.n])
         }
     }

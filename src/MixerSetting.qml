@@ -134,7 +134,7 @@ Item {
     Connections {
         target: mixKH3P
         function onMixFaderChanged(i) {
-            if (i === screen.n && !fader.faderPressed)
+            if (i === screen.n)
                 fader.showReported(screen.busValue(mixKH3P.mixFader, ""))
         }
         function onMixAncTimeChanged() { timeSlider.followUnlessHeld() }

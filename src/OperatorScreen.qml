@@ -205,12 +205,16 @@ Rectangle {
         }
 
         // A password another area holds is refused with an unchanged list:
-        // the field shows the area's own one again.
+        // the field shows the area's own one again. A read-back shows the
+        // device's value again, also when it did not change.
         Connections {
             target: extKH3P
+            function onAreaNameChanged() { nameField.rebind() }
             function onAreaPasswordChanged() {
                 if (passwordField.m_f_sending)
                     passwordField.text = extKH3P.areaPassword[page.currentArea]
+                else
+                    passwordField.rebind()
             }
         }
 

@@ -148,7 +148,7 @@ Item {
     Connections {
         target: outputKH3P
         function onAnlgoutFaderChanged(i) {
-            if (i === screen.n && !fader.faderPressed)
+            if (i === screen.n)
                 fader.showReported(outputKH3P.anlgoutFader[screen.n])
         }
         function onAnlgoutLimiterThresholdChanged() {

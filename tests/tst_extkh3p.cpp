@@ -89,8 +89,12 @@ void TestExtKH3P::parse_data()
     const QString name = QStringLiteral("1/NAME:\"Foyer\"");
 
     row("name", {}, name, "areaName", 0, "Foyer", {"areaNameChanged"});
-    row("name again is silent", {name}, name, "areaName", 0, "Foyer", {});
+    // A read-back is announced even unchanged: a field left showing an edit
+    // the device did not take shows the name again.
+    row("name again is announced", {name}, name, "areaName", 0, "Foyer", {"areaNameChanged"});
     row("password", {}, "4/PASSWORD:\"pw\"", "areaPassword", 3, "pw", {"areaPasswordChanged"});
+    row("password again is announced", {"4/PASSWORD:\"pw\""}, "4/PASSWORD:\"pw\"", "areaPassword", 3, "pw",
+        {"areaPasswordChanged"});
     row("volume slot", {}, "3/VOLUME2:ANLGIN1", "areaVolume", 9, "ANLGIN1", {"areaVolumeChanged"});
     row("volume unchanged is silent", {}, "3/volume2:OFF", "areaVolume", 9, "OFF", {});
     row("source slot", {}, "4/SRCSELECT/SRC8:MIX1", "areaSrcSelectSrc", 31, "MIX1", {"areaSrcSelectSrcChanged"});
@@ -160,20 +164,23 @@ void TestExtKH3P::setters_data()
     row("volume with CR LF", {}, [](ExtKH3P& m) { m.setAreaVolume(0, 0, "MIX1\r\nSET X:1"); }, none,
         "setAreaVolume");
 
-    // Names and passwords: quotes and control characters out, cut to 96 bytes.
-    row("name", {}, [](ExtKH3P& m) { m.setAreaName(1, "Bar \"2\""); }, {"SET AREA/2/NAME:\"Bar 2\""});
+    // Names and passwords: quotes and control characters out, cut to 96
+    // bytes; each is read back, so what the device kept is shown.
+    row("name", {}, [](ExtKH3P& m) { m.setAreaName(1, "Bar \"2\""); },
+        {"SET AREA/2/NAME:\"Bar 2\"", "GET AREA/2/NAME"});
     row("name of 40 three-byte characters", {}, [euro40](ExtKH3P& m) { m.setAreaName(0, euro40); },
-        {"SET AREA/1/NAME:\"" + euro40.left(32) + "\""});
+        {"SET AREA/1/NAME:\"" + euro40.left(32) + "\"", "GET AREA/1/NAME"});
     row("name of 95 letters and a three-byte character", {},
         [](ExtKH3P& m) { m.setAreaName(0, QString(95, 'a') + QChar(0x20AC)); },
-        {"SET AREA/1/NAME:\"" + QString(95, 'a') + "\""});
+        {"SET AREA/1/NAME:\"" + QString(95, 'a') + "\"", "GET AREA/1/NAME"});
     row("name with CR LF", {}, [](ExtKH3P& m) { m.setAreaName(0, "a\r\nSET X:1"); },
-        {"SET AREA/1/NAME:\"aSET X:1\""});
-    row("name index unchecked", {}, [](ExtKH3P& m) { m.setAreaName(INT_MAX, "a"); },
+        {"SET AREA/1/NAME:\"aSET X:1\"", "GET AREA/1/NAME"});
+    row("name index unchecked, no area read back", {}, [](ExtKH3P& m) { m.setAreaName(INT_MAX, "a"); },
         {"SET AREA/2147483648/NAME:\"a\""});
-    row("password", {}, [](ExtKH3P& m) { m.setAreaPassword(1, "new\"pw"); }, {"SET AREA/2/PASSWORD:\"newpw\""});
+    row("password", {}, [](ExtKH3P& m) { m.setAreaPassword(1, "new\"pw"); },
+        {"SET AREA/2/PASSWORD:\"newpw\"", "GET AREA/2/PASSWORD"});
     row("password with LF", {}, [](ExtKH3P& m) { m.setAreaPassword(0, "pw\nSET X:1"); },
-        {"SET AREA/1/PASSWORD:\"pwSET X:1\""});
+        {"SET AREA/1/PASSWORD:\"pwSET X:1\"", "GET AREA/1/PASSWORD"});
     row("own password does nothing", {"2/PASSWORD:\"b\""}, [](ExtKH3P& m) { m.setAreaPassword(1, "b"); }, none);
     row("password area 7", {}, [](ExtKH3P& m) { m.setAreaPassword(7, "x"); }, none, "out of range");
 
@@ -209,7 +216,7 @@ void TestExtKH3P::refusedPasswordOnlySignals()
 
     // The comparison takes the text as given: with a quote it is another word.
     b.model.setAreaPassword(1, "\"shared\"");
-    QCOMPARE(b.rec.take(), QStringList{"SET AREA/2/PASSWORD:\"shared\""});
+    QCOMPARE(b.rec.take(), (QStringList{"SET AREA/2/PASSWORD:\"shared\"", "GET AREA/2/PASSWORD"}));
     QCOMPARE(b.log.names, QStringList());
 }
 

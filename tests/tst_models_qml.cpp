@@ -127,7 +127,7 @@ void TestModelsQml::screensCallAndFollow()
     call("pressButtons");
     QCOMPARE(m_rec->take(), (QStringList{"SET ANLGOUT/3/FADER:-10.0", "SET ANLGOUT/1/MUTE:ON ANLGOUT/3/MUTE:ON",
                                          "SET GPI/LED/1/MUTE/OUT16:ON", "SET AREA/2/PASSWORD:\"x\"",
-                                         "SET AREA/1/VOLUME3:ANLGIN1"}));
+                                         "GET AREA/2/PASSWORD", "SET AREA/1/VOLUME3:ANLGIN1"}));
     QCOMPARE(m_screen->property("faderIndex").toInt(), -1); // nothing reported yet
 
     m_output->receivedDataAnlgout("3/FADER:-10.0");

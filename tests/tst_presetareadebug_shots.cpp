@@ -1,6 +1,7 @@
 #include "mixerjourney.h"
 #include "presetfolder.h"
 #include "uiresources.h"
+#include "ykcpp/ykpresetlist.h"
 
 #include <QtTest>
 
@@ -11,8 +12,8 @@ constexpr int kExportedFiles = 12;
 
 } // namespace
 
-// Pictures of the PRESET page with two of its pop-ups and the IMPORT FILE
-// screen, the DBG page and the ZEPHLINK page after a real start-up, for a
+// Pictures of the PRESET page with two of its pop-ups, both ends of a
+// recall and the IMPORT FILE screen, the DBG page and the ZEPHLINK page after a real start-up, for a
 // person to look at; each is checked for its size and for holding more
 // than one colour.
 class TestPresetAreaDebugShots : public QObject
@@ -24,6 +25,8 @@ private slots:
     void presetPage();
     void presetPopups_data();
     void presetPopups();
+    void recallOutcome_data();
+    void recallOutcome();
     void importScreen();
     void debugPage();
     void areaPage();
@@ -100,6 +103,49 @@ void TestPresetAreaDebugShots::presetPopups()
     verifyShot(*m_ui, QStringLiteral("preset_%1.png").arg(popup.toLower()));
     QMetaObject::invokeMethod(shown, "close");
     QTRY_VERIFY(!shown->property("visible").toBool());
+}
+
+void TestPresetAreaDebugShots::recallOutcome_data()
+{
+    QTest::addColumn<bool>("lost");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("completed") << false << "Recall Completed";
+    QTest::newRow("failed") << true << "Recall Failed";
+}
+
+// The virtual device answers the recall; for the failed picture the list
+// loses it as it is sent, as when the connection ends before the answer.
+void TestPresetAreaDebugShots::recallOutcome()
+{
+    QFETCH(bool, lost);
+    QFETCH(QString, title);
+    QVERIFY(m_ui->waitReady(kReadyWaitMs));
+    QQuickItem* page = m_ui->item(QStringLiteral("page_PRESET"));
+    QVERIFY(page);
+    auto* presets = qobject_cast<YkPresetList*>(m_ui->model("presetyk"));
+    QVERIFY(presets);
+    QVERIFY(uiwalk::click(uiwalk::item(uiwalk::item(page, QStringLiteral("slotRow0")), QStringLiteral("recallButton"))));
+    QObject* ask = uiwalk::find(page, QStringLiteral("recallPopup"));
+    QVERIFY(ask);
+    QTRY_VERIFY(ask->property("opened").toBool());
+    QMetaObject::Connection loser;
+    if (lost) {
+        loser = QObject::connect(presets, &YkPresetList::recallChanged, presets, [presets] {
+            if (presets->recallPending())
+                presets->recallLost();
+        });
+    }
+    auto* askContent = ask->property("contentItem").value<QQuickItem*>();
+    QVERIFY(uiwalk::click(uiwalk::item(askContent, QStringLiteral("recallConfirmButton"))));
+    QObject::disconnect(loser);
+    QObject* after = uiwalk::find(page, QStringLiteral("afterRecallPopup"));
+    QVERIFY(after);
+    QTRY_VERIFY(after->property("opened").toBool());
+    QCOMPARE(after->property("m_title").toString(), title);
+    QTRY_VERIFY(m_ui->isReady());
+    verifyShot(*m_ui, QStringLiteral("preset_recall_%1.png").arg(QTest::currentDataTag()));
+    QMetaObject::invokeMethod(after, "close");
+    QTRY_VERIFY(!after->property("visible").toBool());
 }
 
 void TestPresetAreaDebugShots::importScreen()

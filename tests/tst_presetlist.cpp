@@ -1,7 +1,10 @@
 #include "testenv.h"
 #include "commandrecorder.h"
 #include "debugcapture.h"
+#include "fakedevice.h"
+#include "models/communication.h"
 #include "notices.h"
+#include "timing.h"
 #include "ykcpp/exportedfile.h"
 #include "ykcpp/rootcontext.h"
 #include "ykcpp/ykpresetlist.h"
@@ -123,6 +126,9 @@ private slots:
     void strayExportNoticeIgnored();
     void importNaming_data();
     void importNaming();
+    void recallOutcome_data();
+    void recallOutcome();
+    void recallWithoutLineFails();
 
 private:
     void usePresets(const QStringList& items, bool rows = true);
@@ -270,7 +276,7 @@ void TestPresetList::operations_data()
             << Call([](YkPresetList& l) { l.setCurrentName("x\"y\r\n" + QString(100, 'z')); }) << true
             << QStringList{"SET PRESET/NAME:\"xy" + QString(100, 'z') + "\""};
     QTest::newRow("load used") << Call([](YkPresetList& l) { l.load(1); }) << true
-                               << QStringList{busy, "SET PRESET/LOAD:1", "GET CID:PRESETGET"};
+                               << QStringList{busy, "SET PRESET/LOAD:1 CID:PRESETLOAD", "GET CID:PRESETGET"};
     QTest::newRow("load free") << Call([](YkPresetList& l) { l.load(5); }) << true << QStringList{};
     QTest::newRow("lock") << Call([](YkPresetList& l) { l.lock(1, true); }) << true
                           << QStringList{"GET APPINTERNAL/SHOWBUSY:PRESETLOCK", "SET PRESET/1/LOCK:ON",
@@ -675,6 +681,79 @@ void TestPresetList::importNaming()
     const QString file = arg.mid(arg.indexOf(":NAME:") + 6);
     QCOMPARE(rec->callback().notices(), (QList<RecordingCallback::Notice>{
                                                 {YKNOTICE_CB_UIMESSAGE, "Imported : " + file + "\n\nas: " + name}}));
+}
+
+// A recall is completed by the device's answer to its own line only; a
+// connection that ends, or a reply guard that runs out, first fails it, and
+// an answer after that completes nothing.
+void TestPresetList::recallOutcome_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("completed");
+    QTest::newRow("answered") << "answer" << true;
+    QTest::newRow("connection ended first") << "disconnect" << false;
+    QTest::newRow("no answer within the guard") << "silence" << false;
+}
+
+void TestPresetList::recallOutcome()
+{
+    QFETCH(QString, ending);
+    QFETCH(bool, completed);
+    const int tick = timing::guardTickMs;
+    timing::guardTickMs = 20;
+    const auto restore = qScopeGuard([tick] { timing::guardTickMs = tick; });
+
+    FakeDevice dev;
+    QVERIFY(dev.listen());
+    const QString line = QStringLiteral("SET PRESET/LOAD:3 CID:PRESETLOAD");
+    if (ending != "answer") {
+        dev.setResponder([line](const QString& received) -> std::optional<QByteArray> {
+            if (received == line)
+                return QByteArray();
+            return std::nullopt;
+        });
+    }
+    Communication hub;
+    hub.bindModels();
+    hub.loginRequest(dev.addressText(), QString());
+    QTRY_VERIFY(dev.lines().contains("GET CID:INITED"));
+    QTRY_VERIFY(!hub.protocol().isWaitingReply());
+
+    YkPresetList& recalls = hub.presetList();
+    recalls.receivedDataPreset("3/CLEARED:FALSE");
+    QSignalSpy changed(&recalls, &YkPresetList::recallChanged);
+    recalls.load(3);
+    QVERIFY(recalls.recallPending());
+    QVERIFY(!recalls.recallCompleted());
+    QTRY_VERIFY(dev.lines().contains(line));
+    if (ending == "disconnect")
+        dev.disconnectClient();
+    QTRY_VERIFY_WITH_TIMEOUT(!recalls.recallPending(), 10000);
+    QCOMPARE(recalls.recallCompleted(), completed);
+    QCOMPARE(changed.count(), 2);
+
+    // A late answer after the recall ended completes nothing.
+    hub.recievedData(QStringLiteral("CID:PRESETLOAD"));
+    QCOMPARE(recalls.recallCompleted(), completed);
+    QCOMPARE(changed.count(), 2);
+}
+
+void TestPresetList::recallWithoutLineFails()
+{
+    usePresets(used(1, "A"));
+    QSignalSpy changed(list.get(), &YkPresetList::recallChanged);
+    list->load(5); // a free slot: nothing is sent
+    QCOMPARE(rec->commands(), QStringList{});
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!list->recallPending());
+    QVERIFY(!list->recallCompleted());
+
+    YkPresetList unbound;
+    unbound.receivedDataPreset("1/CLEARED:FALSE");
+    QSignalSpy unboundChanged(&unbound, &YkPresetList::recallChanged);
+    unbound.load(1);
+    QCOMPARE(unboundChanged.count(), 1);
+    QVERIFY(!unbound.recallPending());
 }
 
 QTEST_MAIN(TestPresetList)

@@ -239,6 +239,8 @@ void Communication::marker(const QString& str)
         m_ykPresetList.presetDataToUI();
         notify(YKNOTICE_CB_UIHIDEBUSY, name);
         notify(YKNOTICE_CB_PRESETGETCOMPLETED, QString());
+    } else if (name == YkPresetList::RECALL_TAG) {
+        m_ykPresetList.recallAnswered();
     } else if (name == QLatin1String("PRESETGETFORIMPORT")) {
         notify(YKNOTICE_CB_UIHIDEBUSY, name);
         requestImportPreset2();
@@ -408,6 +410,9 @@ void Communication::tick()
 
 void Communication::inform(QString msg, QString data)
 {
+    // A time-out or error ends the connection: no answer comes after it.
+    if (msg == YKNOTICE_CB_TCPTIMEOUT || msg == YKNOTICE_CB_TCPERROR || msg == YKNOTICE_CB_TCPDISCONNECTED)
+        m_ykPresetList.recallLost();
     if (msg == YKNOTICE_CB_TCPDISCONNECTED) {
         m_ykPresetList.clearPresetDataToUI();
         m_ykPresetList.connectionLost();

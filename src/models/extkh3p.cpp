@@ -91,11 +91,11 @@ void ExtKH3P::receivedDataArea(const QString& s)
     const QString v = reply::valueText(item).toString();
 
     if (hasKey(s1, Area::PARAM_NAME)) {
-        if (storeChanged(r.name, reply::nameValue(item)))
-            emit areaNameChanged();
+        r.name = reply::nameValue(item);
+        emit areaNameChanged();
     } else if (hasKey(s1, Area::PARAM_PASSWORD)) {
-        if (storeChanged(r.password, reply::nameValue(item)))
-            emit areaPasswordChanged();
+        r.password = reply::nameValue(item);
+        emit areaPasswordChanged();
     } else if (hasKey(s1, Area::PARAM_VOLUME)) {
         const int slot = slotAfter(s1, Area::PARAM_VOLUME, Area::VOLUME_COUNT);
         if (slot < 0)
@@ -179,6 +179,12 @@ void ExtKH3P::sendArea(qint64 n, const QString& key, const QString& value) const
     sendSet(command::item(Area::PARAM, n, key, value));
 }
 
+void ExtKH3P::readBack(qint64 n, const QString& key) const
+{
+    if (n >= 0 && n < AREA_COUNT)
+        sendGet(command::path(command::channelPrefix(Area::PARAM, n), key));
+}
+
 const Area* ExtKH3P::area(const char* caller, qint64 n) const
 {
     if (n < 0 || n >= AREA_COUNT) {
@@ -191,6 +197,7 @@ const Area* ExtKH3P::area(const char* caller, qint64 n) const
 void ExtKH3P::setAreaName(int n, const QString& s)
 {
     sendArea(n, Area::PARAM_NAME, command::quotedName(s));
+    readBack(n, Area::PARAM_NAME);
 }
 
 void ExtKH3P::setAreaPassword(uint n, const QString& s)
@@ -207,6 +214,7 @@ void ExtKH3P::setAreaPassword(uint n, const QString& s)
         }
     }
     sendArea(n, Area::PARAM_PASSWORD, command::quotedName(s));
+    readBack(n, Area::PARAM_PASSWORD);
 }
 
 template <std::size_t N>

@@ -13,8 +13,10 @@ class MixerProtocol;
 
 // Mirror of the four operator areas: name, password, source-select target
 // with its volume visibility, 8 source slots and 4 volume slots each. It
-// stores and signals only what changed, and only from the device's reports;
-// the invokables only hand texts to the protocol client. Area and slot
+// stores only from the device's reports and signals what changed; a name or
+// password report is signalled even when unchanged, so that a field still
+// showing an edit the device did not take shows the device's value again.
+// The invokables only hand texts to the protocol client. Area and slot
 // indices from the screens are 0-based; the device counts from 1.
 class ExtKH3P : public QObject
 {
@@ -49,6 +51,7 @@ public:
     QList<QString> areaSrcSelectSrc() const;
     QList<bool> areaSrcSelectVolume() const;
 
+    // The name and password setters read the value back after setting it.
     Q_INVOKABLE void setAreaName(int n, const QString& s);
     // Refuses (signal only) a password another area already holds.
     Q_INVOKABLE void setAreaPassword(uint n, const QString& s);
@@ -73,6 +76,8 @@ private:
     void sendGet(const QString& text) const;
     // AREA/<n + 1>/<key>:<value>; the number is computed in 64 bits.
     void sendArea(qint64 n, const QString& key, const QString& value) const;
+    // GET AREA/<n + 1>/<key> for one of the four areas; nothing otherwise.
+    void readBack(qint64 n, const QString& key) const;
     // The area of a caller's index, or null with a debug line.
     const Area* area(const char* caller, qint64 n) const;
     // Sets one slot of an area and clears its other slots holding s.

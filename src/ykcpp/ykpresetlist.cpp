@@ -330,13 +330,42 @@ void YkPresetList::setCurrentName(QString name)
 
 void YkPresetList::load(int target_no)
 {
-    if (!checkSlot("load", target_no) || m_cleared[target_no - 1])
+    if (!checkSlot("load", target_no) || m_cleared[target_no - 1] || !m_link.isBound()) {
+        // Nothing went out: a recall the screen waits for ends here.
+        m_recallCompleted = false;
+        emit recallChanged();
         return;
+    }
     m_link.get(showBusyPresetGet);
-    m_link.set(QStringLiteral("%1/%2:%3").arg(PARAM, PARAM_LOAD).arg(target_no));
+    ++m_recallsWaiting;
+    m_recallCompleted = false;
+    // Tagged, so that its own answer, not any later one, completes it.
+    m_link.set(QStringLiteral("%1/%2:%3 CID:%4").arg(PARAM, PARAM_LOAD).arg(target_no).arg(RECALL_TAG));
     m_compare = true;
     emit compareChanged();
+    emit recallChanged();
     m_link.get(markerPresetGet);
+}
+
+void YkPresetList::recallAnswered()
+{
+    if (m_recallsWaiting == 0) {
+        qDebug() << "recallAnswered" << "no recall waiting";
+        return;
+    }
+    if (--m_recallsWaiting > 0)
+        return;
+    m_recallCompleted = true;
+    emit recallChanged();
+}
+
+void YkPresetList::recallLost()
+{
+    if (m_recallsWaiting == 0)
+        return;
+    m_recallsWaiting = 0;
+    m_recallCompleted = false;
+    emit recallChanged();
 }
 
 void YkPresetList::lock(int target_no, bool f_lock)

@@ -17,7 +17,8 @@ class YkPresetNode;
 // from the device's PRESET items (and the reset before a list read); the rows
 // for the preset page are rebuilt from them when a list read ends. Operations
 // only queue commands, except load, which marks the settings as equal to the
-// preset at once. Also runs the export batch and names an imported slot.
+// preset at once and waits for the device to answer its line. Also runs the
+// export batch and names an imported slot.
 class YkPresetList : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,10 @@ class YkPresetList : public QObject
     Q_PROPERTY(bool isKeepNetwork READ isKeepNetwork NOTIFY isKeepNetworkChanged)
     Q_PROPERTY(QList<QObject*> sorted_list READ sortedList NOTIFY sorted_listChanged)
     Q_PROPERTY(bool isSorted READ isSorted NOTIFY isSortedChanged)
+    // The last recall: waiting for the device's answer to its line, and
+    // whether that answer came (false too when the recall was lost).
+    Q_PROPERTY(bool recallPending READ recallPending NOTIFY recallChanged)
+    Q_PROPERTY(bool recallCompleted READ recallCompleted NOTIFY recallChanged)
 
 public:
     static inline const QString PARAM = QStringLiteral("PRESET");
@@ -52,6 +57,8 @@ public:
     static inline const QString PARAM_KEEP_NAME = QStringLiteral("KEEP_NAME");
     static inline const QString PARAM_KEEP_NETWORK = QStringLiteral("KEEP_NETWORK");
     static inline const QString PARAM_KEEP_ALL = QStringLiteral("KEEP_ALL");
+    // The tag the recall line carries; the device echoes it in its answer.
+    static inline const QString RECALL_TAG = QStringLiteral("PRESETLOAD");
 
     static constexpr int PRESET_COUNT = 10;
 
@@ -103,6 +110,11 @@ public:
     void connectionLost();
     // "NO:<n>:NAME:<file name>"; the file name may hold ":".
     void completedImportFromFile(QString arg);
+    // The device answered a recall line (its tag came back).
+    void recallAnswered();
+    // The connection ended or timed out: a recall still waiting never
+    // gets its answer.
+    void recallLost();
 
     // The name to send for slot n: quotes and control characters removed,
     // cut to the device's 96 bytes, numbered with "_k" while another used
@@ -118,6 +130,8 @@ public:
     bool isKeepNetwork() const { return m_isKeepNetwork; }
     QList<QObject*> sortedList() const;
     bool isSorted() const { return m_isSorted; }
+    bool recallPending() const { return m_recallsWaiting > 0; }
+    bool recallCompleted() const { return m_recallCompleted; }
 
     // Slot n (1..10) as last reported; out of range reads as a free slot.
     QString slotName(int n) const;
@@ -141,6 +155,7 @@ signals:
     void presetListCompleted();
     void sorted_listChanged();
     void isSortedChanged();
+    void recallChanged();
 
 private:
     static bool inRange(int n) { return n >= 1 && n <= PRESET_COUNT; }
@@ -189,4 +204,7 @@ private:
     bool m_exportRunning = false;
     QList<YkPresetNode*> m_sortedList;
     bool m_isSorted = false;
+    // Recall lines sent and not yet answered.
+    int m_recallsWaiting = 0;
+    bool m_recallCompleted = false;
 };

@@ -65,11 +65,11 @@ Rectangle {
     Connections {
         target: inputKH3P
         function onAnlginFaderChanged(i) {
-            if (i === strip.m && !strip.aes && !fader.faderPressed)
+            if (i === strip.m && !strip.aes)
                 fader.showReported(inputKH3P.anlginFader[strip.m])
         }
         function onAesinFaderChanged(arg_index) {
-            if (arg_index === strip.m && strip.aes && !fader.faderPressed)
+            if (arg_index === strip.m && strip.aes)
                 fader.showReported(inputKH3P.aesinFader[strip.m])
         }
     }

@@ -98,7 +98,7 @@ Item {
     Connections {
         target: mixKH3P
         function onMixFaderChanged(i) {
-            if (i === master.currentMix && !busFader.faderPressed)
+            if (i === master.currentMix)
                 master.loadFader()
         }
         function onMixDuckingSrcChanged() { master.sourceChanged("duck") }

@@ -70,7 +70,7 @@ Item {
 
     // The model's change signal of this strip's own send, for bus arg.
     function reportedFader(k, arg) {
-        if (k === tableIndex && arg === currentMix && !fader.faderPressed)
+        if (k === tableIndex && arg === currentMix)
             loadFader()
     }
 

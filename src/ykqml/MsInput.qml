@@ -116,14 +116,16 @@ Rectangle {
 
     // The leader's last value moves the group once more before the press
     // ends: a typed entry is committed as its field lets go of the focus.
+    // The group is let go first: a fader let go shows a report it held back,
+    // which must move no other fader.
     function shuttleReleased(k, holder) {
         if (k === federGroupMaster)
             follow(k, holder, true)
+        federGroupMaster = -1
         for (var i = 0; i < stripRepeater.count; ++i)
             stripRepeater.itemAt(i).faderPressed = false
         if (inputSettingLoader.status === Loader.Ready)
             inputSettingLoader.item.faderPressed = false
-        federGroupMaster = -1
     }
 
     // The leader moved (or its typed entry was settled): every other grouped

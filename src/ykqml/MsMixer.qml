@@ -106,12 +106,14 @@ Rectangle {
 
     // The leader's last value moves the group once more before the press
     // ends: a typed entry is committed as its field lets go of the focus.
+    // The group is let go first: a fader let go shows a report it held back,
+    // which must move no other fader.
     function shuttleReleased(i) {
         if (i === federGroupMaster)
             follow(i, true)
+        federGroupMaster = -1
         for (var j = 0; j < stripRepeater.count; ++j)
             stripRepeater.itemAt(j).faderPressed = false
-        federGroupMaster = -1
     }
 
     // The leader moved (or its typed entry was settled): every other member

@@ -204,13 +204,36 @@ Rectangle {
 
     // ---- recall timing -----------------------------------------------
 
+    // The outcome is shown once the device has answered the recall, or the
+    // connection ended without an answer; never before the open delay.
+    property bool recallShowDue: false
+
+    function showRecallOutcome() {
+        recallShowDue = false
+        var done = presetyk.recallCompleted
+        afterRecallPopup.m_title = done ? "Recall Completed" : "Recall Failed"
+        afterRecallPopup.m_mark = done ? "" : "caution"
+        afterRecallPopup.open()
+        afterRecallTimer2.start()
+    }
+
+    Connections {
+        target: presetyk
+        function onRecallChanged() {
+            if (page.recallShowDue && !presetyk.recallPending)
+                page.showRecallOutcome()
+        }
+    }
+
     Timer {
         id: afterRecallTimer
         objectName: "afterRecallTimer"
         interval: timing.recallOpenMs
         onTriggered: {
-            afterRecallPopup.open()
-            afterRecallTimer2.start()
+            if (presetyk.recallPending)
+                page.recallShowDue = true
+            else
+                page.showRecallOutcome()
         }
     }
 
@@ -239,6 +262,7 @@ Rectangle {
         objectName: "recallPopup"
         onRecalled: {
             afterRecallPopup.m_name = recallPopup.m_name
+            page.recallShowDue = false
             afterRecallTimer2.stop()
             afterRecallTimer.restart()
         }
@@ -247,7 +271,6 @@ Rectangle {
     PresetPopup {
         id: afterRecallPopup
         objectName: "afterRecallPopup"
-        m_title: "Recall Completed"
         m_mark: ""
         m_showName: true
         onClosed: afterRecallTimer2.stop()

@@ -64,11 +64,11 @@ Rectangle {
     Connections {
         target: outputKH3P
         function onAnlgoutFaderChanged(i) {
-            if (i === strip.m && !strip.aes && !fader.faderPressed)
+            if (i === strip.m && !strip.aes)
                 fader.showReported(outputKH3P.anlgoutFader[strip.m])
         }
         function onAesoutFaderChanged(arg_index) {
-            if (arg_index === strip.m && strip.aes && !fader.faderPressed)
+            if (arg_index === strip.m && strip.aes)
                 fader.showReported(outputKH3P.aesoutFader[strip.m])
         }
     }

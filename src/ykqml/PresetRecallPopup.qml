@@ -1,7 +1,7 @@
 import QtQuick 2.15
 
 // RECALL? for one slot, with the two things a recall may keep. The page
-// shows "Recall Completed" after it.
+// shows how the recall ended after it.
 PresetPopup {
     id: recallPopup
     property int m_no: 0

@@ -23,6 +23,17 @@ Item {
 
     function restoreName() { nameField.text = nameField.m_bind_text }
 
+    // Every list read shows a used slot's name again: a rename the device
+    // did not take reads back unchanged. An empty slot keeps a name typed
+    // for STORE.
+    Connections {
+        target: presetyk
+        function onPresetListCompleted() {
+            if (row.used)
+                nameField.rebind()
+        }
+    }
+
     Rectangle {
         y: 38 * ptSize
         width: parent.width

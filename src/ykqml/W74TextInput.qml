@@ -43,6 +43,14 @@ TextInput {
             enterOrReturn()
     }
 
+    // The model read its value back. It may equal the held one, which moves
+    // no binding; an edit the device did not take must not stay shown, so it
+    // is announced as a change unless the operator is editing.
+    function rebind() {
+        if (!activeFocus)
+            m_bind_textChanged()
+    }
+
     function endEdit(restore) {
         if (restore)
             text = m_bind_text

@@ -59,6 +59,11 @@ void ScreenSim::notice(const QString& act, const QString& data)
     m_udpyk->emitToUiInform(act, data);
 }
 
+void ScreenSim::clientNotice(const QString& act, const QString& data)
+{
+    hub().inform(act, data);
+}
+
 void ScreenSim::node(const QVariant& json)
 {
     if (json.type() == QVariant::String) {

@@ -36,6 +36,9 @@ public:
     // Notices and device-list messages as discovery raises them; node()
     // takes a JSON text or an object.
     Q_INVOKABLE void notice(const QString& act, const QString& data);
+    // A notice of the hub's own protocol client ("YKNOTICE_CB_TCPDISCONNECTED"),
+    // handed to the hub as the client hands it over.
+    Q_INVOKABLE void clientNotice(const QString& act, const QString& data);
     Q_INVOKABLE void node(const QVariant& json);
     // The selected device reports its name and rate and is set up for that
     // model; its initial reads are forgotten.

@@ -264,6 +264,33 @@ TestCase {
         }
     }
 
+    // A report that comes while the fader is held waits for the release,
+    // where the last one is shown; an error report keeps the one before.
+    // Nothing reported is announced.
+    function test_reportHeldUntilRelease_data() {
+        return [
+            { tag: "one", reports: ["-30.0"], shown: "-30.0" },
+            { tag: "the last", reports: ["-30.0", "-12.0"], shown: "-12.0" },
+            { tag: "error keeps the last", reports: ["-30.0", "ERR1", ""], shown: "-30.0" },
+            { tag: "none", reports: [], shown: "-5.0" },
+        ]
+    }
+
+    function test_reportHeldUntilRelease(data) {
+        start("-10.0")
+        fader.faderPressed = true
+        fader.set_dB = -5
+        for (var i = 0; i < data.reports.length; ++i)
+            fader.showReported(data.reports[i])
+        compare(fader.text_dB, "-5.0")
+        fader.faderPressed = false
+        compare(fader.text_dB, data.shown)
+        compare(host.announced, ["-5.0"])
+        fader.faderPressed = true
+        fader.faderPressed = false
+        compare(fader.text_dB, data.shown)
+    }
+
     // A value set while the operator types replaces the edit: the typed text
     // is never announced.
     function test_valueWhileEditing_data() {

@@ -224,7 +224,7 @@ TestCase {
         compare(sim.items(), [])
     }
 
-    function test_faderHeldIgnoresReports() {
+    function test_faderHeldShowsReportOnRelease() {
         var fader = part("fader")
         var knob = UiWindow.item(testCase, fader, "knob")
         mousePress(knob)
@@ -233,6 +233,7 @@ TestCase {
         compare(faderText(), "-10.0")
         mouseRelease(knob)
         verify(!fader.faderPressed)
+        compare(faderText(), "-30.0")
         compare(sim.items(), [])
     }
 

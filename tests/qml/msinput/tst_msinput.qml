@@ -326,17 +326,22 @@ TestCase {
         compare(page.federGroupMaster, 0)
         mouseMove(knob, knob.width / 2, knob.height / 2 - 20 * win.ptSize)
         mouseMove(knob, knob.width / 2, knob.height / 2 - 40 * win.ptSize)
-        // A report while pressed moves nothing.
+        // A report while pressed moves nothing until the release, which
+        // shows it; it moves no other fader.
         sim.report("ANLGIN/2/FADER:-30.0")
         strip(1).faderdBChange(3.0)
+        compare(strip(2).text_dB, "-2.0")
+        compare(strip(3).text_dB, "-124.0")
+        compare(lastFaders(), { "1": "3.0", "2": "-2.0", "3": "-124.0" })
+        sim.clear()
         mouseRelease(knob, knob.width / 2, knob.height / 2 - 40 * win.ptSize)
         compare(page.federGroupMaster, -1)
         verify(!strip(2).faderPressed)
         compare(strip(1).text_dB, "3.0")
-        compare(strip(2).text_dB, "-2.0")
+        compare(strip(2).text_dB, "-30.0")
         compare(strip(3).text_dB, "-124.0")
         compare(strip(4).text_dB, "-20.0")
-        compare(lastFaders(), { "1": "3.0", "2": "-2.0", "3": "-124.0" })
+        compare(queued(), [])
     }
 
     // A typed level moves the group once, when it is committed; the text
@@ -379,6 +384,42 @@ TestCase {
         compare(queued().sort(), ["ANLGIN/1/FADER:-12.0", "ANLGIN/2/FADER:-12.0"])
         compare(page.federGroupMaster, -1)
         verify(!strip(2).faderPressed)
+    }
+
+    // The screen leads the group while the device reports: once the press
+    // ends every grouped strip, the open channel's own included, shows the
+    // reported level (the leader's moves no other fader), and the next step
+    // goes on from there.
+    function test_screenLeadReportsWhileHeld() {
+        open("VR-7KIN/E")
+        sim.report("ANLGIN/2/FADER:-20.0")
+        clickGroup(1)
+        clickGroup(2)
+        mouseClick(inStrip(1, "settingsBox1"))
+        var loader = inPage("inputSettingLoader")
+        tryCompare(loader, "status", Loader.Ready)
+        var screen = loader.item
+        sim.clear()
+        var knob = UiWindow.item(testCase, screen, "knobArea")
+        mousePress(knob, knob.width / 2, knob.height / 2)
+        verify(strip(1).faderPressed && strip(2).faderPressed)
+        screen.faderdBChange(-6.0)
+        compare(lastFaders(), { "1": "-6.0", "2": "-26.0" })
+        sim.report("ANLGIN/1/FADER:-6.5")
+        sim.report("ANLGIN/2/FADER:-25.5")
+        compare(strip(1).text_dB, "0.0")
+        compare(strip(2).text_dB, "-26.0")
+        sim.clear()
+        mouseRelease(knob, knob.width / 2, knob.height / 2)
+        compare(screen.text_dB, "-6.5")
+        compare(strip(1).text_dB, "-6.5")
+        compare(strip(2).text_dB, "-25.5")
+        compare(queued(), [])
+
+        mouseClick(UiWindow.item(testCase, screen, "btn_close"))
+        tryCompare(loader, "status", Loader.Null)
+        mouseClick(inStrip(1, "faderUp"))
+        compare(queued().sort(), ["ANLGIN/1/FADER:-6.4", "ANLGIN/2/FADER:-25.4"])
     }
 
     function test_faderButtons() {

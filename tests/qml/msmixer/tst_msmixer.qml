@@ -199,21 +199,23 @@ TestCase {
     }
 
     // Device reports move what shows the reported bus, and nothing goes out:
-    // an error text keeps the shown value, another bus's report and a held
-    // fader move nothing.
+    // an error text keeps the shown value, another bus's report moves
+    // nothing, and a held fader shows the report once it is let go.
     function test_reports_data() {
         return [
             { tag: "bus ERR1", report: "MIX/2/FADER:ERR1", fader: "bus", shown: "-20.0" },
             { tag: "bus -10", report: "MIX/2/FADER:-10", fader: "bus", shown: "-10.0" },
             { tag: "bus -INF", report: "MIX/2/FADER:-INF", fader: "bus", shown: "-inf." },
             { tag: "bus of bus 3", report: "MIX/3/FADER:-30.0", fader: "bus", shown: "-20.0" },
-            { tag: "bus held", report: "MIX/2/FADER:-30.0", fader: "bus", shown: "-20.0", hold: true },
+            { tag: "bus held", report: "MIX/2/FADER:-30.0", fader: "bus", shown: "-20.0", hold: true,
+              released: "-30.0" },
             { tag: "send err1", report: "MIX/2/ANLGIN/1/FADER:err1", fader: "send", shown: "-20.0" },
             { tag: "send ERR1", report: "MIX/2/ANLGIN/1/FADER:ERR1", fader: "send", shown: "-20.0" },
             { tag: "send -10", report: "MIX/2/ANLGIN/1/FADER:-10", fader: "send", shown: "-10.0" },
             { tag: "send of bus 3", report: "MIX/3/ANLGIN/1/FADER:-30.0", fader: "send", shown: "-20.0" },
             { tag: "other send", report: "MIX/2/ANLGIN/2/FADER:-30.0", fader: "send", shown: "-20.0" },
-            { tag: "send held", report: "MIX/2/ANLGIN/1/FADER:-30.0", fader: "send", shown: "-20.0", hold: true },
+            { tag: "send held", report: "MIX/2/ANLGIN/1/FADER:-30.0", fader: "send", shown: "-20.0", hold: true,
+              released: "-30.0" },
             { tag: "dante send", report: "MIX/2/DANTEIN/1/FADER:-12.5", fader: "dante", shown: "-12.5" }
         ]
     }
@@ -230,7 +232,7 @@ TestCase {
         compare(fader.text_dB, data.shown)
         if (data.hold) {
             mouseRelease(knob)
-            compare(fader.text_dB, data.shown)
+            compare(fader.text_dB, data.released)
         }
         compare(queued(), [])
     }

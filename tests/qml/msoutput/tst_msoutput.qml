@@ -207,14 +207,16 @@ TestCase {
         mousePress(knob, knob.width / 2, knob.height / 2)
         verify(strip(1).faderPressed)
         compare(page.federGroupMaster, 0)
-        // A report while the group is held moves nothing.
+        // A report while the group is held moves nothing until the
+        // release, which shows it.
         sim.report(data.family + "/2/FADER:-30.0")
         compare(strip(1).text_dB, data.member)
         strip(0).faderdBChange(data.to)
+        compare(strip(1).text_dB, data.shown)
         mouseRelease(knob, knob.width / 2, knob.height / 2)
         compare(page.federGroupMaster, -1)
         verify(!strip(1).faderPressed)
-        compare(strip(1).text_dB, data.shown)
+        compare(strip(1).text_dB, "-30.0")
         compare(lastFaders(data.family)["2"], data.sent)
         compare(lastFaders(data.family)["3"], undefined)
     }
@@ -528,6 +530,39 @@ TestCase {
         compare(page.federGroupMaster, -1)
         verify(!strip(1).faderPressed)
         verify(!screen.faderPressed)
+    }
+
+    // The screen leads the group while the device reports: once the press
+    // ends every grouped strip, the open output's own included, shows the
+    // reported level (the leader's moves no other fader), and the next step
+    // goes on from there.
+    function test_screenLeadReportsWhileHeld() {
+        open("VQ-7KOUT/E")
+        sim.report("ANLGOUT/2/FADER:-20.0")
+        clickGroup(0)
+        clickGroup(1)
+        var screen = openScreen(0)
+        sim.clear()
+        var knob = UiWindow.item(testCase, screen, "knobArea")
+        mousePress(knob, knob.width / 2, knob.height / 2)
+        verify(strip(0).faderPressed && strip(1).faderPressed)
+        screen.faderdBChange(-6.0)
+        compare(lastFaders("ANLGOUT"), { "1": "-6.0", "2": "-26.0" })
+        sim.report("ANLGOUT/1/FADER:-6.5")
+        sim.report("ANLGOUT/2/FADER:-25.5")
+        compare(strip(0).text_dB, "0.0")
+        compare(strip(1).text_dB, "-26.0")
+        sim.clear()
+        mouseRelease(knob, knob.width / 2, knob.height / 2)
+        compare(screen.text_dB, "-6.5")
+        compare(strip(0).text_dB, "-6.5")
+        compare(strip(1).text_dB, "-25.5")
+        compare(queued(), [])
+
+        mouseClick(UiWindow.item(testCase, screen, "btn_close"))
+        tryCompare(inPage("outputSettingLoader"), "status", Loader.Null)
+        mouseClick(inStrip(0, "faderUp"))
+        compare(queued().sort(), ["ANLGOUT/1/FADER:-6.4", "ANLGOUT/2/FADER:-25.4"])
     }
 
     function test_screenMuteAndGroup() {

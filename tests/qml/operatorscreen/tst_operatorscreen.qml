@@ -290,13 +290,13 @@ TestCase {
     // end: "enter", "escape" or "click" (elsewhere on the page).
     function test_password_data() {
         return [
-            { tag: "accepted", typed: "Ab9!#$%&()*+,-.=", end: "enter", items: ["AREA/1/PASSWORD:\"Ab9!#$%&()*+,-.=\""],
+            { tag: "accepted", typed: "Ab9!#$%&()*+,-.=", end: "enter", items: ["AREA/1/PASSWORD:\"Ab9!#$%&()*+,-.=\"", "AREA/1/PASSWORD"],
               shown: "Ab9!#$%&()*+,-.=" },
-            { tag: "more signs, focus loss", typed: ";[]^_{}~@'`", end: "click", items: ["AREA/1/PASSWORD:\";[]^_{}~@'`\""],
+            { tag: "more signs, focus loss", typed: ";[]^_{}~@'`", end: "click", items: ["AREA/1/PASSWORD:\";[]^_{}~@'`\"", "AREA/1/PASSWORD"],
               shown: ";[]^_{}~@'`" },
             { tag: "17th character refused", typed: "ABCDEFGHIJKLMNOPQ", end: "enter",
-              items: ["AREA/1/PASSWORD:\"ABCDEFGHIJKLMNOP\""], shown: "ABCDEFGHIJKLMNOP" },
-            { tag: "quote, blank and < refused", typed: "A\" <B", end: "enter", items: ["AREA/1/PASSWORD:\"AB\""], shown: "AB" },
+              items: ["AREA/1/PASSWORD:\"ABCDEFGHIJKLMNOP\"", "AREA/1/PASSWORD"], shown: "ABCDEFGHIJKLMNOP" },
+            { tag: "quote, blank and < refused", typed: "A\" <B", end: "enter", items: ["AREA/1/PASSWORD:\"AB\"", "AREA/1/PASSWORD"], shown: "AB" },
             { tag: "area 2's password", typed: "PW2", end: "enter", items: [], shown: "PW1" },
             { tag: "area 2's password, focus loss", typed: "PW2", end: "click", items: [], shown: "PW1" },
             { tag: "emptied", typed: "", end: "enter", items: [], shown: "PW1" },
@@ -322,16 +322,16 @@ TestCase {
         compare(field.text, data.shown)
     }
 
-    // The name takes any length and commits only a change; the device's
-    // answer is what stays.
+    // The name takes any length and commits only a change, then reads it
+    // back; the device's answer is what stays.
     function test_name_data() {
         var longName = "n".repeat(120)
         return [
-            { tag: "Enter", typed: "Stage L", end: "enter", items: ["AREA/1/NAME:\"Stage L\""], shown: "Stage L" },
-            { tag: "focus loss", typed: "Stage L", end: "click", items: ["AREA/1/NAME:\"Stage L\""], shown: "Stage L" },
-            { tag: "past 31 characters", typed: longName, end: "enter", items: ["AREA/1/NAME:\"" + "n".repeat(96) + "\""],
+            { tag: "Enter", typed: "Stage L", end: "enter", items: ["AREA/1/NAME:\"Stage L\"", "AREA/1/NAME"], shown: "Stage L" },
+            { tag: "focus loss", typed: "Stage L", end: "click", items: ["AREA/1/NAME:\"Stage L\"", "AREA/1/NAME"], shown: "Stage L" },
+            { tag: "past 31 characters", typed: longName, end: "enter", items: ["AREA/1/NAME:\"" + "n".repeat(96) + "\"", "AREA/1/NAME"],
               shown: longName },
-            { tag: "quote refused", typed: "A\"B", end: "enter", items: ["AREA/1/NAME:\"AB\""], shown: "AB" },
+            { tag: "quote refused", typed: "A\"B", end: "enter", items: ["AREA/1/NAME:\"AB\"", "AREA/1/NAME"], shown: "AB" },
             { tag: "unchanged", typed: "Area 1", end: "enter", items: [], shown: "Area 1" },
             { tag: "emptied", typed: "", end: "enter", items: [], shown: "Area 1" },
             { tag: "Escape", typed: "Stage L", end: "escape", items: [], shown: "Area 1" },
@@ -354,6 +354,32 @@ TestCase {
         compare(field.text, data.shown)
     }
 
+    // An edit the device did not take reads back unchanged: the field shows
+    // the device's value again. A field being edited keeps what is typed.
+    function test_readBackShowsLostEdit_data() {
+        return [
+            { tag: "name", field: "areaNameField", typed: "Stage L", report: "AREA/1/NAME:\"Area 1\"", shown: "Area 1" },
+            { tag: "password", field: "areaPasswordField", typed: "NEWPW", report: "AREA/1/PASSWORD:\"PW1\"",
+              shown: "PW1" },
+        ]
+    }
+
+    function test_readBackShowsLostEdit(data) {
+        open("VR-7K", 48000)
+        var field = inPage(data.field)
+        type(field, data.typed)
+        keyClick(Qt.Key_Return)
+        compare(field.text, data.typed)
+        sim.report(data.report)
+        compare(field.text, data.shown)
+
+        type(field, data.typed)
+        sim.report(data.report)
+        compare(field.text, data.typed)
+        keyClick(Qt.Key_Escape)
+        compare(field.text, data.shown)
+    }
+
     // A click on another area while the name is edited only ends the edit:
     // area 1's name goes, area 3 is not chosen. The next click chooses it
     // and both fields show area 3's values, though its name is the one area
@@ -363,14 +389,14 @@ TestCase {
         var name = inPage("areaNameField")
         type(name, "Stage L")
         mouseClick(inPage("areaButton3"))
-        compare(queued(), ["AREA/1/NAME:\"Stage L\""])
+        compare(queued(), ["AREA/1/NAME:\"Stage L\"", "AREA/1/NAME"])
         compare(area(), 0)
         verify(!name.activeFocus)
         mouseClick(inPage("areaButton3"))
         compare(area(), 2)
         compare(name.text, "Area 1")
         compare(inPage("areaPasswordField").text, "PW3")
-        compare(queued(), ["AREA/1/NAME:\"Stage L\""])
+        compare(queued(), ["AREA/1/NAME:\"Stage L\"", "AREA/1/NAME"])
     }
 
     // A rate change shortens the lists: a stored Dante send the new list
@@ -406,7 +432,7 @@ TestCase {
         choose(inPage("srcChooser2"), 1)
         type(inPage("areaNameField"), "Two")
         keyClick(Qt.Key_Return)
-        compare(queued(), ["AREA/2/SRCSELECT/SRC2:ANLGIN1", "AREA/2/NAME:\"Two\""])
+        compare(queued(), ["AREA/2/SRCSELECT/SRC2:ANLGIN1", "AREA/2/NAME:\"Two\"", "AREA/2/NAME"])
     }
 
     // Names from the device show literally, in the area buttons, the

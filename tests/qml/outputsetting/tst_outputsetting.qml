@@ -97,7 +97,7 @@ TestCase {
     }
 
     // Fault rows of the screen: a report moves the fader unless it is an
-    // error or the fader is held, and never goes back out.
+    // error, waits while the fader is held, and never goes back out.
     function test_faderReports_data() {
         return [
             { tag: "error", report: "ERR1", shown: "-10.0" },
@@ -105,7 +105,7 @@ TestCase {
             { tag: "level", report: "-12.0", shown: "-12.0" },
             { tag: "whole number", report: "-10", shown: "-10.0" },
             { tag: "-INF", report: "-INF", shown: "-inf." },
-            { tag: "held", report: "-30.0", shown: "-10.0", held: true },
+            { tag: "held", report: "-30.0", shown: "-10.0", held: true, released: "-30.0" },
         ]
     }
 
@@ -116,6 +116,7 @@ TestCase {
         sim.report("ANLGOUT/1/FADER:" + data.report)
         compare(screen.text_dB, data.shown)
         screen.faderPressed = false
+        compare(screen.text_dB, data.released === undefined ? data.shown : data.released)
         compare(outputItems(), [])
     }
 

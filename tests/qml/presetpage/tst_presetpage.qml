@@ -374,7 +374,8 @@ TestCase {
         recallWatch.target = after
         mouseClick(inPopup("recallPopup", "recallConfirmButton"))
         var recalledAt = Date.now()
-        compare(PresetPage.sets(), ["PRESET/LOAD:3"])
+        compare(PresetPage.sets(), ["PRESET/LOAD:3 CID:PRESETLOAD"])
+        sim.report("CID:PRESETLOAD")
         verify(!popup("recallPopup").visible)
         verify(!after.visible, "not at once")
         tryVerify(function () { return recallWatch.openedAt > 0 }, 3000)
@@ -389,10 +390,57 @@ TestCase {
         // CLOSE ends it earlier.
         mouseClick(inRow(2, "recallButton"))
         mouseClick(inPopup("recallPopup", "recallConfirmButton"))
+        sim.report("CID:PRESETLOAD")
         tryVerify(function () { return after.opened }, 3000)
         mouseClick(inPopup("afterRecallPopup", "afterRecallCloseButton"))
         verify(!after.visible)
         verify(!item("afterRecallTimer2").running)
+    }
+
+    // "Recall Completed" only once the device answered the recall's line;
+    // a connection that ends first fails it, and a late answer changes
+    // nothing. The pop-up waits for the outcome past its open delay.
+    function test_recallOutcome_data() {
+        return [
+            { tag: "answered", end: "answer", late: false, title: "Recall Completed" },
+            { tag: "answered after the open delay", end: "answer", late: true, title: "Recall Completed" },
+            { tag: "connection ended first", end: "disconnect", late: false, title: "Recall Failed" },
+            { tag: "connection ended after the open delay", end: "disconnect", late: true, title: "Recall Failed" },
+        ]
+    }
+
+    function test_recallOutcome(data) {
+        PresetPage.fill({ 3: "Show A" })
+        var after = popup("afterRecallPopup")
+        mouseClick(inRow(2, "recallButton"))
+        mouseClick(inPopup("recallPopup", "recallConfirmButton"))
+        if (data.late) {
+            tryVerify(function () { return !item("afterRecallTimer").running }, 3000)
+            verify(!after.visible, "waits for the device")
+        }
+        if (data.end === "answer")
+            sim.report("CID:PRESETLOAD")
+        else
+            sim.clientNotice("YKNOTICE_CB_TCPDISCONNECTED", "")
+        tryVerify(function () { return after.opened }, 3000)
+        compare(inPopup("afterRecallPopup", "title").text, data.title)
+        compare(inPopup("afterRecallPopup", "nameText").text, "Show A")
+        sim.report("CID:PRESETLOAD")
+        compare(inPopup("afterRecallPopup", "title").text, data.title)
+        mouseClick(inPopup("afterRecallPopup", "afterRecallCloseButton"))
+    }
+
+    // A rename the device did not take reads back unchanged: the slot shows
+    // its stored name again after the list read.
+    function test_refusedRenameShowsOldName() {
+        PresetPage.fill({ 3: "Show A" })
+        var field = inRow(2, "nameField")
+        PresetPage.type(testCase, field, "Show B")
+        keyClick(Qt.Key_Return)
+        compare(PresetPage.sets(), ["PRESET/3/NAME:\"Show B\""])
+        compare(field.text, "Show B")
+        PresetPage.fill({ 3: "Show A" })
+        compare(field.text, "Show A")
     }
 
     // The two options flip one value of the reported mode; the marks wait
