@@ -1,12 +1,8 @@
-#include "journeysteps.h"
+#include "journeytest.h"
 #include "mixerjourney.h"
-#include "uidriver.h"
-#include "uiresources.h"
-#include "uiwalk.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -27,67 +23,29 @@ QString textOf(QObject* o)
 
 } // namespace
 
-// The whole application with product timings through every virtual model,
-// as an operator drives it: log in through the device browser, change a
-// value on every page offered, take and give back control, store, recall,
-// export and import a preset. Every step checks what was written to the
-// device, the model once the device has answered, and what the page shows;
-// no QML warning all along, and a page sends nothing but meter switches
-// (and a login its own items) until the operator's first gesture.
-class TestJourneys : public QObject
+// The whole application with product timings through the stage box and the
+// mixers, as an operator drives it: log in through the device browser,
+// change a value on every page offered, take and give back control, store,
+// recall, export and import a preset. Every step checks what was written to
+// the device, the model once the device has answered, and what the page
+// shows; no QML warning all along, and a page sends nothing but meter
+// switches (and a login its own items) until the operator's first gesture.
+// The output box and the export models have theirs in
+// tst_journeys_exportmodels.
+class TestJourneys : public JourneyTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startApplication(); }
+    void init() { startJourney(); }
+    void cleanup() { endJourney(); }
     void j1_stageBoxSettings();
     void j2_stageBoxPresets();
     void j3_controlElsewhere();
     void j4_mixers_data();
     void j4_mixers();
-    void j5_outputBoxAndExportModels_data();
-    void j5_outputBoxAndExportModels();
     void j6_backToTheStageBox();
-
-private:
-    QObject* model(const char* name) const { return m_steps->model(name); }
-    QQuickItem* in(const QString& name) const { return uiwalk::item(m_steps->page(), name); }
-    QStringList sets() const { return m_steps->sets(); }
-
-    std::unique_ptr<UiDriver> m_ui;
-    std::unique_ptr<JourneySteps> m_steps;
-    int m_warningsSeen = 0;
-    QElapsedTimer m_clock;
 };
-
-void TestJourneys::initTestCase()
-{
-    initUiResources();
-    JourneySteps::hideDebugLines();
-    m_ui = std::make_unique<UiDriver>();
-    m_steps = std::make_unique<JourneySteps>(*m_ui);
-    m_steps->setModelTag(QStringLiteral("rp53n"));
-    QVERIFY(m_ui->load());
-    QVERIFY(m_ui->resize());
-    QVERIFY(m_ui->waitReady(kLoginWaitMs));
-    QTRY_COMPARE(model("systemKH3P")->property("deviceName").toString(), QStringLiteral("RP-53N"));
-}
-
-void TestJourneys::init()
-{
-    m_clock.start();
-}
-
-void TestJourneys::cleanup()
-{
-    qInfo("%s: %.1f s", QTest::currentTestFunction(), m_clock.elapsed() / 1000.0);
-    const QStringList warnings = m_ui->qmlWarnings().mid(m_warningsSeen);
-    m_warningsSeen += warnings.size();
-    if (QTest::currentTestFailed())
-        m_steps->closeEverything();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
-}
 
 // J1: the stage box's SETTINGS page, control taken and given back.
 void TestJourneys::j1_stageBoxSettings()
@@ -630,81 +588,6 @@ void TestJourneys::j4_mixers()
     QTRY_COMPARE(m_steps->presetName(0), newName);
     QTRY_COMPARE(textOf(uiwalk::item(in(QStringLiteral("slotRow0")), QStringLiteral("nameField"))), newName);
     QVERIFY(m_ui->waitReady(kLoginWaitMs));
-}
-
-void TestJourneys::j5_outputBoxAndExportModels_data()
-{
-    QTest::addColumn<QString>("address");
-    QTest::addColumn<QString>("flag");
-    QTest::addColumn<QString>("device");
-    QTest::addColumn<QStringList>("tabs");
-    QTest::newRow("zn7k") << "127.0.0.7" << "g_f_zn7k" << "ZN-7K"
-                          << QStringList{"INPUT", "OUTPUT", "SETTINGS"};
-    QTest::newRow("vr7kx") << "127.0.0.2" << "g_f_vr7k" << "VR-7K/IN-X"
-                           << QStringList{"PRESET", "INPUT", "SETTINGS"};
-    QTest::newRow("vq7kx") << "127.0.0.4" << "g_f_vq7k" << "VQ-7K/OUT-X"
-                           << QStringList{"PRESET", "OUTPUT", "SETTINGS"};
-    QTest::newRow("vr5kx") << "127.0.0.6" << "g_f_vr5k" << "VR-5K-X"
-                           << QStringList{"PRESET", "INPUT", "OUTPUT", "SETTINGS"};
-}
-
-// J5: the ZN-7K (direct only, AES strips by rate) and the export models
-// (their tabs, no GPIO): every page offered is opened and pictured.
-void TestJourneys::j5_outputBoxAndExportModels()
-{
-    QFETCH(QString, address);
-    QFETCH(QString, flag);
-    QFETCH(QString, device);
-    QFETCH(QStringList, tabs);
-    m_steps->setModelTag(QString::fromLatin1(QTest::currentDataTag()));
-    const QByteArray flagName = flag.toLatin1();
-    const int loginFrom = sets().size();
-    QVERIFY(m_steps->login(address, flagName.constData(), device));
-    const bool zn7k = m_steps->modelTag() == QLatin1String("zn7k");
-
-    const QStringList all{"PRESET", "INPUT", "MIXER", "ROUTING", "OUTPUT", "SETTINGS", "ZEPHLINK"};
-    QStringList shown;
-    for (const QString& tab : all)
-        if (m_ui->item(QStringLiteral("tab_") + tab)->property("m_hyouji").toBool())
-            shown.append(tab);
-    QCOMPARE(shown, tabs);
-    QCOMPARE(m_ui->item(QStringLiteral("muMode"))->isVisible(), !zn7k);
-    if (zn7k) {
-        QVERIFY(sets().indexOf(QStringLiteral("DEVICE/MIXERMODE:DIRECT"), loginFrom) >= 0);
-        QCOMPARE(m_ui->window()->property("g_num_input_strip").toInt(), 2);
-    }
-
-    for (const QString& tab : tabs) {
-        QVERIFY(m_steps->openTab(tab));
-        if (tab == QLatin1String("SETTINGS"))
-            QCOMPARE(in(QStringLiteral("btn_gpioEdit"))->isVisible(), false);
-        if (zn7k && tab != QLatin1String("SETTINGS")) {
-            const QString strip = tab == QLatin1String("INPUT") ? QStringLiteral("inputStrip") : QStringLiteral("outStrip");
-            const int first = tab == QLatin1String("INPUT") ? 1 : 0;
-            QTRY_VERIFY(in(strip + QString::number(first + 1))->isVisible());
-            QVERIFY(!in(strip + QString::number(first + 2)) || !in(strip + QString::number(first + 2))->isVisible());
-        }
-    }
-    if (!zn7k)
-        return;
-
-    // 48 kHz: four AES strips; AES output 1 at -10.
-    QObject* system = model("systemKH3P");
-    QVERIFY(m_steps->openTab(QStringLiteral("SETTINGS")));
-    m_steps->gesture();
-    uiwalk::pick(in(QStringLiteral("samplingList")), 0);
-    QVERIFY(m_steps->sent(QStringLiteral("DEVICE/SAMPLE:48000")));
-    QTRY_COMPARE(system->property("samplingRate").toInt(), 48000);
-    QTRY_COMPARE(m_ui->window()->property("g_num_aesout_strip").toInt(), 4);
-    QVERIFY(m_ui->waitReady(kLoginWaitMs));
-    QVERIFY(m_steps->openTab(QStringLiteral("OUTPUT")));
-    QTRY_VERIFY(in(QStringLiteral("outStrip3")) && in(QStringLiteral("outStrip3"))->isVisible());
-    QQuickItem* fader = uiwalk::item(in(QStringLiteral("outStrip0")), QStringLiteral("fader"));
-    m_steps->gesture();
-    uiwalk::typeInto(uiwalk::item(fader, QStringLiteral("dbText")), QStringLiteral("-10"));
-    QVERIFY(m_steps->sent(QStringLiteral("AESOUT/1/FADER:-10.0")));
-    QTRY_COMPARE(uiwalk::listAt(model("outputKH3P"), "aesoutFader", 0).toString(), QStringLiteral("-10.0"));
-    QCOMPARE(fader->property("text_dB").toString(), QStringLiteral("-10.0"));
 }
 
 // J6: the stage box again keeps what J1 set; the window closes cleanly.
