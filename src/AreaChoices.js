@@ -46,6 +46,13 @@ function targetList(m) {
     return pairs(["OFF"].concat(numbered("MIX ", m)))
 }
 
+// The target's entry: the digit after "MIX", 0 for anything else.
+function targetIndex(value) {
+    var t = value === undefined || value === null ? "" : String(value)
+    var digit = t.charAt(3)
+    return t.startsWith("MIX") && /[0-9]/.test(digit) ? Number(digit) : 0
+}
+
 // The entry holding value; 0 (OFF) when the list has none.
 function indexOf(list, value) {
     for (var i = 0; i < list.length; ++i)

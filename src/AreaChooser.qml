@@ -12,9 +12,9 @@ ComboBox {
 
     property var entries: []
     property string stored: ""
-    // The target's face shows the value word ("MIX1"), not the list text.
+    // The target's face shows the stored value ("MIX1"), not the list text.
     property bool faceShowsValue: false
-    readonly property int m_index: AreaChoices.indexOf(entries, stored)
+    property int m_index: AreaChoices.indexOf(entries, stored)
     readonly property var shownEntry: currentIndex >= 0 && currentIndex < entries.length
                                       ? entries[currentIndex] : ["", ""]
     signal picked(string value)
@@ -34,8 +34,10 @@ ComboBox {
     model: entries
     currentIndex: m_index
     padding: 0
+    // A pick is an edit: it needs the edit right at that moment.
     onActivated: {
-        picked(entries[index][1])
+        if (editAllowed())
+            picked(entries[index][1])
         currentIndex = Qt.binding(function () { return box.m_index })
     }
     // A new list (a rate change) puts the box on its first row; it belongs
@@ -83,7 +85,7 @@ ComboBox {
     }
 
     contentItem: Lines {
-        choice: box.faceShowsValue ? box.shownEntry[1] : box.shownEntry[0]
+        choice: box.faceShowsValue ? box.stored : box.shownEntry[0]
         name: box.nameOf(box.shownEntry[1])
     }
 

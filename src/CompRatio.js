@@ -1,8 +1,9 @@
 .pragma library
 
 // Compressor ratio texts as the device knows them. Anything it reports that
-// is not one of these ("1000", "INF", "0", garbage) is the infinite ratio:
-// the RATIO box shows "∞" for it, so the curves draw it flat as well.
+// is not one of these ("1000", "2.0", "INF", garbage) is the RATIO box's "∞"
+// entry; the curves draw a text that is a number as that ratio ("2.0" is
+// 2:1, "1000" flat) and anything else flat.
 var texts = ["1", "1.1", "1.3", "1.5", "1.7", "2", "2.5", "3", "3.5", "4", "5", "6", "8", "16"]
 
 // Entries of the RATIO box: the texts, then infinity.
@@ -24,6 +25,6 @@ function textAt(index) {
 
 // The ratio a curve draws for a reported text.
 function ratioOf(text) {
-    var i = indexOf(text)
-    return i < texts.length ? Number(texts[i]) : Infinity
+    var t = String(text === undefined || text === null ? "" : text).trim()
+    return /^[-+]?(\d+\.?\d*|\.\d+)$/.test(t) ? Number(t) : Infinity
 }

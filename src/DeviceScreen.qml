@@ -11,7 +11,7 @@ Rectangle {
     color: "black"
 
     // Edit right: this application holds control, or nobody does.
-    readonly property bool priority: systemKH3P.id === systemKH3P.myId || systemKH3P.id === ""
+    readonly property bool priority: g_f_editRight
     // The audio-format lists stay locked a while after a choice.
     property bool invalidSet: false
     property bool hidePass: true
@@ -69,6 +69,8 @@ Rectangle {
                 afterRequestPopupOnSetting.open()
                 afterRequestPopupOnSettingCloseTimer.restart()
             } else {
+                // The close timer of an earlier answer would end this wait.
+                afterRequestPopupOnSettingCloseTimer.stop()
                 afterRequestPopupOnSetting.sequence = 0
                 afterRequestPopupOnSetting.open()
             }
@@ -76,6 +78,7 @@ Rectangle {
         } else {
             // The virtual device never answers a request: nothing would close it.
             if (!g_f_virtual_device) {
+                afterRequestPopupCloseTimer.stop()
                 afterRequestPopup.sequence = 0
                 afterRequestPopup.open()
             }
@@ -202,6 +205,7 @@ Rectangle {
                             font.bold: true
                             font.pixelSize: 15 * ptSize
                             m_bind_text: systemKH3P.danteName
+                            m_f_edit_right: true
                             function enterOrReturn() { systemKH3P.setDanteName(text) }
                         }
                         WakuTF { m_trg_visible: danteNameField }
@@ -237,10 +241,11 @@ Rectangle {
                                 anchors.fill: parent
                                 horizontalAlignment: TextInput.AlignHCenter
                                 enabled: priority
-                                maximumLength: 2
+                                m_maxlength: 2
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,2}/ }
                                 inputMethodHints: Qt.ImhDigitsOnly
                                 m_restore_on_blur: false
+                                m_f_edit_right: true
                                 m_bind_text: String(unitUpper)
                                 function enterOrReturn() {
                                     if (text === "") {
@@ -273,10 +278,11 @@ Rectangle {
                                 anchors.fill: parent
                                 horizontalAlignment: TextInput.AlignHCenter
                                 enabled: priority
-                                maximumLength: 2
+                                m_maxlength: 2
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,2}/ }
                                 inputMethodHints: Qt.ImhDigitsOnly
                                 m_restore_on_blur: false
+                                m_f_edit_right: true
                                 m_bind_text: String(unitLower)
                                 function enterOrReturn() {
                                     if (text === "") {
@@ -318,11 +324,11 @@ Rectangle {
                     spacing: 4 * ptSize
                     ValueText {
                         objectName: "systemVersionText"
-                        text: "MAIN :  " + systemKH3P.systemVersion
+                        text: "MAIN :" + systemKH3P.systemVersion
                     }
                     ValueText {
                         objectName: "fpgaVersionText"
-                        text: "FPGA :  " + systemKH3P.fpgaVersion
+                        text: "FPGA :" + systemKH3P.fpgaVersion
                     }
                 }
                 Item {
@@ -525,9 +531,10 @@ Rectangle {
                         anchors.fill: parent
                         anchors.leftMargin: 8 * ptSize
                         enabled: priority
-                        maximumLength: 5
+                        m_maxlength: 5
                         validator: RegularExpressionValidator { regularExpression: /[0-9]*\.?[0-9]*/ }
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        m_f_edit_right: true
                         m_bind_text: systemKH3P.minVolt + "V"
                         function enterOrReturn() {
                             var v = volt(text)
@@ -576,9 +583,10 @@ Rectangle {
                             anchors.fill: parent
                             anchors.leftMargin: 8 * ptSize
                             enabled: priority && systemKH3P.alertPermit
-                            maximumLength: 5
+                            m_maxlength: 5
                             validator: RegularExpressionValidator { regularExpression: /[0-9]*\.?[0-9]*/ }
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
+                            m_f_edit_right: true
                             m_bind_text: systemKH3P.alertVolt + "V"
                             function enterOrReturn() {
                                 var v = volt(text)
@@ -987,6 +995,7 @@ Rectangle {
         property int sequence: 0
         readonly property var messageList: ["Requesting...", "Control Acquired", "Control Denied"]
         m_message: messageList[sequence]
+        m_messageTop: 24
         m_buttons: PopupButton {
             objectName: "btn_CLOSE"
             m_text: "CLOSE"

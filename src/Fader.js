@@ -9,6 +9,8 @@ var travels = [0.0, 0.095, 0.21, 0.358, 0.476, 0.615, 0.738, 0.866, 0.925, 0.983
 var minDB = -126.9
 var maxDB = 10.0
 var minusInf = "-inf."
+// Shown while the device has given no level: no number, no step from it.
+var unknown = "---"
 
 var numberPattern = /^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$/
 

@@ -5,7 +5,9 @@ import "Fader.js" as Taper
 // The level fader of every strip and detail screen: a knob on a scaled groove
 // with a one-decimal dB box above it. It never talks to a model: the holding
 // screen shows reports with showReported(), moves it with set_dB, and sends
-// what faderValueChanged() announces (text_dB).
+// what faderValueChanged() announces (text_dB). Until a level is known the box
+// shows "---" and the knob rests dimmed at 0 dB: the steps do nothing from
+// there, a drag or a typed level goes out as usual.
 Item {
     id: fader
     width: 46 * ptSize
@@ -21,6 +23,7 @@ Item {
     property var set_dB
     readonly property alias text_dB: textBox.text
     readonly property bool textFocus: textBox.activeFocus
+    readonly property bool valueKnown: textBox.text !== Taper.unknown
     property var oldText
     property alias m_text_db: textBox
 
@@ -38,28 +41,54 @@ Item {
     // Enter, Escape or a layout change has settled the edit already.
     property bool m_f_settled: false
     property bool m_f_completed: false
+    // The knob is being put to rest: the move shows no level.
+    property bool m_f_resting: false
 
     // The last report that came while the fader was held; undefined when none.
     property var m_heldReport: undefined
 
     // A value reported by the device: shown by the same rules as set_dB, never
-    // announced. An empty or error report changes nothing. While the fader is
-    // held the report waits and is shown when it is let go, so no fader stays
-    // at a level the device no longer holds.
+    // announced. No value (a model that holds none) shows as unknown; an
+    // error report changes nothing. While the fader is held the report waits
+    // and is shown when it is let go, so no fader stays at a level the device
+    // no longer holds.
     function showReported(value) {
         if (value === undefined || value === null)
-            return
-        if (typeof value === "string" && (value === "" || value.toUpperCase().startsWith("ERR")))
+            value = ""
+        if (typeof value === "string" && value.toUpperCase().startsWith("ERR"))
             return
         if (faderPressed) {
             m_heldReport = value
             return
         }
         m_heldReport = undefined
+        if (value === "") {
+            showUnknown()
+            return
+        }
         m_f_report = true
         showValue(value)
         m_f_report = false
         oldText = textBox.text
+    }
+
+    // The value a model holds for a channel just brought into view: anything
+    // that is no level, an error text included, is unknown rather than the
+    // level of the channel shown before.
+    function showHeld(value) {
+        if (typeof value === "string" && value.toUpperCase().startsWith("ERR"))
+            value = ""
+        showReported(value)
+    }
+
+    function showUnknown() {
+        if (textBox.activeFocus) {
+            m_f_settled = true
+            textBox.focus = false
+        }
+        textBox.text = Taper.unknown
+        oldText = textBox.text
+        placeKnob()
     }
 
     function increment() {
@@ -87,6 +116,8 @@ Item {
 
     function announce() {
         var t = textBox.text
+        if (t === Taper.unknown)
+            return
         if (t === oldText || (Taper.isMinusInf(t) && Taper.isMinusInf(oldText)))
             return
         oldText = t
@@ -96,6 +127,11 @@ Item {
 
     function enterOrReturn() {
         textBox.focus = false
+        if (!valueKnown) {
+            placeKnob()
+            textBox.cursorVisible = false
+            return
+        }
         textBox.text = Taper.shownText(textBox.text)
         placeKnob()
         announce()
@@ -103,12 +139,19 @@ Item {
     }
 
     function placeKnob() {
-        if (travelRange > 0)
+        if (travelRange <= 0)
+            return
+        if (valueKnown) {
             knob.y = Taper.dBtoTravel(textBox.text) * travelRange
+            return
+        }
+        m_f_resting = true
+        knob.y = Taper.dBtoTravel(0) * travelRange
+        m_f_resting = false
     }
 
     function knobMoved() {
-        if (travelRange <= 0)
+        if (travelRange <= 0 || m_f_resting)
             return
         var travel = knob.y / travelRange
         textBox.text = Taper.travelToDB(travel).toFixed(1)
@@ -149,10 +192,12 @@ Item {
         gauging()
         travel0db = Taper.dBtoTravel(0)
         m_f_completed = true
-        // Shown quietly: nothing holds this fader yet. 0 dB until a value comes.
-        showReported(set_dB)
-        if (textBox.text === "")
-            showReported("0.0")
+        // Shown quietly: nothing holds this fader yet. Unknown until a value
+        // comes (a holder may have shown one already).
+        if (set_dB !== undefined || textBox.text === "")
+            showReported(set_dB)
+        else
+            placeKnob()
     }
 
     ListModel { id: marks }
@@ -188,6 +233,9 @@ Item {
             if (activeFocus) {
                 m_f_settled = false
                 m_pre_edit = text
+                // Typing starts from an empty box, not from the marker.
+                if (!fader.valueKnown)
+                    text = ""
                 focusRobber.victim = textBox
                 focusRobber.visible = true
                 cursorVisible = true
@@ -211,6 +259,9 @@ Item {
         function commitKey() {
             focusRobber.victim = null
             focusRobber.visible = false
+            // Enter on an unknown level with nothing typed leaves it unknown.
+            if (text === "" && m_pre_edit === Taper.unknown)
+                text = m_pre_edit
             m_f_settled = true
             fader.enterOrReturn()
         }
@@ -278,6 +329,7 @@ Item {
             width: 30 * ptSize
             height: 46 * ptSize
             anchors.horizontalCenter: parent.horizontalCenter
+            opacity: fader.valueKnown ? 1 : 0.4
             onYChanged: fader.knobMoved()
             Component.onCompleted: knob_half_height = Qt.binding(function () { return knob.height / 2 })
 
@@ -296,7 +348,7 @@ Item {
                 onCanceled: fader.shuttleReleased()
                 onDoubleClicked: {
                     textBox.focus = false
-                    fader.showValue(0.0)
+                    fader.set_dB = 0.0
                 }
             }
         }

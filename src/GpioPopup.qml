@@ -64,11 +64,8 @@ Popup {
     // Every change needs the edit right; without it the operator is offered
     // to request control instead.
     function edit(action) {
-        if (!priority) {
-            requestPopup.open()
-            return
-        }
-        action()
+        if (editAllowed())
+            action()
     }
     function chooseFunction(i) {
         popupStatus = popupNone

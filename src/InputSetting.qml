@@ -54,14 +54,6 @@ Item {
         return isFinite(v) ? v : fallback
     }
 
-    // A stored fader text the fader can show; a channel never reported (or
-    // reported in error) shows 0 dB rather than the previous channel's level.
-    function faderStart(t) {
-        if (typeof t !== "string" || t === "" || t.toUpperCase().startsWith("ERR"))
-            return "0.0"
-        return t
-    }
-
     // Moves the fader as the group logic asks; the fader then sends.
     function faderdBChange(dB) {
         fader.set_dB = dB
@@ -82,7 +74,7 @@ Item {
     function init() {
         var k = inputSettingLoader.currentInputNumber
         faderCompFlag = false
-        fader.showReported(faderStart(inputKH3P.anlginFader[k]))
+        fader.showHeld(inputKH3P.anlginFader[k])
         faderCompFlag = true
         preMeter.meter.resetParam()
         postMeter.meter.resetParam()
@@ -283,7 +275,7 @@ Item {
                 font.weight: Font.Medium
                 font.pixelSize: 16 * ptSize
                 color: "black"
-                maximumLength: 31
+                m_maxlength: 31
                 m_bind_text: screen.channelValue(inputKH3P.anlginName, "")
                 m_f_kuuhaku_modoshi: true
 
@@ -519,12 +511,12 @@ Item {
                 y: 12 * ptSize
                 textFormat: Text.PlainText
                 font.bold: true
-                font.pixelSize: 15 * ptSize
+                font.pixelSize: (isMac || isIos ? 15 : 16) * ptSize
                 color: "white"
                 opacity: shown ? 1 : 0.3
             }
-            TabLabel { x: 10 * ptSize; text: "COMPRESSOR"; shown: screen.tab_isComp }
-            TabLabel { x: 420 * ptSize; text: "EQUALIZER"; shown: !screen.tab_isComp }
+            TabLabel { objectName: "compTabLabel"; x: 10 * ptSize; text: "COMPRESSOR"; shown: screen.tab_isComp }
+            TabLabel { objectName: "eqTabLabel"; x: 420 * ptSize; text: "EQUALIZER"; shown: !screen.tab_isComp }
 
             Rectangle {
                 objectName: "compThumb"
@@ -632,7 +624,7 @@ Item {
             }
 
             Component.onCompleted: {
-                showReported(screen.faderStart(inputKH3P.anlginFader[screen.n]))
+                showHeld(inputKH3P.anlginFader[screen.n])
                 screen.faderCompFlag = true
             }
         }

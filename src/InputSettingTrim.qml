@@ -179,7 +179,7 @@ Image {
             font.weight: Font.Medium
             font.pixelSize: 14 * ptSize
             color: "white"
-            maximumLength: 5
+            m_maxlength: 5
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             validator: trim.trimValidator
             m_bind_text: trimSlider.value.toFixed(1)

@@ -105,6 +105,18 @@ Window {
 
     property alias alias_hu: hu
 
+    // The edit right: this controller holds control, or nobody does.
+    readonly property bool g_f_editRight: systemKH3P.id === systemKH3P.myId || systemKH3P.id === ""
+
+    // Asked at every press that sends an edit: without the edit right
+    // nothing is sent and the control request pop-up offers to ask for it.
+    function editAllowed() {
+        if (g_f_editRight)
+            return true
+        requestPopup.open()
+        return false
+    }
+
     function showWorking(key) {
         workinkScreenLoader.show(key)
     }
@@ -439,6 +451,8 @@ Window {
                 systemKH3P.getControl()
                 requestPopup.close()
                 if (!g_f_virtual_device) {
+                    // The close timer of an earlier answer would end this wait.
+                    afterRequestPopupCloseTimer.stop()
                     afterRequestPopup.sequence = 0
                     afterRequestPopup.open()
                 }

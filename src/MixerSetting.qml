@@ -47,14 +47,6 @@ Item {
         return isFinite(v) ? v : fallback
     }
 
-    // A bus never reported (or reported in error) starts at 0 dB rather than
-    // at the previous bus's level.
-    function faderStart(t) {
-        if (typeof t !== "string" || t === "" || t.toUpperCase().startsWith("ERR"))
-            return "0.0"
-        return t
-    }
-
     function nameOf(entry) {
         var list = entry.names === "anlgin" ? inputKH3P.anlginName
                  : entry.names === "dantein" ? inputKH3P.danteinName : mixKH3P.mixName
@@ -102,7 +94,7 @@ Item {
     // the bus's values with nothing sent.
     function loadBus() {
         faderCompFlag = false
-        fader.showReported(faderStart(busValue(mixKH3P.mixFader, "")))
+        fader.showHeld(busValue(mixKH3P.mixFader, ""))
         faderCompFlag = true
         timeSlider.load()
         thresholdSlider.load()
@@ -222,10 +214,10 @@ Item {
         function entryText(t) { return screen.numberText(Number(t)) }
         function movedText(v) { return screen.numberText(v) }
         function follow() { showReported(reported()) }
-        // Another bus: a value it cannot show starts from 0 (or the nearer
-        // end), not from the previous bus's value.
+        // Another bus: a value it cannot show is unknown, not the previous
+        // bus's value.
         function load() {
-            value = 0
+            known = false
             follow()
         }
         function followUnlessHeld() {
@@ -245,7 +237,7 @@ Item {
             if (!compFlag)
                 return
             var s = entryText(text)
-            value = Number(s)
+            showValue(Number(s))
             send(s)
             textInputFocus = false
         }
@@ -377,7 +369,7 @@ Item {
                 font.weight: Font.Medium
                 font.pixelSize: 16 * ptSize
                 color: "black"
-                maximumLength: 32767
+                m_maxlength: 32767
                 m_bind_text: screen.busValue(mixKH3P.mixName, "")
 
                 function enterOrReturn() { mixKH3P.setMixName(screen.n, text) }

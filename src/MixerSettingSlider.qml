@@ -5,7 +5,9 @@ import "ykqml"
 // A bus-screen setting: slider, one-step buttons and a number field. Only the
 // operator's gestures leave it: valueMoved() for a drag or a step button,
 // enterOrReturn(text) for a committed entry. A value shown from the model
-// (showReported) or clamped by the slider is never announced.
+// (showReported) or clamped by the slider is never announced. While the
+// model holds no value the field is empty, the handle hidden and the step
+// buttons do nothing; a drag or an entry is the operator's value as usual.
 Item {
     id: root
 
@@ -21,6 +23,8 @@ Item {
     // Decimals the field shows; 0 shows the value rounded to a tenth.
     property int decimals: 0
     readonly property alias m_textstring: field.text
+    // False until a value is shown: a report, or the operator's own.
+    property bool known: false
 
     signal valueMoved()
     signal enterOrReturn(var text)
@@ -32,13 +36,22 @@ Item {
         return r === 0 ? "0" : String(r)
     }
 
-    // A reported text: a number moves the slider, anything else ("ERR1",
-    // empty) leaves it where it is.
+    // A reported text: a number moves the slider, no value (empty) shows as
+    // unknown, anything else ("ERR1") leaves it where it is.
     function showReported(t) {
         var s = String(t === undefined || t === null ? "" : t).trim()
-        var v = s === "" ? NaN : Number(s)
+        if (s === "") {
+            known = false
+            return
+        }
+        var v = Number(s)
         if (isFinite(v))
-            slider.value = v
+            showValue(v)
+    }
+
+    function showValue(v) {
+        slider.value = v
+        known = true
     }
 
     // An entry beyond the range becomes the bound before anything else sees
@@ -56,6 +69,8 @@ Item {
     }
 
     function step(up) {
+        if (!known)
+            return
         var before = slider.value
         if (up)
             slider.increase()
@@ -104,7 +119,10 @@ Item {
         stepSize: 1
         snapMode: Slider.SnapAlways
 
-        onMoved: root.valueMoved()
+        onMoved: {
+            root.known = true
+            root.valueMoved()
+        }
 
         background: Rectangle {
             x: handleImage.width / 2
@@ -114,7 +132,7 @@ Item {
             color: "black"
 
             Rectangle {
-                width: slider.visualPosition * parent.width
+                width: root.known ? slider.visualPosition * parent.width : 0
                 height: parent.height
                 color: "#5d5d5d"
             }
@@ -129,6 +147,7 @@ Item {
             source: "Resource/inputSetting/TRIM_point.svg"
             sourceSize.width: width
             sourceSize.height: height
+            visible: root.known
         }
     }
 
@@ -144,9 +163,9 @@ Item {
         font.pixelSize: 13 * ptSize
         font.weight: Font.Medium
         color: "white"
-        maximumLength: 5
+        m_maxlength: 5
         inputMethodHints: Qt.ImhFormattedNumbersOnly
-        m_bind_text: root.valueText(slider.value)
+        m_bind_text: root.known ? root.valueText(slider.value) : ""
         m_f_kuuhaku_modoshi: true
 
         function completeText(t) { return root.clampText(t) }

@@ -20,19 +20,20 @@ Popup {
 
     readonly property bool danteChanged: editSwitch !== rp53nDante.networkSwitch
                                          || editPriDhcp !== rp53nDante.dhcpPrimary
-                                         || priIp.m_field.text !== rp53nDante.staticIpPrimary
-                                         || priSub.m_field.text !== rp53nDante.staticSubPrimary
+                                         || priIp.m_value !== rp53nDante.staticIpPrimary
+                                         || priSub.m_value !== rp53nDante.staticSubPrimary
                                          || editSecDhcp !== rp53nDante.dhcpSecondary
-                                         || secIp.m_field.text !== rp53nDante.staticIpSecondary
-                                         || secSub.m_field.text !== rp53nDante.staticSubSecondary
+                                         || secIp.m_value !== rp53nDante.staticIpSecondary
+                                         || secSub.m_value !== rp53nDante.staticSubSecondary
     readonly property bool controlChanged: editDhcp !== systemKH3P.dhcp
-                                           || ctlIp.m_field.text !== systemKH3P.manualIp
-                                           || ctlSub.m_field.text !== systemKH3P.manualSubnet
+                                           || ctlIp.m_value !== systemKH3P.manualIp
+                                           || ctlSub.m_value !== systemKH3P.manualSubnet
     // An edited address goes out only once it is whole: the apply reboots the
-    // Dante module or moves the control network. Untouched ones go as stored.
-    readonly property bool addressesComplete: priIp.m_complete && priSub.m_complete && secIp.m_complete
-                                              && secSub.m_complete && ctlIp.m_complete && ctlSub.m_complete
-    readonly property bool canApply: priority && (danteChanged || controlChanged) && addressesComplete
+    // Dante module or moves the control network. Only the fields the chosen
+    // addressing shows hold it back; each such field is marked.
+    readonly property bool danteComplete: !priIp.m_held && !priSub.m_held && !secIp.m_held && !secSub.m_held
+    readonly property bool controlComplete: !ctlIp.m_held && !ctlSub.m_held
+    readonly property bool canApply: priority && (danteChanged || controlChanged) && danteComplete && controlComplete
 
     readonly property var boxes: [priIp, priSub, secIp, secSub, ctlIp, ctlSub]
 
@@ -48,10 +49,10 @@ Popup {
     // Sends what the editors hold; the confirmation pop-up calls it too.
     function send() {
         if (danteChanged)
-            rp53nDante.setDanteNetworkSettings(editSwitch, editPriDhcp, priIp.m_field.text, priSub.m_field.text,
-                                               editSecDhcp, secIp.m_field.text, secSub.m_field.text)
+            rp53nDante.setDanteNetworkSettings(editSwitch, editPriDhcp, priIp.m_value, priSub.m_value,
+                                               editSecDhcp, secIp.m_value, secSub.m_value)
         if (controlChanged)
-            systemKH3P.setNetwork(ctlIp.m_field.text, ctlSub.m_field.text, editDhcp === 0)
+            systemKH3P.setNetwork(ctlIp.m_value, ctlSub.m_value, editDhcp === 0)
     }
 
     function apply() {
@@ -104,8 +105,11 @@ Popup {
         property string m_stored: ""
         property bool m_keepFocusWhenEmpty: false
         property alias m_field: boxField
-        // An edited address counts only once it is whole.
-        readonly property bool m_complete: boxField.text === m_stored || boxField.acceptableInput
+        readonly property bool m_whole: boxField.text === m_stored || boxField.acceptableInput
+        // A shown field with an address still being typed holds APPLY back.
+        readonly property bool m_held: m_static && !m_whole
+        // What goes out: a hidden field's half-typed address never does.
+        readonly property string m_value: m_whole ? boxField.text : m_stored
         width: 185 * ptSize
         height: 43 * ptSize
         radius: 3 * ptSize
@@ -135,7 +139,7 @@ Popup {
         }
         // Incomplete input may stand while typing; Enter on an empty field
         // and Escape put the stored address back.
-        TextInput {
+        LimitedTextInput {
             id: boxField
             objectName: "field"
             visible: box.m_static
@@ -144,7 +148,7 @@ Popup {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: box.m_caption !== "" ? 2 * ptSize : (box.height - height) / 2
             width: box.width - 12 * ptSize
-            maximumLength: 15
+            m_maxlength: 15
             validator: RegularExpressionValidator {
                 regularExpression: /^(([1-9]?[0-9]|1[0-9]{2}|2[0-4][0-9]|25[0-5])\.){3}([1-9]?[0-9]|1[0-9]{2}|2[0-4][0-9]|25[0-5])$/
             }
@@ -173,28 +177,14 @@ Popup {
         WakuTF {
             m_trg_visible: boxField
         }
-    }
-
-    component NetButton: Rectangle {
-        id: button
-        property alias m_text: buttonText.text
-        signal clicked()
-        width: 100 * ptSize
-        height: 34 * ptSize
-        color: buttonArea.pressed ? "#76A5EF" : "#C2D0E6"
-        border.width: 1 * ptSize
-        border.color: buttonArea.pressed ? "#486A9F" : "#7C7C7C"
-        NText {
-            id: buttonText
-            anchors.centerIn: parent
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 20 * ptSize
-            font.weight: Font.Medium
-        }
-        MouseArea {
-            id: buttonArea
+        Rectangle {
+            objectName: "heldMark"
+            visible: box.m_held
             anchors.fill: parent
-            onClicked: button.clicked()
+            color: "transparent"
+            radius: box.radius
+            border.width: 2 * ptSize
+            border.color: "#E02020"
         }
     }
 
@@ -202,6 +192,8 @@ Popup {
         id: tab
         property alias m_text: tabText.text
         property bool m_selected: false
+        // The tab holds an address that keeps APPLY back.
+        property bool m_held: false
         signal clicked()
         width: 210 * ptSize
         height: 43 * ptSize
@@ -211,6 +203,17 @@ Popup {
             anchors.centerIn: parent
             font.pixelSize: 22 * ptSize
             color: tab.m_selected ? "black" : "#D6D6D6"
+        }
+        Rectangle {
+            objectName: "heldMark"
+            visible: tab.m_held
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 6 * ptSize
+            width: 10 * ptSize
+            height: width
+            radius: width / 2
+            color: "#E02020"
         }
         Rectangle {
             anchors.top: parent.bottom
@@ -252,6 +255,7 @@ Popup {
                 objectName: "danteTab"
                 m_text: "Dante Network"
                 m_selected: tabIndex === 0
+                m_held: !danteComplete
                 onClicked: {
                     console.log("DanteNetworkTab Clicked")
                     tabIndex = 0
@@ -261,6 +265,7 @@ Popup {
                 objectName: "controlTab"
                 m_text: "Control Network"
                 m_selected: tabIndex === 1
+                m_held: !controlComplete
                 onClicked: {
                     console.log("ControlNetworkTab Clicked")
                     tabIndex = 1
@@ -452,14 +457,15 @@ Popup {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 12 * ptSize
                 spacing: 100 * ptSize
-                NetButton {
+                SettingsButton {
                     objectName: "btn_CANCEL"
                     m_text: "CANCEL"
                     onClicked: netPopup.close()
                 }
-                NetButton {
+                SettingsButton {
                     objectName: "btn_APPLY"
                     m_text: "APPLY"
+                    m_f_confirm: true
                     opacity: canApply ? 1 : 0.5
                     onClicked: apply()
                 }

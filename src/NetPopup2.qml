@@ -25,36 +25,6 @@ Popup {
         border.color: "black"
     }
 
-    component ConfirmButton: Rectangle {
-        id: button
-        property alias m_text: buttonText.text
-        property alias m_textSize: buttonText.font.pixelSize
-        property alias m_lineHeight: buttonText.lineHeight
-        signal clicked()
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 5 * ptSize
-        width: 100 * ptSize
-        height: 34 * ptSize
-        color: buttonArea.pressed ? "#76A5EF" : "#C2D0E6"
-        border.width: 1 * ptSize
-        border.color: buttonArea.pressed ? "#486A9F" : "#7C7C7C"
-        Text {
-            id: buttonText
-            anchors.centerIn: parent
-            horizontalAlignment: Text.AlignHCenter
-            textFormat: Text.PlainText
-            font.family: "Noto Sans"
-            font.weight: Font.Medium
-            font.pixelSize: 20 * ptSize
-            color: "black"
-        }
-        MouseArea {
-            id: buttonArea
-            anchors.fill: parent
-            onClicked: button.clicked()
-        }
-    }
-
     contentItem: Item {
         Image {
             source: "qrc:/rp53nres/caution.png"
@@ -66,10 +36,10 @@ Popup {
         Text {
             id: message
             objectName: "message"
-            // beside the caution mark, wide enough for the given line breaks
+            // Beside the caution mark, wrapped at the pop-up's width less 20.
             x: 42 * ptSize
             y: 20 * ptSize
-            width: netPopup2.width - x - 5 * ptSize
+            width: netPopup2.width - 20 * ptSize
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             text: "The changed settings will be applied \nafter a Dante reboot.\n"
@@ -79,22 +49,26 @@ Popup {
             font.pixelSize: 20 * ptSize
             color: "black"
         }
-        ConfirmButton {
+        SettingsButton {
             objectName: "btn_CANCEL"
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 5 * ptSize
             anchors.right: parent.right
             anchors.rightMargin: 120 * ptSize
             m_text: "CANCEL"
             onClicked: netPopup2.close()
         }
-        ConfirmButton {
+        SettingsButton {
             objectName: "btn_REBOOT"
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 5 * ptSize
             anchors.right: parent.right
             anchors.rightMargin: 5 * ptSize
             m_text: "REBOOT\nDante"
-            m_textSize: 15 * ptSize
-            m_lineHeight: 0.7
+            m_font_size: 15
+            m_line_height: 0.7
+            m_f_confirm: true
             onClicked: {
-                // control may have passed to another controller meanwhile
                 if (netPopup2.m_editor && netPopup2.m_editor.canApply)
                     netPopup2.m_editor.send()
                 netPopup2.close()

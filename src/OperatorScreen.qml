@@ -19,7 +19,7 @@ Rectangle {
     readonly property var sources: AreaChoices.sourceList(g_num_input_strip, g_num_input_dante)
     readonly property var volumes: AreaChoices.volumeList(g_num_input_strip, g_num_input_dante,
                                                           g_num_mix_strip, g_num_output_strip)
-    readonly property bool targetOn: targetChooser.m_index !== 0
+    readonly property bool targetOn: extKH3P.areaSrcSelectTarget[currentArea] !== "OFF"
 
     function anyVolume(a) {
         var slots = extKH3P.areaVolume
@@ -39,6 +39,8 @@ Rectangle {
             volumeEnable = true
             return
         }
+        if (!editAllowed())
+            return
         volumeEnable = false
         for (var k = 0; k < areaVolumeCount; ++k)
             extKH3P.setAreaVolume(currentArea, k, "OFF")
@@ -164,8 +166,9 @@ Rectangle {
                 font.pixelSize: 18 * ptSize
                 font.weight: Font.Medium
                 // Any length: the model cuts the name to what the device keeps.
-                maximumLength: 32767
+                m_maxlength: 32767
                 m_bind_text: extKH3P.areaName[page.currentArea]
+                m_f_edit_right: true
                 function enterOrReturn() { extKH3P.setAreaName(page.currentArea, text) }
             }
             Waku { m_trg_waku: nameField; m_trg_visible: nameField }
@@ -189,12 +192,14 @@ Rectangle {
                 clip: true
                 font.pixelSize: 18 * ptSize
                 font.weight: Font.Medium
-                maximumLength: 16
+                // Typing stops at 16; a longer password the device holds is shown whole.
+                m_maxlength: 16
                 validator: RegularExpressionValidator {
-                    regularExpression: /[a-z0-9!#$%&()*+,\-.=;\[\]^_{}~@'`]{1,16}/i
+                    regularExpression: /[a-z0-9!#$%&()*+,\-.=;\[\]^_{}~@'`]+/i
                 }
                 inputMethodHints: Qt.ImhPreferUppercase
                 m_bind_text: extKH3P.areaPassword[page.currentArea]
+                m_f_edit_right: true
                 function enterOrReturn() {
                     m_f_sending = true
                     extKH3P.setAreaPassword(page.currentArea, text)
@@ -265,6 +270,7 @@ Rectangle {
                 height: 36 * ptSize
                 entries: page.targets
                 stored: extKH3P.areaSrcSelectTarget[page.currentArea]
+                m_index: AreaChoices.targetIndex(stored)
                 faceShowsValue: true
                 onPicked: extKH3P.setAreaSrcSelectTarget(page.currentArea, value)
             }
@@ -293,7 +299,10 @@ Rectangle {
                     anchors.centerIn: visibleImage
                     width: 40 * ptSize
                     height: 40 * ptSize
-                    onPressed: extKH3P.setAreaSrcSelectVolume(page.currentArea, !visibleImage.checked)
+                    onPressed: {
+                        if (editAllowed())
+                            extKH3P.setAreaSrcSelectVolume(page.currentArea, !visibleImage.checked)
+                    }
                 }
             }
 

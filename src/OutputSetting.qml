@@ -63,14 +63,6 @@ Item {
         return /^[-+]?\d+(\.\d*)?$/.test(t) ? Number(t) : NaN
     }
 
-    // A stored fader text the fader can show; an output never reported (or
-    // reported in error) shows 0 dB rather than the previous output's level.
-    function faderStart(t) {
-        if (typeof t !== "string" || t === "" || t.toUpperCase().startsWith("ERR"))
-            return "0.0"
-        return t
-    }
-
     // The level of the output's source: in direct mode Dante input n; in
     // mixer mode the bus, Dante or analog input the routing names.
     function sourceLevel(routing, mixer, mix, dante, analogPost) {
@@ -104,7 +96,7 @@ Item {
     // The output changed: everything re-reads the model; nothing is sent.
     function init() {
         faderCompFlag = false
-        fader.showReported(faderStart(outputKH3P.anlgoutFader[c()]))
+        fader.showHeld(outputKH3P.anlgoutFader[c()])
         faderCompFlag = true
         sourceMeter.meter.resetParam()
         outMeter.meter.resetParam()
@@ -346,7 +338,7 @@ Item {
                 font.weight: Font.Medium
                 font.pixelSize: 16 * ptSize
                 color: "black"
-                maximumLength: 32767
+                m_maxlength: 32767
                 m_bind_text: screen.channelValue(outputKH3P.anlgoutName, "")
                 m_f_kuuhaku_modoshi: true
 
@@ -440,12 +432,12 @@ Item {
                 y: 12 * ptSize
                 textFormat: Text.PlainText
                 font.bold: true
-                font.pixelSize: (Qt.platform.os === "osx" || Qt.platform.os === "ios" ? 15 : 16) * ptSize
+                font.pixelSize: (isMac || isIos ? 15 : 16) * ptSize
                 color: "white"
                 opacity: shown ? 1 : 0.3
             }
-            TabLabel { x: 10 * ptSize; text: "EQUALIZER"; shown: screen.tab_isEq }
-            TabLabel { x: 420 * ptSize; text: "DELAY"; shown: !screen.tab_isEq }
+            TabLabel { objectName: "eqTabLabel"; x: 10 * ptSize; text: "EQUALIZER"; shown: screen.tab_isEq }
+            TabLabel { objectName: "delayTabLabel"; x: 420 * ptSize; text: "DELAY"; shown: !screen.tab_isEq }
 
             Rectangle {
                 objectName: "eqThumb"
@@ -554,7 +546,7 @@ Item {
             }
 
             Component.onCompleted: {
-                showReported(screen.faderStart(outputKH3P.anlgoutFader[screen.n]))
+                showHeld(outputKH3P.anlgoutFader[screen.n])
                 screen.faderCompFlag = true
             }
         }
@@ -638,17 +630,27 @@ Item {
             border.width: 2 * ptSize
             border.color: "black"
 
-            // The model's threshold on the slider, sent nowhere. A text that
-            // is no number leaves the slider, except on another output, whose
-            // unread threshold shows 0 rather than the previous output's.
+            // False while the model holds no threshold: the entry is empty,
+            // the handle hidden and the step buttons do nothing.
+            property bool known: false
+
+            // The model's threshold on the slider, sent nowhere. No value (or,
+            // on another output, no number) shows as unknown; a report that is
+            // no number leaves the slider.
             function load(newOutput) {
                 if (thresholdField.activeFocus && newOutput)
                     thresholdField.endEdit(true)
-                var v = screen.thresholdOf(screen.valueNow(outputKH3P.anlgoutLimiterThreshold, ""))
+                var t = screen.valueNow(outputKH3P.anlgoutLimiterThreshold, "")
+                var v = screen.thresholdOf(t)
                 if (isFinite(v))
-                    threshold.value = v
-                else if (newOutput)
-                    threshold.value = 0
+                    show(v)
+                else if (newOutput || t === "")
+                    known = false
+            }
+
+            function show(v) {
+                threshold.value = v
+                known = true
             }
 
             function send() {
@@ -657,6 +659,8 @@ Item {
 
             // A button step: only a value that moved goes out.
             function step(up) {
+                if (!known)
+                    return
                 var before = threshold.value
                 if (up)
                     threshold.increase()
@@ -706,16 +710,16 @@ Item {
                     font.weight: Font.Medium
                     font.pixelSize: 14 * ptSize
                     color: "white"
-                    maximumLength: 3
+                    m_maxlength: 3
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     validator: RegularExpressionValidator {
                         regularExpression: /0|-[1-4][0-9]|-5[0-4]|-[1-9]/
                     }
-                    m_bind_text: String(Math.round(threshold.value))
+                    m_bind_text: limiter.known ? String(Math.round(threshold.value)) : ""
                     m_f_kuuhaku_modoshi: true
 
                     function enterOrReturn() {
-                        threshold.value = Number(text)
+                        limiter.show(Number(text))
                         outputKH3P.setAnlgoutLimiterThreshold(screen.n, text)
                     }
 
@@ -760,7 +764,10 @@ Item {
                 snapMode: Slider.SnapAlways
 
                 // Drags and the slider's own keys.
-                onMoved: limiter.send()
+                onMoved: {
+                    limiter.known = true
+                    limiter.send()
+                }
 
                 background: Item {
                     Rectangle {
@@ -771,7 +778,7 @@ Item {
                         color: "black"
                         Rectangle {
                             width: parent.width
-                            height: threshold.visualPosition * parent.height
+                            height: limiter.known ? threshold.visualPosition * parent.height : 0
                             color: "#5d5d5d"
                         }
                     }
@@ -785,6 +792,7 @@ Item {
                     sourceSize.width: width
                     source: "Resource/inputSetting/TRIM_point.svg"
                     rotation: 90
+                    visible: limiter.known
                 }
             }
             StepButton {

@@ -7,7 +7,9 @@ import "ykqml/DelaySteps.js" as DelaySteps
 // Delay tab of the output channel screen: slider, typed value and one stepper
 // per digit. The slider holds the shown value. Only the operator's moves go
 // out, always as a 0.02 ms step with two decimals; what the device reports is
-// shown and never written back.
+// shown and never written back. While the model holds no delay the entry is
+// empty, the digits read "-", the handle is hidden and the steppers do
+// nothing; a drag or an entry goes out as usual.
 Rectangle {
     id: panel
     objectName: "delayPanel"
@@ -21,6 +23,7 @@ Rectangle {
     // The output shown (0-based).
     property int m_channel: 0
     readonly property alias value: delay.value
+    property bool known: false
 
     // The delay as it goes out: on the grid, two decimals.
     function sendText(v) {
@@ -31,26 +34,36 @@ Rectangle {
         outputKH3P.setAnlgoutDelayTime(m_channel, sendText(v))
     }
 
-    // A model text on the slider; anything that is no number leaves it.
+    // A model text on the slider; no value (empty) is unknown, anything
+    // else that is no number leaves the slider.
     function show(text) {
         var v = A1lib.parseOutputDelay(text)
         if (isFinite(v))
-            delay.value = v
+            showValue(v)
+        else if (text === "" || text === undefined)
+            known = false
         return isFinite(v)
     }
 
-    // Another output (or the first one): its delay, 0 when it has none yet,
-    // so the previous output's value does not stay.
+    function showValue(v) {
+        delay.value = v
+        known = true
+    }
+
+    // Another output (or the first one): its delay, unknown when it has none
+    // yet, so the previous output's value does not stay.
     function changeCurr() {
         if (field.activeFocus)
             field.endEdit(true)
         if (!show(outputKH3P.anlgoutDelayTime[m_channel]))
-            delay.value = 0
+            known = false
     }
 
     // A stepper: the slider takes the result only when it changes, and only
-    // then is it sent.
+    // then is it sent. Nothing steps from an unknown delay.
     function step(digit, up) {
+        if (!known)
+            return
         var v = DelaySteps.stepped(delay.value, digit, up)
         if (!isFinite(v) || sendText(v) === sendText(delay.value))
             return
@@ -92,12 +105,12 @@ Rectangle {
             font.weight: Font.Medium
             font.pixelSize: 25 * ptSize
             color: "white"
-            maximumLength: 6
+            m_maxlength: 6
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             validator: RegularExpressionValidator {
                 regularExpression: /([1-9]|[1-2]\d)?\d(\.([0-9][02468]?)?)?|300|300\.0|300\.00/
             }
-            m_bind_text: delay.value.toFixed(2)
+            m_bind_text: panel.known ? delay.value.toFixed(2) : ""
             m_f_kuuhaku_modoshi: true
 
             function enterOrReturn() {
@@ -106,7 +119,7 @@ Rectangle {
                     text = m_bind_text
                     return
                 }
-                delay.value = v
+                panel.showValue(v)
                 text = v.toFixed(2)
                 panel.send(v)
             }
@@ -142,7 +155,10 @@ Rectangle {
         snapMode: Slider.NoSnap
 
         // Drags and the slider's own keys.
-        onMoved: panel.send(value)
+        onMoved: {
+            panel.known = true
+            panel.send(value)
+        }
 
         background: Item {
             Rectangle {
@@ -153,7 +169,7 @@ Rectangle {
                 color: "black"
                 Rectangle {
                     y: 1 * ptSize
-                    width: delay.visualPosition * parent.width
+                    width: panel.known ? delay.visualPosition * parent.width : 0
                     height: 8 * ptSize
                     color: "#5d5d5d"
                 }
@@ -166,6 +182,7 @@ Rectangle {
             height: 30 * ptSize
             sourceSize.width: width
             source: "Resource/inputSetting/TRIM_point.svg"
+            visible: panel.known
         }
     }
 
@@ -240,7 +257,7 @@ Rectangle {
         }
     }
 
-    readonly property var digits: DelaySteps.digitsOf(delay.value)
+    readonly property var digits: known ? DelaySteps.digitsOf(delay.value) : ["-", "-", "-"]
     Stepper {
         x: 416 * ptSize
         name: "whole"

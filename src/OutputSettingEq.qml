@@ -257,15 +257,20 @@ Item {
         }
     }
 
+    // The row labels lie over the boxes of the unfocused columns, which
+    // reach into them, and under the focused one's step buttons.
     Repeater {
         model: [["GAIN", 443], ["FREQ", 501]]
         Item {
+            z: 0.5
             BoldLabel {
+                objectName: "label" + modelData[0]
                 x: 12 * ptSize
                 y: (modelData[1] - 50) * ptSize
                 height: 44 * ptSize
                 verticalAlignment: Text.AlignVCenter
                 text: modelData[0]
+                font.pixelSize: (isMac ? 11 : 12) * ptSize
                 color: "#b4b4b4"
             }
             Rectangle {
@@ -372,8 +377,8 @@ Item {
             EqComboBox {
                 id: gainBox
                 objectName: "gain" + bandColumn.band.key
-                x: 0
-                width: bandColumn.width
+                x: (bandColumn.width - width) / 2
+                width: 74 * ptSize
                 y: 42 * ptSize
                 model: EqGraph.gainList
                 incrementReverse: true
@@ -386,8 +391,8 @@ Item {
             EqComboBox {
                 id: freqBox
                 objectName: "freq" + bandColumn.band.key
-                x: 0
-                width: bandColumn.width
+                x: (bandColumn.width - width) / 2
+                width: 74 * ptSize
                 y: 100 * ptSize
                 model: bandColumn.m_freqs
                 text: "Hz"
@@ -405,8 +410,8 @@ Item {
             EqComboBox {
                 id: qBox
                 objectName: bandColumn.m_hasQ ? "q" + bandColumn.band.key : ""
-                x: 0
-                width: bandColumn.width
+                x: (bandColumn.width - width) / 2
+                width: 74 * ptSize
                 y: 158 * ptSize
                 visible: bandColumn.m_hasQ
                 model: EqGraph.qList

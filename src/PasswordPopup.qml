@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "ykqml"
 
 // Changes the device's administrator password. The field starts from the
 // stored password at every opening and closing; OK sends the text as it
@@ -28,29 +29,11 @@ Popup {
         border.width: 1 * ptSize
     }
 
-    component PwButton: MouseArea {
-        id: pwButton
-        property alias m_text: pwLabel.text
+    component PwButton: SettingsButton {
         width: 90 * ptSize
         height: 36 * ptSize
-        Rectangle {
-            anchors.centerIn: parent
-            width: parent.width
-            height: 25 * ptSize
-            radius: 3 * ptSize
-            color: pwButton.pressed ? "#76A5EF" : "#C2D0E6"
-            border.width: 1 * ptSize
-            border.color: pwButton.pressed ? "#486A9F" : "#7C7C7C"
-            Text {
-                id: pwLabel
-                anchors.centerIn: parent
-                textFormat: Text.PlainText
-                font.family: "Noto Sans"
-                font.pixelSize: 15 * ptSize
-                font.weight: Font.Medium
-                color: "black"
-            }
-        }
+        m_face_height: 25 * ptSize
+        m_font_size: 15
     }
 
     contentItem: Item {
@@ -70,14 +53,14 @@ Popup {
             width: 350 * ptSize
             height: 25 * ptSize
             color: "#F2F2F2"
-            TextInput {
+            LimitedTextInput {
                 id: field
                 objectName: "pwField"
                 anchors.fill: parent
                 anchors.leftMargin: 6 * ptSize
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
-                maximumLength: 20
+                m_maxlength: 20
                 inputMethodHints: Qt.ImhPreferUppercase
                 validator: RegularExpressionValidator {
                     regularExpression: /[a-z\d!#\$%&\(\)\*\+,-\.=;@\[\]\^_'`{}~]{1,20}/i
@@ -92,6 +75,7 @@ Popup {
             x: 10 * ptSize
             y: 93 * ptSize
             m_text: "OK"
+            m_f_confirm: true
             onClicked: {
                 systemKH3P.setPassword(field.text)
                 pwPopup.close()

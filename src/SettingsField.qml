@@ -1,17 +1,30 @@
 import QtQuick 2.15
+import "ykqml"
 
 // Numeric field of the settings page. Its validator only limits characters,
 // so half-typed text still reaches enterOrReturn(), which decides what to
 // send; Escape puts the shown value back. While it has the focus the window's
 // focus catcher is armed, so the first click elsewhere only ends the edit.
-TextInput {
+LimitedTextInput {
     id: field
 
     property string m_bind_text: ""
     // Leaving the field puts the shown value back (false: the text stays).
     property bool m_restore_on_blur: true
+    // Enter needs the edit right at that moment: without it the shown value
+    // is put back, nothing is sent and the control request pop-up opens.
+    property bool m_f_edit_right: false
 
     function enterOrReturn() {}
+
+    function enterPressed() {
+        if (m_f_edit_right && !editAllowed()) {
+            restore()
+            focus = false
+            return
+        }
+        enterOrReturn()
+    }
 
     function restore() {
         text = m_bind_text
@@ -26,6 +39,8 @@ TextInput {
 
     Component.onCompleted: text = m_bind_text
     onM_bind_textChanged: text = m_bind_text
+    // A field that can no longer be edited shows the device's value.
+    onEnabledChanged: if (!enabled) restore()
 
     onActiveFocusChanged: {
         if (activeFocus) {
@@ -57,8 +72,8 @@ TextInput {
         }
     }
 
-    Keys.onReturnPressed: enterOrReturn()
-    Keys.onEnterPressed: enterOrReturn()
+    Keys.onReturnPressed: enterPressed()
+    Keys.onEnterPressed: enterPressed()
     Keys.onEscapePressed: {
         restore()
         focus = false

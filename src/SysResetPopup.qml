@@ -138,7 +138,10 @@ Popup {
         SettingsButton {
             objectName: "btn_RESET"
             visible: resetSequence !== 2
-            enabled: m_f_allowed
+            // Without the edit right it still takes the press, to say why.
+            enabled: !g_f_virtual_device
+            opacity: m_f_allowed ? 1.0 : 0.5
+            m_f_confirm: true
             x: (resetSequence === 0 ? 204 : 334) * ptSize
             y: parent.height - height - 12 * ptSize
             m_text: "RESET"
@@ -154,7 +157,10 @@ Popup {
         SettingsButton {
             objectName: "btn_REBOOT"
             visible: resetSequence !== 1
-            enabled: m_f_allowed
+            // Without the edit right it still takes the press, to say why.
+            enabled: !g_f_virtual_device
+            opacity: m_f_allowed ? 1.0 : 0.5
+            m_f_confirm: true
             x: (resetSequence === 0 ? 334 : 204) * ptSize
             y: parent.height - height - 12 * ptSize
             m_text: "RESET & \nREBOOT"

@@ -50,7 +50,7 @@ void checkRanges(const MixKH3P& mix, const SystemKH3P& system, const Rp53nDante&
     check(mix.mixFader().size() == MixKH3P::MIX_COUNT && mix.mixMeterData().size() == MixKH3P::MIX_COUNT,
           "a mix list without four entries");
     for (const QString& fader : mix.mixUsbin2Fader())
-        check(fader == QLatin1String("0.0"), "a USB-input send changed");
+        check(fader.isEmpty(), "a USB-input send changed");
     for (const double v : {system.minVolt(), system.alertVolt(), system.currentVolt()})
         check(std::isfinite(v), "a voltage that is no number");
     check(system.meterHeadRoom() >= 0 && system.meterHeadRoom() <= 4, "meterHeadRoom out of range");

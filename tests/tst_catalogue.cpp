@@ -131,7 +131,7 @@ void TestCatalogue::sendGroups()
         QCOMPARE(analog.source, QStringLiteral("ANLGIN"));
         QCOMPARE(analog.index, i);
         QCOMPARE(analog.mute, false);
-        QCOMPARE(analog.fader, QStringLiteral("0.0"));
+        QCOMPARE(analog.fader, QString());
         QCOMPARE(mix.usbOut.sendLevel3.at(i).source, QStringLiteral("DANTEIN"));
         QCOMPARE(mix.usbOut.sendLevel3.at(i).index, i);
     }
@@ -156,7 +156,7 @@ void TestCatalogue::copiedMixOwnsItsSends()
         assigned = *copy;
         QCOMPARE(assigned.usbOut.sendLevel1.at(3).fader, QStringLiteral("-10.0"));
     }
-    QCOMPARE(original->usbOut.sendLevel1.at(3).fader, QStringLiteral("0.0"));
+    QCOMPARE(original->usbOut.sendLevel1.at(3).fader, QString());
     QCOMPARE(original->usbOut.sendLevel3.at(15).mute, false);
     QCOMPARE(original->usbOut.sendLevel1.size(), 16);
     QCOMPARE(original->usbOut.sendLevel2.size(), 0);

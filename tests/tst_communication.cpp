@@ -1,8 +1,8 @@
+#include "combinedsignallog.h"
 #include "commandrecorder.h"
 #include "debugcapture.h"
 #include "fakedevice.h"
 #include "propertysnapshot.h"
-#include "signallog.h"
 
 #include "models/commcb.h"
 #include "models/communication.h"
@@ -52,22 +52,6 @@ QString notice(QLatin1String msg, const QString& data = QString())
 
 // One log over several models, in firing order, each entry prefixed with
 // the model's tag.
-class CombinedLog
-{
-public:
-    void watch(QObject* model, const QString& tag)
-    {
-        auto log = std::make_unique<SignalLog>(model);
-        SignalLog* raw = log.get();
-        raw->onHit = [this, raw, tag] { names << tag + QLatin1Char(':') + raw->names.last(); };
-        logs.push_back(std::move(log));
-    }
-    QStringList names;
-
-private:
-    std::vector<std::unique_ptr<SignalLog>> logs;
-};
-
 // A hub that is nobody's: its entry is a recorder, its client never
 // connects, so whatever it queues stays readable.
 struct Hub
@@ -203,7 +187,7 @@ void TestCommunication::routing()
     QFETCH(QString, token);
     QFETCH(QString, expected);
     Hub h;
-    CombinedLog log;
+    CombinedSignalLog log;
     log.watch(&h.hub.inputKH3P(), "input");
     log.watch(&h.hub.mixKH3P(), "mix");
     log.watch(&h.hub.outputKH3P(), "output");
@@ -226,7 +210,7 @@ void TestCommunication::routing()
 void TestCommunication::unknownBlocks()
 {
     Hub h;
-    CombinedLog log;
+    CombinedSignalLog log;
     log.watch(&h.hub.inputKH3P(), "input");
     log.watch(&h.hub.systemKH3P(), "system");
     log.watch(&h.hub.rp53nDante(), "dante");
@@ -485,7 +469,7 @@ void TestCommunication::meterFrames()
     QFETCH(QStringList, tokens);
     QFETCH(QStringList, expected);
     Hub h;
-    CombinedLog log;
+    CombinedSignalLog log;
     log.watch(&h.hub.inputKH3P(), "input");
     log.watch(&h.hub.mixKH3P(), "mix");
     log.watch(&h.hub.outputKH3P(), "output");
@@ -547,7 +531,7 @@ void TestCommunication::watchdogForcesRestOnce()
         InputKH3P input;
         MixKH3P mix;
         OutputKH3P output;
-        CombinedLog log;
+        CombinedSignalLog log;
         log.watch(&input, "input");
         log.watch(&mix, "mix");
         log.watch(&output, "output");
@@ -561,7 +545,7 @@ void TestCommunication::watchdogForcesRestOnce()
     QVERIFY(!resets.isEmpty());
 
     Hub h;
-    CombinedLog log;
+    CombinedSignalLog log;
     log.watch(&h.hub.inputKH3P(), "input");
     log.watch(&h.hub.mixKH3P(), "mix");
     log.watch(&h.hub.outputKH3P(), "output");

@@ -127,7 +127,7 @@ void TestInputKH3P::defaults()
         {"anlginPreMeterData", 16, -99.9},     {"anlginPostMeter", 16, false},
         {"anlginSendMeter", 16, false},        {"anlginSendMeterData", 16, -99.9},
         {"anlginPostMeterData", 16, -99.9},    {"anlginCompGrMeterData", 16, 0.0},
-        {"anlginFader", 16, QStringLiteral("0.0")}, {"danteinName", 16, QString()},
+        {"anlginFader", 16, QString()},         {"danteinName", 16, QString()},
         {"danteinDeviceName", 16, QString()},  {"danteinChName", 16, QString()},
         {"danteinPostMeter", 16, false},       {"danteinMeterData", 16, -99.9},
         {"aesinName", 4, QString()},           {"aesinMeter", 4, false},
@@ -178,17 +178,11 @@ void TestInputKH3P::parsers_data()
         {"anlginPhaseChanged"});
     row("alc", {}, "ANLGIN/2/ALC:ON", "anlginAlc", 1, true, {"anlginAlcChanged"});
 
-    // Select and its error rule.
+    // Select. (Error answers never reach a model: the hub keeps them out.)
     row("sel mic", {}, "ANLGIN/3/SEL:MIC", "anlginSel", 2, true, {"anlginSelChanged"});
-    row("sel error with trim already 0.0", {}, "ANLGIN/3/SEL:ERR1", "anlginTrim", 2, QStringLiteral("0.0"),
-        {"anlginTrimChanged"});
-    row("sel error while mic: sel", {"ANLGIN/3/SEL:MIC", "ANLGIN/3/TRIM:2.5"}, "ANLGIN/3/SEL:ERR1", "anlginSel",
-        2, false, {"anlginSelChanged", "anlginTrimChanged"});
-    row("sel error while mic: trim", {"ANLGIN/3/SEL:MIC", "ANLGIN/3/TRIM:2.5"}, "ANLGIN/3/SEL:ERR1",
-        "anlginTrim", 2, QStringLiteral("0.0"), {"anlginSelChanged", "anlginTrimChanged"});
+    row("sel line", {"ANLGIN/3/SEL:MIC"}, "ANLGIN/3/SEL:LINE", "anlginSel", 2, false, {"anlginSelChanged"});
 
     // Gain rule.
-    row("gain ERR1", {"ANLGIN/3/GAIN:30"}, "ANLGIN/3/GAIN:ERR1", "anlginGain", 2, 12, {"anlginGainChanged"});
     row("gain +20", {}, "ANLGIN/3/GAIN:+20", "anlginGain", 2, 20, {"anlginGainChanged"});
     row("gain 20.7 truncated", {}, "ANLGIN/3/GAIN:20.7", "anlginGain", 2, 20, {"anlginGainChanged"});
     row("gain -3.9 toward zero", {}, "ANLGIN/3/GAIN:-3.9", "anlginGain", 2, -3, {"anlginGainChanged"});
@@ -204,8 +198,6 @@ void TestInputKH3P::parsers_data()
         {"anlginGainChanged"});
 
     // Trim rule.
-    row("trim ERR1", {"ANLGIN/3/TRIM:1.0"}, "ANLGIN/3/TRIM:ERR1", "anlginTrim", 2, QStringLiteral("0.0"),
-        {"anlginTrimChanged"});
     row("trim +1.5", {}, "ANLGIN/3/TRIM:+1.5", "anlginTrim", 2, QStringLiteral("1.5"), {"anlginTrimChanged"});
     row("trim +1.5 while 1.5 still emits", {"ANLGIN/3/TRIM:1.5"}, "ANLGIN/3/TRIM:+1.5", "anlginTrim", 2,
         QStringLiteral("1.5"), {"anlginTrimChanged"});
@@ -289,7 +281,7 @@ void TestInputKH3P::parsers_data()
     row("aes meter switch", {}, "AESIN/2/METER:ON", "aesinMeter", 1, true, {"aesinMeterChanged"});
     row("aes mute", {}, "AESIN/4/MUTE:On", "aesinMute", 3, true, {"aesinMuteChanged"});
     row("aes name", {}, "AESIN/1/NAME:\"A\"\"B\"", "aesinName", 0, QStringLiteral("AB"), {"aesinNameChanged"});
-    row("aes fader ERR stored as written", {}, "AESIN/2/FADER:ERR", "aesinFader", 1, QStringLiteral("ERR"),
+    row("aes fader stored as written", {}, "AESIN/2/FADER:-INF", "aesinFader", 1, QStringLiteral("-INF"),
         {"aesinFaderChanged(1)"});
     row("aes 0 refused", {}, "AESIN/0/MUTE:ON", "aesinMute", 0, false, {}, "n = -1 ≧ AES_INPUT_COUNT");
     row("aes 5 refused", {}, "AESIN/5/MUTE:ON", "aesinMute", 3, false, {}, "n = 4 ≧ AES_INPUT_COUNT");
@@ -568,7 +560,9 @@ void TestInputKH3P::setters_data()
     row("fader err", {}, [](InputKH3P& m) { m.setAnlginFader(0, "err"); }, none);
     row("fader NaN", {}, [](InputKH3P& m) { m.setAnlginFader(0, "NaN"); }, none);
     row("fader empty", {}, [](InputKH3P& m) { m.setAnlginFader(0, ""); }, none);
-    row("fader unchanged", {}, [](InputKH3P& m) { m.setAnlginFader(0, "0.0"); }, none);
+    row("fader unchanged", {"ANLGIN/1/FADER:-10.0"}, [](InputKH3P& m) { m.setAnlginFader(0, "-10.0"); }, none);
+    // No level before the first report: 0 dB is a change like any other.
+    row("fader 0.0 before a report", {}, [](InputKH3P& m) { m.setAnlginFader(0, "0.0"); }, {"SET ANLGIN/1/FADER:0.0"});
 
     // Indices outside the table of an unchanged test send nothing.
     row("gain index 16", {}, [](InputKH3P& m) { m.setAnlginGain(16, 1); }, none, "setAnlginGain");
@@ -728,7 +722,7 @@ void TestInputKH3P::roadOfOneRequest()
 
     b.model.setAnlginFader(2, "-10");
     QCOMPARE(b.rec.commands(), QStringList{"SET ANLGIN/3/FADER:-10"});
-    QCOMPARE(listProperty(b.model, "anlginFader").at(2).toString(), QStringLiteral("0.0"));
+    QCOMPARE(listProperty(b.model, "anlginFader").at(2).toString(), QString());
 }
 
 void TestInputKH3P::metaObjectContract()

@@ -410,12 +410,6 @@ void TestJourneys::j4_mixers_data()
     QTest::addColumn<QStringList>("directTabs");
     QTest::addColumn<bool>("inputs");
     QTest::addColumn<bool>("outputs");
-    // A key the device does not hold answers "ERR1", which moves nothing:
-    // the models still show the previous mixer's value for it. So each
-    // mixer gets its own level, name and route, and an entry equal to what
-    // is shown (sent by no field) never stands for a change.
-    QTest::addColumn<QString>("level");
-    QTest::addColumn<QString>("areaName");
     // The send strip of bus 2 changed, and its key.
     QTest::addColumn<QString>("sendStrip");
     QTest::addColumn<QString>("sendKey");
@@ -429,13 +423,13 @@ void TestJourneys::j4_mixers_data()
     const QString out = QStringLiteral("OUTPUT");
     const QString settings = QStringLiteral("SETTINGS");
     QTest::newRow("vr7k") << "127.0.0.1" << "g_f_vr7k" << "VR-7K/IN-E" << QStringList{preset, in, settings} << true
-                          << false << "-10" << "Stage L" << "sendStrip0" << "MIX/2/ANLGIN/1/FADER" << "cell_1_0"
+                          << false << "sendStrip0" << "MIX/2/ANLGIN/1/FADER" << "cell_1_0"
                           << "DANTEOUT/1/ROUTING:MIX2" << "ANLGIN4";
     QTest::newRow("vq7k") << "127.0.0.3" << "g_f_vq7k" << "VQ-7K/OUT-E" << QStringList{preset, out, settings}
-                          << false << true << "-11" << "Stage L 2" << "sendStrip4" << "MIX/2/DANTEIN/1/FADER"
+                          << false << true << "sendStrip4" << "MIX/2/DANTEIN/1/FADER"
                           << "cell_1_4" << "ANLGOUT/1/ROUTING:MIX2" << "DANTEIN4";
     QTest::newRow("vr5k") << "127.0.0.5" << "g_f_vr5k" << "VR-5K-E" << QStringList{preset, in, out, settings}
-                          << true << true << "-12" << "Stage L 3" << "sendStrip0" << "MIX/2/ANLGIN/1/FADER"
+                          << true << true << "sendStrip0" << "MIX/2/ANLGIN/1/FADER"
                           << "cell_2_4" << "ANLGOUT/1/ROUTING:MIX3" << "DANTEIN2";
 }
 
@@ -449,8 +443,6 @@ void TestJourneys::j4_mixers()
     QFETCH(QStringList, directTabs);
     QFETCH(bool, inputs);
     QFETCH(bool, outputs);
-    QFETCH(QString, level);
-    QFETCH(QString, areaName);
     QFETCH(QString, sendStrip);
     QFETCH(QString, sendKey);
     QFETCH(QString, routingCell);
@@ -458,8 +450,17 @@ void TestJourneys::j4_mixers()
     QFETCH(QString, source);
     m_steps->setModelTag(QString::fromLatin1(QTest::currentDataTag()));
     const QByteArray flagName = flag.toLatin1();
-    const QString shownLevel = level + QStringLiteral(".0");
+    // Every mixer gets the same entries: each login starts from the models'
+    // start values, so nothing the stage box or a mixer before held is shown
+    // and an entry always differs from what is shown.
+    const QString level = QStringLiteral("-10");
+    const QString shownLevel = QStringLiteral("-10.0");
+    const QString areaName = QStringLiteral("Stage L");
     QVERIFY(m_steps->login(address, flagName.constData(), device));
+    // Neither the stage box's name nor an error answer is shown as this
+    // mixer's.
+    QCOMPARE(uiwalk::textsContaining(m_ui->find(QStringLiteral("mu")), QStringLiteral("Stage Left")), QStringList());
+    auto errorsShown = [&] { return uiwalk::textsContaining(m_steps->page(), QStringLiteral("ERR")); };
 
     const QStringList all{"PRESET", "INPUT", "MIXER", "ROUTING", "OUTPUT", "SETTINGS", "ZEPHLINK"};
     auto offered = [&] {
@@ -473,6 +474,7 @@ void TestJourneys::j4_mixers()
     // Every login starts direct, whatever mode the device before was in.
     QVERIFY(!system->property("mixermode").toBool());
     QTRY_COMPARE(offered(), directTabs.join(QLatin1Char(' ')));
+    QCOMPARE(errorsShown(), QStringList());
 
     m_steps->gesture();
     QVERIFY(mixerjourney::dragShuttle(*m_ui, +1));
@@ -489,6 +491,7 @@ void TestJourneys::j4_mixers()
     if (inputs) {
         QVERIFY(m_steps->openTab(QStringLiteral("INPUT")));
         QTRY_VERIFY(in(QStringLiteral("inputStrip1")) && in(QStringLiteral("inputStrip1"))->isVisible());
+        QCOMPARE(errorsShown(), QStringList());
         m_steps->gesture();
         QQuickItem* fader = uiwalk::item(in(QStringLiteral("inputStrip1")), QStringLiteral("fader"));
         uiwalk::typeInto(uiwalk::item(fader, QStringLiteral("dbText")), level);
@@ -511,6 +514,7 @@ void TestJourneys::j4_mixers()
     QCOMPARE(strip->property("text_dB").toString(), shownLevel);
 
     QVERIFY(m_steps->openTab(QStringLiteral("ROUTING")));
+    QCOMPARE(errorsShown(), QStringList());
     m_steps->gesture();
     QVERIFY(uiwalk::click(in(routingCell)));
     QVERIFY(m_steps->sent(routingItem));
@@ -521,21 +525,22 @@ void TestJourneys::j4_mixers()
     QVERIFY(link && link->property("connected").toBool());
 
     if (outputs) {
-        // The mute flips whatever is shown.
+        // No mixer before leaves its mute on: the output starts unmuted.
         QVERIFY(m_steps->openTab(QStringLiteral("OUTPUT")));
         QQuickItem* mute = uiwalk::item(in(QStringLiteral("outStrip0")), QStringLiteral("mute"));
         QVERIFY(mute);
-        const bool muted = mute->property("m_f_mute").toBool();
+        QVERIFY(!mute->property("m_f_mute").toBool());
         m_steps->gesture();
         QVERIFY(uiwalk::click(mute));
-        QVERIFY(m_steps->sent(QStringLiteral("ANLGOUT/1/MUTE:") + (muted ? "OFF" : "ON")));
-        QTRY_COMPARE(uiwalk::listAt(model("outputKH3P"), "anlgoutMute", 0).toBool(), !muted);
-        QTRY_COMPARE(mute->property("m_f_mute").toBool(), !muted);
+        QVERIFY(m_steps->sent(QStringLiteral("ANLGOUT/1/MUTE:ON")));
+        QTRY_VERIFY(uiwalk::listAt(model("outputKH3P"), "anlgoutMute", 0).toBool());
+        QTRY_VERIFY(mute->property("m_f_mute").toBool());
     }
 
     // ZEPHLINK: area 2 named, targeted at bus 1, its source 3 chosen.
     QObject* ext = model("extKH3P");
     QVERIFY(m_steps->openTab(QStringLiteral("ZEPHLINK")));
+    QCOMPARE(errorsShown(), QStringList());
     QVERIFY(uiwalk::click(in(QStringLiteral("areaButton2"))));
     QTRY_COMPARE(m_ui->find(QStringLiteral("ldrZephlink"))->property("currentArea").toInt(), 1);
     m_steps->gesture();
@@ -558,6 +563,7 @@ void TestJourneys::j4_mixers()
 
     // SETTINGS: unit ID 20 (up to 16) with the shown lower half, then 3.
     QVERIFY(m_steps->openTab(QStringLiteral("SETTINGS")));
+    QCOMPARE(errorsShown(), QStringList());
     const int lower = system->property("unitId").toInt() % 16;
     m_steps->gesture();
     uiwalk::typeInto(in(QStringLiteral("unitIdUpper")), QStringLiteral("20"));

@@ -63,7 +63,7 @@ void TestMixKH3P::defaults()
     const QHash<QString, QString> expected{
         {"mixName", ",,,"},
         {"mixMute", "false,false,false,false"},
-        {"mixFader", "0.0,0.0,0.0,0.0"},
+        {"mixFader", ",,,"},
         {"mixMeter", "false,false,false,false"},
         {"mixDuckingEnable", "false,false,false,false"},
         {"mixDuckingSrc", "INPUT1,INPUT1,INPUT1,INPUT1"},
@@ -72,13 +72,13 @@ void TestMixKH3P::defaults()
         {"mixDuckingRelease", "0.1,0.1,0.1,0.1"},
         {"mixAncEnable", "false,false,false,false"},
         {"mixAncSrc", "INPUT1,INPUT1,INPUT1,INPUT1"},
-        {"mixAncThreshold", "1,1,1,1"},
-        {"mixAncGapTime", "0.1,0.1,0.1,0.1"},
-        {"mixAncGapThreshold", "1.0,1.0,1.0,1.0"},
+        {"mixAncThreshold", ",,,"},
+        {"mixAncGapTime", ",,,"},
+        {"mixAncGapThreshold", ",,,"},
         {"mixAncGainMax", "10,10,10,10"},
         {"mixAncGainMin", "-10,-10,-10,-10"},
         {"mixAncRatio", "1.0,1.0,1.0,1.0"},
-        {"mixAncTime", "1,1,1,1"},
+        {"mixAncTime", ",,,"},
     };
     for (const QString& entry : snapshot) {
         const QString name = entry.section('=', 0, 0);
@@ -89,7 +89,7 @@ void TestMixKH3P::defaults()
         else if (expected.contains(name))
             QCOMPARE(value, expected.value(name));
         else if (name.endsWith("Fader"))
-            QCOMPARE(value, QStringLiteral("0.0,0.0,0.0,0.0"));
+            QCOMPARE(value, QStringLiteral(",,,"));
         else
             QCOMPARE(value, QStringLiteral("false,false,false,false"));
     }
@@ -117,8 +117,8 @@ void TestMixKH3P::parsers_data()
     row("name keeps all but the first colon", {}, "MIX/4/NAME:\"A:B\"", "mixName", 3, "A:B", {"mixNameChanged"});
     row("mute, lower case", {}, "MIX/2/mute:on", "mixMute", 1, true, {"mixMuteChanged"});
     row("mute off after on", {"MIX/2/MUTE:ON"}, "MIX/2/MUTE:OFF", "mixMute", 1, false, {"mixMuteChanged"});
-    row("bus fader ERR1 is stored", {}, "MIX/3/FADER:ERR1", "mixFader", 2, "ERR1", {"mixFaderChanged(2)"});
-    row("bus fader unchanged is silent", {}, "MIX/3/FADER:0.0", "mixFader", 2, "0.0", {});
+    row("bus fader stored as written", {}, "MIX/3/FADER:-INF", "mixFader", 2, "-INF", {"mixFaderChanged(2)"});
+    row("bus fader unchanged is silent", {"MIX/3/FADER:0.0"}, "MIX/3/FADER:0.0", "mixFader", 2, "0.0", {});
     row("meter switch", {}, "MIX/3/METER:ON", "mixMeter", 2, true, {"mixMeterChanged"});
 
     // Bus numbers outside 1..4: the range line, nothing changes.
@@ -131,13 +131,11 @@ void TestMixKH3P::parsers_data()
     // Sends: signals for the published ones only.
     row("analog send fader", {}, "MIX/2/ANLGIN/3/FADER:-10.0", "mixAnlgin3Fader", 1, "-10.0",
         {"mixAnlgin3FaderChanged(1)"});
-    row("analog send ERR1 ignored", {"MIX/2/ANLGIN/3/FADER:-10.0"}, "MIX/2/ANLGIN/3/FADER:ERR1", "mixAnlgin3Fader", 1,
-        "-10.0", {});
     row("analog send 8 mute", {}, "MIX/1/ANLGIN/8/MUTE:ON", "mixAnlgin8Mute", 0, true, {"mixAnlgin8MuteChanged"});
-    row("analog send 9 stored silently", {}, "MIX/2/ANLGIN/9/FADER:-10.0", "mixAnlgin8Fader", 1, "0.0", {});
-    row("analog send 17 changes nothing", {}, "MIX/2/ANLGIN/17/FADER:-10.0", "mixAnlgin1Fader", 1, "0.0", {});
+    row("analog send 9 stored silently", {}, "MIX/2/ANLGIN/9/FADER:-10.0", "mixAnlgin8Fader", 1, "", {});
+    row("analog send 17 changes nothing", {}, "MIX/2/ANLGIN/17/FADER:-10.0", "mixAnlgin1Fader", 1, "", {});
     row("analog send 0 changes nothing", {}, "MIX/2/ANLGIN/0/MUTE:ON", "mixAnlgin1Mute", 1, false, {});
-    row("unknown analog send key", {}, "MIX/1/ANLGIN/1/PAN:1", "mixAnlgin1Fader", 0, "0.0", {}, "未実装ANLGIN");
+    row("unknown analog send key", {}, "MIX/1/ANLGIN/1/PAN:1", "mixAnlgin1Fader", 0, "", {}, "未実装ANLGIN");
     row("dante send fader", {}, "MIX/1/DANTEIN/2/FADER:-3", "mixDantein2Fader", 0, "-3",
         {"mixDantein2FaderChanged(0)"});
     row("dante send 4 mute", {}, "MIX/4/DANTEIN/4/MUTE:ON", "mixDantein4Mute", 3, true, {"mixDantein4MuteChanged"});
@@ -161,7 +159,7 @@ void TestMixKH3P::parsers_data()
     row("anc time", {}, "MIX/1/ANC/TIME:2", "mixAncTime", 0, "2", {"mixAncTimeChanged"});
     row("anc gap threshold", {}, "MIX/1/ANC/GAP/THRE:3", "mixAncGapThreshold", 0, "3",
         {"mixAncGapThresholdChanged"});
-    row("anc gap level unknown", {}, "MIX/1/ANC/GAP/LEVEL:1", "mixAncGapTime", 0, "0.1", {}, "未実装GAP");
+    row("anc gap level unknown", {}, "MIX/1/ANC/GAP/LEVEL:1", "mixAncGapTime", 0, "", {}, "未実装GAP");
     row("anc threshold", {}, "MIX/3/ANC/THRE:5", "mixAncThreshold", 2, "5", {"mixAncThresholdChanged"});
     row("anc enable", {}, "MIX/3/ANC/ENABLE:on", "mixAncEnable", 2, true, {"mixAncEnableChanged"});
     row("anc source", {}, "MIX/3/ANC/SRC:MIX2", "mixAncSrc", 2, "MIX2", {"mixAncSrcChanged"});
@@ -307,7 +305,7 @@ void TestMixKH3P::setters_data()
     // Bus fader: empty, unchanged, NaN in that order.
     row("fader", {}, [](MixKH3P& m) { m.setMixFader(1, "-10"); }, {"SET MIX/2/FADER:-10"});
     row("fader empty", {}, [](MixKH3P& m) { m.setMixFader(0, ""); }, none);
-    row("fader unchanged", {}, [](MixKH3P& m) { m.setMixFader(0, "0.0"); }, none);
+    row("fader 0.0 before a report", {}, [](MixKH3P& m) { m.setMixFader(0, "0.0"); }, {"SET MIX/1/FADER:0.0"});
     row("fader as reported", {"MIX/1/FADER:-5"}, [](MixKH3P& m) { m.setMixFader(0, "-5"); }, none);
     row("fader back to the default after a report", {"MIX/1/FADER:-5"},
         [](MixKH3P& m) { m.setMixFader(0, "0.0"); }, {"SET MIX/1/FADER:0.0"});
@@ -319,16 +317,19 @@ void TestMixKH3P::setters_data()
         none, "setMixFader");
 
     // ANC values with an unchanged test, and none else.
-    row("anc gap threshold default refused", {}, [](MixKH3P& m) { m.setMixAncGapThreshold(0, "1.0"); }, none);
+    row("anc gap threshold unchanged", {"MIX/1/ANC/GAP/THRE:1.0"},
+        [](MixKH3P& m) { m.setMixAncGapThreshold(0, "1.0"); }, none);
     row("anc gap threshold", {}, [](MixKH3P& m) { m.setMixAncGapThreshold(0, "2.0"); },
         {"SET MIX/1/ANC/GAP/THRE:2.0"});
     row("anc gap threshold 1.0 after a report", {"MIX/1/ANC/GAP/THRE:3"},
         [](MixKH3P& m) { m.setMixAncGapThreshold(0, "1.0"); }, {"SET MIX/1/ANC/GAP/THRE:1.0"});
     row("anc gap time", {}, [](MixKH3P& m) { m.setMixAncGapTime(3, "0.5"); }, {"SET MIX/4/ANC/GAP/TIME:0.5"});
-    row("anc threshold unchanged", {}, [](MixKH3P& m) { m.setMixAncThreshold(0, "1"); }, none);
-    row("anc threshold empty is sent", {}, [](MixKH3P& m) { m.setMixAncThreshold(0, ""); },
+    row("anc threshold unchanged", {"MIX/1/ANC/THRE:-20"}, [](MixKH3P& m) { m.setMixAncThreshold(0, "-20"); },
+        none);
+    row("anc threshold empty before a report", {}, [](MixKH3P& m) { m.setMixAncThreshold(0, ""); }, none);
+    row("anc threshold empty is sent", {"MIX/1/ANC/THRE:-20"}, [](MixKH3P& m) { m.setMixAncThreshold(0, ""); },
         {"SET MIX/1/ANC/THRE:"});
-    row("anc time unchanged", {}, [](MixKH3P& m) { m.setMixAncTime(0, "1"); }, none);
+    row("anc time unchanged", {"MIX/1/ANC/TIME:1"}, [](MixKH3P& m) { m.setMixAncTime(0, "1"); }, none);
     row("anc time", {}, [](MixKH3P& m) { m.setMixAncTime(2, "3"); }, {"SET MIX/3/ANC/TIME:3"});
     row("anc time bus 9", {}, [](MixKH3P& m) { m.setMixAncTime(9, "1"); }, none, "out of range");
 
@@ -345,11 +346,12 @@ void TestMixKH3P::setters_data()
         "4294967295");
     row("dante send fader NaN passes", {}, [](MixKH3P& m) { m.setMixDantein2Fader(0, "NaN"); },
         {"SET MIX/1/DANTEIN/2/FADER:NaN"});
-    row("dante send fader unchanged", {}, [](MixKH3P& m) { m.setMixDantein1Fader(0, "0.0"); }, none);
+    row("dante send fader unchanged", {"MIX/1/DANTEIN/1/FADER:0.0"},
+        [](MixKH3P& m) { m.setMixDantein1Fader(0, "0.0"); }, none);
     row("dante send fader bus -1", {}, [](MixKH3P& m) { m.setMixDantein1Fader(-1, "1"); }, none, "out of range");
 
-    // USB-input sends: the table has no entries; they read as 0.0.
-    row("usb send fader unchanged", {}, [](MixKH3P& m) { m.setMixUsbin1Fader(0, "0.0"); }, none);
+    // USB-input sends: the table has no entries; they read as empty.
+    row("usb send fader empty", {}, [](MixKH3P& m) { m.setMixUsbin1Fader(0, ""); }, none);
     row("usb send fader", {}, [](MixKH3P& m) { m.setMixUsbin1Fader(0, "-10"); }, {"SET MIX/1/USBIN/1/FADER:-10"});
     row("usb send 2 fader", {}, [](MixKH3P& m) { m.setMixUsbin2Fader(3, "nan"); }, {"SET MIX/4/USBIN/2/FADER:nan"});
 }
@@ -392,14 +394,14 @@ void TestMixKH3P::muteGroups()
 void TestMixKH3P::usbInputSendsOutsideTheTable()
 {
     MixKH3P model;
-    QCOMPARE(listProperty(model, "mixUsbin1Fader"), (QVariantList{"0.0", "0.0", "0.0", "0.0"}));
-    QCOMPARE(listProperty(model, "mixUsbin2Fader"), (QVariantList{"0.0", "0.0", "0.0", "0.0"}));
+    QCOMPARE(listProperty(model, "mixUsbin1Fader"), (QVariantList{"", "", "", ""}));
+    QCOMPARE(listProperty(model, "mixUsbin2Fader"), (QVariantList{"", "", "", ""}));
 
     // No report fills them, and none emits.
     SignalLog log(&model);
     DebugCapture capture;
     feed(model, "MIX/1/USBIN/1/FADER:-10");
-    QCOMPARE(listProperty(model, "mixUsbin1Fader").at(0).toString(), QStringLiteral("0.0"));
+    QCOMPARE(listProperty(model, "mixUsbin1Fader").at(0).toString(), QString());
     QCOMPARE(log.names, QStringList());
     QVERIFY(capture.contains("receivedDataMix"));
 }

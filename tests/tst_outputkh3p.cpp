@@ -91,8 +91,8 @@ void TestOutputKH3P::defaults()
         {"anlgoutEqLowFreq", {"80"}, 4},        {"anlgoutEqLowcut", {false}, 4},
         {"anlgoutEqHighGain", {"0"}, 4},        {"anlgoutEqHighFreq", {"10000"}, 4},
         {"anlgoutEqHighcut", {false}, 4},       {"anlgoutDelayEnable", {false}, 4},
-        {"anlgoutDelayTime", {"0.00"}, 4},      {"anlgoutMeter", {false}, 4},
-        {"anlgoutMeterData", {-99.9}, 4},       {"anlgoutFader", {"0.0"}, 4},
+        {"anlgoutDelayTime", {""}, 4},          {"anlgoutMeter", {false}, 4},
+        {"anlgoutMeterData", {-99.9}, 4},       {"anlgoutFader", {""}, 4},
         {"anlgoutLimiterEnable", {false}, 4},   {"anlgoutLimiterThreshold", {""}, 4},
         {"anlgoutLimiterAttack", {""}, 4},      {"anlgoutLimiterRelease", {""}, 4},
         {"anlgoutLimiterIndicator", {false}, 4}, {"anlgoutMute", {false}, 4},
@@ -223,7 +223,7 @@ void TestOutputKH3P::parsers_data()
     row("analog 0", {}, "ANLGOUT/0/MUTE:ON", "anlgoutMute", 0, false, {}, "out of range");
     row("analog -1", {}, "ANLGOUT/-1/MUTE:ON", "anlgoutMute", 0, false, {}, "out of range");
     row("analog channel not a number", {}, "ANLGOUT/x/NAME:\"a\"", "anlgoutName", 0, "Output", {}, "out of range");
-    row("analog 5", {}, "ANLGOUT/5/FADER:1.0", "anlgoutFader", 3, "0.0", {}, "n = 4 ≧ ANALOG_OUTPUT_COUNT");
+    row("analog 5", {}, "ANLGOUT/5/FADER:1.0", "anlgoutFader", 3, "", {}, "n = 4 ≧ ANALOG_OUTPUT_COUNT");
     row("analog huge channel", {}, "ANLGOUT/99999999999/MUTE:ON", "anlgoutMute", 3, false, {}, "out of range");
 
     // Dante outputs.
@@ -456,7 +456,9 @@ void TestOutputKH3P::commands_data()
     row("fader -INF", {}, [](OutputKH3P& m) { m.setAnlgoutFader(0, "-INF"); }, {"SET ANLGOUT/1/FADER:-INF"});
     row("fader -INF stored", {"ANLGOUT/1/FADER:-INF"}, [](OutputKH3P& m) { m.setAnlgoutFader(0, "-INF"); }, none);
     row("fader empty", {}, [](OutputKH3P& m) { m.setAnlgoutFader(0, ""); }, none);
-    row("fader default stored", {}, [](OutputKH3P& m) { m.setAnlgoutFader(0, "0.0"); }, none);
+    row("fader stored", {"ANLGOUT/1/FADER:-3.0"}, [](OutputKH3P& m) { m.setAnlgoutFader(0, "-3.0"); }, none);
+    row("fader 0.0 before a report", {}, [](OutputKH3P& m) { m.setAnlgoutFader(0, "0.0"); },
+        {"SET ANLGOUT/1/FADER:0.0"});
     row("fader nAn", {}, [](OutputKH3P& m) { m.setAnlgoutFader(0, "-nAn"); }, none);
     row("fader ERR is sent", {}, [](OutputKH3P& m) { m.setAnlgoutFader(0, "ERR"); }, {"SET ANLGOUT/1/FADER:ERR"});
     row("fader with LF refused", {}, [](OutputKH3P& m) { m.setAnlgoutFader(0, "-10\n"); }, none, "setAnlgoutFader");

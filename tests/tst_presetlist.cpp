@@ -163,9 +163,13 @@ void TestPresetList::cleanup()
     processDeletes();
 }
 
+// A device answers for every slot: the ones items do not name are free.
 void TestPresetList::usePresets(const QStringList& items, bool rows)
 {
-    feed(*list, items);
+    QStringList free;
+    for (int n = 1; n <= YkPresetList::PRESET_COUNT; ++n)
+        free.append(QStringLiteral("%1/CLEARED:TRUE").arg(n));
+    feed(*list, free + items);
     if (rows)
         list->presetDataToUI();
     rec->clear();
@@ -244,13 +248,25 @@ void TestPresetList::listReads()
     QCOMPARE(describe(*list), "cur=2 cmp=0 name= keep=00");
 }
 
+// A copy or an import goes only to a slot the device reported free: a slot
+// it answered with an error (kept from the list) may hold a preset.
 void TestPresetList::clearedSlotForImport()
 {
+    QCOMPARE(list->get_cleared_preset_no(), 0);
+    QStringList free;
+    for (int n = 1; n <= 10; ++n)
+        free.append(QStringLiteral("%1/CLEARED:TRUE").arg(n));
+    feed(*list, free);
     QCOMPARE(list->get_cleared_preset_no(), 1);
     feed(*list, used(1, "A") + used(2, "B"));
     QCOMPARE(list->get_cleared_preset_no(), 3);
     for (int n = 3; n <= 10; ++n)
         feed(*list, used(n, QString::number(n)));
+    QCOMPARE(list->get_cleared_preset_no(), 0);
+    list->initializeForImport();
+    feed(*list, free.mid(0, 3));
+    QCOMPARE(list->get_cleared_preset_no(), 1);
+    list->initializeForImport();
     QCOMPARE(list->get_cleared_preset_no(), 0);
 }
 

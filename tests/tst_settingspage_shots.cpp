@@ -32,6 +32,7 @@ private slots:
     void withoutEditRight();
     void popups_data();
     void popups();
+    void heldAddress();
 
 private:
     QString text(const QString& name) const;
@@ -141,6 +142,26 @@ void TestSettingsPageShots::popups()
     QMetaObject::invokeMethod(popup, "open");
     QTRY_VERIFY(popup->property("opened").toBool());
     verifyShot(*m_ui, QStringLiteral("settings_%1.png").arg(name.toLower()));
+    QMetaObject::invokeMethod(popup, "close");
+    QTRY_VERIFY(!popup->property("visible").toBool());
+}
+
+// The network editor holding APPLY back for a half-typed static address.
+void TestSettingsPageShots::heldAddress()
+{
+    QObject* popup = m_ui->find(QStringLiteral("netPopup"));
+    QVERIFY(popup);
+    QMetaObject::invokeMethod(popup, "open");
+    QTRY_VERIFY(popup->property("opened").toBool());
+    popup->setProperty("tabIndex", 1);
+    popup->setProperty("editDhcp", 1);
+    QObject* box = m_ui->find(QStringLiteral("ipBox"));
+    QVERIFY(box);
+    auto* field = box->property("m_field").value<QObject*>();
+    QVERIFY(field);
+    field->setProperty("text", QStringLiteral("192.168.1."));
+    QVERIFY(box->property("m_held").toBool());
+    verifyShot(*m_ui, QStringLiteral("settings_netpopup_held.png"));
     QMetaObject::invokeMethod(popup, "close");
     QTRY_VERIFY(!popup->property("visible").toBool());
 }

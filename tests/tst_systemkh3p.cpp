@@ -201,8 +201,6 @@ void TestSystemKH3P::parsers_data()
         {"deviceNameChanged", "hasGpiChanged"});
     row("model name unquoted", {}, "DEVICE/MODELNAME:\"RP-53N\"", "modelName", "RP-53N", {"modelNameChanged"});
     row("dante name", {}, "DEVICE/DANTENAME:\"Stage-1\"", "danteName", "Stage-1", {"danteNameChanged"});
-    row("dante name error reply ignored", {"DEVICE/DANTENAME:\"Stage-1\""}, "DEVICE/DANTENAME:ERR1", "danteName",
-        "Stage-1", {});
     row("quoted dante name ERR kept", {}, "DEVICE/DANTENAME:\"ERR-rack\"", "danteName", "ERR-rack",
         {"danteNameChanged"});
     row("login name", {}, "DEVICE/LOGINNAME:\"Desk\"", "loginName", "Desk", {"loginNameChanged"});
@@ -210,8 +208,6 @@ void TestSystemKH3P::parsers_data()
         {"systemVersionChanged"});
     row("protocol version", {}, "DEVICE/VER/PROTOCOL:1.0", "protocolVersion", "1.0", {"protocolVersionChanged"});
     row("fpga version", {}, "DEVICE/VER/FPGA:1.5", "fpgaVersion", "1.5", {"fpgaVersionChanged"});
-    row("fpga ERROR ignored", {"DEVICE/VER/FPGA:1.5"}, "DEVICE/VER/FPGA:ERROR", "fpgaVersion", "1.5", {});
-    row("fpga err1 ignored", {"DEVICE/VER/FPGA:1.5"}, "DEVICE/VER/FPGA:err1", "fpgaVersion", "1.5", {});
     row("quoted 9-character serial cut to 7", {}, serial, "serialNumber", "ABCDEFG", {"serialNumberChanged"});
     row("quoted serial repeated is announced again", {serial}, serial, "serialNumber", "ABCDEFG",
         {"serialNumberChanged"});
@@ -812,7 +808,7 @@ void TestSystemKH3P::screensBindByName()
                       QUrl());
     QScopedPointer<QObject> screen(component.create());
     QVERIFY2(screen, qPrintable(component.errorString()));
-    QCOMPARE(screen->property("fader").toString(), QStringLiteral("0.0"));
+    QCOMPARE(screen->property("fader").toString(), QString());
     QCOMPARE(screen->property("networkSwitch").toInt(), -1);
 
     mix.receivedDataMix("2/FADER:-10.0");

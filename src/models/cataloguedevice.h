@@ -128,12 +128,10 @@ public:
     QStringList getInitializeStrings() const;
 };
 
-// The GPI record: an object without properties, signals or invokables of its
-// own. The GPI model owns it and adds the fields.
-class Gpi : public QObject
+// The GPI terminals' values, a plain record: a fresh one is the start.
+// Terminal n, slot or channel k (both 1-based on the wire) at [n-1][k-1].
+struct GpiFields
 {
-    Q_OBJECT
-public:
     static constexpr int SWITCH_COUNT = 8;
     static constexpr int LED_COUNT = 8;
     static constexpr int MUTE_TARGET_COUNT = 16;
@@ -143,6 +141,30 @@ public:
     static constexpr int CONTROL_COUNT = 4;
     static constexpr int ASSIGN_SLOT_COUNT = 4;
 
+    template <typename T, int Rows, int Columns>
+    using Table = std::array<std::array<T, Columns>, Rows>;
+
+    // Every flag starts false: the device reports the real ones after login.
+    Table<QString, ASSIGN_TERMINAL_COUNT, ASSIGN_SLOT_COUNT> switchAssign;
+    Table<QString, CONTROL_COUNT, ASSIGN_SLOT_COUNT> controlAssign;
+    Table<bool, SWITCH_COUNT, MUTE_TARGET_COUNT> switchMuteIn{};
+    Table<bool, SWITCH_COUNT, MUTE_TARGET_COUNT> switchMuteOut{};
+    std::array<QString, SWITCH_COUNT> switchMode;
+    std::array<bool, SWITCH_COUNT> switchFunction{}; // true: EXTEND
+    Table<bool, LED_COUNT, MUTE_TARGET_COUNT> ledMuteIn{};
+    Table<bool, LED_COUNT, MUTE_TARGET_COUNT> ledMuteOut{};
+    std::array<bool, LED_COUNT> ledMode{}; // true: MUTE_ON
+    std::array<bool, LED_COUNT> ledStatus{};
+    std::array<bool, LED_COUNT> ledFunction{}; // true: EXTEND
+    QString controlFunction;
+};
+
+// The GPI record: an object without properties, signals or invokables of its
+// own. The GPI model owns it and adds the fields.
+class Gpi : public QObject, public GpiFields
+{
+    Q_OBJECT
+public:
     static inline const QString PARAM = QStringLiteral("GPI");
     static inline const QString PARAM_SWITCH = QStringLiteral("SWITCH");
     static inline const QString PARAM_MODE = QStringLiteral("MODE");
@@ -158,24 +180,6 @@ public:
     // The 553 GPI keys, relative to GPI/; a new list on every call. The mute
     // target number follows IN or OUT without a "/" (SWITCH/1/MUTE/IN1).
     QStringList getInitializeStrings() const;
-
-    template <typename T, int Rows, int Columns>
-    using Table = std::array<std::array<T, Columns>, Rows>;
-
-    // Terminal n, slot or channel k (both 1-based on the wire) at [n-1][k-1].
-    // Every flag starts false: the device reports the real ones after login.
-    Table<QString, ASSIGN_TERMINAL_COUNT, ASSIGN_SLOT_COUNT> switchAssign;
-    Table<QString, CONTROL_COUNT, ASSIGN_SLOT_COUNT> controlAssign;
-    Table<bool, SWITCH_COUNT, MUTE_TARGET_COUNT> switchMuteIn{};
-    Table<bool, SWITCH_COUNT, MUTE_TARGET_COUNT> switchMuteOut{};
-    std::array<QString, SWITCH_COUNT> switchMode;
-    std::array<bool, SWITCH_COUNT> switchFunction{}; // true: EXTEND
-    Table<bool, LED_COUNT, MUTE_TARGET_COUNT> ledMuteIn{};
-    Table<bool, LED_COUNT, MUTE_TARGET_COUNT> ledMuteOut{};
-    std::array<bool, LED_COUNT> ledMode{}; // true: MUTE_ON
-    std::array<bool, LED_COUNT> ledStatus{};
-    std::array<bool, LED_COUNT> ledFunction{}; // true: EXTEND
-    QString controlFunction;
 };
 
 // An operator area (AREA/<n>/<key>).

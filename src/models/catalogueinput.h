@@ -141,7 +141,7 @@ public:
     bool phase = false; // true: inverted
     bool alc = false;
     bool preMeter = false;
-    QString fader = QStringLiteral("0.0");
+    QString fader; // empty: no level reported yet
     Comp comp;
     InputEq eq;
 };

@@ -23,7 +23,7 @@ public:
     QStringList getInitializeStrings() const;
 
     bool mute = false;
-    QString fader = QStringLiteral("0.0");
+    QString fader; // empty: no level reported yet
     QStringList keys;
     QString source; // block word of the source, e.g. "ANLGIN"
     int index = 0;  // 0-based source channel
@@ -51,7 +51,7 @@ public:
     QStringList getInitializeStrings() const;
 
     bool mute = false;
-    QString fader = QStringLiteral("0.0");
+    QString fader; // empty: no level reported yet
     bool meter = false;
     double meterData = meterStartDb;
     QVector<SendLevel> sendLevel1;
@@ -108,13 +108,14 @@ public:
 
     bool enable = false;
     QString src = QStringLiteral("INPUT1");
-    QString threshold = QStringLiteral("1");
-    QString gapTime = QStringLiteral("0.1");
-    QString gapThreshold = QStringLiteral("1.0");
+    // The four slider values start empty: nothing reported yet.
+    QString threshold;
+    QString gapTime;
+    QString gapThreshold;
     QString gainMax = QStringLiteral("10");
     QString gainMin = QStringLiteral("-10");
     QString ratio = QStringLiteral("1.0");
-    QString time = QStringLiteral("1");
+    QString time;
 };
 
 // One mix bus: 16 analog-input sends, no USB-input sends, 16 Dante-input

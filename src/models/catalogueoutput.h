@@ -34,7 +34,7 @@ public:
     virtual QStringList getInitializeStrings() const = 0;
 
     bool mute = false;
-    QString fader = QStringLiteral("0.0");
+    QString fader; // empty: no level reported yet
     bool meter = false;
     double meterData = meterStartDb;
 };
@@ -155,7 +155,7 @@ public:
     QString routing = QStringLiteral("MIX");
     bool phase = false; // true: inverted
     bool delayEnable = false;
-    QString delayTime = QStringLiteral("0.00");
+    QString delayTime; // empty: not reported yet
     bool testToneEnable = false;
     OutputEq eq;
     bool limiterEnable = false;

@@ -54,6 +54,15 @@ bool isKnownModel(const QString& name)
     return false;
 }
 
+// A value the device could not give ("ERR1" for a key it does not hold, a
+// real device's error word): unquoted and starting with ERR. A quoted value
+// is a name, whatever it reads.
+bool isErrorAnswer(const QString& item)
+{
+    const int colon = item.indexOf(QLatin1Char(':'));
+    return colon >= 0 && QStringView(item).mid(colon + 1).startsWith(QLatin1String("ERR"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 Communication::Communication(QObject* parent)
@@ -116,12 +125,16 @@ void Communication::setLoginState(int state)
 void Communication::recievedData(QString str)
 {
     identity(str);
-    if (route(str))
-        return;
     if (startsCi(str, QStringLiteral("CID"))) {
         marker(str);
         return;
     }
+    if (isErrorAnswer(str)) {
+        qDebug() << "recievedData" << "error answer, no value" << str;
+        return;
+    }
+    if (route(str))
+        return;
     if (startsCi(str, block(Dante::PARAM))) {
         m_rp53nDante.receivedDataRP53NDante(str.mid(Dante::PARAM.size() + 1));
         return;
@@ -454,8 +467,24 @@ void Communication::slot_errorFromTCP()
     setLoginState(-1);
 }
 
+void Communication::resetModels()
+{
+    m_systemKH3P.resetState();
+    m_inputKH3P.resetState();
+    m_mixKH3P.resetState();
+    m_outputKH3P.resetState();
+    m_gpiYK.resetState();
+    m_ykPresetList.resetState();
+    m_extKH3P.resetState();
+    m_rp53nDante.resetState();
+}
+
 void Communication::loginRequest(QString adr, QString pass)
 {
+    // The screens show this hub's models: a real login starts them afresh,
+    // before the first read can report anything.
+    if (m_realLogin)
+        resetModels();
     m_mixerProtocol.setCallback(this);
     m_loginState = 1;
     m_nowIp = adr.section(QLatin1Char(':'), 0, 0);

@@ -71,6 +71,9 @@ public:
     // Channel counts and the models' initial reads between the busy marker
     // and "CID:ALLGET".
     void createDevice(const QString& model);
+    // Every model back to its start (what the next device has not reported
+    // is not shown); a real login calls it first.
+    void resetModels();
 
     // One step of the hub timer: heartbeat or meter renewal every 61st tick,
     // meters forced to rest after 10 silent ticks.

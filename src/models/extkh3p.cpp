@@ -2,6 +2,7 @@
 
 #include "commandtext.h"
 #include "replyitem.h"
+#include "resetnotifier.h"
 
 #include <QDebug>
 
@@ -77,6 +78,13 @@ void ExtKH3P::initialize()
     for (int n = 1; n <= AREA_COUNT; ++n)
         text += command::keyItems(command::channelPrefix(Area::PARAM, n - 1), m_areas[n - 1].getInitializeStrings());
     sendGet(text);
+}
+
+void ExtKH3P::resetState()
+{
+    ResetNotifier changes(*this);
+    m_areas.fill(Area());
+    changes.emitChanged();
 }
 
 void ExtKH3P::receivedDataArea(const QString& s)

@@ -38,6 +38,8 @@ public:
 
     // The 16 keys of each area in one read.
     void initialize();
+    // Back to the start for the next device.
+    void resetState();
 
     // One reply item with "AREA/" cut off (2/SRCSELECT/SRC5:IN3).
     void receivedDataArea(const QString& item);

@@ -1,6 +1,7 @@
 #include "gpiyk.h"
 
 #include "commandtext.h"
+#include "resetnotifier.h"
 
 #include <QDebug>
 
@@ -94,6 +95,13 @@ void GpiYK::initialize()
     sendGet(QStringLiteral(" APPINTERNAL/SHOWBUSY:GPIGET"));
     sendGet(command::keyItems(Gpi::PARAM, m_gpi.getInitializeStrings()));
     sendGet(QStringLiteral(" CID:GPIGET"));
+}
+
+void GpiYK::resetState()
+{
+    ResetNotifier changes(*this);
+    static_cast<GpiFields&>(m_gpi) = GpiFields();
+    changes.emitChanged();
 }
 
 void GpiYK::receivedDataGpi(QString item)

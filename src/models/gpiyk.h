@@ -139,6 +139,8 @@ public:
     Q_INVOKABLE void setGpiSwitchFunctionAll(bool b);
     // The whole GPI read between the busy marker and its completion marker.
     Q_INVOKABLE void initialize();
+    // Back to the start for the next device.
+    void resetState();
 
 signals:
     void gpiSwitch1AssignChanged();

@@ -2,6 +2,7 @@
 
 #include "commandtext.h"
 #include "recordlist.h"
+#include "resetnotifier.h"
 
 using command::channelPrefix;
 using command::keyItems;
@@ -29,6 +30,15 @@ void InputKH3P::initialize()
     for (int i = 1; i <= DANTE_INPUT_COUNT; ++i)
         text += keyItems(channelPrefix(InputDante::PARAM, i - 1), danteKeys);
     m_link.get(text);
+}
+
+void InputKH3P::resetState()
+{
+    ResetNotifier changes(*this);
+    m_anlgin.fill(InputAnalog());
+    m_dantein.fill(InputDante());
+    m_aesin.fill(InputAes());
+    changes.emitChanged();
 }
 
 QList<QString> InputKH3P::anlginName() const

@@ -77,6 +77,8 @@ public:
 
     // The reads after login: 16 analog texts, then one Dante text.
     void initialize();
+    // Back to the start for the next device, meters included.
+    void resetState();
 
     // Reply items of the three blocks, block word and "/" cut off.
     void receivedDataAnlgin(const QString& s);

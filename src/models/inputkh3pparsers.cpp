@@ -13,12 +13,6 @@ using reply::storeChanged;
 using reply::switchValue;
 using reply::valueText;
 
-namespace {
-
-const QLatin1String ERR1("ERR1");
-
-} // namespace
-
 void InputKH3P::receivedDataAnlgin(const QString& s)
 {
     const QStringView item(s);
@@ -38,19 +32,11 @@ void InputKH3P::receivedDataAnlgin(const QString& s)
     } else if (hasKey(key, InputAnalog::PARAM_SELECT)) {
         if (storeChanged(r.sel, switchValue(key, InputAnalog::PARAM_SELECT_MIC)))
             emit anlginSelChanged();
-        // A select error puts the trim back to 0.0, always announced.
-        if (key.endsWith(QLatin1String(":ERR1"))) {
-            r.trim = QStringLiteral("0.0");
-            emit anlginTrimChanged();
-        }
     } else if (hasKey(key, InputAnalog::PARAM_GAIN)) {
         QString v = valueText(item).toString();
         if (v == QString::number(r.gain))
             return;
-        if (v == ERR1)
-            v = QStringLiteral("12");
-        else
-            v.remove(u'+');
+        v.remove(u'+');
         // Stored and announced even when equal after the rewrite (+12).
         r.gain = reply::intOfFloat(v);
         emit anlginGainChanged();
@@ -58,10 +44,7 @@ void InputKH3P::receivedDataAnlgin(const QString& s)
         QString v = valueText(item).toString();
         if (v == r.trim)
             return;
-        if (v == ERR1)
-            v = QStringLiteral("0.0");
-        else
-            v.remove(u'+');
+        v.remove(u'+');
         r.trim = v;
         emit anlginTrimChanged();
     } else if (hasKey(key, InputAnalog::PARAM_PAD)) {

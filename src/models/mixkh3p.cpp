@@ -2,6 +2,7 @@
 
 #include "catalogueinput.h"
 #include "recordlist.h"
+#include "resetnotifier.h"
 
 using records::collect;
 
@@ -17,6 +18,13 @@ void MixKH3P::setMixerProtocol(MixerProtocol* client)
 
 void MixKH3P::initialize()
 {
+}
+
+void MixKH3P::resetState()
+{
+    ResetNotifier changes(*this);
+    m_mix.fill(Mix());
+    changes.emitChanged();
 }
 
 const QVector<SendLevel>& MixKH3P::table(const Mix& mix, SendTable t)

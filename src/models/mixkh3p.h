@@ -80,6 +80,8 @@ public:
 
     // The mix model reads nothing of its own after login.
     void initialize();
+    // Back to the start for the next device, meters included.
+    void resetState();
 
     // Reply items of the MIX block, "MIX/" cut off.
     void receivedDataMix(const QString& s);

@@ -24,9 +24,6 @@ bool storeText(QString& stored, QStringView value)
     return true;
 }
 
-// A send level the device could not read: the stored level stays.
-const QLatin1String ERR1("ERR1");
-
 // Emitters of the published sends, send k at k - 1. Plain functions rather
 // than member pointers: the signals are public.
 using FaderEmit = void (*)(MixKH3P&, int bus);
@@ -80,7 +77,6 @@ void MixKH3P::receivedDataMix(const QString& s)
         if (storeChanged(r.usbOut.mute, switchValue(key, UsbOut::PARAM_MUTE_ON)))
             emit mixMuteChanged();
     } else if (hasKey(key, UsbOut::PARAM_FADER)) {
-        // Stored as written, "ERR1" included: the bus fader has no filter.
         if (storeText(r.usbOut.fader, valueText(item)))
             emit mixFaderChanged(uint(bus));
     } else if (hasKey(key, UsbOut::PARAM_METER)) {
@@ -112,10 +108,7 @@ void MixKH3P::receivedSend(int bus, SendTable t, QStringView item)
     const QStringView sub = field(item, 3);
 
     if (hasKey(sub, SendLevel::PARAM_FADER)) {
-        const QStringView value = valueText(item);
-        if (value == ERR1)
-            return;
-        if (storeText(send.fader, value))
+        if (storeText(send.fader, valueText(item)))
             emitSendFader(t, k, bus);
     } else if (hasKey(sub, SendLevel::PARAM_MUTE)) {
         if (storeChanged(send.mute, switchValue(sub, SendLevel::PARAM_MUTE_ON)))

@@ -4,6 +4,7 @@
 #include "outputeqkey.h"
 #include "recordlist.h"
 #include "replyitem.h"
+#include "resetnotifier.h"
 
 #include <QDebug>
 
@@ -66,6 +67,15 @@ void OutputKH3P::initialize()
 
     sendGet(dante);
     sendGet(analog);
+}
+
+void OutputKH3P::resetState()
+{
+    ResetNotifier changes(*this);
+    m_anlgout.fill(OutputAnalog());
+    m_danteout.fill(OutputDante());
+    m_aesout.fill(OutputAes());
+    changes.emitChanged();
 }
 
 QList<QString> OutputKH3P::eqTexts(EqKey key) const

@@ -110,6 +110,8 @@ public:
     // The reads after login: the Dante names and routings, then the analog
     // mutes.
     void initialize();
+    // Back to the start for the next device, meters included.
+    void resetState();
 
     // Reply items of the three blocks, block word and "/" cut off
     // (2/EQ/3/GAIN:-1.5). They store and signal only what changed.

@@ -2,6 +2,7 @@
 
 #include "commandtext.h"
 #include "replyitem.h"
+#include "resetnotifier.h"
 
 #include <QDebug>
 
@@ -56,6 +57,13 @@ void Rp53nDante::setMixerProtocol(MixerProtocol* client)
 void Rp53nDante::initialize()
 {
     m_link.get(command::keyItems(Dante::PARAM, m_dante.getInitializeStrings()));
+}
+
+void Rp53nDante::resetState()
+{
+    ResetNotifier changes(*this);
+    m_dante = DanteRecord();
+    changes.emitChanged();
 }
 
 void Rp53nDante::receivedDataRP53NDante(const QString& s)

@@ -50,6 +50,8 @@ public:
 
     // The read after login: 22 items in one text.
     void initialize();
+    // Back to the start for the next device.
+    void resetState();
 
     // Reply items of the DANTE block, "DANTE/" cut off.
     void receivedDataRP53NDante(const QString& s);

@@ -1,6 +1,7 @@
 #include "systemkh3p.h"
 
 #include "commandtext.h"
+#include "resetnotifier.h"
 
 #include <QDebug>
 #include <QNetworkInterface>
@@ -61,6 +62,28 @@ void SystemKH3P::initialize()
                + keyItems(Network::PARAM, m_network.getInitializeStrings())
                + keyItems(Fan::PARAM, m_fan.getInitializeStrings())
                + keyItems(Priority::PARAM, m_priority.getInitializeStrings()));
+}
+
+void SystemKH3P::resetState()
+{
+    ResetNotifier changes(*this);
+    // What lays out the window (tabs, strips) changes only with the next
+    // device's name, rate and initial read, never to a blank in between.
+    DeviceRecord device;
+    device.name = m_device.name;
+    device.hasGpi = m_device.hasGpi;
+    device.samplingRate = m_device.samplingRate;
+    device.inanlg = m_device.inanlg;
+    device.outanlg = m_device.outanlg;
+    device.mixermode = m_device.mixermode;
+    m_device = device;
+    m_battery = BatteryRecord();
+    m_led = LedRecord();
+    m_network = NetworkRecord();
+    m_remote = RemoteRecord();
+    m_fan = FanRecord();
+    m_priority = PriorityRecord();
+    changes.emitChanged();
 }
 
 QString SystemKH3P::myId() const

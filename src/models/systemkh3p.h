@@ -86,6 +86,11 @@ public:
 
     // The one read after login: 33 items in one text.
     void initialize();
+    // Back to the start for the next device. The model name, its GPI flag,
+    // the rate, the channel counts and the mode stay until the next device
+    // reports its own (initialize() starts it direct): the window's tabs and
+    // strips follow them.
+    void resetState();
 
     // Reply items of the blocks, block word and "/" cut off.
     void receivedDataDevice(const QString& s);

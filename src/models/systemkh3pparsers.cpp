@@ -33,7 +33,6 @@ const QLatin1String gpiSuffixE("-E");
 const QLatin1String gpiSuffixStageBox("RP-53N");
 
 const QLatin1String mixerWord("MIXER");
-const QLatin1String errWord("ERR");
 const QLatin1String onWord("ON");
 const QLatin1String offWord("OFF");
 const QLatin1String okWord("OK");
@@ -86,9 +85,7 @@ void SystemKH3P::receivedDataDevice(const QString& s)
     } else if (hasKey(item, Device::PARAM_MODELNAME)) {
         store(d.modelName, nameValue(item), &SystemKH3P::modelNameChanged);
     } else if (hasKey(item, Device::PARAM_DANTENAME)) {
-        // Names come quoted; a bare ERR1 is a device without the key.
-        if (!value.startsWith(errWord, Qt::CaseInsensitive))
-            store(d.danteName, nameValue(item), &SystemKH3P::danteNameChanged);
+        store(d.danteName, nameValue(item), &SystemKH3P::danteNameChanged);
     } else if (hasKey(item, Device::PARAM_LOGINNAME)) {
         store(d.loginName, nameValue(item), &SystemKH3P::loginNameChanged);
     } else if (hasKey(item, Device::PARAM_SYSTEMVERSION)) {
@@ -100,8 +97,7 @@ void SystemKH3P::receivedDataDevice(const QString& s)
     } else if (hasKey(item, Device::PARAM_PROTOCOLVERSION)) {
         store(d.protocolVersion, value.toString(), &SystemKH3P::protocolVersionChanged);
     } else if (hasKey(item, Device::PARAM_FPGAVERSION)) {
-        if (!value.startsWith(errWord, Qt::CaseInsensitive))
-            store(d.fpgaVersion, value.toString(), &SystemKH3P::fpgaVersionChanged);
+        store(d.fpgaVersion, value.toString(), &SystemKH3P::fpgaVersionChanged);
     } else if (hasKey(item, Device::PARAM_SERIALNUMBER)) {
         // Compared as received, stored without quotes: a quoted serial is
         // stored and announced again on every report.

@@ -3,6 +3,7 @@
 #include "exportedfile.h"
 #include "mixerprotocol.h"
 #include "models/commandtext.h"
+#include "models/resetnotifier.h"
 #include "notices.h"
 #include "rootcontext.h"
 #include "w74.h"
@@ -46,7 +47,6 @@ YkPresetList::YkPresetList(QObject* parent)
     : QObject(parent)
     , m_extension(defaultExtension)
 {
-    m_cleared.fill(true);
 }
 
 YkPresetList::~YkPresetList() = default;
@@ -66,11 +66,7 @@ bool YkPresetList::checkSlot(const char* operation, int n)
 
 void YkPresetList::resetSlots()
 {
-    for (int i = 0; i < PRESET_COUNT; ++i) {
-        m_presetName[i].clear();
-        m_lock[i] = false;
-        m_cleared[i] = true;
-    }
+    m_slots = Slots();
 }
 
 QStringList YkPresetList::getInitializeStrings() const
@@ -99,6 +95,19 @@ void YkPresetList::initialize()
     m_link.get(markerPresetGet);
 }
 
+void YkPresetList::resetState()
+{
+    ResetNotifier changes(*this);
+    resetSlots();
+    m_current = Current();
+    m_recall = Recall();
+    m_nodeList.clear();
+    m_sortedList.clear();
+    publishNodes();
+    changes.emitChanged();
+    releaseUnlistedRows();
+}
+
 void YkPresetList::initializeForImport()
 {
     resetSlots();
@@ -121,29 +130,29 @@ void YkPresetList::receivedDataPreset(const QString& item)
     const QString second = parts.value(1);
 
     if (first == PARAM_CURRENT) {
-        m_currentPreset = decimal(value);
+        m_current.preset = decimal(value);
         emit currentPresetChanged();
     } else if (first == PARAM_COMPARE) {
-        m_compare = value == PARAM_COMPARE_SAME;
+        m_current.compare = value == PARAM_COMPARE_SAME;
         emit compareChanged();
     } else if (first == PARAM_CURRENT_NAME) {
-        m_currentPresetName = value;
+        m_current.name = value;
         emit currentPresetNameChanged();
     } else if (first == PARAM_IMPORTMODE) {
-        m_isKeepName = value == PARAM_KEEP_NAME || value == PARAM_KEEP_ALL;
+        m_current.isKeepName = value == PARAM_KEEP_NAME || value == PARAM_KEEP_ALL;
         emit isKeepNameChanged();
-        m_isKeepNetwork = value == PARAM_KEEP_NETWORK || value == PARAM_KEEP_ALL;
+        m_current.isKeepNetwork = value == PARAM_KEEP_NETWORK || value == PARAM_KEEP_ALL;
         emit isKeepNetworkChanged();
     } else if (second == PARAM_NAME || second == PARAM_LOCK || second == PARAM_CLEARED) {
         const int n = decimal(first);
         if (!checkSlot("receivedDataPreset", n))
             return;
         if (second == PARAM_NAME)
-            m_presetName[n - 1] = value;
+            m_slots.name[n - 1] = value;
         else if (second == PARAM_LOCK)
-            m_lock[n - 1] = value == PARAM_LOCK_ON;
+            m_slots.lock[n - 1] = value == PARAM_LOCK_ON;
         else
-            m_cleared[n - 1] = value == QLatin1String("TRUE");
+            m_slots.cleared[n - 1] = m_slots.reportedFree[n - 1] = value == QLatin1String("TRUE");
     } else {
         qDebug() << "receivedDataPreset" << "未実装" << item;
     }
@@ -152,7 +161,7 @@ void YkPresetList::receivedDataPreset(const QString& item)
 int YkPresetList::get_cleared_preset_no() const
 {
     for (int i = 0; i < PRESET_COUNT; ++i) {
-        if (m_cleared[i])
+        if (m_slots.cleared[i] && m_slots.reportedFree[i])
             return i + 1;
     }
     return 0;
@@ -160,17 +169,17 @@ int YkPresetList::get_cleared_preset_no() const
 
 QString YkPresetList::slotName(int n) const
 {
-    return inRange(n) ? m_presetName[n - 1] : QString();
+    return inRange(n) ? m_slots.name[n - 1] : QString();
 }
 
 bool YkPresetList::slotLocked(int n) const
 {
-    return inRange(n) && m_lock[n - 1];
+    return inRange(n) && m_slots.lock[n - 1];
 }
 
 bool YkPresetList::slotCleared(int n) const
 {
-    return !inRange(n) || m_cleared[n - 1];
+    return !inRange(n) || m_slots.cleared[n - 1];
 }
 
 // ---- rows -------------------------------------------------------------
@@ -181,9 +190,9 @@ void YkPresetList::presetDataToUI()
     rows.reserve(PRESET_COUNT);
     for (int i = 0; i < PRESET_COUNT; ++i) {
         auto* row = new YkPresetNode(this);
-        row->setPresetName(m_presetName[i]);
-        row->setLock(m_lock[i]);
-        row->setCleared(m_cleared[i]);
+        row->setPresetName(m_slots.name[i]);
+        row->setLock(m_slots.lock[i]);
+        row->setCleared(m_slots.cleared[i]);
         row->setNo(i + 1);
         rows.append(row);
     }
@@ -276,7 +285,7 @@ int YkPresetList::getIndexFromPresetNo(int no) const
 bool YkPresetList::clashes(int n, const QString& candidate) const
 {
     for (int i = 0; i < PRESET_COUNT; ++i) {
-        if (i != n - 1 && !m_cleared[i] && m_presetName[i] == candidate)
+        if (i != n - 1 && !m_slots.cleared[i] && m_slots.name[i] == candidate)
             return true;
     }
     return false;
@@ -330,18 +339,18 @@ void YkPresetList::setCurrentName(QString name)
 
 void YkPresetList::load(int target_no)
 {
-    if (!checkSlot("load", target_no) || m_cleared[target_no - 1] || !m_link.isBound()) {
+    if (!checkSlot("load", target_no) || m_slots.cleared[target_no - 1] || !m_link.isBound()) {
         // Nothing went out: a recall the screen waits for ends here.
-        m_recallCompleted = false;
+        m_recall.completed = false;
         emit recallChanged();
         return;
     }
     m_link.get(showBusyPresetGet);
-    ++m_recallsWaiting;
-    m_recallCompleted = false;
+    ++m_recall.waiting;
+    m_recall.completed = false;
     // Tagged, so that its own answer, not any later one, completes it.
     m_link.set(QStringLiteral("%1/%2:%3 CID:%4").arg(PARAM, PARAM_LOAD).arg(target_no).arg(RECALL_TAG));
-    m_compare = true;
+    m_current.compare = true;
     emit compareChanged();
     emit recallChanged();
     m_link.get(markerPresetGet);
@@ -349,28 +358,28 @@ void YkPresetList::load(int target_no)
 
 void YkPresetList::recallAnswered()
 {
-    if (m_recallsWaiting == 0) {
+    if (m_recall.waiting == 0) {
         qDebug() << "recallAnswered" << "no recall waiting";
         return;
     }
-    if (--m_recallsWaiting > 0)
+    if (--m_recall.waiting > 0)
         return;
-    m_recallCompleted = true;
+    m_recall.completed = true;
     emit recallChanged();
 }
 
 void YkPresetList::recallLost()
 {
-    if (m_recallsWaiting == 0)
+    if (m_recall.waiting == 0)
         return;
-    m_recallsWaiting = 0;
-    m_recallCompleted = false;
+    m_recall.waiting = 0;
+    m_recall.completed = false;
     emit recallChanged();
 }
 
 void YkPresetList::lock(int target_no, bool f_lock)
 {
-    if (!checkSlot("lock", target_no) || m_lock[target_no - 1] == f_lock)
+    if (!checkSlot("lock", target_no) || m_slots.lock[target_no - 1] == f_lock)
         return;
     m_link.get(showBusyPresetLock);
     m_link.set(QStringLiteral("%1/%2/%3:%4")
@@ -409,7 +418,7 @@ void YkPresetList::copy(int src_no)
         m_link.get(uiMessage + QStringLiteral("ERROR\nCAN NOT COPY BECAUSE PRESET FULL."));
         return;
     }
-    const QString sourceName = m_presetName[src_no - 1];
+    const QString sourceName = m_slots.name[src_no - 1];
     const QString candidate = getNewPresetNameCandidate(src_no, sourceName, false);
     m_link.get(showBusyPresetGet);
     m_link.set(QStringLiteral("%1/%2/%3:%4").arg(PARAM).arg(src_no).arg(PARAM_COPY).arg(dest));

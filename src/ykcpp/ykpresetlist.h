@@ -14,7 +14,8 @@ class MixerProtocol;
 class YkPresetNode;
 
 // The ten preset slots of the connected device. The slot arrays change only
-// from the device's PRESET items (and the reset before a list read); the rows
+// from the device's PRESET items (and the resets before a list read and a
+// login); the rows
 // for the preset page are rebuilt from them when a list read ends. Operations
 // only queue commands, except load, which marks the settings as equal to the
 // preset at once and waits for the device to answer its line. Also runs the
@@ -80,6 +81,9 @@ public:
 
     Q_INVOKABLE void initialize();
     Q_INVOKABLE void initializeForImport();
+    // Back to the start for the next device: no slot known, no rows, no
+    // recall; the sort order, the export batch and the file extension stay.
+    void resetState();
     Q_INVOKABLE void exportToFile(int target_no, QString model_name);
     Q_INVOKABLE void cleared(int target);
     Q_INVOKABLE void save(int target, QString preset_name);
@@ -122,16 +126,16 @@ public:
     QString getNewPresetNameCandidate(int n, QString name, bool keep) const;
 
     int numOfPresets() const { return m_numOfPresets; }
-    int currentPreset() const { return m_currentPreset; }
-    bool compare() const { return m_compare; }
-    QString currentPresetName() const { return m_currentPresetName; }
+    int currentPreset() const { return m_current.preset; }
+    bool compare() const { return m_current.compare; }
+    QString currentPresetName() const { return m_current.name; }
     QString presetCurrentName() const { return m_presetCurrentName; }
-    bool isKeepName() const { return m_isKeepName; }
-    bool isKeepNetwork() const { return m_isKeepNetwork; }
+    bool isKeepName() const { return m_current.isKeepName; }
+    bool isKeepNetwork() const { return m_current.isKeepNetwork; }
     QList<QObject*> sortedList() const;
     bool isSorted() const { return m_isSorted; }
-    bool recallPending() const { return m_recallsWaiting > 0; }
-    bool recallCompleted() const { return m_recallCompleted; }
+    bool recallPending() const { return m_recall.waiting > 0; }
+    bool recallCompleted() const { return m_recall.completed; }
 
     // Slot n (1..10) as last reported; out of range reads as a free slot.
     QString slotName(int n) const;
@@ -183,20 +187,35 @@ private:
 
     ProtocolLink m_link;
 
+    // The device's current preset and import mode as it reported them.
+    struct Current
+    {
+        int preset = 1;
+        bool compare = false;
+        QString name;
+        bool isKeepName = false;
+        bool isKeepNetwork = false;
+    };
+    // The slots as the device reported them; a fresh record has every slot
+    // free. Only a slot the device itself reported free may receive a copy
+    // or an import: one whose answer was an error may hold a preset.
+    struct Slots
+    {
+        Slots() { cleared.fill(true); }
+        std::array<bool, PRESET_COUNT> lock{};
+        std::array<bool, PRESET_COUNT> cleared;
+        std::array<bool, PRESET_COUNT> reportedFree{};
+        std::array<QString, PRESET_COUNT> name;
+    };
+
     const int m_numOfPresets = PRESET_COUNT;
-    int m_currentPreset = 1;
-    bool m_compare = false;
-    QString m_currentPresetName;
+    Current m_current;
     QString m_presetCurrentName;
-    bool m_isKeepName = false;
-    bool m_isKeepNetwork = false;
     bool m_virtualDevice = false;
     // Set before any login too, so that a file name never lacks it and an
     // import name is never cut to nothing.
     QString m_extension;
-    std::array<bool, PRESET_COUNT> m_lock{};
-    std::array<bool, PRESET_COUNT> m_cleared{};
-    std::array<QString, PRESET_COUNT> m_presetName;
+    Slots m_slots;
     QList<YkPresetNode*> m_nodeList;
     QList<int> m_exportQueue;
     QVector<ExportRecord> m_exportedPairs;
@@ -204,7 +223,11 @@ private:
     bool m_exportRunning = false;
     QList<YkPresetNode*> m_sortedList;
     bool m_isSorted = false;
-    // Recall lines sent and not yet answered.
-    int m_recallsWaiting = 0;
-    bool m_recallCompleted = false;
+    // Recall lines sent and not yet answered, and how the last one ended.
+    struct Recall
+    {
+        int waiting = 0;
+        bool completed = false;
+    };
+    Recall m_recall;
 };

@@ -115,7 +115,7 @@ Rectangle {
                     x: 559 * ptSize
                     width: 105 * ptSize
                     height: parent.height
-                    onClicked: comm.requestImportPreset(modelData.fileName)
+                    onClicked: if (editAllowed()) comm.requestImportPreset(modelData.fileName)
 
                     Rectangle {
                         anchors.fill: parent

@@ -22,7 +22,7 @@ Rectangle {
     readonly property int minGain: gainScale.min
     readonly property int maxGain: gainScale.max
 
-    readonly property bool preampControl: systemKH3P.id === systemKH3P.myId || systemKH3P.id === ""
+    readonly property bool preampControl: g_f_editRight
 
     readonly property var meterScaleText: Gain.meterScaleText
     readonly property var meterScaleTextPositionY: Gain.meterScaleTextPositionY
@@ -401,8 +401,9 @@ Rectangle {
         }
     }
 
-    // Gain entry: a whole number within the shown range; anything else puts
-    // the unit's gain back and sends nothing.
+    // Gain entry: takes only what can still become a whole number within the
+    // shown range; Enter or Return sends it, anything else puts the unit's
+    // gain back and sends nothing.
     Rectangle {
         x: 9 * ptSize
         y: 218 * ptSize
@@ -421,13 +422,16 @@ Rectangle {
             font.bold: true
             font.pixelSize: 17 * ptSize
             color: "white"
-            maximumLength: 3
-            validator: RegularExpressionValidator { regularExpression: /-?[0-9]{0,2}/ }
+            m_maxlength: 3
+            validator: RegularExpressionValidator {
+                regularExpression: Gain.entryPattern(strip.minGain, strip.maxGain)
+            }
             m_bind_text: String(strip.gain_fromUnit)
+            // A live pre-amp: only Enter or Return changes it.
+            m_f_commit_on_blur: false
+            m_f_edit_right: true
 
             function completeText(t) {
-                if (!strip.preampControl)
-                    return ""
                 var v = Gain.entryValue(t, strip.minGain, strip.maxGain)
                 return isNaN(v) ? "" : String(v)
             }

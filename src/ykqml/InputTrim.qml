@@ -59,7 +59,7 @@ Rectangle {
         font.bold: true
         font.pixelSize: 13 * ptSize
         color: "white"
-        maximumLength: 5
+        m_maxlength: 5
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         validator: trim.validatorNow
         m_bind_text: trim.modelTrim

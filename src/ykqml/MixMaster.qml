@@ -32,6 +32,11 @@ Item {
         busFader.showReported(mixKH3P.mixFader[currentMix])
     }
 
+    // Another bus: its own level, unknown when it has none to show.
+    function loadBusFader() {
+        busFader.showHeld(mixKH3P.mixFader[currentMix])
+    }
+
     function sourceText(kind) {
         var list = kind === "duck" ? mixKH3P.mixDuckingSrc : mixKH3P.mixAncSrc
         var t = list[currentMix]
@@ -83,13 +88,13 @@ Item {
     }
 
     onCurrentMixChanged: {
-        loadFader()
+        loadBusFader()
         summarize("duck")
         summarize("anc")
     }
 
     Component.onCompleted: {
-        loadFader()
+        loadBusFader()
         compFlag = true
         summarize("duck")
         summarize("anc")

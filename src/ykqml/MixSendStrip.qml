@@ -82,11 +82,11 @@ Item {
 
     onCurrentMixChanged: {
         sendMeter.resetParam()
-        loadFader()
+        fader.showHeld(getFader())
     }
 
     Component.onCompleted: {
-        loadFader()
+        fader.showHeld(getFader())
         compFlag = true
     }
 

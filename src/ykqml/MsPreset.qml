@@ -9,7 +9,7 @@ Rectangle {
     color: "black"
 
     // Stage-box edit right: ours, or nobody's.
-    readonly property bool priority: systemKH3P.id === systemKH3P.myId || systemKH3P.id === ""
+    readonly property bool priority: g_f_editRight
     readonly property var rows: presetyk.sorted_list
     // True when at least one slot is selected, whatever the name says.
     readonly property bool isNoOneSelected: {
@@ -308,6 +308,7 @@ Rectangle {
             },
             PopupButton {
                 objectName: "unlockConfirmButton"
+                m_f_confirm: true
                 m_text: "UNLOCK"
                 onClicked: {
                     presetyk.lock(unlockPopup.m_no, false)
@@ -344,6 +345,7 @@ Rectangle {
             },
             PopupButton {
                 objectName: "deleteConfirmButton"
+                m_f_confirm: true
                 visible: page.isNoOneSelected
                 m_text: "DELETE"
                 onClicked: {

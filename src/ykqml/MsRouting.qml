@@ -58,10 +58,11 @@ Rectangle {
         var dante = outputKH3P.danteoutRouting
         var analog = outputKH3P.anlgoutRouting
         for (var c = 0; c < m_outputCount; ++c) {
+            var text = c < 4 ? dante[c] : analog[c - 4]
             if (!columnShown(c))
                 outToMix[c] = -10
-            else
-                outToMix[c] = SourceText.routingRow(c < 4 ? dante[c] : analog[c - 4])
+            else if (SourceText.routingSplits(text))
+                outToMix[c] = SourceText.routingRow(text)
         }
         redraw()
     }

@@ -96,7 +96,9 @@ Rectangle {
     function unSelectedTab() {
         for (var i = 0; i < tabButtons.length; ++i)
             tabButtons[i].m_selected = false
-        m_before_selected_tab = m_tabtext
+        // A login that ended before showing a tab keeps the one before.
+        if (m_tabtext !== "")
+            m_before_selected_tab = m_tabtext
         m_tabtext = ""
     }
 

@@ -4,7 +4,9 @@ import "A1lib.js" as A1lib
 // Delay box of an output strip: the DELAY lamp (a tap opens the channel
 // screen, it does not switch the delay), the value in ms and two buttons
 // that step it by 0.02 ms. Every text that goes out has two decimals on the
-// 0.02 ms grid; a report that is no number leaves the last good value shown.
+// 0.02 ms grid; a report that is no number leaves the last good value shown,
+// and no value at all (the model's start) shows an empty box that the
+// buttons do not step from.
 Rectangle {
     id: delay
 
@@ -13,7 +15,8 @@ Rectangle {
         var t = outputKH3P.anlgoutDelayTime[m_od_index]
         return t === undefined ? "" : t
     }
-    // The last reported delay that is a number, as shown: "12.50".
+    // The last reported delay that is a number, as shown: "12.50"; empty
+    // while the model holds none.
     property string m_shown: ""
 
     // The DELAY lamp was tapped: the page opens the channel screen.
@@ -21,9 +24,9 @@ Rectangle {
 
     function takeReport() {
         var v = A1lib.parseOutputDelay(m_textdb)
-        if (isNaN(v))
+        if (isNaN(v) && m_textdb !== "")
             return
-        m_shown = v.toFixed(2)
+        m_shown = isNaN(v) ? "" : v.toFixed(2)
         // The same value again still replaces a typed text the device refused.
         if (!field.activeFocus)
             field.text = m_shown
@@ -87,7 +90,7 @@ Rectangle {
             font.pixelSize: 13 * ptSize
             color: "white"
             clip: true
-            maximumLength: 6
+            m_maxlength: 6
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             validator: RegularExpressionValidator {
                 regularExpression: /([1-9]|[1-2]\d)?\d(\.([0-9][02468]?)?)?|(300\.00)?/

@@ -202,8 +202,9 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 18 * ptSize
                 text: {
+                    // "---" while the device has given no threshold.
                     var t = outputKH3P.anlgoutLimiterThreshold[strip.m]
-                    return (t === undefined ? "" : t) + "dB"
+                    return (t === undefined || t === "" ? "---" : t) + "dB"
                 }
                 textFormat: Text.PlainText
                 font.bold: true

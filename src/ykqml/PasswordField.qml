@@ -14,7 +14,7 @@ W74TextInput {
 
     m_f_kuuhaku_modoshi: false
     validator: passwordValidator
-    maximumLength: 20
+    m_maxlength: 20
     echoMode: TextInput.Password
     // The last typed character stays readable this long.
     passwordMaskDelay: 5000

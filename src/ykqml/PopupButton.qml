@@ -1,8 +1,11 @@
 import QtQuick 2.15
 
-// A button of the control pop-ups.
+// A button of the control and preset pop-ups. A confirming button sends an
+// edit: its press goes through only while this controller has the edit right.
 Rectangle {
+    id: button
     property alias m_text: label.text
+    property bool m_f_confirm: false
     signal clicked()
     width: 100 * ptSize
     height: 34 * ptSize
@@ -22,6 +25,9 @@ Rectangle {
     MouseArea {
         id: area
         anchors.fill: parent
-        onClicked: parent.clicked()
+        onClicked: {
+            if (!button.m_f_confirm || editAllowed())
+                button.clicked()
+        }
     }
 }

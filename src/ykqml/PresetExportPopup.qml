@@ -165,6 +165,7 @@ PresetPopup {
         },
         PopupButton {
             objectName: "exportConfirmButton"
+            m_f_confirm: true
             m_text: "EXPORT"
             onClicked: {
                 presetyk.selectedExport(exportPopup.m_modelName)

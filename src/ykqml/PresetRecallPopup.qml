@@ -82,6 +82,7 @@ PresetPopup {
         PopupButton {
             objectName: "recallConfirmButton"
             width: 110 * ptSize
+            m_f_confirm: true
             m_text: "RECALL"
             onClicked: {
                 presetyk.load(recallPopup.m_no)

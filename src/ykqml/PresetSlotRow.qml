@@ -85,21 +85,23 @@ Item {
             font.family: "Noto Sans"
             font.bold: true
             font.pixelSize: 18 * ptSize
-            maximumLength: page.nameMaxLength
+            m_maxlength: page.nameMaxLength
             validator: RegularExpressionValidator { regularExpression: page.nameRule }
             m_bind_text: row.presetName
             // An emptied name is put back; only an empty slot takes
             // an empty field, as the request to store into it.
             m_f_kuuhaku_modoshi: row.used
+            // A focus loss in an empty slot keeps the typed name for STORE.
             function enterOrReturn() {
-                if (row.used) {
+                if (row.used)
                     presetyk.setName(row.no, text)
-                    return
-                }
-                // Still focused: Enter or Return. A focus loss keeps
-                // the typed name for STORE.
-                if (activeFocus)
-                    Qt.callLater(page.openStore, row.m_index, row.no, false, text)
+            }
+            // Enter in an empty slot asks to store into it, typed or not.
+            function enterPressed() {
+                var typed = text
+                endEdit(false)
+                if (!row.used)
+                    Qt.callLater(page.openStore, row.m_index, row.no, false, typed)
             }
         }
 

@@ -18,7 +18,7 @@ PresetPopup {
         width: 358 * ptSize
         height: 28 * ptSize
         color: "#C1DDFF"
-        TextInput {
+        LimitedTextInput {
             id: storeNameField
             objectName: "storeNameField"
             anchors.fill: parent
@@ -27,7 +27,7 @@ PresetPopup {
             horizontalAlignment: TextInput.AlignHCenter
             verticalAlignment: TextInput.AlignVCenter
             clip: true
-            maximumLength: page.nameMaxLength
+            m_maxlength: page.nameMaxLength
             validator: RegularExpressionValidator { regularExpression: page.nameRule }
             font.family: "Noto Sans"
             font.bold: true
@@ -48,6 +48,8 @@ PresetPopup {
         PopupButton {
             objectName: "storeConfirmButton"
             width: 110 * ptSize
+            // Storing into an empty slot needs no control.
+            m_f_confirm: storePopup.m_used
             m_text: storePopup.m_used ? "OVERWRITE" : "STORE"
             // A preset is never stored without a name.
             enabled: storeNameField.acceptableInput

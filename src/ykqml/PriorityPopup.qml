@@ -6,6 +6,7 @@ import QtQuick.Controls 2.15
 Popup {
     id: popup
     property alias m_message: message.text
+    property real m_messageTop: 28
     property alias m_buttons: buttonRow.data
     default property alias m_content: extra.data
     parent: Overlay.overlay
@@ -31,7 +32,7 @@ Popup {
             id: message
             objectName: "message"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 28 * ptSize
+            y: popup.m_messageTop * ptSize
             width: parent.width - 40 * ptSize
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

@@ -118,21 +118,16 @@ function numberOf(text) {
 var duckingThresholds = ["-30", "-24", "-18", "-12", "-6"]
 var attenuations = ["-3", "-6", "-9", "-12", "-18", "-24", "-inf."]
 
-// Any other number is the last entry, as the device has no finer steps.
+// Any other text, a number off the list or none at all, is the last entry.
 function duckingThresholdIndex(text) {
-    if (isNaN(numberOf(text)))
-        return -1
-    var i = duckingThresholds.indexOf(numberText(numberOf(text)))
+    var v = numberOf(text)
+    var i = isNaN(v) ? -1 : duckingThresholds.indexOf(numberText(v))
     return i >= 0 ? i : duckingThresholds.length - 1
 }
 
 function attenuateIndex(text) {
-    var t = String(text).toLowerCase()
-    if (t === "-inf" || t === "-inf.")
-        return attenuations.length - 1
-    if (isNaN(numberOf(text)))
-        return -1
-    var i = attenuations.indexOf(numberText(numberOf(text)))
+    var v = numberOf(text)
+    var i = isNaN(v) ? -1 : attenuations.indexOf(numberText(v))
     return i >= 0 ? i : attenuations.length - 1
 }
 
@@ -186,6 +181,12 @@ function ratioText(index) {
 
 // ---- Routing page ----
 // Rows 0..3 the buses, 4..7 the Dante inputs, 8..11 the analog inputs.
+
+// Whether a routing text splits into a word and a number at all; one that
+// does not (empty, digits only) leaves the drawn route as it is.
+function routingSplits(text) {
+    return A1lib.split_number(text === undefined || text === null ? "" : text).length === 2
+}
 
 // Row of a routing text, -1 for none (DISCONNECT, unread, off the grid).
 function routingRow(text) {

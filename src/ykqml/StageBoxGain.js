@@ -86,6 +86,15 @@ function entryValue(text, min, max) {
     return v >= min && v <= max ? v : NaN
 }
 
+// The whole numbers min..max as one pattern: a validator built on it takes
+// only keystrokes that can still lead to one of them.
+function entryPattern(min, max) {
+    var all = []
+    for (var v = min; v <= max; ++v)
+        all.push(String(v))
+    return new RegExp("(?:" + all.join("|") + ")")
+}
+
 // Send-meter scale by the device's meter headroom (0..4): six labels and
 // their places as fractions of the bar height; only the fourth moves.
 var meterScaleText = [

@@ -70,7 +70,7 @@ MouseArea {
                 color: "black"
                 m_bind_text: textInputScreenLoader.m_data
                 m_f_kuuhaku_modoshi: false
-                maximumLength: textInputScreenLoader.m_maxlength
+                m_maxlength: textInputScreenLoader.m_maxlength
 
                 WakuTF {}
             }

@@ -17,6 +17,9 @@ Item {
     // A selection runs from its login call until the device is ready or
     // refuses it.
     property string m_pendingIpaddr: ""
+    // Set while a login call runs: the previous device's logout arrives
+    // inside it and is no end of the new selection.
+    property bool m_selecting: false
     readonly property int count: rows.count
 
     signal collapseRequested()
@@ -40,15 +43,11 @@ Item {
         return row.m_f_virtual_device ? "" : dataSettings.autoLoginPassword
     }
 
-    // Only the fields that come from the device list are taken over.
-    readonly property var messageKeys: ["m_ipaddr", "m_modelname", "m_nickname", "m_version", "m_build", "m_uuid",
-        "m_tcp_modelname", "m_tcp_nickname", "m_tcp_fwver", "m_tcp_fpgaver", "m_tcp_mac", "m_tcp_sn",
-        "m_f_virtual_device", "m_f_manual_ip", "m_f_zombie", "m_f_flag_another_user_connected",
-        "m_f_selected_one", "m_f_passwd_valid"]
-
+    // Every "m_" key of a list message lands on the row property of that
+    // name; a key the row does not have is left out.
     function copyKeys(row, msg) {
         for (var key in msg) {
-            if (messageKeys.indexOf(key) < 0)
+            if (!key.startsWith("m_") || !(key in row))
                 continue
             var value = msg[key]
             if (typeof value === "boolean" && key === "m_f_virtual_device")
@@ -113,6 +112,25 @@ Item {
         m_pendingIpaddr = ""
     }
 
+    // The device under control or being logged in to is gone: the login
+    // waited for is over and rows take taps again. A wait for its release
+    // ends at the next tick, and that row's selection goes on.
+    function endPendingSelection() {
+        var pending = rowFor(m_pendingIpaddr)
+        if (pending)
+            pending.m_f_tcpinitializing = false
+        m_pendingIpaddr = ""
+        var releasing = false
+        for (var i = 0; i < rows.count; ++i) {
+            var row = rows.get(i)
+            if (row.releaceControlTimer.running) {
+                row.m_f_controlReleacing = false
+                releasing = true
+            }
+        }
+        m_sgr_proof = releasing
+    }
+
     function relogin() {
         for (var i = 0; i < rows.count; ++i) {
             var row = rows.get(i)
@@ -140,6 +158,8 @@ Item {
                 if (m_selectedObject)
                     m_selectedObject.m_f_tcpclosing = false
             } else if (notice === "YKNOTICE_CB_SELECTED_ONE_LOGOUT") {
+                if (!m_selecting)
+                    endPendingSelection()
                 m_selectedIpaddr = ""
                 if (m_selectedObject)
                     m_selectedObject.m_f_selected = false
@@ -155,6 +175,7 @@ Item {
                 // Once a refused selection was given up, the end of its
                 // connection is no news.
                 leaveDevice()
+                endPendingSelection()
                 forgetSelection()
                 messageScreenLoader.showMessage("TCP ERROR\n\n" + info)
             } else if (notice === "YKNOTICE_CB_COMMAND_TIMEOUT") {
@@ -246,7 +267,8 @@ Item {
             return
         m_sgr_proof = true
         // This controller holds the device now selected: let it go first.
-        if (systemKH3P.id === systemKH3P.myId) {
+        // Once that device is gone, there is nothing to let go.
+        if (m_selectedObject && systemKH3P.id === systemKH3P.myId) {
             systemKH3P.releaceControl()
             row.startRelease()
             return
@@ -288,7 +310,7 @@ Item {
         row.m_f_selected = true
         row.m_f_tcpinitializing = true
         m_pendingIpaddr = arg_ipaddr
-        udpyk.selectDevice(row.m_ipaddr, row.m_passwd)
+        login(row)
         // The previous device's logout inside the call cleared the busy
         // screen and the address; the new login still needs both.
         if (m_pendingIpaddr === arg_ipaddr) {
@@ -305,10 +327,18 @@ Item {
             m_sgr_proof = false
             return
         }
+        // The groups of the device before are no groups of this one.
+        clearGroup()
         row.m_passwd = manualLoginScreenLoader.m_data
         row.m_f_tcpinitializing = true
         m_pendingIpaddr = row.m_ipaddr
+        login(row)
+    }
+
+    function login(row) {
+        m_selecting = true
         udpyk.selectDevice(row.m_ipaddr, row.m_passwd)
+        m_selecting = false
     }
 
     function cancel() {

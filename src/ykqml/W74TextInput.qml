@@ -5,12 +5,25 @@ import QtQuick 2.15
 // ends either in one enterOrReturn() or with the held value put back.
 // Built on key and focus handlers: accepted/editingFinished stay silent for
 // text the validator still calls intermediate, which would leave it stranded.
-TextInput {
+//
+// Only what the operator typed is ever committed: an edit without a keystroke
+// sends nothing, and the length limit (m_maxlength) bounds typing, never a
+// value set from code.
+LimitedTextInput {
     id: field
 
     property string m_bind_text: ""
     property bool m_f_kuuhaku_modoshi: true
     property bool m_f_empty: false
+    m_maxlength: 31
+    // True once a keystroke changed the text in this edit.
+    property bool m_f_typed: false
+    // A commit needs the edit right at that moment: without it the held
+    // value is put back, nothing is sent and the control request pop-up opens.
+    property bool m_f_edit_right: false
+    // Whether leaving the field commits like Enter; false: leaving puts the
+    // held value back and sends nothing.
+    property bool m_f_commit_on_blur: true
     // Set once Enter or Escape has settled the edit, so the focus loss that
     // follows settles nothing a second time.
     property bool m_f_settled: false
@@ -20,19 +33,32 @@ TextInput {
     function enterOrReturn() {}
     function hookFocusFalse() {}
     function hookTextChange() {}
+    // Enter or Return; users that act on Enter alone replace it.
+    function enterPressed() { endEdit(false) }
 
-    maximumLength: 31
     validator: RegularExpressionValidator { regularExpression: /[^"]*/ }
 
+    function commit() {
+        if (m_f_edit_right && !editAllowed()) {
+            text = m_bind_text
+            return
+        }
+        enterOrReturn()
+    }
+
     function settle() {
+        if (!m_f_typed) {
+            text = m_bind_text
+            return
+        }
         var completed = completeText(text)
         if (completed !== text)
             text = completed
         if (text === "") {
             if (m_f_kuuhaku_modoshi)
                 text = m_bind_text
-            else
-                enterOrReturn()
+            else if (m_bind_text !== "")
+                commit()
             return
         }
         if (!acceptableInput) {
@@ -40,7 +66,7 @@ TextInput {
             return
         }
         if (text !== m_bind_text)
-            enterOrReturn()
+            commit()
     }
 
     // The model read its value back. It may equal the held one, which moves
@@ -67,19 +93,28 @@ TextInput {
         hookTextChange()
     }
 
-    onTextEdited: m_f_empty = text === ""
+    onTextEdited: {
+        m_f_typed = true
+        m_f_empty = text === ""
+    }
 
     onActiveFocusChanged: {
         if (activeFocus) {
             m_f_settled = false
+            m_f_typed = false
             m_f_empty = text === ""
             focusRobber.victim = field
             focusRobber.visible = true
             return
         }
-        if (!m_f_settled)
-            settle()
+        if (!m_f_settled) {
+            if (m_f_commit_on_blur)
+                settle()
+            else
+                text = m_bind_text
+        }
         m_f_settled = false
+        m_f_typed = false
         if (focusRobber.victim === field) {
             focusRobber.victim = null
             focusRobber.visible = false
@@ -87,7 +122,7 @@ TextInput {
         hookFocusFalse()
     }
 
-    Keys.onReturnPressed: endEdit(false)
-    Keys.onEnterPressed: endEdit(false)
+    Keys.onReturnPressed: enterPressed()
+    Keys.onEnterPressed: enterPressed()
     Keys.onEscapePressed: endEdit(true)
 }

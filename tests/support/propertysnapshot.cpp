@@ -8,6 +8,11 @@ namespace {
 
 QString text(const QVariant& v)
 {
+    // A row object of a list (a preset slot) reads as its own properties.
+    if (v.userType() == QMetaType::QObjectStar) {
+        const QObject* row = v.value<QObject*>();
+        return row ? u'{' + propertySnapshot(*row).join(u';') + u'}' : QStringLiteral("null");
+    }
     if (v.userType() != QMetaType::Double)
         return v.toString();
     const double d = v.toDouble();

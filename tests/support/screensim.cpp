@@ -76,6 +76,8 @@ void ScreenSim::node(const QVariant& json)
 
 void ScreenSim::become(const QString& deviceName, int rate)
 {
+    // As a login: what the device before reported is gone.
+    hub().resetModels();
     report(QStringLiteral("DEVICE/NAME:\"%1\"").arg(deviceName));
     report(QStringLiteral("DEVICE/SAMPLE:%1").arg(rate));
     hub().createDevice(deviceName);

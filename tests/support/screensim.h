@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QUrl>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -40,8 +41,9 @@ public:
     // handed to the hub as the client hands it over.
     Q_INVOKABLE void clientNotice(const QString& act, const QString& data);
     Q_INVOKABLE void node(const QVariant& json);
-    // The selected device reports its name and rate and is set up for that
-    // model; its initial reads are forgotten.
+    // A login as far as the models see it: they start afresh, the selected
+    // device reports its name and rate and is set up for that model; its
+    // initial reads are forgotten.
     Q_INVOKABLE void become(const QString& deviceName, int rate = 48000);
     // Selected address 127.0.0.8 (true) or none, then udpyk is told.
     Q_INVOKABLE void virtualDevice(bool on);
@@ -68,6 +70,8 @@ public:
     // Files under the test's fresh HOME. writeFile() makes the parent
     // folders; listDir() gives the sorted entry names, [] when none.
     Q_INVOKABLE QString documentsPath() const;
+    // The local path a file URL names.
+    Q_INVOKABLE QString localPath(const QUrl& url) const { return url.toLocalFile(); }
     Q_INVOKABLE bool writeFile(const QString& path, const QString& text);
     Q_INVOKABLE bool removeFile(const QString& path);
     Q_INVOKABLE QStringList listDir(const QString& path) const;

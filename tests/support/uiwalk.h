@@ -98,6 +98,20 @@ inline bool showsText(QObject* root, const QString& text)
     return seen;
 }
 
+// Every text shown under root that contains needle: what a screen must never
+// show (an error answer, another device's name) is named in the failure.
+inline QStringList textsContaining(QObject* root, const QString& needle)
+{
+    QStringList found;
+    visit(root, [&](QObject* o) {
+        auto* item = qobject_cast<QQuickItem*>(o);
+        const QString text = o->property("text").toString();
+        if (item && item->isVisible() && text.contains(needle))
+            found.append(o->objectName() + QLatin1Char('=') + text);
+    });
+    return found;
+}
+
 // The element of a model's list property (QList<int>, QList<bool> and
 // QList<QString> alike); invalid past the end.
 inline QVariant listAt(QObject* model, const char* property, int index)

@@ -91,15 +91,19 @@ TestCase {
         }
     }
 
+    // The box knows only its list texts; the curve draws any number as
+    // that ratio and anything else flat.
     function test_ratioMapping_data() {
         return [
             { tag: "1", text: "1", ratio: 1, index: 0 },
             { tag: "1.1", text: "1.1", ratio: 1.1, index: 1 },
             { tag: "2.5", text: "2.5", ratio: 2.5, index: 6 },
             { tag: "16", text: "16", ratio: 16, index: 13 },
-            { tag: "1000", text: "1000", ratio: Infinity, index: 14 },
-            { tag: "0", text: "0", ratio: Infinity, index: 14 },
-            { tag: "2.0 is not a list text", text: "2.0", ratio: Infinity, index: 14 },
+            { tag: "1000", text: "1000", ratio: 1000, index: 14 },
+            { tag: "0", text: "0", ratio: 0, index: 14 },
+            { tag: "2.0 is not a list text, but 2:1", text: "2.0", ratio: 2, index: 14 },
+            { tag: "3.00", text: "3.00", ratio: 3, index: 14 },
+            { tag: "INF", text: "INF", ratio: Infinity, index: 14 },
             { tag: "abc", text: "abc", ratio: Infinity, index: 14 },
             { tag: "empty", text: "", ratio: Infinity, index: 14 },
         ]
@@ -122,7 +126,8 @@ TestCase {
             { tag: "just below the flat limit", threshold: -24, ratio: 100, knee: [160, 160], endY: 158.4 },
             // Values the device should never report still draw in the box.
             { tag: "abc flat", threshold: -20, ratio: CompRatio.ratioOf("abc"), knee: [186.67, 133.33], endY: 133.33 },
-            { tag: "0 flat", threshold: -20, ratio: CompRatio.ratioOf("0"), knee: [186.67, 133.33], endY: 133.33 },
+            { tag: "2.0 as 2:1", threshold: -20, ratio: CompRatio.ratioOf("2.0"), knee: [186.67, 133.33], endY: 66.67 },
+            { tag: "0 as 1", threshold: -20, ratio: CompRatio.ratioOf("0"), knee: [186.67, 133.33], endY: 0 },
             { tag: "NaN flat", threshold: -20, ratio: NaN, knee: [186.67, 133.33], endY: 133.33 },
             { tag: "ratio 0 as 1", threshold: -20, ratio: 0, knee: [186.67, 133.33], endY: 0 },
             { tag: "ratio -2 as 1", threshold: -20, ratio: -2, knee: [186.67, 133.33], endY: 0 },
@@ -147,10 +152,11 @@ TestCase {
             { tag: "threshold -20", report: "ANLGIN/1/COMP/THRE:-20", box: "thresholdBox", index: 12, shown: "-20 dB", curve: [-20, 2] },
             { tag: "ratio 1.1", report: "ANLGIN/1/COMP/RATIO:1.1", box: "ratioBox", index: 1, shown: "1.1:1", curve: [-20, 1.1] },
             { tag: "ratio 16", report: "ANLGIN/1/COMP/RATIO:16", box: "ratioBox", index: 13, shown: "16:1", curve: [-20, 16] },
-            { tag: "ratio 1000", report: "ANLGIN/1/COMP/RATIO:1000", box: "ratioBox", index: 14, shown: "∞:1", curve: [-20, Infinity] },
-            { tag: "ratio INF", report: "ANLGIN/1/COMP/RATIO:INF", box: "ratioBox", index: 14, shown: "∞:1", curve: [-20, Infinity] },
+            { tag: "ratio 1000", report: "ANLGIN/1/COMP/RATIO:1000", box: "ratioBox", index: 14, shown: "∞:1", curve: [-20, 1000] },
+            { tag: "ratio 2.0 draws 2:1", report: "ANLGIN/1/COMP/RATIO:2.0", box: "ratioBox", index: 14, shown: "∞:1", curve: [-20, 2] },
+            { tag: "ratio INF", report: "ANLGIN/1/COMP/RATIO:INF", box: "ratioBox", index: 14, shown: "∞:1", curve: [-20, 1000] },
             { tag: "ratio abc", report: "ANLGIN/1/COMP/RATIO:abc", box: "ratioBox", index: 14, shown: "∞:1", curve: [-20, Infinity] },
-            { tag: "ratio 0", report: "ANLGIN/1/COMP/RATIO:0", box: "ratioBox", index: 14, shown: "∞:1", curve: [-20, Infinity] },
+            { tag: "ratio 0", report: "ANLGIN/1/COMP/RATIO:0", box: "ratioBox", index: 14, shown: "∞:1", curve: [-20, 0] },
             { tag: "gain 0", report: "ANLGIN/1/COMP/GAIN:0", box: "gainBox", index: 0, shown: "0 dB", curve: [-20, 2] },
             { tag: "gain 20", report: "ANLGIN/1/COMP/GAIN:20", box: "gainBox", index: 20, shown: "20 dB", curve: [-20, 2] },
             { tag: "other channel", report: "ANLGIN/2/COMP/RATIO:1000", box: "ratioBox", index: 5, shown: "2:1", curve: [-20, 2] },

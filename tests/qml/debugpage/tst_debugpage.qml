@@ -195,23 +195,31 @@ TestCase {
         compare(sentItems().filter(function (i) { return i.indexOf("NAGASHIKOMI") >= 0 }), [])
     }
 
-    // The dialog is made on first use; where the platform has none, the
-    // page stays whole and says so in the log.
-    function test_7_fileButtonOpensTheChooser() {
+    // The dialog is made on first use and starts in the export folder,
+    // whatever characters its name holds.
+    function test_7_fileButtonOpensTheChooser_data() {
+        return [
+            { tag: "export folder", folder: "" },
+            { tag: "hash, percent, question mark", folder: "/presets #1 %41 ?x" },
+        ]
+    }
+
+    function test_7_fileButtonOpensTheChooser(data) {
+        var stored = exportedFile.dirName
+        var folder = stored + data.folder
+        verify(sim.writeFile(folder + "/one.r53p", ""), folder)
+        exportedFile.dirName = folder
         var page = openPage()
         var view = control(page, "consoleView")
         view.contentY = view.contentHeight - view.height
         waitForRendering(page)
-        sim.clearLog()
         mouseClick(control(page, "fileButton"))
-        if (page.fileDialog === null) {
-            verify(sim.log().some(function (l) { return l.indexOf("file dialog unavailable") >= 0 }))
-            return
-        }
+        exportedFile.dirName = stored
+        verify(page.fileDialog !== null, "file dialog made")
         compare(page.fileDialog.objectName, "fileDialog")
         compare(page.fileDialog.title, "Select r53p file")
         compare(page.fileDialog.nameFilters, ["Preset files (*.r53p)"])
-        compare(String(page.fileDialog.folder), "file://" + exportedFile.dirName)
+        compare(sim.localPath(page.fileDialog.folder), folder)
         page.fileDialog.close()
         // The chooser's own window took the keyboard.
         win.requestActivate()

@@ -52,25 +52,17 @@ function indexOf(testCase, win, address) {
     return list(testCase, win).indexOf(address)
 }
 
-// Answers the password prompt with text: through its screen when it is
-// built, else as the screen would.
+// Answers the password prompt with text through its screen; fails when the
+// screen or its field is not there.
 function answerPrompt(testCase, win, ok, text) {
     var loader = testCase.findChild(win, "manualLoginScreenLoader")
     testCase.verify(loader.active, "prompt open")
-    var field = loader.item ? testCase.findChild(loader.item, "passwordField") : null
-    if (field) {
-        field.text = text
-        testCase.mouseClick(testCase.findChild(loader.item, ok ? "btn_OK" : "btn_CANCEL"))
-        testCase.tryVerify(function () { return !loader.active })
-        return
-    }
-    var callback = loader.m_callback_item
-    loader.active = false
-    loader.m_data = text
-    if (ok)
-        callback.ok()
-    else
-        callback.cancel()
+    testCase.tryVerify(function () { return loader.item !== null }, 3000, "prompt screen built")
+    var field = testCase.findChild(loader.item, "passwordField")
+    testCase.verify(field, "prompt has its password field")
+    field.text = text
+    testCase.mouseClick(testCase.findChild(loader.item, ok ? "btn_OK" : "btn_CANCEL"))
+    testCase.tryVerify(function () { return !loader.active })
 }
 
 // Lines the client wrote since the log was cleared that hold the text.

@@ -91,6 +91,12 @@ TestCase {
         sim.node({ "action": "ulv_update", "m_ipaddr": "192.0.2.20", "m_nickname": "Renamed", "m_f_selected_one": false })
         compare(spy.count, 1)
         compare(a.m_nickname, "Renamed")
+        // Every "m_" key lands on the row; others, and keys it lacks, do not.
+        sim.node({ "action": "ulv_update", "m_ipaddr": "192.0.2.20", "m_passwd": "typed", "m_f_tcpclosing": true,
+                   "m_no_such_key": 1, "message": "YKNOTICE_CB_RELOGIN", "m_f_selected_one": false })
+        compare(a.m_passwd, "typed")
+        verify(a.m_f_tcpclosing)
+        compare(a.m_no_such_key, undefined)
         sim.node({ "action": "ulv_remove", "m_ipaddr": "192.0.2.99" })
         sim.node({ "action": "ulv_frobnicate", "m_ipaddr": "192.0.2.20" })
         sim.node("not json")
@@ -115,10 +121,10 @@ TestCase {
             { tag: "disconnected other", message: "YKNOTICE_CB_TCPDISCONNECTED", sel: false,
               b: { m_f_tcpclosing: false }, proof: true, tabs: true, busy: true },
             { tag: "logout selected", message: "YKNOTICE_CB_SELECTED_ONE_LOGOUT", sel: true, info: "Bye.",
-              a: { m_f_selected: false, m_f_tcpclosing: true }, proof: true, tabs: false, busy: false, text: "Bye.",
+              a: { m_f_selected: false, m_f_tcpclosing: true }, proof: false, tabs: false, busy: false, text: "Bye.",
               selected: "" },
             { tag: "logout silent", message: "YKNOTICE_CB_SELECTED_ONE_LOGOUT", sel: true,
-              a: { m_f_selected: false }, proof: true, tabs: false, busy: false, selected: "" },
+              a: { m_f_selected: false }, proof: false, tabs: false, busy: false, selected: "" },
             { tag: "tcp error selected", message: "YKNOTICE_CB_TCPERROR", sel: true, info: "refused",
               a: { m_f_selected: false, m_f_tcpinitializing: false }, proof: false, tabs: false, busy: false,
               text: "TCP ERROR\n\nrefused", selected: "" },
@@ -192,6 +198,33 @@ TestCase {
             if (data.sent.length > 0)
                 compare(items[0], "PRIORITY/ID:\"" + systemKH3P.myId + "\"")
         }
+    }
+
+    // The device whose release a tap waits for logs out: the wait ends at
+    // its next tick and that tap's selection goes on; no other tap gets in
+    // between.
+    function test_logoutEndsAReleaseWait() {
+        var a = add("192.0.2.30", {})
+        var b = add("192.0.2.31", {})
+        var c = add("192.0.2.32", {})
+        notice("192.0.2.30", "YKNOTICE_CB_TCPINIT_ALLGET", true)
+        notice("192.0.2.31", "YKNOTICE_CB_TCPINITCOMPLETED", false)
+        notice("192.0.2.32", "YKNOTICE_CB_TCPINITCOMPLETED", false)
+        sim.become("RP-53N")
+        sim.report("PRIORITY/ID:\"" + systemKH3P.myId + "\"")
+        list.tap(b)
+        verify(b.m_f_controlReleacing)
+        notice("", "YKNOTICE_CB_SELECTED_ONE_LOGOUT", true)
+        verify(!b.m_f_controlReleacing)
+        verify(list.m_sgr_proof)
+        list.tap(c)
+        verify(!c.m_f_selected && !c.m_f_controlReleacing)
+        // No route to the address here: the login fails as it starts.
+        var message = item("messageScreenLoader")
+        tryVerify(function () { return message.active }, 5000, "selection went on")
+        verify(message.m_text.startsWith("TCP ERROR\n\n"), message.m_text)
+        verify(!c.m_f_selected)
+        verify(!list.m_sgr_proof)
     }
 
     function test_reloginSkipsInitializingRows() {

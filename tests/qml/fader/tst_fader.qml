@@ -55,11 +55,73 @@ TestCase {
         fuzzyCompare(fader.knob_half_height, 23 * pt, 1e-9)
         fuzzyCompare(fader.travelRange, 402 * pt, 1e-9)
         compare(fader.travel0db, 0.21)
-        // Loaded with no value: 0 dB, quietly.
-        compare(fader.text_dB, "0.0")
-        compare(fader.oldText, "0.0")
+        // Loaded with no value: unknown, the knob dimmed at rest on 0 dB.
+        compare(fader.text_dB, "---")
+        verify(!fader.valueKnown)
+        verify(knob.opacity < 1)
         fuzzyCompare(travel(), 0.21, 1e-9)
         compare(host.announced, [])
+    }
+
+    // Unknown: the steps do nothing; a layout change keeps it unknown; a
+    // report, a drag, a typed level or a double-click leaves it.
+    function test_unknown_data() {
+        return [
+            { tag: "steps", gesture: "steps", shown: "---", announced: [] },
+            { tag: "resize", gesture: "resize", shown: "---", announced: [] },
+            { tag: "click in and out", gesture: "click", shown: "---", announced: [] },
+            { tag: "empty Enter", gesture: "enter", shown: "---", announced: [] },
+            { tag: "Escape", gesture: "escape", shown: "---", announced: [] },
+            { tag: "typed -6", gesture: "type", shown: "-6.0", announced: ["-6.0"] },
+            { tag: "report", gesture: "report", shown: "-20.0", announced: [] },
+            { tag: "double-click", gesture: "double", shown: "0.0", announced: ["0.0"] },
+            { tag: "drag", gesture: "drag", shown: "10.0", announced: null },
+        ]
+    }
+
+    function test_unknown(data) {
+        fader.showReported("-20.0")
+        fader.showReported("")
+        compare(fader.text_dB, "---")
+        host.resetCounts()
+        if (data.gesture === "steps") {
+            fader.increment()
+            fader.decrement()
+        } else if (data.gesture === "resize") {
+            fader.height = 300 * win.ptSize
+        } else if (data.gesture === "report") {
+            fader.showReported("-20.0")
+        } else if (data.gesture === "double") {
+            mouseDoubleClickSequence(UiWindow.item(testCase, host, "knobArea"))
+        } else if (data.gesture === "drag") {
+            var area = UiWindow.item(testCase, host, "knobArea")
+            var p = area.mapToItem(win.contentItem, area.width / 2, area.height / 2)
+            mousePress(win.contentItem, p.x, p.y)
+            for (var dy = 10; dy <= 150 * win.ptSize; dy += 10)
+                mouseMove(win.contentItem, p.x, p.y - dy)
+            mouseRelease(win.contentItem, p.x, p.y - 150 * win.ptSize)
+        } else {
+            mouseClick(box)
+            tryVerify(function () { return box.activeFocus })
+            compare(box.text, "")
+            if (data.gesture === "type")
+                typeText("-6")
+            if (data.gesture === "click")
+                clickElsewhere()
+            else if (data.gesture === "escape")
+                keyClick(Qt.Key_Escape)
+            else
+                keyClick(Qt.Key_Enter)
+            verify(!box.activeFocus)
+        }
+        compare(fader.text_dB, data.shown)
+        compare(fader.valueKnown, data.shown !== "---")
+        if (data.shown === "---")
+            fuzzyCompare(travel(), 0.21, 1e-9)
+        if (data.announced !== null)
+            compare(host.announced, data.announced)
+        else
+            compare(host.announced[host.announced.length - 1], "10.0")
     }
 
     // A screen's value: shown text, knob travel, and one announcement when
@@ -225,16 +287,24 @@ TestCase {
         compare(host.announced, ["0.0", "-0.1"])
     }
 
+    // A double-click sets 0 dB as a screen's value does: again after a
+    // report has moved the fader away.
     function test_doubleClickGoesToZero() {
         start("-30.0")
-        mouseDoubleClickSequence(UiWindow.item(testCase, host, "knobArea"))
+        var area = UiWindow.item(testCase, host, "knobArea")
+        mouseDoubleClickSequence(area)
         compare(fader.text_dB, "0.0")
+        compare(fader.set_dB, 0)
         fuzzyCompare(travel(), 0.21, 1e-9)
-        compare(host.announced, ["0.0"])
+        fader.showReported("-30.0")
+        mouseDoubleClickSequence(area)
+        compare(fader.text_dB, "0.0")
+        compare(host.announced, ["0.0", "0.0"])
     }
 
-    // A report is shown by the same rules and never announced; an empty or
-    // error report changes nothing. The operator's next step is announced.
+    // A report is shown by the same rules and never announced; an error
+    // report changes nothing, an empty one (no value) shows as unknown. The
+    // operator's next step is announced, none from unknown.
     function test_reportsAreNeverAnnounced_data() {
         return [
             { tag: "12.0", report: "12.0", shown: "10.0", travel: 0.0 },
@@ -242,7 +312,7 @@ TestCase {
             { tag: "-127", report: "-127", shown: "-inf.", travel: 1.0 },
             { tag: "ERR1", report: "ERR1", shown: "-20.0", travel: 0.615 },
             { tag: "err lower case", report: "err", shown: "-20.0", travel: 0.615 },
-            { tag: "empty", report: "", shown: "-20.0", travel: 0.615 },
+            { tag: "empty", report: "", shown: "---", travel: 0.21 },
             { tag: "-10.0", report: "-10.0", shown: "-10.0", travel: 0.476 },
             { tag: "number -10", report: -10, shown: "-10.0", travel: 0.476 },
         ]
@@ -258,6 +328,9 @@ TestCase {
         if (data.shown === "10.0") {
             fader.decrement()
             compare(host.announced, ["9.9"])
+        } else if (data.shown === "---") {
+            fader.increment()
+            compare(host.announced, [])
         } else {
             fader.increment()
             compare(host.announced.length, 1)
@@ -265,13 +338,14 @@ TestCase {
     }
 
     // A report that comes while the fader is held waits for the release,
-    // where the last one is shown; an error report keeps the one before.
-    // Nothing reported is announced.
+    // where the last one is shown; an error report keeps the one before, no
+    // value shows as unknown. Nothing reported is announced.
     function test_reportHeldUntilRelease_data() {
         return [
             { tag: "one", reports: ["-30.0"], shown: "-30.0" },
             { tag: "the last", reports: ["-30.0", "-12.0"], shown: "-12.0" },
-            { tag: "error keeps the last", reports: ["-30.0", "ERR1", ""], shown: "-30.0" },
+            { tag: "error keeps the last", reports: ["-30.0", "ERR1"], shown: "-30.0" },
+            { tag: "no value is unknown", reports: ["-30.0", ""], shown: "---" },
             { tag: "none", reports: [], shown: "-5.0" },
         ]
     }

@@ -90,13 +90,32 @@ TestCase {
         compare(sim.items(), [])
     }
 
-    // Channels never reported show 0 dB rather than the previous level.
-    function test_arrowToUnreportedFader() {
-        openOn("VR-7K", 0, ["ANLGIN/1/FADER:-20.0", "ANLGIN/2/FADER:ERR1"])
+    // A channel with no level from the device (never reported, or in
+    // error) shows it as unknown, not the previous channel's level; its step
+    // buttons send nothing until a report comes.
+    // (The models outlive each test: the empty report puts back the start
+    // value.)
+    function test_unreportedFader_data() {
+        return [
+            { tag: "up, never reported", report: "", button: "faderUp", items: ["ANLGIN/2/FADER:-9.9"] },
+            { tag: "down, never reported", report: "", button: "faderDown", items: ["ANLGIN/2/FADER:-10.1"] },
+            { tag: "up, error", report: "ERR1", button: "faderUp", items: ["ANLGIN/2/FADER:-9.9"] },
+        ]
+    }
+
+    function test_unreportedFader(data) {
+        openOn("VR-7K", 0, ["ANLGIN/1/FADER:-20.0", "ANLGIN/2/FADER:", "ANLGIN/2/FADER:" + data.report])
         compare(screen.text_dB, "-20.0")
         mouseClick(part("nextArrow"))
-        compare(screen.text_dB, "0.0")
+        compare(screen.text_dB, "---")
+        mouseClick(part(data.button))
+        mouseClick(part(data.button))
+        compare(screen.text_dB, "---")
         compare(sim.items(), [])
+        sim.report("ANLGIN/2/FADER:-10.0")
+        compare(screen.text_dB, "-10.0")
+        mouseClick(part(data.button))
+        compare(sim.items(), data.items)
     }
 
     function test_trimSlider_data() {
@@ -236,6 +255,12 @@ TestCase {
 
     function test_tabKeptBetweenOpenings() {
         openOn("VR-7K", 0, [])
+        // The desktop build counts as macOS: the tab labels are 15, not 16.
+        var labels = ["compTabLabel", "eqTabLabel"]
+        for (var i = 0; i < labels.length; ++i) {
+            var px = part(labels[i]).font.pixelSize
+            verify(Math.abs(px - 15 * screen.ptSize) < Math.abs(px - 16 * screen.ptSize), labels[i] + " " + px)
+        }
         verify(part("compTab").visible)
         mouseClick(part("tabSwitch"))
         verify(part("eqTab").visible)
@@ -251,15 +276,16 @@ TestCase {
         compare(sim.items().filter(function (s) { return s.indexOf("/COMP/METER:") < 0 }), [])
     }
 
-    // A device error report moves nothing and is not answered.
+    // A device error report moves nothing, an empty one (no value) shows
+    // as unknown; neither is answered.
     function test_faderErrorReports_data() {
-        return [ { tag: "ERR1", report: "ERR1" }, { tag: "empty", report: "" } ]
+        return [ { tag: "ERR1", report: "ERR1", shown: "-20.0" }, { tag: "empty", report: "", shown: "---" } ]
     }
 
     function test_faderErrorReports(data) {
         openOn("VR-7K", 2, ["ANLGIN/3/FADER:-20.0"])
         sim.report("ANLGIN/3/FADER:" + data.report)
-        compare(screen.text_dB, "-20.0")
+        compare(screen.text_dB, data.shown)
         compare(sim.items(), [])
     }
 

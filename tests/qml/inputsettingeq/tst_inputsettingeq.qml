@@ -337,7 +337,7 @@ TestCase {
     // ---- values that are no entry -----------------------------------------
 
     function test_valuesOffTheList() {
-        report(1, ["LO/FREQ:2000", "LO/GAIN:ERR1"])
+        report(1, ["LO/FREQ:2000", "LO/GAIN:NONE"])
         var gainL = part("gainL")
         var freqL = part("freqL")
         compare(gainL.currentIndex, -1)

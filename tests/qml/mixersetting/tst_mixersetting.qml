@@ -171,24 +171,102 @@ TestCase {
         }
         compare(sim.items(), [])
         compare(loader.currentMixNumber, 2)
+        // An error is no value: the bus's time stays unknown.
         if (data.value === "ERR1")
-            compare(fieldOf("ancTimeSlider").text, "1")
+            compare(fieldOf("ancTimeSlider").text, "")
     }
 
-    // Opening on a bus never reported (start values "1" and "1.0" lie off
-    // the threshold ranges) sends nothing either.
-    function test_openingUnreportedBusSendsNothing() {
+    // Bus 4 holds no value (the models outlive each test, so the empty
+    // reports put back the start values).
+    function forgetBus4() {
+        var keys = ["FADER", "ANC/TIME", "ANC/THRE", "ANC/GAP/TIME", "ANC/GAP/THRE"]
+        for (var k = 0; k < keys.length; ++k)
+            sim.report("MIX/4/" + keys[k] + ":")
+    }
+
+    // A bus the device never reported: every value unknown, no step sends;
+    // once reported, the number shows and the same step sends.
+    function test_unreportedBus_data() {
+        return [
+            { tag: "response time", slider: "ancTimeSlider", button: "btn_right", report: "MIX/4/ANC/TIME:10",
+              shown: "10", items: ["MIX/4/ANC/TIME:11"] },
+            { tag: "threshold", slider: "ancThresholdSlider", button: "btn_left", report: "MIX/4/ANC/THRE:-30",
+              shown: "-30", items: ["MIX/4/ANC/THRE:-31"] },
+            { tag: "gap time", slider: "ancGapTimeSlider", button: "btn_left", report: "MIX/4/ANC/GAP/TIME:1.0",
+              shown: "1.0", items: ["MIX/4/ANC/GAP/TIME:0.9"] },
+            { tag: "gap threshold", slider: "ancGapThresholdSlider", button: "btn_right",
+              report: "MIX/4/ANC/GAP/THRE:-20", shown: "-20", items: ["MIX/4/ANC/GAP/THRE:-19"] },
+            { tag: "fader", slider: "", button: "faderUp", report: "MIX/4/FADER:-10.0", shown: "-9.9",
+              items: ["MIX/4/FADER:-9.9"] },
+            { tag: "fader down", slider: "", button: "faderDown", report: "MIX/4/FADER:-10.0", shown: "-10.1",
+              items: ["MIX/4/FADER:-10.1"] },
+        ]
+    }
+
+    function test_unreportedBus(data) {
+        forgetBus4()
         loader.active = false
         loader.currentMixNumber = 3
         loader.active = true
         tryVerify(function () { return loader.status === Loader.Ready })
         screen = loader.item
-        compare(faderText(), "0.0")
-        compare(fieldOf("ancThresholdSlider").text, "0")
+        var button = data.slider === "" ? part(data.button)
+                                        : UiWindow.item(testCase, part(data.slider), data.button)
+        if (data.slider === "") {
+            compare(faderText(), "---")
+            verify(!part("fader").valueKnown)
+        } else {
+            compare(fieldOf(data.slider).text, "")
+            verify(!sliderOf(data.slider).handle.visible)
+        }
+        mouseClick(button)
+        mouseClick(button)
         compare(sim.items(), [])
+
+        sim.report(data.report)
+        if (data.slider !== "") {
+            compare(fieldOf(data.slider).text, data.shown)
+            verify(sliderOf(data.slider).handle.visible)
+        }
+        mouseClick(button)
+        compare(sim.items(), data.items)
+        if (data.slider === "")
+            compare(faderText(), data.shown)
+    }
+
+    // From an unknown value a drag and a typed entry go out as usual.
+    function test_unreportedBusTakesDragAndEntry() {
+        forgetBus4()
+        mouseClick(part("nextArrow"))
+        mouseClick(part("nextArrow"))
+        compare(loader.currentMixNumber, 3)
+        var slider = sliderOf("ancThresholdSlider")
+        verify(!slider.handle.visible)
+        var y = slider.height / 2
+        mousePress(slider, slider.width / 2, y)
+        mouseMove(slider, slider.width - 1, y)
+        mouseRelease(slider, slider.width - 1, y)
+        var items = sim.items()
+        verify(items.length > 0)
+        compare(items[items.length - 1], "MIX/4/ANC/THRE:0")
+        verify(slider.handle.visible)
+        sim.clear()
+
+        typeInto(fieldOf("ancTimeSlider"), "12")
+        keyClick(Qt.Key_Return)
+        compare(sim.items(), ["MIX/4/ANC/TIME:12"])
+        compare(fieldOf("ancTimeSlider").text, "12")
+        sim.clear()
+
+        var box = UiWindow.item(testCase, part("fader"), "dbText")
+        typeInto(box, "-6")
+        keyClick(Qt.Key_Return)
+        compare(sim.items(), ["MIX/4/FADER:-6.0"])
     }
 
     function test_arrowsWrapAndReload() {
+        sim.report("MIX/1/FADER:")
+        sim.report("MIX/1/ANC/TIME:")
         compare(faderText(), "-10.0")
         mouseClick(part("nextArrow"))
         compare(loader.currentMixNumber, 2)
@@ -197,7 +275,8 @@ TestCase {
         mouseClick(part("nextArrow"))
         mouseClick(part("nextArrow"))
         compare(loader.currentMixNumber, 0)
-        compare(faderText(), "0.0")
+        compare(faderText(), "---")
+        compare(fieldOf("ancTimeSlider").text, "")
         mouseClick(part("prevArrow"))
         compare(loader.currentMixNumber, 3)
         mouseClick(part("prevArrow"))
@@ -274,8 +353,12 @@ TestCase {
               pick: 8, item: "MIX/2/DUCK/SRC:MIX1" },
             { tag: "threshold", box: "duckingThresholdBox", report: "MIX/2/DUCK/THRE:-18", index: 2,
               pick: 0, item: "MIX/2/DUCK/THRE:-30" },
+            { tag: "threshold not a number", box: "duckingThresholdBox", report: "MIX/2/DUCK/THRE:NONE", index: 4,
+              pick: 1, item: "MIX/2/DUCK/THRE:-24" },
             { tag: "attenuate -inf.", box: "duckingAttenuateBox", report: "MIX/2/DUCK/ATT:-24", index: 5,
               pick: 6, item: "MIX/2/DUCK/ATT:-INF" },
+            { tag: "attenuate not a number", box: "duckingAttenuateBox", report: "MIX/2/DUCK/ATT:NONE", index: 6,
+              pick: 0, item: "MIX/2/DUCK/ATT:-3" },
             { tag: "release 1", box: "duckingReleaseBox", report: "MIX/2/DUCK/REL:2.5", index: 5,
               pick: 2, item: "MIX/2/DUCK/REL:1" },
             { tag: "max gain", box: "ancMaxGainBox", report: "MIX/2/ANC/MAXGAIN:20", index: 20,
@@ -286,7 +369,7 @@ TestCase {
               pick: 0, item: "MIX/2/ANC/MINGAIN:0" },
             { tag: "ratio 1", box: "ancRatioBox", report: "MIX/2/ANC/RATIO:1.0", index: 5,
               pick: 15, item: "MIX/2/ANC/RATIO:2" },
-            { tag: "ratio not a number", box: "ancRatioBox", report: "MIX/2/ANC/RATIO:ERR1", index: -1,
+            { tag: "ratio not a number", box: "ancRatioBox", report: "MIX/2/ANC/RATIO:NONE", index: -1,
               pick: 5, item: "MIX/2/ANC/RATIO:1" },
         ]
     }

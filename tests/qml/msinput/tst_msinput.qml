@@ -156,8 +156,8 @@ TestCase {
               property: "text_dB", shown: "10.0" },
             { tag: "ERR fader", model: "VR-7KIN/E", before: "ANLGIN/3/FADER:-5.0", report: "ANLGIN/3/FADER:ERR1",
               n: 3, name: "fader", property: "text_dB", shown: "-5.0" },
-            { tag: "empty fader", model: "VR-7KIN/E", before: "ANLGIN/3/FADER:-5.0", report: "ANLGIN/3/FADER:",
-              n: 3, name: "fader", property: "text_dB", shown: "-5.0" },
+            { tag: "empty fader is unknown", model: "VR-7KIN/E", before: "ANLGIN/3/FADER:-5.0",
+              report: "ANLGIN/3/FADER:", n: 3, name: "fader", property: "text_dB", shown: "---" },
             { tag: "line trim", model: "VR-7KIN/E", report: "ANLGIN/2/TRIM:12.0", n: 2, name: "trimField",
               property: "text", shown: "12.0" }
         ]

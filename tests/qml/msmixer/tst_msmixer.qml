@@ -125,6 +125,26 @@ TestCase {
         compare(queued().filter(function (i) { return i.startsWith("MIX/") }), [])
     }
 
+    // Bus 2's send 1 and bus fader hold no level: unknown there, not bus
+    // 1's level, and their steps send nothing; bus 1 steps as usual.
+    function test_unknownLevels() {
+        open("VR-7K", 48000, ["MIX/1/ANLGIN/1/FADER:-1.0", "MIX/1/FADER:-11.0",
+                              "MIX/2/ANLGIN/1/FADER:", "MIX/2/FADER:"])
+        compare(faderText(0), "-1.0")
+        mouseClick(inMaster("mixTab1"))
+        compare(faderText(0), "---")
+        compare(busFaderText(), "---")
+        mouseClick(inStrip(0, "faderUp"))
+        mouseClick(inStrip(0, "faderDown"))
+        mouseClick(inMaster("busUp"))
+        mouseClick(inMaster("busDown"))
+        compare(queued(), [])
+        mouseClick(inMaster("mixTab0"))
+        mouseClick(inStrip(0, "faderUp"))
+        mouseClick(inMaster("busDown"))
+        compare(queued(), ["MIX/1/ANLGIN/1/FADER:-0.9", "MIX/1/FADER:-11.1"])
+    }
+
     // Sends 1 and 3 grouped: a mute tap on send 3 sets both to the negation
     // of send 3's state, though send 1 already has it.
     function test_groupMute() {

@@ -182,7 +182,8 @@ TestCase {
     }
 
     // Leader 1 moves; the members keep their offsets from the press, clamp
-    // at the top and go to minus infinity past the bottom.
+    // at the top and go to minus infinity past the bottom. A member with no
+    // level from the device stays unknown and sends nothing.
     function test_groupMove_data() {
         return [
             { tag: "up 5", model: "VQ-7KOUT/E", family: "ANLGOUT", lead: "-10.0", member: "-20.0", to: -5,
@@ -192,7 +193,9 @@ TestCase {
             { tag: "clamped at top", model: "VQ-7KOUT/E", family: "ANLGOUT", lead: "-10.0", member: "5.0", to: -2,
               shown: "10.0", sent: "10.0" },
             { tag: "AES", model: "ZN-7K", family: "AESOUT", lead: "-10.0", member: "-20.0", to: -5,
-              shown: "-15.0", sent: "-15.0" }
+              shown: "-15.0", sent: "-15.0" },
+            { tag: "member unknown", model: "VQ-7KOUT/E", family: "ANLGOUT", lead: "-10.0", member: "", to: -5,
+              shown: "---", sent: undefined }
         ]
     }
 
@@ -210,7 +213,7 @@ TestCase {
         // A report while the group is held moves nothing until the
         // release, which shows it.
         sim.report(data.family + "/2/FADER:-30.0")
-        compare(strip(1).text_dB, data.member)
+        compare(strip(1).text_dB, data.member === "" ? "---" : data.member)
         strip(0).faderdBChange(data.to)
         compare(strip(1).text_dB, data.shown)
         mouseRelease(knob, knob.width / 2, knob.height / 2)
@@ -219,6 +222,21 @@ TestCase {
         compare(strip(1).text_dB, "-30.0")
         compare(lastFaders(data.family)["2"], data.sent)
         compare(lastFaders(data.family)["3"], undefined)
+    }
+
+    // No level or threshold from the device: shown as unknown, and the
+    // strip's step buttons send nothing.
+    function test_unknownLevelAndThreshold() {
+        open("VQ-7KOUT/E")
+        sim.report("ANLGOUT/3/FADER:")
+        compare(strip(2).text_dB, "---")
+        compare(inStrip(2, "thresholdText").text, "---dB")
+        mouseClick(inStrip(2, "faderUp"))
+        mouseClick(inStrip(2, "faderDown"))
+        compare(queued(), [])
+        compare(strip(2).text_dB, "---")
+        sim.report("ANLGOUT/3/LIMIT/THRE:-12")
+        compare(inStrip(2, "thresholdText").text, "-12dB")
     }
 
     function test_faderButtonsMoveGroup() {
@@ -236,7 +254,7 @@ TestCase {
     function test_faderReports_data() {
         return [
             { tag: "ERR1", model: "VQ-7KOUT/E", report: "ANLGOUT/1/FADER:ERR1", shown: "-10.0" },
-            { tag: "empty", model: "VQ-7KOUT/E", report: "ANLGOUT/1/FADER:", shown: "-10.0" },
+            { tag: "empty is unknown", model: "VQ-7KOUT/E", report: "ANLGOUT/1/FADER:", shown: "---" },
             { tag: "plain -10", model: "VQ-7KOUT/E", before: "ANLGOUT/1/FADER:-3.0", report: "ANLGOUT/1/FADER:-10",
               shown: "-10.0" },
             { tag: "over the top", model: "VQ-7KOUT/E", report: "ANLGOUT/1/FADER:12.0", shown: "10.0" },
@@ -292,7 +310,7 @@ TestCase {
             { tag: "12.5", report: "12.5", shown: "12.50", up: "12.52" },
             { tag: "300", report: "300", shown: "300.00", up: "300.00" },
             { tag: "ERR1 keeps", report: "ERR1", shown: "12.50", up: "12.52" },
-            { tag: "empty keeps", report: "", shown: "12.50", up: "12.52" },
+            { tag: "empty is unknown", report: "", shown: "", up: null },
             { tag: "NaN keeps", report: "NaN", shown: "12.50", up: "12.52" }
         ]
     }
@@ -303,9 +321,10 @@ TestCase {
         sim.report("ANLGOUT/1/DELAY/TIME:" + data.report)
         compare(delayField(0).text, data.shown)
         compare(queued(), [])
-        // The steppers work from the shown value, never from a bad report.
+        // The steppers work from the shown value, never from a bad report,
+        // and not at all from no value.
         mouseClick(inStrip(0, "delayUp"))
-        compare(queued(), ["ANLGOUT/1/DELAY/TIME:" + data.up])
+        compare(queued(), data.up === null ? [] : ["ANLGOUT/1/DELAY/TIME:" + data.up])
     }
 
     // Typed values go out with two decimals; what the pattern does not take

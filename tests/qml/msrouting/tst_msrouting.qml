@@ -131,7 +131,8 @@ TestCase {
             compare(drawn()[6], 7)
     }
 
-    // Reports redraw without sending; texts that name no row draw nothing.
+    // Reports redraw without sending; texts that name no row draw nothing,
+    // texts that do not split into a word and a number leave the route.
     function test_reports_data() {
         return [
             { tag: "bus 3 to Dante out 1", token: "DANTEOUT/1/ROUTING:MIX3", c: 0, r: 2 },
@@ -142,6 +143,8 @@ TestCase {
             { tag: "DANTE0", token: "DANTEOUT/2/ROUTING:DANTE0", c: 1, r: -1 },
             { tag: "ANALOG5", token: "ANLGOUT/2/ROUTING:ANALOG5", c: 5, r: -1 },
             { tag: "no number", token: "ANLGOUT/2/ROUTING:MIX", c: 5, r: -1 },
+            { tag: "digits only", token: "ANLGOUT/2/ROUTING:12", c: 5, r: 0 },
+            { tag: "empty", token: "DANTEOUT/3/ROUTING:", c: 2, r: 0 },
         ]
     }
 

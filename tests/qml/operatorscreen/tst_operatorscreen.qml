@@ -219,8 +219,9 @@ TestCase {
     }
 
     // Target "OFF": the model hides the target's volume first; the sources
-    // and the visibility box go only when the device reports OFF. A target
-    // the list cannot show hides them too.
+    // and the visibility box go only when the device reports OFF, and show
+    // for any other target. The entry is the digit after "MIX"; the face
+    // shows the stored target.
     function test_target() {
         open("VR-7K", 48000)
         var box = inPage("targetChooser")
@@ -238,9 +239,19 @@ TestCase {
         verify(!inPage("visibleCheck").visible)
         sim.report("AREA/1/SRCSELECT/TARGET:MIX4")
         verify(inPage("srcChooser8").visible)
+        compare(box.currentIndex, 4)
+        sim.report("AREA/1/SRCSELECT/TARGET:MIX2X")
+        compare(box.currentIndex, 2)
+        compare(face(box), ["MIX2X", "Bus 2"])
+        verify(inPage("srcChooser8").visible)
+        verify(inPage("visibleCheck").visible)
         sim.report("AREA/1/SRCSELECT/TARGET:MIX9")
-        compare(face(box), ["OFF", ""])
-        verify(!inPage("srcChooser8").visible)
+        compare(box.currentIndex, 9)
+        compare(face(box), ["MIX9", ""])
+        verify(inPage("srcChooser8").visible)
+        sim.report("AREA/1/SRCSELECT/TARGET:NONE")
+        compare(box.currentIndex, 0)
+        verify(inPage("srcChooser8").visible)
         compare(queued(), ["AREA/1/SRCSELECT/VOLUME:INVISIBLE", "AREA/1/SRCSELECT/TARGET:OFF"])
     }
 

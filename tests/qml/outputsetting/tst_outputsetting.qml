@@ -97,11 +97,12 @@ TestCase {
     }
 
     // Fault rows of the screen: a report moves the fader unless it is an
-    // error, waits while the fader is held, and never goes back out.
+    // error (no value shows as unknown), waits while the fader is held,
+    // and never goes back out.
     function test_faderReports_data() {
         return [
             { tag: "error", report: "ERR1", shown: "-10.0" },
-            { tag: "empty", report: "", shown: "-10.0" },
+            { tag: "empty", report: "", shown: "---" },
             { tag: "level", report: "-12.0", shown: "-12.0" },
             { tag: "whole number", report: "-10", shown: "-10.0" },
             { tag: "-INF", report: "-INF", shown: "-inf." },
@@ -129,8 +130,8 @@ TestCase {
         compare(part("delayField").text, "12.50")
         compare(part("thresholdField").text, "-20")
         mouseClick(part("nextArrow"))
-        compare(screen.text_dB, "0.0")
-        compare(part("delayField").text, "0.00")
+        compare(screen.text_dB, "---")
+        compare(part("delayField").text, "")
         mouseClick(part("prevArrow"))
         sim.report("ANLGOUT/1/FADER:ERR1")
         sim.report("ANLGOUT/1/LIMIT/THRE:ERR1")
@@ -347,6 +348,12 @@ TestCase {
     // The tab shown last is shown on the next opening.
     function test_tabMemory() {
         openOn("VQ-7K", 0, [])
+        // The desktop build counts as macOS: the tab labels are 15, not 16.
+        var labels = ["eqTabLabel", "delayTabLabel"]
+        for (var i = 0; i < labels.length; ++i) {
+            var px = part(labels[i]).font.pixelSize
+            verify(Math.abs(px - 15 * screen.ptSize) < Math.abs(px - 16 * screen.ptSize), labels[i] + " " + px)
+        }
         var shown = screen.tab_isEq
         mouseClick(part("tabSwitch"))
         compare(screen.tab_isEq, !shown)

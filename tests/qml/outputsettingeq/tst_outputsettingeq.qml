@@ -95,6 +95,28 @@ TestCase {
         mouseRelease(area, x0 + moves[moves.length - 1][0], y0 + moves[moves.length - 1][1])
     }
 
+    // Every value box is 74 wide on its column's centre; the row labels take
+    // this platform's size (the desktop build counts as macOS: 11).
+    function test_layout() {
+        var pt = win.ptSize
+        for (var b = 0; b < keys.length; ++b) {
+            var column = part("band" + keys[b])
+            var boxes = ["gain" + keys[b], "freq" + keys[b]]
+            if (b > 0 && b < 9)
+                boxes.push("q" + keys[b])
+            for (var i = 0; i < boxes.length; ++i) {
+                var box = UiWindow.item(testCase, column, boxes[i])
+                fuzzyCompare(box.width, 74 * pt, 1e-6, boxes[i])
+                fuzzyCompare(box.x + box.width / 2, column.width / 2, 1e-6, boxes[i])
+            }
+        }
+        var labels = ["labelGAIN", "labelFREQ"]
+        for (var k = 0; k < labels.length; ++k) {
+            var px = part(labels[k]).font.pixelSize
+            verify(Math.abs(px - 11 * pt) < Math.abs(px - 12 * pt), labels[k] + " " + px)
+        }
+    }
+
     // ---- reports select entries -------------------------------------------
 
     // The entry a report selects, both as it arrives and through init().
@@ -370,7 +392,7 @@ TestCase {
     // A box shows no entry; the curve draws the reported number, 0 dB for a
     // non-number; nothing is sent to mend it.
     function test_valuesOffTheList() {
-        report(1, ["LO/FREQ:2000", "LO/GAIN:ERR1", "4/GAIN:13", "4/FREQ:1234"])
+        report(1, ["LO/FREQ:2000", "LO/GAIN:NONE", "4/GAIN:13", "4/FREQ:1234"])
         var gainL = part("gainL")
         var freqL = part("freqL")
         compare(gainL.currentIndex, -1)

@@ -44,7 +44,7 @@ TestCase {
     }
 
     // edit: "keep" (no change), "replace" (select all, type), "append",
-    // "erase" (select all, Backspace).
+    // "erase" (select all, Backspace); erase: one Backspace after typing.
     function test_edit_data() {
         var thirty = "x".repeat(30)
         return [
@@ -54,6 +54,8 @@ TestCase {
             { tag: "Escape after typing", bind: "abc", edit: "replace", typed: "xyz", end: "escape", commits: 0, shown: "abc" },
             { tag: "emptied, restore on", bind: "abc", edit: "erase", end: "enter", commits: 0, shown: "abc" },
             { tag: "emptied, restore off", bind: "abc", restore: false, edit: "erase", end: "enter", commits: 1, shown: "" },
+            { tag: "emptied, restore off, held value empty", bind: "", restore: false, edit: "append", typed: "a",
+              erase: true, end: "enter", commits: 0, shown: "" },
             { tag: "emptied, restore on, focus loss", bind: "abc", edit: "erase", end: "click", commits: 0, shown: "abc" },
             { tag: "changed, focus loss", bind: "abc", edit: "replace", typed: "xyz", end: "click", commits: 1, shown: "xyz" },
             { tag: "unchanged, focus loss", bind: "abc", edit: "keep", end: "click", commits: 0, shown: "abc" },
@@ -83,6 +85,8 @@ TestCase {
             keyClick(Qt.Key_Backspace)
         else if (data.typed)
             typeText(data.typed)
+        if (data.erase)
+            keyClick(Qt.Key_Backspace)
 
         if (data.report !== undefined) {
             f.m_bind_text = data.report

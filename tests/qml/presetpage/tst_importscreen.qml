@@ -107,6 +107,18 @@ TestCase {
         verify(loader.active)
     }
 
+    // Control passed to another controller while the screen was open.
+    function test_importNeedsTheEditRight() {
+        var screen = openWith({ "2_good.r53p": "preset image" })
+        sim.report("PRIORITY/ID:\"CONSOLE-A\"")
+        sim.clear()
+        mouseClick(UiWindow.item(testCase, rowOf(screen, 0), "fileImportButton"))
+        tryCompare(UiWindow.item(testCase, win, "requestPopup"), "opened", true)
+        compare(sim.items(), [])
+        compare(sim.notices(), [])
+        sim.report("PRIORITY/ID:\"\"")
+    }
+
     function test_closeMakesThePageReadItsSlots() {
         var screen = openWith({ "a.r53p": "x" })
         mouseClick(UiWindow.item(testCase, screen, "closeButton"))

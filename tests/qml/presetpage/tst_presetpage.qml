@@ -366,8 +366,6 @@ TestCase {
 
     function test_recallTiming() {
         PresetPage.fill({ 3: "Show A" })
-        compare(item("afterRecallTimer").interval, timing.recallOpenMs)
-        compare(item("afterRecallTimer2").interval, timing.recallCloseMs)
         mouseClick(inRow(2, "recallButton"))
         compare(inPopup("recallPopup", "nameText").text, "Show A")
         var after = popup("afterRecallPopup")

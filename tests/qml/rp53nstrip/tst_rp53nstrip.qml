@@ -53,8 +53,9 @@ TestCase {
         mouseClick(win.contentItem, 5, win.height - 5)
     }
 
-    // Focuses the entry (its text all selected) and replaces the text.
-    function typeInto(entry, t) {
+    // Focuses the entry (its text all selected) and types over it; the
+    // entry then shows `shown` (what it took), t unless said otherwise.
+    function typeInto(entry, t, shown) {
         mouseClick(entry)
         tryCompare(entry, "activeFocus", true)
         tryVerify(function () { return entry.selectedText === entry.text })
@@ -62,7 +63,7 @@ TestCase {
             keyClick(Qt.Key_Backspace)
         for (var i = 0; i < t.length; ++i)
             keyClick(t[i])
-        compare(entry.text, t)
+        compare(entry.text, shown === undefined ? t : shown)
     }
 
     function takeControl(holder) {
@@ -103,23 +104,31 @@ TestCase {
         compare(sim.items(), [])
     }
 
-    // A typed gain goes out with the row's offset, clamped to the device's
-    // 12..66; anything that is not a whole number in the shown range, and
-    // the unchanged value, put the unit's gain back and send nothing.
+    // A typed gain goes out on Enter or Return with the row's offset,
+    // clamped to the device's 12..66. Leaving the entry, Escape, anything
+    // that is not a whole number in the shown range, and the unchanged value
+    // put the unit's gain back and send nothing. Keystrokes that cannot lead
+    // to a number in the shown range are refused.
     function test_gainEntry_data() {
         return [
             { tag: "30 Enter", d: 20, a: 4, pad: false, unit: 12, typed: "30", end: "enter", sent: ["ANLGIN/3/GAIN:30"] },
             { tag: "30 Return", d: 20, a: 4, pad: false, unit: 12, typed: "30", end: "return", sent: ["ANLGIN/3/GAIN:30"] },
-            { tag: "30 focus lost", d: 20, a: 4, pad: false, unit: 12, typed: "30", end: "click", sent: ["ANLGIN/3/GAIN:30"] },
+            { tag: "30 focus lost", d: 20, a: 4, pad: false, unit: 12, typed: "30", end: "click", sent: [] },
+            { tag: "-5 focus lost", d: 16, a: 4, pad: true, unit: 30, typed: "-5", end: "click", sent: [] },
+            { tag: "minus refused above zero", d: 20, a: 4, pad: false, unit: 30, typed: "-1", shown: "1", end: "enter", sent: [] },
+            { tag: "third digit refused", d: 20, a: 4, pad: false, unit: 30, typed: "405", shown: "40", end: "enter",
+              sent: ["ANLGIN/3/GAIN:40"] },
+            { tag: "below the pad range refused", d: 16, a: 4, pad: true, unit: 30, typed: "-13", shown: "-1", end: "enter",
+              sent: ["ANLGIN/3/GAIN:23"] },
             { tag: "other pair 62 sends 66", d: 0, a: 0, pad: false, unit: 30, typed: "62", end: "enter", sent: ["ANLGIN/3/GAIN:66"] },
             { tag: "other pair 8", d: 0, a: 0, pad: false, unit: 30, typed: "8", end: "enter", sent: ["ANLGIN/3/GAIN:28"] },
             { tag: "9/6 pad -17", d: 9, a: 6, pad: true, unit: 30, typed: "-17", end: "enter", sent: ["ANLGIN/3/GAIN:12"] },
             { tag: "16/4 pad -5", d: 16, a: 4, pad: true, unit: 30, typed: "-5", end: "enter", sent: ["ANLGIN/3/GAIN:19"] },
             { tag: "empty", d: 20, a: 4, pad: false, unit: 30, typed: "", end: "enter", sent: [] },
             { tag: "empty, focus lost", d: 20, a: 4, pad: false, unit: 30, typed: "", end: "click", sent: [] },
-            { tag: "minus", d: 20, a: 4, pad: false, unit: 30, typed: "-", end: "enter", sent: [] },
-            { tag: "minus, focus lost", d: 20, a: 4, pad: false, unit: 30, typed: "-", end: "click", sent: [] },
-            { tag: "above the range", d: 20, a: 4, pad: false, unit: 30, typed: "70", end: "enter", sent: [] },
+            { tag: "minus", d: 20, a: 4, pad: true, unit: 30, typed: "-", end: "enter", sent: [] },
+            { tag: "minus, focus lost", d: 20, a: 4, pad: true, unit: 30, typed: "-", end: "click", sent: [] },
+            { tag: "above the range refused", d: 20, a: 4, pad: false, unit: 30, typed: "70", shown: "30", end: "enter", sent: [] },
             { tag: "below the range", d: 20, a: 4, pad: false, unit: 30, typed: "5", end: "enter", sent: [] },
             { tag: "unchanged", d: 20, a: 4, pad: false, unit: 30, typed: "30", end: "enter", sent: [] },
             { tag: "Escape", d: 20, a: 4, pad: false, unit: 30, typed: "40", end: "escape", sent: [] }
@@ -131,7 +140,7 @@ TestCase {
         sim.clear()
         var entry = item("gainEntry")
         var before = entry.text
-        typeInto(entry, data.typed)
+        typeInto(entry, data.typed, data.shown)
         if (data.end === "enter")
             keyClick(Qt.Key_Enter)
         else if (data.end === "return")
@@ -259,12 +268,13 @@ TestCase {
         report(["ANLGIN/3/PAD:" + (data.pad ? "ON" : "OFF"), "ANLGIN/3/GAIN:" + data.unit])
         sim.clear()
         var button = item("padButton")
-        compare(item("padTimer").interval, timing.padReenableMs)
+        var tapped = Date.now()
         mouseClick(button)
         mouseClick(button)
         compare(sim.items(), data.sent)
         compare(strip.padButtonEnabled, false)
         tryCompare(strip, "padButtonEnabled", true)
+        verify(Date.now() - tapped >= timing.padReenableMs * 0.9, "enabled again after " + (Date.now() - tapped) + " ms")
         mouseClick(button)
         compare(sim.items(), data.sent.concat(data.sent))
     }
@@ -281,11 +291,12 @@ TestCase {
     // Only a press held for the hold time switches 48V.
     function test_phantomHold() {
         var button = item("phantomButton")
-        compare(item("phantomHoldTimer").interval, timing.phantomHoldMs)
         mouseClick(button)
         mousePress(button)
+        var pressed = Date.now()
         compare(sim.items(), [])
         tryVerify(function () { return sim.items().length > 0 })
+        verify(Date.now() - pressed >= timing.phantomHoldMs * 0.9, "switched after " + (Date.now() - pressed) + " ms")
         mouseRelease(button)
         compare(sim.items(), ["ANLGIN/3/PHANT:ON"])
         compare(button.faceColor, "#7f7f7f")
@@ -304,7 +315,6 @@ TestCase {
     function test_peakLamp() {
         var lamp = item("peakLamp")
         var overlay = item("peakOverlay")
-        compare(item("peakTimer").interval, timing.peakLampMs)
         compare(lamp.color, "#454444")
         sim.meter("ANLGIN/3/METER/SEND:7FFE")
         sim.meter("")
@@ -320,9 +330,11 @@ TestCase {
 
         sim.meter("ANLGIN/3/METER/SEND:4000")
         sim.meter("")
+        var fell = Date.now()
         verify(!overlay.visible)
         compare(lamp.color, "#d10d07")
         tryCompare(lamp, "color", "#454444")
+        verify(Date.now() - fell >= timing.peakLampMs * 0.9, "dark after " + (Date.now() - fell) + " ms")
 
         // A new peak while the lamp still glows stops its clock.
         sim.meter("ANLGIN/3/METER/SEND:8000")

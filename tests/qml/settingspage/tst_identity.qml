@@ -90,8 +90,8 @@ TestCase {
         sim.report("DEVICE/SERIAL:\"A0123\"")
         var field = item("danteNameField")
         compare(field.text, "STAGE-A")
-        compare(item("systemVersionText").text, "MAIN :  1.20 Build3")
-        compare(item("fpgaVersionText").text, "FPGA :  2.01")
+        compare(item("systemVersionText").text, "MAIN :1.20 Build3")
+        compare(item("fpgaVersionText").text, "FPGA :2.01")
         compare(item("serialText").text, "A0123")
         SettingsPage.type(testCase, field, "STAGE-B", Qt.Key_Return)
         compare(sim.items(), ["DEVICE/DANTENAME:\"STAGE-B\""])
@@ -269,10 +269,12 @@ TestCase {
         compare(sim.items(), [])
     }
 
+    // On the virtual device both are off; without the edit right they look
+    // off and a press only offers to request control.
     function test_factoryResetDisabled_data() {
         return [
-            { tag: "virtual", virtual: true, id: "" },
-            { tag: "no edit right", virtual: false, id: "CONSOLE-A" },
+            { tag: "virtual", virtual: true, id: "", request: false },
+            { tag: "no edit right", virtual: false, id: "CONSOLE-A", request: true },
         ]
     }
 
@@ -280,13 +282,18 @@ TestCase {
         sim.virtualDevice(data.virtual)
         sim.report("PRIORITY/ID:\"" + data.id + "\"")
         var popup = openReset()
-        var buttons = [resetItem(popup, "btn_RESET"), resetItem(popup, "btn_REBOOT")]
-        for (var i = 0; i < buttons.length; ++i) {
-            verify(!buttons[i].enabled)
-            compare(buttons[i].opacity, 0.5)
-            mouseClick(buttons[i])
+        var request = UiWindow.item(testCase, win, "requestPopup")
+        var names = ["btn_RESET", "btn_REBOOT"]
+        for (var i = 0; i < names.length; ++i) {
+            var button = resetItem(popup, names[i])
+            compare(button.enabled, !data.virtual)
+            compare(button.opacity, 0.5)
+            mouseClick(button)
+            compare(popup.resetSequence, 0)
+            compare(request.opened, data.request)
+            request.close()
+            tryVerify(function () { return !request.visible })
         }
-        compare(popup.resetSequence, 0)
         mouseClick(resetItem(popup, "btn_CANCEL"))
         tryVerify(function () { return !popup.visible })
         compare(sim.items(), [])

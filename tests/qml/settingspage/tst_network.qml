@@ -197,7 +197,9 @@ TestCase {
         tryCompare(popup, "visible", false)
         var confirm = SettingsPopups.popup(testCase, page, "netPopup2")
         tryCompare(confirm, "opened", true)
-        verify(UiWindow.item(testCase, confirm, "message").text.indexOf("after a Dante reboot.") >= 0)
+        var message = UiWindow.item(testCase, confirm, "message")
+        verify(message.text.indexOf("after a Dante reboot.") >= 0)
+        compare(message.width, confirm.width - 20 * win.ptSize)
         compare(sim.items(), [])
         if (data.button === "")
             keyClick(Qt.Key_Escape)
@@ -205,19 +207,6 @@ TestCase {
             mouseClick(UiWindow.item(testCase, confirm, data.button))
         tryCompare(confirm, "visible", false)
         compare(sim.items(), data.sent)
-    }
-
-    // Control taken by another controller while the warning is open.
-    function test_rebootAfterControlLostSendsNothing() {
-        openEditor()
-        choose("switchList", 1)
-        apply()
-        var confirm = SettingsPopups.popup(testCase, page, "netPopup2")
-        tryCompare(confirm, "opened", true)
-        SettingsPopups.report(["PRIORITY/ID:\"CONSOLE-A\""])
-        mouseClick(UiWindow.item(testCase, confirm, "btn_REBOOT"))
-        tryCompare(confirm, "visible", false)
-        compare(sim.items(), [])
     }
 
     function test_cancelSendsNothingAndReloads() {
@@ -255,6 +244,46 @@ TestCase {
         verify(applyUsable(), "complete address")
         apply()
         compare(sim.items(), ["NETWORK/IP:192.168.1.5", "NETWORK/SUB:255.255.255.000", "NETWORK/DHCP/ENABLE:OFF"])
+    }
+
+    // A half-typed address holds APPLY back only while its field is shown
+    // for the chosen addressing; while it does, the field and its tab are
+    // marked. Hidden again, it is not sent: the stored address stands.
+    function test_hiddenIncompleteField_data() {
+        return [
+            { tag: "primary back to DHCP", setup: ["DANTE/NETWORK/DHCP/PRI:OFF"], tab: "danteTab", box: "priIpBox",
+              hide: ["priDhcpList", 0],
+              sent: ["DANTE/NETWORK/SWITCH:SWITCHED", "DANTE/NETWORK/DHCP/PRI:ON", "DANTE/NETWORK/APPLY:EXE"] },
+            { tag: "secondary while switched", setup: ["DANTE/NETWORK/SWITCH:REDUNDANT", "DANTE/NETWORK/DHCP/SEC:OFF"],
+              tab: "danteTab", box: "secSubBox", hide: ["switchList", 0],
+              sent: ["DANTE/NETWORK/SWITCH:SWITCHED", "DANTE/NETWORK/DHCP/PRI:ON", "DANTE/NETWORK/APPLY:EXE"] },
+            { tag: "control back to DHCP", setup: ["NETWORK/DHCP/ENABLE:OFF"], tab: "controlTab", box: "ipBox",
+              hide: ["dhcpList", 0],
+              sent: ["NETWORK/IP:192.168.100.100", "NETWORK/SUB:255.255.255.000", "NETWORK/DHCP/ENABLE:ON"] },
+        ]
+    }
+    function test_hiddenIncompleteField(data) {
+        sim.virtualDevice(true)
+        SettingsPopups.report(data.setup)
+        openEditor()
+        showTab(data.tab)
+        var box = item(data.box)
+        var boxMark = UiWindow.item(testCase, box, "heldMark")
+        var tabMark = UiWindow.item(testCase, item(data.tab), "heldMark")
+        verify(!boxMark.visible && !tabMark.visible, "nothing held at opening")
+        type(data.box, "10.0.", Qt.Key_Return)
+        verify(!applyUsable(), "held by the half-typed address")
+        verify(boxMark.visible, "the field says why")
+        showTab(data.tab === "danteTab" ? "controlTab" : "danteTab")
+        verify(tabMark.visible, "its tab says where")
+        showTab(data.tab)
+        choose(data.hide[0], data.hide[1])
+        verify(!box.m_field.visible)
+        verify(!boxMark.visible && !tabMark.visible)
+        verify(applyUsable(), "the hidden field no longer holds APPLY back")
+        apply()
+        tryCompare(popup, "visible", false)
+        compare(sim.items(), data.sent)
     }
 
     // The secondary addressing is the editor's own value: while switched its

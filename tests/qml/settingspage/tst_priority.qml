@@ -146,7 +146,9 @@ TestCase {
         compare(sim.items(), ["PRIORITY/ID:\"KELDRON ()\""])
         verify(popup.opened)
         compare(popup.sequence, data.sequence)
-        compare(UiWindow.item(testCase, popup.contentItem, "message").text, data.message)
+        var message = UiWindow.item(testCase, popup.contentItem, "message")
+        compare(message.text, data.message)
+        compare(message.y, 24 * win.ptSize)
         verify(!UiWindow.item(testCase, win, "afterRequestPopup").visible)
         if (data.virtual) {
             tryVerify(function () { return !popup.visible })
@@ -183,6 +185,37 @@ TestCase {
             compare(windowPopup.sequence, 2)
             tryVerify(function () { return !windowPopup.visible })
         }
+    }
+
+    // The answer to an earlier request started its close timer; a new
+    // request waits for its own answer instead of closing with that timer.
+    function test_newRequestStopsTheOldCloseTimer_data() {
+        return [
+            { tag: "acquire", holder: "", popup: "afterRequestPopupOnSetting", onPage: true },
+            { tag: "request", holder: "CONSOLE-A", popup: "afterRequestPopup" },
+            { tag: "request pop-up", holder: "CONSOLE-A", popup: "afterRequestPopup", fromPopup: true },
+        ]
+    }
+
+    function test_newRequestStopsTheOldCloseTimer(data) {
+        holder(data.holder)
+        var host = data.onPage ? page : win
+        var popup = UiWindow.item(testCase, host, data.popup)
+        var timer = UiWindow.item(testCase, host, data.popup + "CloseTimer")
+        sim.report("PRIORITY/SWITCH:NG")
+        verify(timer.running)
+        if (data.fromPopup) {
+            var request = UiWindow.item(testCase, win, "requestPopup")
+            request.open()
+            tryVerify(function () { return request.opened })
+            mouseClick(UiWindow.item(testCase, request.contentItem, "btn_REQUEST"))
+        } else {
+            mouseClick(item("controlButton"))
+        }
+        tryVerify(function () { return popup.opened })
+        compare(popup.sequence, 0)
+        verify(!timer.running)
+        compare(sim.items(), ["PRIORITY/ID:\"KELDRON ()\""])
     }
 
     function test_deniedClosesAfterTheLastAnswer() {

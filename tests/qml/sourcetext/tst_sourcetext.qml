@@ -125,11 +125,14 @@ TestCase {
             { tag: "ratio ERR1", f: "ratioIndex", text: "ERR1", index: -1 },
             { tag: "threshold -24", f: "duckingThresholdIndex", text: "-24", index: 1 },
             { tag: "threshold -40 is the last", f: "duckingThresholdIndex", text: "-40", index: 4 },
-            { tag: "threshold ERR1", f: "duckingThresholdIndex", text: "ERR1", index: -1 },
+            { tag: "threshold ERR1 is the last", f: "duckingThresholdIndex", text: "ERR1", index: 4 },
+            { tag: "threshold empty is the last", f: "duckingThresholdIndex", text: "", index: 4 },
             { tag: "attenuate -12", f: "attenuateIndex", text: "-12", index: 3 },
             { tag: "attenuate -INF", f: "attenuateIndex", text: "-INF", index: 6 },
             { tag: "attenuate -inf.", f: "attenuateIndex", text: "-inf.", index: 6 },
-            { tag: "attenuate ERR1", f: "attenuateIndex", text: "ERR1", index: -1 },
+            { tag: "attenuate ERR1 is the last", f: "attenuateIndex", text: "ERR1", index: 6 },
+            { tag: "attenuate -inf is the last", f: "attenuateIndex", text: "-inf", index: 6 },
+            { tag: "attenuate -30 is the last", f: "attenuateIndex", text: "-30", index: 6 },
         ]
     }
 

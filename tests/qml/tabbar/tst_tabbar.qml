@@ -158,6 +158,9 @@ TestCase {
               next: "VR-5K/E", nextMode: "DIRECT", expected: "PRESET" },
             { tag: "debug tab not remembered", first: "VR-7KIN/E", firstMode: "MIXER", tab: "DBG",
               next: "VR-5K/E", nextMode: "MIXER", expected: "INPUT" },
+            // A login that fails ends with a second logout, before any tab.
+            { tag: "kept past a failed login", first: "VR-5K/E", firstMode: "MIXER", tab: "SETTINGS", failed: true,
+              next: "VR-7KIN/E", nextMode: "MIXER", expected: "SETTINGS" },
         ]
     }
 
@@ -168,6 +171,8 @@ TestCase {
         verifyChosen(data.tab)
 
         logout()
+        if (data.failed)
+            logout()
         compare(mu.m_tabtext, "")
         compare(mu.m_before_selected_tab, data.tab)
         compare(selectedTabs(), [])

@@ -1,0 +1,20 @@
+import QtQuick 2.15
+
+// A TextInput whose length limit bounds typing only. TextInput's own
+// maximumLength also cuts a text set from code, so a longer value the device
+// reported would be shown, and sent back, cut; here it stays whole and a
+// keystroke may only shorten it.
+TextInput {
+    // The longest text the operator may type.
+    property int m_maxlength: 32767
+    // The text before the latest change: textEdited comes before textChanged.
+    property string m_prev_text: ""
+
+    onTextChanged: m_prev_text = text
+    onTextEdited: {
+        // What the keystroke inserted ends at the cursor.
+        var over = text.length - Math.max(m_maxlength, m_prev_text.length)
+        if (over > 0)
+            remove(cursorPosition - over, cursorPosition)
+    }
+}
