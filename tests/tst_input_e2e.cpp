@@ -93,8 +93,8 @@ void TestInputE2e::mixer()
     }
     QTest::mouseRelease(m_ui->window(), Qt::LeftButton, Qt::NoModifier, at);
     QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/3/FADER:-INF"))));
-    // A report ends an edit under way, as it does for an operator: type once
-    // the device has answered the drag.
+    // Typed once the device has answered: its report, shown as it comes,
+    // ends an edit under way.
     QTRY_COMPARE(model("anlginFader", 2).toString(), QStringLiteral("-INF"));
     uiwalk::typeInto(uiwalk::item(fader, QStringLiteral("dbText")), QStringLiteral("-10"));
     QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/3/FADER:-10.0"))));
