@@ -94,7 +94,7 @@ TestCase {
             compare(peakText.m_text, c.text, "peak text after " + c.ticks)
             compare(m.text_dB, c.text, "text_dB after " + c.ticks)
             if (c.ticks === 20)
-                fuzzyCompare(barHeight(m), m.height - (m.height - 1) * 0.781481, 0.01)
+                compare(barHeight(m), m.height - Math.round((m.height - 1) * 0.781481))
             if (c.ticks === 40)
                 fuzzyCompare(barHeight(m), 1, 1e-6)
             if (c.ticks === 41)
@@ -152,7 +152,7 @@ TestCase {
         tick(m)
         compare(m.currentdB, -10)
         compare(m.text_dB, "-10.0")
-        fuzzyCompare(barHeight(m), m.height - (m.height - 1) * m.dBtoTravel(-10), 1e-6)
+        compare(barHeight(m), m.height - Math.round((m.height - 1) * m.dBtoTravel(-10)))
     }
 
     // Above -0.1 dB the lamp lights and stays lit while the peak is held.
