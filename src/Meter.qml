@@ -38,12 +38,10 @@ Item {
     // The peak marker leaves the view while the input is exactly 0 dB.
     readonly property alias peakOutOfView: ballistics.peakOutOfView
 
-    // Height from the bottom up to which the bar is yellow, after the
-    // device's meter headroom (-9, -14, -16, -18 or -20 dB): up to the row
-    // the bar's top takes at that level, so a bar at the split is all yellow.
+    // The bar is yellow up to the level of the device's meter headroom
+    // (-9, -14, -16, -18 or -20 dB), orange above.
     readonly property int headRoom: Math.max(0, Math.min(4, systemKH3P.meterHeadRoom))
     readonly property real splitTravel: travels[headRoom + 2]
-    readonly property real lowPartHeight: height - Math.round((height - 1) * splitTravel)
 
     function dBtoTravel(dB) {
         return ballistics.travel(dB)
@@ -70,24 +68,25 @@ Item {
         id: ballistics
         clock: timing.meterClock
         rows: meter.height
+        splitTravel: meter.splitTravel
     }
 
-    // Orange bar filling from the bottom, its lower part yellow: both stand
-    // on the bottom edge, so a move changes their heights alone.
-    Rectangle {
-        id: bar
-        objectName: "bar"
-        anchors.bottom: parent.bottom
-        width: meter.width
-        height: Math.max(0, meter.height - ballistics.barTop)
-        color: meter.highGaugeColor
-    }
+    // The bar fills from the bottom: its two parts never overlap and stand
+    // on fixed edges, so a move changes one height.
     Rectangle {
         objectName: "lowPart"
         anchors.bottom: parent.bottom
         width: meter.width
-        height: Math.min(bar.height, meter.lowPartHeight)
+        height: ballistics.lowHeight
         color: meter.lowGaugeColor
+    }
+    Rectangle {
+        objectName: "highPart"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: ballistics.splitHeight
+        width: meter.width
+        height: ballistics.highHeight
+        color: meter.highGaugeColor
     }
 
     // Measured from the top against the height the bar's split takes from

@@ -23,6 +23,12 @@ double roundTenth(double dB)
     return std::floor(dB * 10 + 0.5) / 10;
 }
 
+int rowFrom(double rows, double travel)
+{
+    const double row = std::floor((rows - 1) * travel + 0.5);
+    return std::isfinite(row) ? int(std::max(-1e6, std::min(1e6, row))) : 0;
+}
+
 QVariantList listOf(const double* values)
 {
     QVariantList list;
@@ -154,7 +160,17 @@ void MeterBallistics::setRows(double rows)
         return;
     m_rows = rows;
     emit rowsChanged();
-    updateRows();
+    updateBar();
+    updatePeakRow();
+}
+
+void MeterBallistics::setSplitTravel(double travel)
+{
+    if (travel == m_splitTravel)
+        return;
+    m_splitTravel = travel;
+    emit splitTravelChanged();
+    updateBar();
 }
 
 void MeterBallistics::setDecaySpeed(double dBPerSecond)
@@ -192,21 +208,40 @@ void MeterBallistics::updateLifePerTick()
     emit lifePerTickChanged();
 }
 
-// Whole pixel rows, so a change smaller than a pixel moves nothing.
-void MeterBallistics::updateRows()
+// Whole pixel rows from the top, as the screens round: a change smaller
+// than a pixel moves nothing.
+int MeterBallistics::rowOf(double dB) const
 {
-    auto rowOf = [this](double dB) {
-        const double row = std::floor((m_rows - 1) * travel(dB) + 0.5);
-        return std::isfinite(row) ? int(std::max(-1e6, std::min(1e6, row))) : 0;
-    };
-    const int barTop = rowOf(m_level);
-    if (barTop != m_barTop) {
-        m_barTop = barTop;
-        emit barTopChanged();
+    return rowFrom(m_rows, travel(dB));
+}
+
+// The split lies on the row the bar's top takes at the split's level, so a
+// bar at the split is all yellow.
+void MeterBallistics::updateBar()
+{
+    const double bar = std::max(0.0, m_rows - rowOf(m_level));
+    const double split = std::max(0.0, m_rows - rowFrom(m_rows, m_splitTravel));
+    const double low = std::min(bar, split);
+    const double high = std::max(0.0, bar - split);
+    if (split != m_splitHeight) {
+        m_splitHeight = split;
+        emit splitHeightChanged();
     }
-    const int peakTop = m_peakOutOfView ? kOutOfViewRow : rowOf(m_peak);
-    if (peakTop != m_peakTop) {
-        m_peakTop = peakTop;
+    if (low != m_lowHeight) {
+        m_lowHeight = low;
+        emit lowHeightChanged();
+    }
+    if (high != m_highHeight) {
+        m_highHeight = high;
+        emit highHeightChanged();
+    }
+}
+
+void MeterBallistics::updatePeakRow()
+{
+    const int row = m_peakOutOfView ? kOutOfViewRow : rowOf(m_peak);
+    if (row != m_peakTop) {
+        m_peakTop = row;
         emit peakTopChanged();
     }
 }
@@ -217,7 +252,7 @@ bool MeterBallistics::setLevel(double dB)
         return false;
     m_level = dB;
     emit levelChanged();
-    updateRows();
+    updateBar();
     return true;
 }
 
@@ -227,7 +262,7 @@ bool MeterBallistics::setPeak(double dB)
         return false;
     m_peak = dB;
     emit peakChanged();
-    updateRows();
+    updatePeakRow();
     return true;
 }
 
@@ -264,6 +299,6 @@ bool MeterBallistics::setPeakOutOfView(bool out)
         return false;
     m_peakOutOfView = out;
     emit peakOutOfViewChanged();
-    updateRows();
+    updatePeakRow();
     return true;
 }

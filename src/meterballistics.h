@@ -8,8 +8,9 @@ class MeterClock;
 
 // What a level meter shows, tick by tick: the bar rises at once and falls at
 // decaySpeed, a peak is held until its life runs out or a level at least as
-// high replaces it. The screen's meter binds its rectangles to barTop and
-// peakTop, whole pixel rows, so a change smaller than a pixel moves nothing.
+// high replaces it. The screen's meter binds its rectangles to the heights
+// of the bar's yellow and orange parts and to the peak's row, whole pixels,
+// so a change smaller than a pixel moves nothing.
 // While a tick would change something the meter is on the clock; a tick
 // that changes nothing takes it off until a level arrives or it is reset.
 class MeterBallistics : public QObject
@@ -19,8 +20,10 @@ class MeterBallistics : public QObject
     // The level the screen binds, in dB; held is what the tick takes of it.
     Q_PROPERTY(double input READ input WRITE setInput NOTIFY inputChanged)
     Q_PROPERTY(double held READ held NOTIFY heldChanged)
-    // Height of the bar area in pixels.
+    // Height of the bar area in pixels, and the travel of the level up to
+    // which the bar is yellow.
     Q_PROPERTY(double rows READ rows WRITE setRows NOTIFY rowsChanged)
+    Q_PROPERTY(double splitTravel READ splitTravel WRITE setSplitTravel NOTIFY splitTravelChanged)
     Q_PROPERTY(double decaySpeed READ decaySpeed WRITE setDecaySpeed NOTIFY decaySpeedChanged)
     Q_PROPERTY(double tickMs READ tickMs WRITE setTickMs NOTIFY tickMsChanged)
     Q_PROPERTY(double lifeFactor READ lifeFactor WRITE setLifeFactor NOTIFY lifeFactorChanged)
@@ -32,7 +35,10 @@ class MeterBallistics : public QObject
     Q_PROPERTY(double peakLife READ peakLife NOTIFY peakLifeChanged)
     Q_PROPERTY(QString peakText READ peakText NOTIFY peakTextChanged)
     Q_PROPERTY(bool peakOutOfView READ peakOutOfView NOTIFY peakOutOfViewChanged)
-    Q_PROPERTY(int barTop READ barTop NOTIFY barTopChanged)
+    // The yellow part stands on the bottom, the orange one on the split.
+    Q_PROPERTY(double lowHeight READ lowHeight NOTIFY lowHeightChanged)
+    Q_PROPERTY(double highHeight READ highHeight NOTIFY highHeightChanged)
+    Q_PROPERTY(double splitHeight READ splitHeight NOTIFY splitHeightChanged)
     Q_PROPERTY(int peakTop READ peakTop NOTIFY peakTopChanged)
 
     Q_PROPERTY(double floor READ floor CONSTANT)
@@ -66,6 +72,8 @@ public:
     double held() const { return m_held; }
     double rows() const { return m_rows; }
     void setRows(double rows);
+    double splitTravel() const { return m_splitTravel; }
+    void setSplitTravel(double travel);
     double decaySpeed() const { return m_decaySpeed; }
     void setDecaySpeed(double dBPerSecond);
     double tickMs() const { return m_tickMs; }
@@ -80,7 +88,9 @@ public:
     double peakLife() const { return m_peakLife; }
     QString peakText() const { return m_peakText; }
     bool peakOutOfView() const { return m_peakOutOfView; }
-    int barTop() const { return m_barTop; }
+    double lowHeight() const { return m_lowHeight; }
+    double highHeight() const { return m_highHeight; }
+    double splitHeight() const { return m_splitHeight; }
     int peakTop() const { return m_peakTop; }
 
     static double floor() { return Floor; }
@@ -97,6 +107,7 @@ signals:
     void inputChanged();
     void heldChanged();
     void rowsChanged();
+    void splitTravelChanged();
     void decaySpeedChanged();
     void tickMsChanged();
     void lifeFactorChanged();
@@ -107,13 +118,17 @@ signals:
     void peakLifeChanged();
     void peakTextChanged();
     void peakOutOfViewChanged();
-    void barTopChanged();
+    void lowHeightChanged();
+    void highHeightChanged();
+    void splitHeightChanged();
     void peakTopChanged();
 
 private:
     void wake();
     void updateLifePerTick();
-    void updateRows();
+    void updateBar();
+    void updatePeakRow();
+    int rowOf(double dB) const;
     bool setLevel(double dB);
     bool setPeak(double dB);
     bool setDecay(double dB);
@@ -126,6 +141,7 @@ private:
     double m_input = Floor;
     double m_held = Floor;
     double m_rows = 0;
+    double m_splitTravel = 1;
     double m_decaySpeed = 30;
     double m_tickMs = 50;
     double m_lifeFactor = 1.0 / 3;
@@ -136,6 +152,8 @@ private:
     double m_peakLife = MaxLife;
     QString m_peakText;
     bool m_peakOutOfView = false;
-    int m_barTop = 0;
+    double m_lowHeight = 0;
+    double m_highHeight = 0;
+    double m_splitHeight = 0;
     int m_peakTop = 0;
 };
