@@ -1,5 +1,9 @@
 #include "uiresources.h"
 
+#include "meterballistics.h"
+#include "meterclock.h"
+
+#include <QQmlEngine>
 #include <QtGlobal>
 
 void initUiResources()
@@ -11,4 +15,7 @@ void initUiResources()
     Q_INIT_RESOURCE(rp53nres);
     Q_INIT_RESOURCE(android);
     Q_INIT_RESOURCE(ios);
+
+    qmlRegisterType<MeterBallistics>("Kelmara", 1, 0, "MeterBallistics");
+    qmlRegisterAnonymousType<MeterClock>("Kelmara", 1);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meterclock.h"
+
 #include <QObject>
 
 // The screens' durations, read from timing.h when this is created; published
@@ -9,6 +11,8 @@ class UiTiming : public QObject
     Q_OBJECT
     Q_PROPERTY(int startDelayMs MEMBER m_startDelayMs CONSTANT)
     Q_PROPERTY(int meterTickMs MEMBER m_meterTickMs CONSTANT)
+    // Ticks every moving meter at meterTickMs.
+    Q_PROPERTY(MeterClock* meterClock MEMBER m_meterClock CONSTANT)
     Q_PROPERTY(int peakHoldMs MEMBER m_peakHoldMs CONSTANT)
     Q_PROPERTY(int releasePollMs MEMBER m_releasePollMs CONSTANT)
     Q_PROPERTY(int padReenableMs MEMBER m_padReenableMs CONSTANT)
@@ -24,6 +28,7 @@ public:
 private:
     int m_startDelayMs;
     int m_meterTickMs;
+    MeterClock* m_meterClock;
     int m_peakHoldMs;
     int m_releasePollMs;
     int m_padReenableMs;

@@ -37,7 +37,8 @@ Rectangle {
     readonly property real value: (Math.max(minGain, Math.min(maxGain, gain)) - minGain)
                                   / (maxGain - minGain) * 5 * Math.PI / 3
     readonly property real center: 4 * Math.PI / 3
-    readonly property real sendLevel: numberAt(inputKH3P.anlginSendMeterData, currentInputNumber, -120)
+    // The page hands every strip its level from one read of the list.
+    property real sendLevel: numberAt(inputKH3P.anlginSendMeterData, currentInputNumber, -120)
     readonly property bool isPeak: sendLevel >= 0
 
     property real pressedX: 0

@@ -19,6 +19,9 @@ Rectangle {
     property int federGroupMaster: -1
     readonly property bool isStageBox: systemKH3P.deviceName.startsWith("RP-53N")
     readonly property int stripCount: g_num_input_strip
+    // The stage box's send levels, read once a frame for all its strips:
+    // every read of the model's list builds a new list for the script.
+    readonly property var sendLevels: isStageBox ? inputKH3P.anlginSendMeterData : []
 
     // --- group logic -------------------------------------------------------
 
@@ -165,6 +168,7 @@ Rectangle {
             InputStripForRP53N {
                 objectName: "inputStrip" + (index + 1)
                 currentInputNumber: index
+                sendLevel: numberAt(page.sendLevels, index, -120)
                 onRequestPreampControl: requestPopup.open()
             }
         }

@@ -58,9 +58,9 @@ TestCase {
         return UiWindow.item(testCase, inside, name)
     }
 
+    // The yellow part and the orange one above it.
     function barHeight(m) {
-        var bar = part(m, "bar")
-        return bar.visible ? bar.height : 0
+        return part(m, "lowPart").height + part(m, "highPart").height
     }
 
     // A steady -10.0 drops to a channel without a reading: the bar falls
@@ -94,7 +94,7 @@ TestCase {
             compare(peakText.m_text, c.text, "peak text after " + c.ticks)
             compare(m.text_dB, c.text, "text_dB after " + c.ticks)
             if (c.ticks === 20)
-                fuzzyCompare(barHeight(m), m.height - (m.height - 1) * 0.781481, 0.01)
+                compare(barHeight(m), m.height - Math.round((m.height - 1) * 0.781481))
             if (c.ticks === 40)
                 fuzzyCompare(barHeight(m), 1, 1e-6)
             if (c.ticks === 41)
@@ -152,7 +152,7 @@ TestCase {
         tick(m)
         compare(m.currentdB, -10)
         compare(m.text_dB, "-10.0")
-        fuzzyCompare(barHeight(m), m.height - (m.height - 1) * m.dBtoTravel(-10), 1e-6)
+        compare(barHeight(m), m.height - Math.round((m.height - 1) * m.dBtoTravel(-10)))
     }
 
     // Above -0.1 dB the lamp lights and stays lit while the peak is held.
@@ -209,10 +209,10 @@ TestCase {
         sim.report("DEVICE/HEADROOM:" + data.report)
         compare(systemKH3P.meterHeadRoom, data.index)
         var m = host.meter
-        var bar = part(m, "bar")
+        var high = part(m, "highPart")
         var low = part(m, "lowPart")
         compare(String(low.color), "#ffff00")
-        compare(String(bar.color), "#ff774d")
+        compare(String(high.color), "#ff774d")
 
         var shown = function (dB) {
             m.resetParam()
@@ -220,11 +220,13 @@ TestCase {
             tick(m)
         }
         shown(data.split)
-        fuzzyCompare(low.height, bar.height, 1e-6)
+        compare(high.height, 0)
+        fuzzyCompare(low.height, barHeight(m), 1e-6)
         shown(data.split - 1)
-        fuzzyCompare(low.height, bar.height, 1e-6)
+        compare(high.height, 0)
         shown(data.split + 1)
-        verify(bar.height - low.height > 1, "orange above " + data.split)
+        verify(high.height > 1, "orange above " + data.split)
+        compare(high.y + high.height, low.y)
         var atSplit = m.height - (m.height - 1) * m.dBtoTravel(data.split)
         shown(0)
         verify(Math.abs(low.height - atSplit) <= 1, "yellow " + low.height + " vs split " + atSplit)
@@ -267,7 +269,8 @@ TestCase {
         var watched = [
             [m, "currentdBChanged"], [m, "currentpeakdBChanged"], [m, "currentpeaklifeChanged"],
             [m, "decay_dBChanged"], [m, "text_dBChanged"], [m, "peakOutOfViewChanged"],
-            [part(m, "bar"), "yChanged"], [part(m, "peakMarker"), "yChanged"],
+            [part(m, "lowPart"), "heightChanged"], [part(m, "highPart"), "heightChanged"],
+            [part(m, "peakMarker"), "yChanged"],
         ]
         var spies = []
         for (var i = 0; i < watched.length; ++i)
