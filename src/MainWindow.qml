@@ -89,13 +89,6 @@ Window {
     property alias mixerModel2: mixerModel2
     property alias mixerModel3: mixerModel3
     property alias mixerModel4: mixerModel4
-    component GroupModel: ListModel {
-        property int rows: 4
-        Component.onCompleted: {
-            for (var i = 0; i < rows; ++i)
-                append({ "group": false, "dB": "0" })
-        }
-    }
     GroupModel { id: inputModel; rows: 4 }
     GroupModel { id: outputModel; rows: 4 }
     GroupModel { id: mixerModel1; rows: 8 }
@@ -342,19 +335,21 @@ Window {
             source: "ykqml/BPLogScreen.qml"
         }
 
-        Text {
-            id: watermark
-            objectName: "watermark"
+        // Made when the virtual device is first selected.
+        ShownLoader {
             visible: g_f_virtual_device
-            text: isIos ? "DEMO MODE" : "OFFLINE EDITOR"
-            textFormat: Text.PlainText
-            color: "#50ffffff"
-            font.pixelSize: 40 * ptSize
-            font.weight: Font.Medium
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.topMargin: 10 * ptSize
             anchors.rightMargin: 10 * ptSize
+            sourceComponent: Text {
+                objectName: "watermark"
+                text: isIos ? "DEMO MODE" : "OFFLINE EDITOR"
+                textFormat: Text.PlainText
+                color: "#50ffffff"
+                font.pixelSize: 40 * ptSize
+                font.weight: Font.Medium
+            }
         }
     }
 
@@ -379,98 +374,108 @@ Window {
         id: focusSink
     }
 
-    PriorityPopup {
+    // The three control pop-ups are made when first opened.
+    LazyPopup {
         id: requestFromAnotherDevicePopup
         objectName: "requestFromAnotherDevicePopup"
         property string requester: ""
-        m_message: requester + "\nrequested control of "
+        host: mainWindow
+        popup: PriorityPopup {
+            m_message: requestFromAnotherDevicePopup.requester + "\nrequested control of "
 
-        Image {
-            source: "qrc:/rp53nres/caution.png"
-            width: 33 * ptSize
-            height: 29 * ptSize
-            x: 25 * ptSize
-            y: 30 * ptSize
-        }
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 84 * ptSize
-            width: Math.min(danteNameText.implicitWidth + 16 * ptSize, parent.width - 40 * ptSize)
-            height: 30 * ptSize
-            radius: 3 * ptSize
-            color: "#E4E4E4"
-            Text {
-                id: danteNameText
-                objectName: "danteName"
-                anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 16 * ptSize)
-                elide: Text.ElideRight
-                text: systemKH3P.danteName
-                textFormat: Text.PlainText
-                font.family: "Noto Sans"
-                font.bold: true
-                font.pixelSize: 18 * ptSize
-                color: "black"
+            Image {
+                source: "qrc:/rp53nres/caution.png"
+                width: 33 * ptSize
+                height: 29 * ptSize
+                x: 25 * ptSize
+                y: 30 * ptSize
             }
-        }
-        m_buttons: [
-        PopupButton {
-            objectName: "btn_DENY"
-            m_text: "DENY"
-            onClicked: {
-                systemKH3P.allowDennyPriority(false)
-                requestFromAnotherDevicePopup.close()
-            }
-        },
-        PopupButton {
-            objectName: "btn_ALLOW"
-            m_text: "ALLOW"
-            onClicked: {
-                systemKH3P.allowDennyPriority(true)
-                requestFromAnotherDevicePopup.close()
-            }
-        }
-        ]
-    }
-
-    PriorityPopup {
-        id: requestPopup
-        objectName: "requestPopup"
-        m_message: (systemKH3P.id === "" ? "No one" : systemKH3P.id)
-                   + "\nhas Pre Amp Control\nDo you request Control?"
-        m_buttons: [
-        PopupButton {
-            objectName: "btn_CANCEL"
-            m_text: "CANCEL"
-            onClicked: requestPopup.close()
-        },
-        PopupButton {
-            objectName: "btn_REQUEST"
-            m_text: "REQUEST"
-            onClicked: {
-                systemKH3P.getControl()
-                requestPopup.close()
-                if (!g_f_virtual_device) {
-                    // The close timer of an earlier answer would end this wait.
-                    afterRequestPopupCloseTimer.stop()
-                    afterRequestPopup.sequence = 0
-                    afterRequestPopup.open()
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 84 * ptSize
+                width: Math.min(danteNameText.implicitWidth + 16 * ptSize, parent.width - 40 * ptSize)
+                height: 30 * ptSize
+                radius: 3 * ptSize
+                color: "#E4E4E4"
+                Text {
+                    id: danteNameText
+                    objectName: "danteName"
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - 16 * ptSize)
+                    elide: Text.ElideRight
+                    text: systemKH3P.danteName
+                    textFormat: Text.PlainText
+                    font.family: "Noto Sans"
+                    font.bold: true
+                    font.pixelSize: 18 * ptSize
+                    color: "black"
                 }
             }
+            m_buttons: [
+            PopupButton {
+                objectName: "btn_DENY"
+                m_text: "DENY"
+                onClicked: {
+                    systemKH3P.allowDennyPriority(false)
+                    requestFromAnotherDevicePopup.close()
+                }
+            },
+            PopupButton {
+                objectName: "btn_ALLOW"
+                m_text: "ALLOW"
+                onClicked: {
+                    systemKH3P.allowDennyPriority(true)
+                    requestFromAnotherDevicePopup.close()
+                }
+            }
+            ]
         }
-        ]
     }
 
-    PriorityPopup {
+    LazyPopup {
+        id: requestPopup
+        objectName: "requestPopup"
+        host: mainWindow
+        popup: PriorityPopup {
+            m_message: (systemKH3P.id === "" ? "No one" : systemKH3P.id)
+                       + "\nhas Pre Amp Control\nDo you request Control?"
+            m_buttons: [
+            PopupButton {
+                objectName: "btn_CANCEL"
+                m_text: "CANCEL"
+                onClicked: requestPopup.close()
+            },
+            PopupButton {
+                objectName: "btn_REQUEST"
+                m_text: "REQUEST"
+                onClicked: {
+                    systemKH3P.getControl()
+                    requestPopup.close()
+                    if (!g_f_virtual_device) {
+                        // The close timer of an earlier answer would end this wait.
+                        afterRequestPopupCloseTimer.stop()
+                        afterRequestPopup.sequence = 0
+                        afterRequestPopup.open()
+                    }
+                }
+            }
+            ]
+        }
+    }
+
+    LazyPopup {
         id: afterRequestPopup
         objectName: "afterRequestPopup"
         property int sequence: 0
         readonly property var messageList: ["Requesting...", "Control Allowed", "Control Denied"]
-        m_message: messageList[sequence]
-        m_buttons: PopupButton {
-            objectName: "btn_CLOSE"
-            m_text: "CLOSE"
-            onClicked: afterRequestPopup.close()
+        host: mainWindow
+        popup: PriorityPopup {
+            m_message: afterRequestPopup.messageList[afterRequestPopup.sequence]
+            m_buttons: PopupButton {
+                objectName: "btn_CLOSE"
+                m_text: "CLOSE"
+                onClicked: afterRequestPopup.close()
+            }
         }
     }
 

@@ -3,7 +3,7 @@ import QtQuick 2.15
 // Small light-blue push button of the developer corners.
 MouseArea {
     id: button
-    property alias m_text: label.text
+    property string m_text
 
     width: 90 * ptSize
     height: 25 * ptSize
@@ -15,14 +15,16 @@ MouseArea {
         border.width: 1 * ptSize
         border.color: button.pressed ? "#486A9F" : "#7C7C7C"
     }
-    Text {
-        id: label
+    ShownLoader {
         anchors.fill: parent
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        textFormat: Text.PlainText
-        font.pixelSize: 15 * ptSize
-        font.weight: Font.Medium
-        color: "black"
+        sourceComponent: Text {
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: button.m_text
+            textFormat: Text.PlainText
+            font.pixelSize: 15 * ptSize
+            font.weight: Font.Medium
+            color: "black"
+        }
     }
 }

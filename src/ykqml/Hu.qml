@@ -160,30 +160,6 @@ Rectangle {
         m_text: "- Debug Mode -\nNO WARRANTY"
     }
 
-    // One entry of the menu; each closes the menu before it acts.
-    component MenuEntry: Rectangle {
-        id: entry
-        property alias m_text: entryText.text
-        signal clicked()
-        width: 212 * ptSize
-        height: 40 * ptSize
-        radius: 5 * ptSize
-        color: entryArea.pressed ? "#ececec" : "#DCDCDC"
-        Text {
-            id: entryText
-            anchors.centerIn: parent
-            textFormat: Text.PlainText
-            font.bold: true
-            font.pixelSize: 15 * ptSize
-            color: "black"
-        }
-        MouseArea {
-            id: entryArea
-            anchors.fill: parent
-            onClicked: entry.clicked()
-        }
-    }
-
     // Answers of the address entry.
     QtObject {
         id: manualIpEntry
@@ -195,61 +171,65 @@ Rectangle {
         function cancel() {}
     }
 
-    Popup {
+    // The menu is made when first opened.
+    LazyPopup {
         id: huMenu
         objectName: "huMenu"
-        modal: true
-        // Escape closes it only while it holds the focus.
-        focus: true
-        dim: false
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        x: huMenuButton.x + huMenuButton.width
-        y: huMenuButton.y + huMenuButton.height + 20 * ptSize - height
-        width: 267 * ptSize
-        height: 175 * ptSize
-        padding: 0
-        background: Image {
-            sourceSize.width: width
-            sourceSize.height: height
-            source: "ykres/SpeechBalloonQVR.svg"
-        }
-
-        Column {
-            x: 38 * ptSize
-            y: 12 * ptSize
-            spacing: 14 * ptSize
-
-            MenuEntry {
-                objectName: "menu_loginWithIp"
-                m_text: "LOGIN WITH IP ADDRESS"
-                onClicked: {
-                    huMenu.close()
-                    textInputScreenLoader.m_text = "LOGIN WITH IP ADDRESS"
-                    textInputScreenLoader.m_data = dataSettings.manualIp
-                    textInputScreenLoader.m_maxlength = 15
-                    textInputScreenLoader.m_callback_item = manualIpEntry
-                    textInputScreenLoader.active = true
-                }
+        host: hu
+        popup: Popup {
+            modal: true
+            // Escape closes it only while it holds the focus.
+            focus: true
+            dim: false
+            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+            x: huMenuButton.x + huMenuButton.width
+            y: huMenuButton.y + huMenuButton.height + 20 * ptSize - height
+            width: 267 * ptSize
+            height: 175 * ptSize
+            padding: 0
+            background: Image {
+                sourceSize.width: width
+                sourceSize.height: height
+                source: "ykres/SpeechBalloonQVR.svg"
             }
-            MenuEntry {
-                objectName: "menu_autoLoginPassword"
-                m_text: "AUTO-LOGIN PASSWORD"
-                onClicked: {
-                    huMenu.close()
-                    deviceManagerLoader.active = true
+
+            Column {
+                x: 38 * ptSize
+                y: 12 * ptSize
+                spacing: 14 * ptSize
+
+                HuMenuEntry {
+                    objectName: "menu_loginWithIp"
+                    m_text: "LOGIN WITH IP ADDRESS"
+                    onClicked: {
+                        huMenu.close()
+                        textInputScreenLoader.m_text = "LOGIN WITH IP ADDRESS"
+                        textInputScreenLoader.m_data = dataSettings.manualIp
+                        textInputScreenLoader.m_maxlength = 15
+                        textInputScreenLoader.m_callback_item = manualIpEntry
+                        textInputScreenLoader.active = true
+                    }
                 }
-            }
-            MenuEntry {
-                objectName: "menu_virtualDevice"
-                visible: hu.m_demo_mode_button_visible
-                m_text: (hu.m_demo_mode_add ? "ADD " : "REMOVE ") + (isIos ? "DEMO DEVICE" : "VIRTUAL DEVICE")
-                onClicked: {
-                    huMenu.close()
-                    if (hu.m_demo_mode_add)
-                        udpyk.addTestTarget()
-                    else
-                        udpyk.deleteVirtualRP53()
-                    hu.m_demo_mode_add = !hu.m_demo_mode_add
+                HuMenuEntry {
+                    objectName: "menu_autoLoginPassword"
+                    m_text: "AUTO-LOGIN PASSWORD"
+                    onClicked: {
+                        huMenu.close()
+                        deviceManagerLoader.active = true
+                    }
+                }
+                HuMenuEntry {
+                    objectName: "menu_virtualDevice"
+                    visible: hu.m_demo_mode_button_visible
+                    m_text: (hu.m_demo_mode_add ? "ADD " : "REMOVE ") + (isIos ? "DEMO DEVICE" : "VIRTUAL DEVICE")
+                    onClicked: {
+                        huMenu.close()
+                        if (hu.m_demo_mode_add)
+                            udpyk.addTestTarget()
+                        else
+                            udpyk.deleteVirtualRP53()
+                        hu.m_demo_mode_add = !hu.m_demo_mode_add
+                    }
                 }
             }
         }

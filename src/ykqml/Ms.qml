@@ -68,12 +68,6 @@ Item {
             inputKH3P.setDanteMeterEnableOne(true)
     }
 
-    component PageLoader: Loader {
-        property string m_ldr
-        anchors.fill: parent
-        active: false
-    }
-
     PageLoader {
         id: ldrNoselect
         m_ldr: "NOSELECT"

@@ -117,57 +117,65 @@ Rectangle {
     MuButton { id: tabZephlink; x: 94 * 6 * ptSize; m_text: m_labelArray[6]; m_parent: mu }
     MuButton { id: tabDbg; x: 94 * 7 * ptSize; m_text: m_labelArray[7]; m_parent: mu }
 
-    Text {
-        x: 10 * ptSize
-        y: 35 * ptSize
-        height: 28 * ptSize
-        verticalAlignment: Text.AlignBottom
-        text: "DEVICE NAME :"
-        color: "#809680"
-        font.bold: true
-        font.pixelSize: 19 * ptSize
-    }
+    // A new model brings its own tabs and page, even before login ends.
+    readonly property string m_shownModel: systemKH3P.deviceName
+    onM_shownModelChanged: initMu()
 
-    Text {
-        objectName: "danteName"
-        x: 150 * ptSize
-        y: 37 * ptSize
-        width: 635 * ptSize
-        height: 28 * ptSize
-        verticalAlignment: Text.AlignBottom
-        elide: Text.ElideRight
-        text: systemKH3P.danteName
-        textFormat: Text.PlainText
-        color: "snow"
-        font.bold: true
-        font.pixelSize: 23 * ptSize
-    }
+    // The names are laid out when the tab bar first shows.
+    ShownLoader {
+        anchors.fill: parent
+        sourceComponent: Item {
+            Text {
+                x: 10 * ptSize
+                y: 35 * ptSize
+                height: 28 * ptSize
+                verticalAlignment: Text.AlignBottom
+                text: "DEVICE NAME :"
+                color: "#809680"
+                font.bold: true
+                font.pixelSize: 19 * ptSize
+            }
 
-    Text {
-        x: 735 * ptSize
-        y: 35 * ptSize
-        height: 28 * ptSize
-        verticalAlignment: Text.AlignBottom
-        text: "MODEL : "
-        color: "#809680"
-        font.bold: true
-        font.pixelSize: 13 * ptSize
-    }
+            Text {
+                objectName: "danteName"
+                x: 150 * ptSize
+                y: 37 * ptSize
+                width: 635 * ptSize
+                height: 28 * ptSize
+                verticalAlignment: Text.AlignBottom
+                elide: Text.ElideRight
+                text: systemKH3P.danteName
+                textFormat: Text.PlainText
+                color: "snow"
+                font.bold: true
+                font.pixelSize: 23 * ptSize
+            }
 
-    Text {
-        objectName: "modelName"
-        x: 795 * ptSize
-        y: 37 * ptSize
-        width: 121 * ptSize
-        height: 28 * ptSize
-        verticalAlignment: Text.AlignBottom
-        text: systemKH3P.deviceName
-        textFormat: Text.PlainText
-        color: "snow"
-        font.bold: true
-        font.pixelSize: 17 * ptSize
-        // A new model brings its own tabs and page, even before login ends.
-        onTextChanged: mu.initMu()
+            Text {
+                x: 735 * ptSize
+                y: 35 * ptSize
+                height: 28 * ptSize
+                verticalAlignment: Text.AlignBottom
+                text: "MODEL : "
+                color: "#809680"
+                font.bold: true
+                font.pixelSize: 13 * ptSize
+            }
+
+            Text {
+                objectName: "modelName"
+                x: 795 * ptSize
+                y: 37 * ptSize
+                width: 121 * ptSize
+                height: 28 * ptSize
+                verticalAlignment: Text.AlignBottom
+                text: systemKH3P.deviceName
+                textFormat: Text.PlainText
+                color: "snow"
+                font.bold: true
+                font.pixelSize: 17 * ptSize
+            }
+        }
     }
 
     MuMode {

@@ -29,15 +29,17 @@ Item {
                ? (pressArea.pressed ? mainWindow.enableBlue_pressed : mainWindow.enableBlue)
                : (pressArea.pressed ? mainWindow.disableGray_pressed : mainWindow.disableGray)
 
-        Text {
+        ShownLoader {
             anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            text: m_text
-            textFormat: Text.PlainText
-            color: "black"
-            font.bold: true
-            font.pixelSize: (m_tabname === "ZEPHLINK" ? 12 : 13) * ptSize
+            sourceComponent: Text {
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: m_text
+                textFormat: Text.PlainText
+                color: "black"
+                font.bold: true
+                font.pixelSize: (m_tabname === "ZEPHLINK" ? 12 : 13) * ptSize
+            }
         }
     }
 

@@ -128,9 +128,10 @@ TestCase {
         compare(item("mu").m_tabtext, "INPUT")
     }
 
+    // Made when first shown.
     function test_watermarkFollowsTheVirtualDevice() {
-        var mark = item("watermark")
         sim.virtualDevice(true)
+        var mark = item("watermark")
         verify(mark.visible)
         compare(mark.text, "OFFLINE EDITOR")
         sim.virtualDevice(false)
