@@ -29,6 +29,7 @@ using namespace benchchild;
 namespace {
 
 constexpr int kStartSamples = 9;
+constexpr int kOpeningRuns = 5;
 // Metering shares vary with the machine's other load: each row is the
 // median over this many child runs.
 constexpr int kMeterRuns = 5;
@@ -250,29 +251,44 @@ void BenchUi::tabPresses()
                        .arg(kStoredPresets));
 }
 
-// The first opening of each lazily made item against its later ones: the
-// first may cost at most a frame more.
+// The first opening of each lazily made item against its later ones, in
+// several children (a first opening is one sample a child): the first may
+// cost at most a frame more.
 void BenchUi::firstOpenings()
 {
-    const Child c = runChild("first-open", 4 * kStepWaitMs);
-    QMap<QString, QList<double>> samples;
-    QStringList order;
-    for (const QList<QByteArray>& f : c.lines(kOpenLine)) {
-        const QString name = QString::fromLatin1(f.value(0));
-        if (!order.contains(name))
-            order.append(name);
-        samples[name].append(f.value(1).toDouble());
+    const char* names[] = {"huMenu", "requestPopup", "afterRequestPopup", "requestFromAnotherDevicePopup",
+                           "messageScreenLoader", "textInputScreenLoader", "bplogScreenLoader"};
+    QMap<QString, QList<double>> first;
+    QMap<QString, QList<double>> later;
+    QString failure;
+    for (int run = 0; run < kOpeningRuns && failure.isEmpty(); ++run) {
+        const Child c = runChild("first-open", 4 * kStepWaitMs);
+        QMap<QString, QList<double>> samples;
+        for (const QList<QByteArray>& f : c.lines(kOpenLine))
+            samples[QString::fromLatin1(f.value(0))].append(f.value(1).toDouble());
+        for (const char* name : names) {
+            const QList<double> s = samples.value(QLatin1String(name));
+            if (s.size() < kLaterOpenings + 1) {
+                failure = c.failure.isEmpty() ? QStringLiteral("%1: %2 openings").arg(QLatin1String(name)).arg(s.size())
+                                              : c.failure;
+                break;
+            }
+            first[QLatin1String(name)].append(s.first());
+            later[QLatin1String(name)].append(median(s.mid(1)));
+        }
     }
-    for (const char* name : {"huMenu", "requestPopup", "afterRequestPopup", "requestFromAnotherDevicePopup",
-                             "messageScreenLoader", "textInputScreenLoader", "bplogScreenLoader"}) {
-        const QList<double> s = samples.value(QLatin1String(name));
+    for (const char* name : names) {
         const QString label = QStringLiteral("first opening: %1").arg(QLatin1String(name));
-        if (s.size() < kLaterOpenings + 1)
-            addFailed(label, c.failure.isEmpty() ? QStringLiteral("%1 openings").arg(s.size()) : c.failure);
+        if (!failure.isEmpty())
+            addFailed(label, failure);
         else
-            add(label, QStringLiteral("ms"), s.first(), median(s.mid(1)), Goal::OverBelow, kFrameMs);
+            add(label, QStringLiteral("ms"), median(first.value(QLatin1String(name))),
+                median(later.value(QLatin1String(name))), Goal::OverBelow, kFrameMs);
     }
-    m_notes.append(QStringLiteral("first openings: against the median of the %1 later ones").arg(kLaterOpenings));
+    m_notes.append(QStringLiteral("first openings: median over %1 runs of the first opening, against the median "
+                                  "of the %2 later ones")
+                       .arg(kOpeningRuns)
+                       .arg(kLaterOpenings));
 }
 
 void BenchUi::memoryOverTabSwitches()
