@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
-import QtQuick.Controls 2.15
 import "ykqml"
 
 // The one window: letter-boxes the 1024 x 748 design, holds the state every
@@ -380,87 +379,14 @@ Window {
         objectName: "requestFromAnotherDevicePopup"
         property string requester: ""
         host: mainWindow
-        popup: PriorityPopup {
-            m_message: requestFromAnotherDevicePopup.requester + "\nrequested control of "
-
-            Image {
-                source: "qrc:/rp53nres/caution.png"
-                width: 33 * ptSize
-                height: 29 * ptSize
-                x: 25 * ptSize
-                y: 30 * ptSize
-            }
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 84 * ptSize
-                width: Math.min(danteNameText.implicitWidth + 16 * ptSize, parent.width - 40 * ptSize)
-                height: 30 * ptSize
-                radius: 3 * ptSize
-                color: "#E4E4E4"
-                Text {
-                    id: danteNameText
-                    objectName: "danteName"
-                    anchors.centerIn: parent
-                    width: Math.min(implicitWidth, parent.width - 16 * ptSize)
-                    elide: Text.ElideRight
-                    text: systemKH3P.danteName
-                    textFormat: Text.PlainText
-                    font.family: "Noto Sans"
-                    font.bold: true
-                    font.pixelSize: 18 * ptSize
-                    color: "black"
-                }
-            }
-            m_buttons: [
-            PopupButton {
-                objectName: "btn_DENY"
-                m_text: "DENY"
-                onClicked: {
-                    systemKH3P.allowDennyPriority(false)
-                    requestFromAnotherDevicePopup.close()
-                }
-            },
-            PopupButton {
-                objectName: "btn_ALLOW"
-                m_text: "ALLOW"
-                onClicked: {
-                    systemKH3P.allowDennyPriority(true)
-                    requestFromAnotherDevicePopup.close()
-                }
-            }
-            ]
-        }
+        source: "ykqml/RequestFromAnotherDevicePopup.qml"
     }
 
     LazyPopup {
         id: requestPopup
         objectName: "requestPopup"
         host: mainWindow
-        popup: PriorityPopup {
-            m_message: (systemKH3P.id === "" ? "No one" : systemKH3P.id)
-                       + "\nhas Pre Amp Control\nDo you request Control?"
-            m_buttons: [
-            PopupButton {
-                objectName: "btn_CANCEL"
-                m_text: "CANCEL"
-                onClicked: requestPopup.close()
-            },
-            PopupButton {
-                objectName: "btn_REQUEST"
-                m_text: "REQUEST"
-                onClicked: {
-                    systemKH3P.getControl()
-                    requestPopup.close()
-                    if (!g_f_virtual_device) {
-                        // The close timer of an earlier answer would end this wait.
-                        afterRequestPopupCloseTimer.stop()
-                        afterRequestPopup.sequence = 0
-                        afterRequestPopup.open()
-                    }
-                }
-            }
-            ]
-        }
+        source: "ykqml/RequestPopup.qml"
     }
 
     LazyPopup {
@@ -469,14 +395,7 @@ Window {
         property int sequence: 0
         readonly property var messageList: ["Requesting...", "Control Allowed", "Control Denied"]
         host: mainWindow
-        popup: PriorityPopup {
-            m_message: afterRequestPopup.messageList[afterRequestPopup.sequence]
-            m_buttons: PopupButton {
-                objectName: "btn_CLOSE"
-                m_text: "CLOSE"
-                onClicked: afterRequestPopup.close()
-            }
-        }
+        source: "ykqml/AfterRequestPopup.qml"
     }
 
     Timer {

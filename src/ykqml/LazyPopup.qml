@@ -1,12 +1,14 @@
 import QtQml 2.15
 
-// Stands for a pop-up the first frame does not show: the pop-up itself is
-// made from `popup` when first opened, under `host`, and kept. Callers and
-// tests see its state here from the start.
+// Stands for a pop-up the first frame does not show: the pop-up is made from
+// its file when first opened, under `host`, and kept; the file reaches this
+// object as `lazy`. Loaded by URL, its types (and the controls module) cost
+// the start-up nothing. Callers and tests see the pop-up's state here from
+// the start.
 QtObject {
     id: lazy
 
-    property Component popup
+    property url source
     property QtObject host
     property QtObject item: null
     readonly property bool opened: item !== null && item.opened
@@ -14,8 +16,12 @@ QtObject {
     readonly property var contentItem: item !== null ? item.contentItem : null
 
     function make() {
-        if (item === null)
-            item = popup.createObject(host)
+        if (item === null) {
+            var component = Qt.createComponent(source)
+            item = component.createObject(host, { "lazy": lazy })
+            if (item === null)
+                console.warn(component.errorString())
+        }
         return item
     }
 

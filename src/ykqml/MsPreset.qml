@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 
 // The PRESET tab: the device's ten preset slots. The page holds no preset
 // data; it calls "presetyk" and shows the rows the model reads back.
@@ -33,8 +34,25 @@ Rectangle {
     readonly property int nameMaxLength: 96
     readonly property var nameRule: /[^"]+/
 
-    Component.onCompleted: presetyk.initialize()
-    Component.onDestruction: presetyk.clearPresetDataToUI()
+    // The slots are read as the page opens, right after its first frame:
+    // every write of the read first waits its turn on the GUI thread, and
+    // the page's first frame should not wait with it. The read's busy key
+    // is raised at once, so no tap reaches a slot the device has not told.
+    property bool readAsked: false
+    Component.onCompleted: showWorking("PRESETGET")
+    Component.onDestruction: {
+        if (!readAsked)
+            workinkScreenLoader.hide("PRESETGET")
+        presetyk.clearPresetDataToUI()
+    }
+    Connections {
+        target: page.Window.window
+        enabled: !page.readAsked
+        function onAfterAnimating() {
+            page.readAsked = true
+            Qt.callLater(function () { presetyk.initialize() })
+        }
+    }
 
     function toggleAllSelect() {
         if (allSelectMark) {

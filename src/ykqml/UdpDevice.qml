@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 
 // One device of the browser. Keys beginning "m_" of the device-list messages
 // land on the properties of the same name; the rest belong to the screens.
@@ -257,13 +256,10 @@ Item {
                 anchors.fill: parent
                 color: "#80282828"
             }
-            BusyIndicator {
+            Loader {
                 anchors.centerIn: parent
-                width: 64 * ptSize
-                height: 64 * ptSize
-                padding: 0
-                running: parent.visible
-                palette.dark: "white"
+                active: parent.visible
+                source: "BusySpinner.qml"
             }
         }
         MouseArea {

@@ -17,6 +17,8 @@ function open(testCase, win) {
     testCase.tryVerify(function () {
         return ms.msloader.item !== null && ms.msloader.item.objectName === "page_PRESET"
     }, 5000, "preset page shown")
+    // The slots are read once the page's first frame is out.
+    testCase.tryVerify(function () { return sim.items().indexOf("PRESET/1/NAME") >= 0 }, 5000, "slots read")
     return ms.msloader.item
 }
 

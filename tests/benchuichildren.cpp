@@ -1,0 +1,747 @@
+#include "benchuichildren.h"
+
+#include "login/ssdpreply.h"
+#include "login/udpyk.h"
+#include "meterclock.h"
+#include "models/communication.h"
+#include "models/meterlevel.h"
+#include "models/systemkh3p.h"
+#include "presetfolder.h"
+#include "startup.h"
+#include "uitiming.h"
+#include "uiwalk.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace benchchild {
+namespace {
+
+constexpr int kSettleMs = 1000;
+constexpr int kPressSettleMs = 200;
+
+void say(const QString& line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+// Why the child stops, for the bench's row; returns the exit code.
+int fail(int code, const QString& why)
+{
+    std::fprintf(stderr, "%s%s\n", kWhy, qPrintable(why));
+    std::fflush(stderr);
+    return code;
+}
+
+// Resident memory of this process, in kB; 0 when unknown.
+long rssKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).simplified().split(' ').value(0).toLong();
+    return 0;
+}
+
+// Ends the child at its first frame, before any teardown, with its memory.
+void exitOnFirstFrame(QQuickWindow* window)
+{
+    QObject::connect(window, &QQuickWindow::frameSwapped, [] {
+        say(QStringLiteral("%1 %2").arg(QLatin1String(kFrameLine)).arg(rssKb()));
+        std::_Exit(0);
+    });
+}
+
+// The floor; with text, it also pays for the font database and the first
+// glyphs, which every real screen needs.
+int runEmpty(int argc, char** argv, bool withText)
+{
+    QGuiApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData(withText ? "import QtQuick 2.15\nimport QtQuick.Controls 2.15\n"
+                               "ApplicationWindow { width: 1024; height: 748; visible: true;\n"
+                               "  Text { text: \"KELDRON\"; font.family: \"Noto Sans\"; color: \"white\" } }\n"
+                             : "import QtQuick.Controls 2.15\n"
+                               "ApplicationWindow { width: 1024; height: 748; visible: true }\n");
+    if (engine.rootObjects().isEmpty())
+        return fail(2, QStringLiteral("the window did not load"));
+    exitOnFirstFrame(qobject_cast<QQuickWindow*>(engine.rootObjects().first()));
+    return QCoreApplication::exec();
+}
+
+// Starts the application as main() does and hands it to the measurement;
+// setUp runs first, once the application object exists.
+int withApplication(int argc, char** argv, const std::function<int(Startup&)>& measure,
+                    const std::function<bool()>& setUp = {})
+{
+    Startup::prepareProcess();
+    QGuiApplication app(argc, argv);
+    if (setUp && !setUp())
+        return fail(4, QStringLiteral("set-up failed"));
+    Startup startup;
+    if (!startup.load())
+        return fail(2, QStringLiteral("the main window did not load"));
+    return measure(startup);
+}
+
+QObject* rootOf(Startup& startup)
+{
+    return startup.engine().rootObjects().first();
+}
+
+// By name through object children and item children alike: list rows are
+// delegates, which have no object parent.
+QQuickItem* findItem(QObject* root, const QString& name)
+{
+    return uiwalk::item(root, name);
+}
+
+// The main window shown with no busy screen over it.
+bool windowReady(QObject* root)
+{
+    QQuickItem* mu = findItem(root, QStringLiteral("mu"));
+    QObject* busy = root->findChild<QObject*>(QStringLiteral("workinkScreenLoader"));
+    return mu && busy && mu->isVisible() && !busy->property("active").toBool();
+}
+
+MeterClock* meterClockOf(Startup& startup)
+{
+    auto* timing = qobject_cast<UiTiming*>(startup.engine().rootContext()->contextProperty(QStringLiteral("timing"))
+                                               .value<QObject*>());
+    return timing ? timing->property("meterClock").value<MeterClock*>() : nullptr;
+}
+
+// Process CPU time, all threads, in seconds.
+double cpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The CPU share of one core over a span, in percent.
+double cpuShareOver(int spanMs)
+{
+    const double start = cpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(spanMs);
+    return 100.0 * (cpuSeconds() - start) / (clock.nsecsElapsed() / 1e9);
+}
+
+// One meter item as the device sends it: a level moving between -58 and
+// -2 dB, each item on its own phase.
+QString meterItem(const QString& key, int frame, int phase, double fullScale)
+{
+    const double dB = -30.0 + 28.0 * std::sin(frame * 0.3 + phase * 0.9);
+    const auto raw = qint64(std::lround(fullScale * std::pow(10.0, dB / 20.0)));
+    return QStringLiteral("%1:%2").arg(key, QString::number(raw, 16).toUpper());
+}
+
+// Meters of that name (or name prefix) under the item that are shown, and
+// how many of them hold a peak above the floor.
+void countMeters(const QQuickItem* item, const QString& prefix, int& shown, int& showing)
+{
+    if (!item->isVisible())
+        return;
+    if (item->objectName().startsWith(prefix) && item->property("currentpeakdB").isValid()) {
+        ++shown;
+        showing += item->property("currentpeakdB").toDouble() > -70.0;
+    }
+    for (const QQuickItem* child : item->childItems())
+        countMeters(child, prefix, shown, showing);
+}
+
+// ---- cold start ------------------------------------------------------------
+
+int runStartup(int argc, char** argv)
+{
+    return withApplication(argc, argv, [](Startup& startup) {
+        exitOnFirstFrame(qobject_cast<QQuickWindow*>(rootOf(startup)));
+        return QCoreApplication::exec();
+    });
+}
+
+// ---- gallery: 16 input meters over the main window ---------------------------
+
+const char kGalleryQml[] = R"(
+import QtQuick 2.15
+import "qrc:/ykqml"
+Row {
+    x: 120 * ptSize
+    y: 120 * ptSize
+    z: 100
+    spacing: 6 * ptSize
+    Repeater {
+        model: %1
+        InputMeter { m_real_dB: inputKH3P.anlginPostMeterData[index] }
+    }
+}
+)";
+
+// A frame of the analog inputs' post meters, then the frame end.
+void feedPostFrame(Communication& hub, int frame)
+{
+    for (int ch = 1; ch <= kGalleryMeters; ++ch)
+        hub.recievedMeter(meterItem(QStringLiteral("ANLGIN/%1/METER/POST").arg(ch), frame, ch, meterFullScale));
+    hub.recievedMeter(QString());
+}
+
+// The main window without its start road, the gallery over it; fed or idle.
+int runGallery(int argc, char** argv, bool fed)
+{
+    return withApplication(argc, argv, [fed](Startup& startup) {
+        QObject* root = rootOf(startup);
+        if (QObject* timer = root->findChild<QObject*>(QStringLiteral("addVirtualDeviceTimer")))
+            QMetaObject::invokeMethod(timer, "stop");
+        QQmlComponent component(&startup.engine());
+        component.setData(QByteArray(kGalleryQml).replace("%1", QByteArray::number(kGalleryMeters)),
+                          QUrl(QStringLiteral("qrc:/bench_gallery.qml")));
+        auto* gallery = qobject_cast<QQuickItem*>(component.create(qmlContext(root)));
+        if (!gallery)
+            return fail(3, QStringLiteral("gallery: %1").arg(component.errorString()));
+        gallery->setParent(root);
+        gallery->setParentItem(qobject_cast<QQuickWindow*>(root)->contentItem());
+
+        Communication& hub = startup.deviceList().selectedHub();
+        int frame = 0;
+        QTimer feeder;
+        feeder.setInterval(kMeterFrameMs);
+        QObject::connect(&feeder, &QTimer::timeout, [&] { feedPostFrame(hub, ++frame); });
+        QTest::qWait(kSettleMs);
+        if (fed)
+            feeder.start();
+        const double share = cpuShareOver(kSpanMs);
+        int shown = 0;
+        int showing = 0;
+        countMeters(gallery, QStringLiteral("meter"), shown, showing);
+        say(QStringLiteral("%1 %2 %3").arg(QLatin1String(kCpuLine)).arg(share, 0, 'f', 3).arg(showing));
+        std::_Exit(0);
+    });
+}
+
+// ---- presses -------------------------------------------------------------
+
+// A press to the next swapped frame, in ms; -1 when none came. The frame
+// is timed as it is swapped: handling the press may go on after it.
+double pressToFrame(QQuickWindow* window, QQuickItem* target)
+{
+    if (!target || !target->isVisible())
+        return -1;
+    QElapsedTimer clock;
+    double ms = -1;
+    QMetaObject::Connection swapped = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+        if (ms < 0)
+            ms = clock.nsecsElapsed() / 1e6;
+    });
+    const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    clock.start();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    const bool swappedOne = ms >= 0 || QTest::qWaitFor([&] { return ms >= 0; }, kStepWaitMs);
+    QObject::disconnect(swapped);
+    return swappedOne ? ms : -1;
+}
+
+// Presses by item name, each followed by a settle until the window is
+// ready again; measured presses print a line under their label.
+class Presser
+{
+public:
+    explicit Presser(QObject* root)
+        : m_root(root)
+        , m_window(qobject_cast<QQuickWindow*>(root))
+    {
+    }
+
+    bool press(const char* name, const char* label = nullptr)
+    {
+        const double ms = pressToFrame(m_window, findItem(m_root, QLatin1String(name)));
+        if (ms < 0) {
+            m_failure = QStringLiteral("no frame after pressing %1").arg(QLatin1String(name));
+            return false;
+        }
+        if (label)
+            say(QStringLiteral("%1 %2 %3").arg(QLatin1String(kPressLine), QLatin1String(label)).arg(ms, 0, 'f', 3));
+        QTest::qWait(kPressSettleMs);
+        QObject* root = m_root;
+        if (!QTest::qWaitFor([root] { return windowReady(root); }, kStepWaitMs)) {
+            m_failure = QStringLiteral("the window stayed busy after %1").arg(QLatin1String(name));
+            return false;
+        }
+        return true;
+    }
+
+    QString failure() const { return m_failure; }
+
+private:
+    QObject* m_root;
+    QQuickWindow* m_window;
+    QString m_failure;
+};
+
+// The window as main() starts it on the virtual stage box, with presets
+// stored and files exported; each measured tab press starts from the light
+// DBG page (DBG itself from INPUT): INPUT, DBG, SETTINGS and its GPIO
+// editor, PRESET and its IMPORT FILE screen.
+bool fillPresetFolders()
+{
+    presetfolder::reset();
+    QStringList stored;
+    for (int i = 0; i < kStoredPresets; ++i)
+        stored << QStringLiteral("f:%1_Preset %2.r53p").arg(i).arg(i + 1);
+    QStringList exported;
+    for (int i = 0; i < kExportedFiles; ++i)
+        exported << QStringLiteral("f:Virtual RP-53N_Preset %1.r53p").arg(i + 1, 3, 10, QLatin1Char('0'));
+    return presetfolder::setUp(stored) && presetfolder::setUp(exported, presetfolder::exported());
+}
+
+int runPageSwitch(int argc, char** argv)
+{
+    return withApplication(
+        argc, argv,
+        [](Startup& startup) {
+            QObject* root = rootOf(startup);
+            if (!QTest::qWaitFor([root] { return windowReady(root); }, kStepWaitMs))
+                return fail(3, QStringLiteral("the window never became ready"));
+            root->setProperty("g_f_debugmode", true);
+            Presser p(root);
+            for (int i = 0; i < kPresses; ++i) {
+                const bool ok = p.press("tab_DBG") && p.press("tab_INPUT", "INPUT") && p.press("tab_DBG", "DBG")
+                                && p.press("tab_SETTINGS", "SETTINGS") && p.press("btn_gpioEdit", "GPIO");
+                if (!ok)
+                    return fail(5, p.failure());
+                if (QObject* popup = root->findChild<QObject*>(QStringLiteral("gpioPopup")))
+                    QMetaObject::invokeMethod(popup, "close");
+                if (!(p.press("tab_DBG") && p.press("tab_PRESET", "PRESET") && p.press("importButton", "IMPORT")
+                      && p.press("closeButton")))
+                    return fail(5, p.failure());
+            }
+            std::_Exit(0);
+        },
+        fillPresetFolders);
+}
+
+// The virtual device at the address listed, then selected once its row has
+// read the device; 0 once the window shows it under that name, else the
+// child's exit code.
+int selectVirtualDevice(Startup& startup, const char* address, const char* nameFlag)
+{
+    QObject* root = rootOf(startup);
+    if (!QTest::qWaitFor([root] { return windowReady(root); }, kStepWaitMs))
+        return fail(3, QStringLiteral("the window never became ready"));
+    const QString host = QLatin1String(address);
+    startup.deviceList().takeReply(SsdpReply::cannedVirtualReply(), QHostAddress(host));
+    const QString rowName = QStringLiteral("row_") + host;
+    auto row = [&] { return findItem(root, rowName); };
+    if (!QTest::qWaitFor([&] { return row() && !row()->property("m_busy").toBool(); }, kStepWaitMs))
+        return fail(4, QStringLiteral("no row for %1").arg(host));
+    QMetaObject::invokeMethod(findItem(root, QStringLiteral("udpListView")), "changeSelect", Q_ARG(QVariant, host));
+    if (!QTest::qWaitFor([&] { return root->property(nameFlag).toBool() && windowReady(root); }, kStepWaitMs))
+        return fail(5, QStringLiteral("%1 was never shown").arg(host));
+    return 0;
+}
+
+// The virtual VR-5K in mixer mode; 0 once its mixer tabs show.
+int selectMixer(Startup& startup)
+{
+    if (const int failed = selectVirtualDevice(startup, "127.0.0.5", "g_f_vr5k"))
+        return failed;
+    QObject* root = rootOf(startup);
+    Communication& hub = startup.deviceList().selectedHub();
+    // The device's report opens the MIXER and ROUTING tabs.
+    hub.systemKH3P().setMixermode(true);
+    if (!QTest::qWaitFor([&] { return hub.systemKH3P().mixermode() && windowReady(root); }, kStepWaitMs))
+        return fail(6, QStringLiteral("the VR-5K stayed in direct mode"));
+    return 0;
+}
+
+// The mixer's tabs, each pressed from the DBG page.
+int runMixerSwitch(int argc, char** argv)
+{
+    return withApplication(argc, argv, [](Startup& startup) {
+        if (const int failed = selectMixer(startup))
+            return failed;
+        QObject* root = rootOf(startup);
+        root->setProperty("g_f_debugmode", true);
+        Presser p(root);
+        const QList<QPair<const char*, const char*>> tabs = {
+            {"tab_INPUT", "VR5K-INPUT"}, {"tab_MIXER", "MIXER"}, {"tab_ROUTING", "ROUTING"},
+            {"tab_OUTPUT", "OUTPUT"}, {"tab_ZEPHLINK", "ZEPHLINK"}};
+        for (int i = 0; i < kPresses; ++i) {
+            for (const auto& tab : tabs) {
+                if (!(p.press("tab_DBG") && p.press(tab.first, tab.second)))
+                    return fail(7, p.failure());
+            }
+        }
+        std::_Exit(0);
+    });
+}
+
+// ---- first openings --------------------------------------------------------
+
+// What the first frame does not show, each opened once, closed, and opened
+// again: the ms from the call to the next frame, first opening first.
+struct Opening
+{
+    const char* name;
+    std::function<void(QObject*)> open;
+    std::function<void(QObject*)> close;
+    std::function<bool(QObject*)> isOpen;
+};
+
+bool popupOpen(QObject* root, const char* name)
+{
+    QObject* popup = uiwalk::find(root, QLatin1String(name));
+    return popup && popup->property("opened").toBool();
+}
+
+bool loaderHolds(QObject* root, const char* name)
+{
+    return uiwalk::screenOf(uiwalk::find(root, QLatin1String(name))) != nullptr;
+}
+
+void setActive(QObject* root, const char* loader, bool active)
+{
+    if (QObject* l = uiwalk::find(root, QLatin1String(loader)))
+        l->setProperty("active", active);
+}
+
+QList<Opening> openings()
+{
+    auto popup = [](const char* name) {
+        return Opening {name,
+                        [name](QObject* root) { QMetaObject::invokeMethod(uiwalk::find(root, QLatin1String(name)), "open"); },
+                        [name](QObject* root) { QMetaObject::invokeMethod(uiwalk::find(root, QLatin1String(name)), "close"); },
+                        [name](QObject* root) { return popupOpen(root, name); }};
+    };
+    auto overlay = [](const char* name, const std::function<void(QObject*)>& open) {
+        return Opening {name, open, [name](QObject* root) { setActive(root, name, false); },
+                        [name](QObject* root) { return loaderHolds(root, name); }};
+    };
+    return {
+        {"huMenu",
+         [](QObject* root) {
+             QQuickItem* button = findItem(root, QStringLiteral("huMenuButton"));
+             QTest::mouseClick(button->window(), Qt::LeftButton, Qt::NoModifier,
+                               button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+         },
+         [](QObject* root) { QMetaObject::invokeMethod(uiwalk::find(root, QStringLiteral("huMenu")), "close"); },
+         [](QObject* root) { return popupOpen(root, "huMenu"); }},
+        popup("requestPopup"),
+        popup("afterRequestPopup"),
+        popup("requestFromAnotherDevicePopup"),
+        overlay("messageScreenLoader",
+                [](QObject* root) {
+                    QMetaObject::invokeMethod(uiwalk::find(root, QStringLiteral("messageScreenLoader")), "showMessage",
+                                              Q_ARG(QVariant, QStringLiteral("bench")));
+                }),
+        overlay("textInputScreenLoader", [](QObject* root) { setActive(root, "textInputScreenLoader", true); }),
+        overlay("bplogScreenLoader", [](QObject* root) { setActive(root, "bplogScreenLoader", true); }),
+    };
+}
+
+int runFirstOpen(int argc, char** argv)
+{
+    return withApplication(argc, argv, [](Startup& startup) {
+        QObject* root = rootOf(startup);
+        auto* window = qobject_cast<QQuickWindow*>(root);
+        if (!QTest::qWaitFor([root] { return windowReady(root); }, kStepWaitMs))
+            return fail(3, QStringLiteral("the window never became ready"));
+        QTest::qWait(kSettleMs);
+        for (const Opening& o : openings()) {
+            for (int i = 0; i <= kLaterOpenings; ++i) {
+                QElapsedTimer clock;
+                double ms = -1;
+                QMetaObject::Connection swapped = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+                    if (ms < 0)
+                        ms = clock.nsecsElapsed() / 1e6;
+                });
+                clock.start();
+                o.open(root);
+                const bool shown = QTest::qWaitFor([&] { return o.isOpen(root) && ms >= 0; }, kStepWaitMs);
+                QObject::disconnect(swapped);
+                if (!shown)
+                    return fail(8, QStringLiteral("%1 did not open").arg(QLatin1String(o.name)));
+                say(QStringLiteral("%1 %2 %3").arg(QLatin1String(kOpenLine), QLatin1String(o.name)).arg(ms, 0, 'f', 3));
+                o.close(root);
+                if (!QTest::qWaitFor([&] { return !o.isOpen(root); }, kStepWaitMs))
+                    return fail(8, QStringLiteral("%1 did not close").arg(QLatin1String(o.name)));
+                QTest::qWait(kPressSettleMs);
+            }
+        }
+        std::_Exit(0);
+    });
+}
+
+// ---- memory over tab switches ----------------------------------------------
+
+// The stage box's tabs pressed in turn as an operator does, each shown and
+// settled; the memory after the early presses and after all of them.
+int runTabMemory(int argc, char** argv)
+{
+    return withApplication(
+        argc, argv,
+        [](Startup& startup) {
+            QObject* root = rootOf(startup);
+            auto* window = qobject_cast<QQuickWindow*>(root);
+            if (!QTest::qWaitFor([root] { return windowReady(root); }, kStepWaitMs))
+                return fail(3, QStringLiteral("the window never became ready"));
+            root->setProperty("g_f_debugmode", true);
+            const QStringList tabs = {QStringLiteral("SETTINGS"), QStringLiteral("PRESET"), QStringLiteral("DBG"),
+                                      QStringLiteral("INPUT")};
+            for (int i = 1; i <= kSwitches; ++i) {
+                const QString tab = tabs.at(i % tabs.size());
+                const QString page = QStringLiteral("page_") + tab;
+                if (pressToFrame(window, findItem(root, QStringLiteral("tab_") + tab)) < 0
+                    || !QTest::qWaitFor([&] { return findItem(root, page) && windowReady(root); }, kStepWaitMs))
+                    return fail(9, QStringLiteral("switch %1 to %2 never settled").arg(i).arg(tab));
+                if (i == kEarlySwitches || i == kSwitches)
+                    say(QStringLiteral("%1 %2 %3").arg(QLatin1String(kRssLine)).arg(i).arg(rssKb()));
+            }
+            std::_Exit(0);
+        },
+        fillPresetFolders);
+}
+
+// ---- page metering -----------------------------------------------------------
+
+// Watches the paint signal of every Canvas under the item.
+void watchCanvases(QQuickItem* item, std::vector<std::unique_ptr<QSignalSpy>>& spies)
+{
+    if (item->inherits("QQuickCanvasItem"))
+        spies.push_back(std::make_unique<QSignalSpy>(item, SIGNAL(paint(QRect))));
+    for (QQuickItem* child : item->childItems())
+        watchCanvases(child, spies);
+}
+
+int paintsSoFar(const std::vector<std::unique_ptr<QSignalSpy>>& spies)
+{
+    int n = 0;
+    for (const auto& spy : spies)
+        n += spy->count();
+    return n;
+}
+
+// One page's line: once its meters rest, the span idle, then the span fed
+// with the device's frames; the meters under the item counted, the frames
+// the window swapped and the Canvas paints under the item over each span.
+int measurePage(Startup& startup, const QString& label, QQuickItem* shown, const QString& meterPrefix,
+                const std::function<void(Communication&, int)>& feed)
+{
+    MeterClock* clock = meterClockOf(startup);
+    if (!clock)
+        return fail(10, QStringLiteral("no meter clock"));
+    QTest::qWait(kSettleMs);
+    if (!QTest::qWaitFor([clock] { return !clock->isRunning(); }, kStepWaitMs))
+        return fail(11, QStringLiteral("%1: the meters never came to rest").arg(label));
+    std::vector<std::unique_ptr<QSignalSpy>> canvases;
+    watchCanvases(shown, canvases);
+    QSignalSpy frames(shown->window(), &QQuickWindow::frameSwapped);
+    Communication& hub = startup.deviceList().selectedHub();
+    int frame = 0;
+    QTimer feeder;
+    feeder.setInterval(kMeterFrameMs);
+    QObject::connect(&feeder, &QTimer::timeout, [&] { feed(hub, ++frame); });
+
+    const double idle = cpuShareOver(kSpanMs);
+    const int framesIdle = frames.count();
+    const int paintsIdle = paintsSoFar(canvases);
+    feeder.start();
+    const double fed = cpuShareOver(kSpanMs);
+    feeder.stop();
+    int meters = 0;
+    int showing = 0;
+    countMeters(shown, meterPrefix, meters, showing);
+    const int paintsFed = paintsSoFar(canvases) - paintsIdle;
+    if (paintsFed > paintsIdle)
+        return fail(12, QStringLiteral("%1: %2 Canvas paints fed, %3 idle").arg(label).arg(paintsFed).arg(paintsIdle));
+    say(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+            .arg(QLatin1String(kMetersLine), label)
+            .arg(idle, 0, 'f', 3)
+            .arg(fed, 0, 'f', 3)
+            .arg(showing)
+            .arg(meters)
+            .arg(framesIdle)
+            .arg(frames.count() - framesIdle));
+    return 0;
+}
+
+// The tab chosen through the tab bar; its page once shown, else nullptr.
+QQuickItem* showPage(QObject* root, const QString& name)
+{
+    QMetaObject::invokeMethod(findItem(root, QStringLiteral("mu")), "changeTab", Q_ARG(QVariant, name));
+    QQuickItem* shown = nullptr;
+    const bool ready = QTest::qWaitFor(
+        [&] { return (shown = findItem(root, QStringLiteral("page_") + name)) && windowReady(root); }, kStepWaitMs);
+    return ready ? shown : nullptr;
+}
+
+struct MeterCounts
+{
+    int outputs;
+    int mixes;
+    int analog;
+    int dante;
+    bool sends; // the MIXER page also switches on the analog send meters
+};
+
+// A frame as the device sends it for a page: every analog output, every
+// bus, then every analog input (post, and send where switched on), every
+// Dante input, then the frame end.
+void feedPageFrame(Communication& hub, int frame, const MeterCounts& n)
+{
+    int phase = 0;
+    for (int i = 1; i <= n.outputs; ++i)
+        hub.recievedMeter(meterItem(QStringLiteral("ANLGOUT/%1/METER").arg(i), frame, ++phase, meterFullScale));
+    for (int i = 1; i <= n.mixes; ++i)
+        hub.recievedMeter(meterItem(QStringLiteral("MIX/%1/METER").arg(i), frame, ++phase, meterFullScale));
+    for (int i = 1; i <= n.analog; ++i) {
+        hub.recievedMeter(meterItem(QStringLiteral("ANLGIN/%1/METER/POST").arg(i), frame, ++phase, meterFullScale));
+        if (n.sends)
+            hub.recievedMeter(
+                meterItem(QStringLiteral("ANLGIN/%1/METER/SEND").arg(i), frame, ++phase, sendMeterFullScale));
+    }
+    for (int i = 1; i <= n.dante; ++i)
+        hub.recievedMeter(meterItem(QStringLiteral("DANTEIN/%1/METER").arg(i), frame, ++phase, meterFullScale));
+    hub.recievedMeter(QString());
+}
+
+MeterCounts countsOf(QObject* root)
+{
+    return {root->property("outputCount").toInt(), root->property("g_num_mix_strip").toInt(),
+            root->property("g_num_input_strip").toInt(), root->property("g_num_input_dante").toInt(), false};
+}
+
+// INPUT: the virtual stage box's page as the start road shows it, its 16
+// strips fed their send meters.
+int runInputMetering(int argc, char** argv)
+{
+    return withApplication(argc, argv, [](Startup& startup) {
+        QObject* root = rootOf(startup);
+        if (!QTest::qWaitFor([root] { return windowReady(root); }, kStepWaitMs))
+            return fail(3, QStringLiteral("the window never became ready"));
+        QQuickItem* page = showPage(root, QStringLiteral("INPUT"));
+        if (!page)
+            return fail(6, QStringLiteral("no INPUT page"));
+        auto sends = [](Communication& hub, int frame) {
+            for (int ch = 1; ch <= kGalleryMeters; ++ch)
+                hub.recievedMeter(meterItem(QStringLiteral("ANLGIN/%1/METER/SEND").arg(ch), frame, ch, sendMeterFullScale));
+            hub.recievedMeter(QString());
+        };
+        if (const int failed = measurePage(startup, QStringLiteral("INPUT"), page, QStringLiteral("sendMeter"), sends))
+            return failed;
+        std::_Exit(0);
+    });
+}
+
+// MIXER and ROUTING: the virtual VR-5K in mixer mode.
+int runMixerMetering(int argc, char** argv)
+{
+    return withApplication(argc, argv, [](Startup& startup) {
+        if (const int failed = selectMixer(startup))
+            return failed;
+        QObject* root = rootOf(startup);
+        struct Page
+        {
+            const char* name;
+            const char* meterPrefix;
+            bool sends;
+        };
+        for (const Page& page : {Page {"MIXER", "meter", true}, Page {"ROUTING", "sourceMeter_", false}}) {
+            QQuickItem* shown = showPage(root, QLatin1String(page.name));
+            if (!shown)
+                return fail(7, QStringLiteral("no %1 page").arg(QLatin1String(page.name)));
+            MeterCounts n = countsOf(root);
+            n.outputs = 0;
+            n.sends = page.sends;
+            const int failed = measurePage(startup, QLatin1String(page.name), shown, QLatin1String(page.meterPrefix),
+                                           [n](Communication& hub, int frame) { feedPageFrame(hub, frame, n); });
+            if (failed)
+                return failed;
+        }
+        std::_Exit(0);
+    });
+}
+
+// OUTPUT: the virtual VQ-7K's page, then with output 1's channel screen
+// open over it, each fed every output, bus, analog and Dante input meter.
+int runOutputMetering(int argc, char** argv)
+{
+    return withApplication(argc, argv, [](Startup& startup) {
+        if (const int failed = selectVirtualDevice(startup, "127.0.0.3", "g_f_vq7k"))
+            return failed;
+        QObject* root = rootOf(startup);
+        const MeterCounts n = countsOf(root);
+        auto feed = [n](Communication& hub, int frame) { feedPageFrame(hub, frame, n); };
+        QQuickItem* page = showPage(root, QStringLiteral("OUTPUT"));
+        if (!page)
+            return fail(6, QStringLiteral("no OUTPUT page"));
+        if (const int failed = measurePage(startup, QStringLiteral("OUTPUT"), page, QStringLiteral("meter"), feed))
+            return failed;
+
+        // The first strip's EQ box opens the screen, as a tap does; the tab
+        // bar hides while it is open.
+        QQuickItem* eqBox = findItem(findItem(page, QStringLiteral("outStrip0")), QStringLiteral("eqBox"));
+        if (!uiwalk::click(eqBox))
+            return fail(7, QStringLiteral("no EQ box on output 1"));
+        QQuickItem* screen = nullptr;
+        if (!QTest::qWaitFor([&] { return (screen = findItem(page, QStringLiteral("outputSetting"))) && screen->isVisible(); },
+                             kStepWaitMs))
+            return fail(8, QStringLiteral("the output channel screen did not open"));
+        if (const int failed = measurePage(startup, QStringLiteral("OUTPUT-SCREEN"), page, QStringLiteral("meter"), feed))
+            return failed;
+        std::_Exit(0);
+    });
+}
+
+} // namespace
+
+int run(const char* mode, int argc, char** argv)
+{
+    const struct
+    {
+        const char* name;
+        std::function<int()> run;
+    } modes[] = {
+        {"empty", [&] { return runEmpty(argc, argv, false); }},
+        {"text", [&] { return runEmpty(argc, argv, true); }},
+        {"startup", [&] { return runStartup(argc, argv); }},
+        {"gallery-idle", [&] { return runGallery(argc, argv, false); }},
+        {"gallery-meters", [&] { return runGallery(argc, argv, true); }},
+        {"page-switch", [&] { return runPageSwitch(argc, argv); }},
+        {"mixer-switch", [&] { return runMixerSwitch(argc, argv); }},
+        {"first-open", [&] { return runFirstOpen(argc, argv); }},
+        {"tab-memory", [&] { return runTabMemory(argc, argv); }},
+        {"input-meters", [&] { return runInputMetering(argc, argv); }},
+        {"mixer-meters", [&] { return runMixerMetering(argc, argv); }},
+        {"output-meters", [&] { return runOutputMetering(argc, argv); }},
+    };
+    for (const auto& m : modes)
+        if (std::strcmp(m.name, mode) == 0)
+            return m.run();
+    return fail(1, QStringLiteral("no mode %1").arg(QLatin1String(mode)));
+}
+
+} // namespace benchchild
