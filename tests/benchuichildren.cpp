@@ -25,6 +25,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -656,6 +657,29 @@ int runInputMetering(int argc, char** argv)
     });
 }
 
+// The device reads back no send level at login; each shown send strip's
+// level is set as an operator would, so its meter has a gain to add to.
+bool setSendLevels(QQuickItem* page)
+{
+    QList<QQuickItem*> strips;
+    for (int i = 0;; ++i) {
+        QQuickItem* strip = findItem(page, QStringLiteral("sendStrip%1").arg(i));
+        if (!strip)
+            break;
+        if (strip->isVisible())
+            strips.append(strip);
+    }
+    for (QQuickItem* strip : qAsConst(strips))
+        QMetaObject::invokeMethod(strip, "setFader", Q_ARG(QVariant, QStringLiteral("0.0")));
+    return !strips.isEmpty() && QTest::qWaitFor(
+               [&] {
+                   return std::all_of(strips.begin(), strips.end(), [](QQuickItem* strip) {
+                       return strip->property("text_dB").toString() == QLatin1String("0.0");
+                   });
+               },
+               kStepWaitMs);
+}
+
 // MIXER and ROUTING: the virtual VR-5K in mixer mode.
 int runMixerMetering(int argc, char** argv)
 {
@@ -673,6 +697,8 @@ int runMixerMetering(int argc, char** argv)
             QQuickItem* shown = showPage(root, QLatin1String(page.name));
             if (!shown)
                 return fail(7, QStringLiteral("no %1 page").arg(QLatin1String(page.name)));
+            if (page.sends && !setSendLevels(shown))
+                return fail(8, QStringLiteral("the send levels were not reported back"));
             MeterCounts n = countsOf(root);
             n.outputs = 0;
             n.sends = page.sends;
