@@ -398,24 +398,6 @@ Window {
         source: "ykqml/AfterRequestPopup.qml"
     }
 
-    // Once the first frame is out, the files of what it does not show are
-    // compiled in the background: a first opening then only makes its item.
-    property var preparedFiles: []
-    Connections {
-        id: afterFirstFrame
-        target: mainWindow
-        function onFrameSwapped() {
-            afterFirstFrame.enabled = false
-            Qt.callLater(function () {
-                var files = ["ykqml/HuMenu.qml", "ykqml/RequestPopup.qml", "ykqml/AfterRequestPopup.qml",
-                             "ykqml/RequestFromAnotherDevicePopup.qml", "ykqml/MessageScreen.qml",
-                             "ykqml/TextInputScreen.qml", "ykqml/BPLogScreen.qml"]
-                for (var i = 0; i < files.length; ++i)
-                    preparedFiles.push(Qt.createComponent(files[i], Component.Asynchronous, mainWindow))
-            })
-        }
-    }
-
     Timer {
         id: afterRequestPopupCloseTimer
         objectName: "afterRequestPopupCloseTimer"

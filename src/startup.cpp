@@ -4,6 +4,7 @@
 
 #include "appnap.h"
 #include "datasettings.h"
+#include "deferredcompiler.h"
 #include "login/udpyk.h"
 #include "models/communication.h"
 #include "uiresources.h"
@@ -19,6 +20,7 @@
 #include <QDebug>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QTextCodec>
 #include <QVariant>
 #include <QWindow>
@@ -125,6 +127,7 @@ Startup::~Startup()
     // The window goes first, so no binding reads an object already gone.
     const auto roots = m_engine->rootObjects();
     qDeleteAll(roots);
+    m_laterFiles.reset();
     m_timing.reset();
     m_version.reset();
     m_udpyk.reset();
@@ -143,8 +146,19 @@ bool Startup::load(const QUrl& mainWindow)
     if (m_engine->rootObjects().isEmpty())
         return false;
     qDebug() << "startup.cpp" << "main" << __LINE__ << "main window loaded";
+    m_laterFiles = std::make_unique<DeferredCompiler>(m_engine.get(), laterFileUrls());
+    m_laterFiles->startAfterFirstFrame(qobject_cast<QQuickWindow*>(m_engine->rootObjects().first()));
     m_udpyk->onMainLoaded();
     return true;
+}
+
+QList<QUrl> Startup::laterFileUrls()
+{
+    QList<QUrl> urls;
+    for (const char* name : {"HuMenu", "RequestPopup", "AfterRequestPopup", "RequestFromAnotherDevicePopup",
+                             "MessageScreen", "TextInputScreen", "BPLogScreen"})
+        urls.append(QUrl(QStringLiteral("qrc:/ykqml/%1.qml").arg(QLatin1String(name))));
+    return urls;
 }
 
 int Startup::exec(const QUrl& mainWindow)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QUrl>
 
 #include <memory>
 
 class DataSettings;
+class DeferredCompiler;
 class ExportedFileList;
 class OfflineEditedFileList;
 class QObject;
@@ -78,6 +80,12 @@ public:
     QQmlApplicationEngine& engine() { return *m_engine; }
     UdpMachineList& deviceList() { return *m_udpyk; }
     DataSettings& dataSettings() { return *m_dataSettings; }
+    // Compiles what the first frame does not show, once it is out; null
+    // until the window loads.
+    DeferredCompiler* laterFiles() { return m_laterFiles.get(); }
+    // The files it compiles: the control pop-ups, the browser menu and the
+    // window's overlays.
+    static QList<QUrl> laterFileUrls();
 
 private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -87,4 +95,5 @@ private:
     std::unique_ptr<UdpMachineList> m_udpyk;
     std::unique_ptr<Version> m_version;
     std::unique_ptr<UiTiming> m_timing;
+    std::unique_ptr<DeferredCompiler> m_laterFiles;
 };

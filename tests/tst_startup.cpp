@@ -1,6 +1,7 @@
 // Start-up: the readiness handshake, the command gate, orderly destruction
 // and the whole in-process start against the virtual devices.
 #include "debugcapture.h"
+#include "deferredcompiler.h"
 #include "login/udpyk.h"
 #include "mixerprotocol.h"
 #include "models/communication.h"
@@ -93,6 +94,7 @@ private slots:
     void startsAndLogsInToStageBox();
     void selectionWithoutListedEntry();
     void windowClosedBeforeFirstSelection();
+    void compilesLaterFilesAfterFirstFrame();
 
 private:
     QTemporaryDir m_dir;
@@ -285,4 +287,19 @@ void TestStartup::windowClosedBeforeFirstSelection()
 }
 
 QTEST_MAIN(TestStartup)
+// What the first frame does not show compiles once the frame is out, every
+// file of the list without error.
+void TestStartup::compilesLaterFilesAfterFirstFrame()
+{
+    Startup startup;
+    QVERIFY(startup.load(kMainWindow));
+    DeferredCompiler* later = startup.laterFiles();
+    QVERIFY(later);
+    QCOMPARE(later->readyCount(), 0);
+    QSignalSpy finished(later, &DeferredCompiler::finished);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(later->errors(), QStringList());
+    QCOMPARE(later->readyCount(), Startup::laterFileUrls().size());
+}
+
 #include "tst_startup.moc"
