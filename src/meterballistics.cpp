@@ -46,6 +46,16 @@ MeterBallistics::MeterBallistics(QObject* parent)
     updateLifePerTick();
 }
 
+template <typename T>
+bool MeterBallistics::assign(T& member, const T& value, void (MeterBallistics::*changed)())
+{
+    if (value == member)
+        return false;
+    member = value;
+    emit(this->*changed)();
+    return true;
+}
+
 double MeterBallistics::travel(double dB)
 {
     if (dB >= Floor)
@@ -201,11 +211,7 @@ void MeterBallistics::setLifeFactor(double factor)
 
 void MeterBallistics::updateLifePerTick()
 {
-    const double perTick = MaxLife * m_lifeFactor * m_tickMs / 1000;
-    if (perTick == m_lifePerTick)
-        return;
-    m_lifePerTick = perTick;
-    emit lifePerTickChanged();
+    assign(m_lifePerTick, MaxLife * m_lifeFactor * m_tickMs / 1000, &MeterBallistics::lifePerTickChanged);
 }
 
 // Whole pixel rows from the top, as the screens round: a change smaller
@@ -223,82 +229,51 @@ void MeterBallistics::updateBar()
     const double split = std::max(0.0, m_rows - rowFrom(m_rows, m_splitTravel));
     const double low = std::min(bar, split);
     const double high = std::max(0.0, bar - split);
-    if (split != m_splitHeight) {
-        m_splitHeight = split;
-        emit splitHeightChanged();
-    }
-    if (low != m_lowHeight) {
-        m_lowHeight = low;
-        emit lowHeightChanged();
-    }
-    if (high != m_highHeight) {
-        m_highHeight = high;
-        emit highHeightChanged();
-    }
+    assign(m_splitHeight, split, &MeterBallistics::splitHeightChanged);
+    assign(m_lowHeight, low, &MeterBallistics::lowHeightChanged);
+    assign(m_highHeight, high, &MeterBallistics::highHeightChanged);
 }
 
 void MeterBallistics::updatePeakRow()
 {
-    const int row = m_peakOutOfView ? kOutOfViewRow : rowOf(m_peak);
-    if (row != m_peakTop) {
-        m_peakTop = row;
-        emit peakTopChanged();
-    }
+    assign(m_peakTop, m_peakOutOfView ? kOutOfViewRow : rowOf(m_peak), &MeterBallistics::peakTopChanged);
 }
 
 bool MeterBallistics::setLevel(double dB)
 {
-    if (dB == m_level)
+    if (!assign(m_level, dB, &MeterBallistics::levelChanged))
         return false;
-    m_level = dB;
-    emit levelChanged();
     updateBar();
     return true;
 }
 
 bool MeterBallistics::setPeak(double dB)
 {
-    if (dB == m_peak)
+    if (!assign(m_peak, dB, &MeterBallistics::peakChanged))
         return false;
-    m_peak = dB;
-    emit peakChanged();
     updatePeakRow();
     return true;
 }
 
 bool MeterBallistics::setDecay(double dB)
 {
-    if (dB == m_decay)
-        return false;
-    m_decay = dB;
-    emit decayChanged();
-    return true;
+    return assign(m_decay, dB, &MeterBallistics::decayChanged);
 }
 
 bool MeterBallistics::setPeakLife(double life)
 {
-    if (life == m_peakLife)
-        return false;
-    m_peakLife = life;
-    emit peakLifeChanged();
-    return true;
+    return assign(m_peakLife, life, &MeterBallistics::peakLifeChanged);
 }
 
 bool MeterBallistics::setPeakText(const QString& text)
 {
-    if (text == m_peakText)
-        return false;
-    m_peakText = text;
-    emit peakTextChanged();
-    return true;
+    return assign(m_peakText, text, &MeterBallistics::peakTextChanged);
 }
 
 bool MeterBallistics::setPeakOutOfView(bool out)
 {
-    if (out == m_peakOutOfView)
+    if (!assign(m_peakOutOfView, out, &MeterBallistics::peakOutOfViewChanged))
         return false;
-    m_peakOutOfView = out;
-    emit peakOutOfViewChanged();
     updatePeakRow();
     return true;
 }

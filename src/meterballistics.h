@@ -135,6 +135,9 @@ private:
     bool setPeakLife(double life);
     bool setPeakText(const QString& text);
     bool setPeakOutOfView(bool out);
+    // Stores value and emits changed when it differs; true then.
+    template <typename T>
+    bool assign(T& member, const T& value, void (MeterBallistics::*changed)());
 
     MeterClock* m_clock = nullptr;
     bool m_ticking = false;
