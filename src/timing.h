@@ -2,7 +2,8 @@
 
 // Every fixed duration of the application, in one place. Objects read these
 // when they are constructed; tests shorten the durations before creating
-// them. Tick counts are not durations and never change.
+// them. Tick counts are not durations and never change, except the renewal's,
+// which screen tests push out of reach.
 namespace timing {
 
 // Reply guard: one tick, a resend after 18 silent ticks, a time-out after 37.
@@ -17,7 +18,7 @@ inline int connectWaitMs = 2754;
 
 // Hub timer: heartbeat or meter request every 61st tick, meter watchdog.
 inline int hubTickMs = 100;
-inline constexpr int hubRenewTicks = 61;
+inline int hubRenewTicks = 61;
 inline constexpr int meterWatchdogTicks = 10;
 
 // Pause between closing one device and logging in to the next.

@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 QStringList g_qmlWarnings;
@@ -43,6 +44,9 @@ void ScreenHarness::shortenTimings()
     timing::uiPopupCloseMs = 300;
     timing::uiRecallOpenMs = 50;
     timing::uiRecallCloseMs = 300;
+    // The hub's own meter renewal and heartbeat would land, now and then,
+    // among the lines a test expects from the screen.
+    timing::hubRenewTicks = std::numeric_limits<int>::max();
     if (g_meterTickMs > 0)
         timing::uiMeterTickMs = g_meterTickMs;
 }
