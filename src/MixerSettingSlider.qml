@@ -23,8 +23,7 @@ Item {
     // Decimals the field shows; 0 shows the value rounded to a tenth.
     property int decimals: 0
     readonly property alias m_textstring: field.text
-    // False until a value is shown: a report, or the operator's own.
-    property bool known: false
+    property alias known: slider.known
 
     signal valueMoved()
     signal enterOrReturn(var text)
@@ -50,8 +49,7 @@ Item {
     }
 
     function showValue(v) {
-        slider.value = v
-        known = true
+        slider.showValue(v)
     }
 
     // An entry beyond the range becomes the bound before anything else sees
@@ -107,7 +105,7 @@ Item {
         color: "black"
     }
 
-    Slider {
+    ReportedSlider {
         id: slider
         objectName: "slider"
         // The handle overhangs the track's ends by half its width.
@@ -119,10 +117,7 @@ Item {
         stepSize: 1
         snapMode: Slider.SnapAlways
 
-        onMoved: {
-            root.known = true
-            root.valueMoved()
-        }
+        onMoved: root.valueMoved()
 
         background: Rectangle {
             x: handleImage.width / 2
@@ -132,7 +127,7 @@ Item {
             color: "black"
 
             Rectangle {
-                width: root.known ? slider.visualPosition * parent.width : 0
+                width: slider.filled * parent.width
                 height: parent.height
                 color: "#5d5d5d"
             }
@@ -147,7 +142,7 @@ Item {
             source: "Resource/inputSetting/TRIM_point.svg"
             sourceSize.width: width
             sourceSize.height: height
-            visible: root.known
+            visible: slider.known
         }
     }
 

@@ -632,7 +632,7 @@ Item {
 
             // False while the model holds no threshold: the entry is empty,
             // the handle hidden and the step buttons do nothing.
-            property bool known: false
+            property alias known: threshold.known
 
             // The model's threshold on the slider, sent nowhere. No value (or,
             // on another output, no number) shows as unknown; a report that is
@@ -643,14 +643,9 @@ Item {
                 var t = screen.valueNow(outputKH3P.anlgoutLimiterThreshold, "")
                 var v = screen.thresholdOf(t)
                 if (isFinite(v))
-                    show(v)
+                    threshold.showValue(v)
                 else if (newOutput || t === "")
                     known = false
-            }
-
-            function show(v) {
-                threshold.value = v
-                known = true
             }
 
             function send() {
@@ -719,7 +714,7 @@ Item {
                     m_f_kuuhaku_modoshi: true
 
                     function enterOrReturn() {
-                        limiter.show(Number(text))
+                        threshold.showValue(Number(text))
                         outputKH3P.setAnlgoutLimiterThreshold(screen.n, text)
                     }
 
@@ -747,7 +742,7 @@ Item {
                     color: "#b4b4b4"
                 }
             }
-            Slider {
+            ReportedSlider {
                 id: threshold
                 objectName: "threshold"
                 readonly property real handleLength: 17 * ptSize
@@ -764,10 +759,7 @@ Item {
                 snapMode: Slider.SnapAlways
 
                 // Drags and the slider's own keys.
-                onMoved: {
-                    limiter.known = true
-                    limiter.send()
-                }
+                onMoved: limiter.send()
 
                 background: Item {
                     Rectangle {
@@ -778,7 +770,7 @@ Item {
                         color: "black"
                         Rectangle {
                             width: parent.width
-                            height: limiter.known ? threshold.visualPosition * parent.height : 0
+                            height: threshold.filled * parent.height
                             color: "#5d5d5d"
                         }
                     }
@@ -792,7 +784,7 @@ Item {
                     sourceSize.width: width
                     source: "Resource/inputSetting/TRIM_point.svg"
                     rotation: 90
-                    visible: limiter.known
+                    visible: threshold.known
                 }
             }
             StepButton {

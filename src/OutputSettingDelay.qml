@@ -23,7 +23,7 @@ Rectangle {
     // The output shown (0-based).
     property int m_channel: 0
     readonly property alias value: delay.value
-    property bool known: false
+    property alias known: delay.known
 
     // The delay as it goes out: on the grid, two decimals.
     function sendText(v) {
@@ -39,15 +39,10 @@ Rectangle {
     function show(text) {
         var v = A1lib.parseOutputDelay(text)
         if (isFinite(v))
-            showValue(v)
+            delay.showValue(v)
         else if (text === "" || text === undefined)
             known = false
         return isFinite(v)
-    }
-
-    function showValue(v) {
-        delay.value = v
-        known = true
     }
 
     // Another output (or the first one): its delay, unknown when it has none
@@ -119,7 +114,7 @@ Rectangle {
                     text = m_bind_text
                     return
                 }
-                panel.showValue(v)
+                delay.showValue(v)
                 text = v.toFixed(2)
                 panel.send(v)
             }
@@ -139,7 +134,7 @@ Rectangle {
         color: "white"
     }
 
-    Slider {
+    ReportedSlider {
         id: delay
         objectName: "delay"
         readonly property real handleWidth: 17 * ptSize
@@ -155,10 +150,7 @@ Rectangle {
         snapMode: Slider.NoSnap
 
         // Drags and the slider's own keys.
-        onMoved: {
-            panel.known = true
-            panel.send(value)
-        }
+        onMoved: panel.send(value)
 
         background: Item {
             Rectangle {
@@ -169,7 +161,7 @@ Rectangle {
                 color: "black"
                 Rectangle {
                     y: 1 * ptSize
-                    width: panel.known ? delay.visualPosition * parent.width : 0
+                    width: delay.filled * parent.width
                     height: 8 * ptSize
                     color: "#5d5d5d"
                 }
@@ -182,7 +174,7 @@ Rectangle {
             height: 30 * ptSize
             sourceSize.width: width
             source: "Resource/inputSetting/TRIM_point.svg"
-            visible: panel.known
+            visible: delay.known
         }
     }
 
