@@ -11,14 +11,11 @@ LimitedTextInput {
     property string m_bind_text: ""
     // Leaving the field puts the shown value back (false: the text stays).
     property bool m_restore_on_blur: true
-    // Enter needs the edit right at that moment: without it the shown value
-    // is put back, nothing is sent and the control request pop-up opens.
-    property bool m_f_edit_right: false
 
     function enterOrReturn() {}
 
     function enterPressed() {
-        if (m_f_edit_right && !editAllowed()) {
+        if (!mayCommit()) {
             restore()
             focus = false
             return

@@ -18,9 +18,6 @@ LimitedTextInput {
     m_maxlength: 31
     // True once a keystroke changed the text in this edit.
     property bool m_f_typed: false
-    // A commit needs the edit right at that moment: without it the held
-    // value is put back, nothing is sent and the control request pop-up opens.
-    property bool m_f_edit_right: false
     // Whether leaving the field commits like Enter; false: leaving puts the
     // held value back and sends nothing.
     property bool m_f_commit_on_blur: true
@@ -39,7 +36,7 @@ LimitedTextInput {
     validator: RegularExpressionValidator { regularExpression: /[^"]*/ }
 
     function commit() {
-        if (m_f_edit_right && !editAllowed()) {
+        if (!mayCommit()) {
             text = m_bind_text
             return
         }
