@@ -24,7 +24,7 @@ TestCase {
     }
 
     function cleanup() {
-        UiWindow.close(win)
+        UiWindow.close(win, testCase)
         win = null
         dataSettings.autoLoginPassword = ""
     }

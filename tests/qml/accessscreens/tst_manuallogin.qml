@@ -27,7 +27,7 @@ TestCase {
     }
 
     function cleanup() {
-        UiWindow.close(win)
+        UiWindow.close(win, testCase)
         win = null
     }
 

@@ -12,7 +12,7 @@ TestCase {
     property var win
 
     function init() { win = UiWindow.open(testCase) }
-    function cleanup() { UiWindow.close(win); win = null; dataSettings.autoLoginPassword = "" }
+    function cleanup() { UiWindow.close(win, testCase); win = null; dataSettings.autoLoginPassword = "" }
 
     // Both screens open empty; the field gets what it accepts of the keys.
     function openField(screen) {

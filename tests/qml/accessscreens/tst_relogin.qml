@@ -14,7 +14,7 @@ TestCase {
     readonly property var addresses: ["198.51.100.9", "198.51.100.10"]
 
     function cleanup() {
-        UiWindow.close(win)
+        UiWindow.close(win, testCase)
         win = null
     }
 

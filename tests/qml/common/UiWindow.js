@@ -21,16 +21,17 @@ function open(testCase, startRoad) {
     return win
 }
 
-// Call as close(win, testCase): the window is deleted at once, before the
-// garbage collector can take it apart in some later test (its bindings would
-// then warn about parents already gone).
+// The window is deleted at once and the test waits until it is gone, before
+// the garbage collector can take it apart in some later test (its bindings
+// would then warn about parents already gone).
 function close(win, testCase) {
     if (!win)
         return
+    if (!testCase)
+        throw new Error("UiWindow.close(win, testCase): the test case is needed to wait for the window")
     win.visible = false
     win.destroy()
-    if (testCase)
-        testCase.wait(0)
+    testCase.tryVerify(function () { return !win.contentItem }, 5000, "window gone")
 }
 
 // The item with that objectName, failing the test when there is none.

@@ -26,7 +26,7 @@ TestCase {
     function cleanup() {
         activatedSpy.clear()
         activatedSpy.target = null
-        UiWindow.close(win)
+        UiWindow.close(win, testCase)
         win = null
         host = null
     }

@@ -48,12 +48,3 @@ function type(testCase, field, text, key) {
     if (key !== undefined)
         testCase.keyClick(key)
 }
-
-// Closes the window and lets it go before the next test builds another, so
-// that no half-destroyed window is left for the garbage collector.
-function close(testCase, win) {
-    if (!win)
-        return
-    UiWindow.close(win, testCase)
-    testCase.tryVerify(function () { return !win.contentItem }, 5000, "window gone")
-}

@@ -31,7 +31,7 @@ TestCase {
         report(tokens)
     }
     function cleanup() {
-        UiWindow.close(win)
+        UiWindow.close(win, testCase)
         win = null
         sim.clear()
     }

@@ -21,7 +21,7 @@ TestCase {
     function cleanup() {
         sim.virtualDevice(false)
         sim.report("PRIORITY/ID:\"\"")
-        SettingsPage.close(testCase, win)
+        UiWindow.close(win, testCase)
         win = null
         page = null
         sim.clear()

@@ -44,7 +44,7 @@ TestCase {
         SettingsPopups.report(stored)
     }
     function cleanup() {
-        UiWindow.close(win)
+        UiWindow.close(win, testCase)
         win = null
         sim.virtualDevice(false)
         sim.clear()

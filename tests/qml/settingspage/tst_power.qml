@@ -25,7 +25,7 @@ TestCase {
     function cleanup() {
         sim.virtualDevice(false)
         sim.report("PRIORITY/ID:\"\"")
-        SettingsPage.close(testCase, win)
+        UiWindow.close(win, testCase)
         win = null
         page = null
         sim.clear()
@@ -220,7 +220,7 @@ TestCase {
 
     function test_zn7kHasNoAnalogRow() {
         verify(item("analogList").visible)
-        SettingsPage.close(testCase, win)
+        UiWindow.close(win, testCase)
         win = UiWindow.open(testCase)
         page = SettingsPage.open(testCase, win, "ZN-7K")
         verify(!item("analogList").visible)

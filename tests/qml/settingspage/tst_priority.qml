@@ -35,7 +35,7 @@ TestCase {
         laterAnswer.stop()
         sim.virtualDevice(false)
         sim.report("PRIORITY/ID:\"\"")
-        SettingsPage.close(testCase, win)
+        UiWindow.close(win, testCase)
         win = null
         page = null
         sim.clear()
