@@ -126,6 +126,11 @@ public:
 
 private:
     int pick(int n) { return int(m_random.bounded(quint32(n))); }
+    // Fills a channel number into patterns that take one; keys without one stay as they are.
+    static QString channel(const char* pattern, int n)
+    {
+        return QString::fromLatin1(pattern).replace(QLatin1String("%1"), QString::number(n));
+    }
     bool chance(int percent) { return pick(100) < percent; }
 
     QString key()
@@ -134,7 +139,7 @@ private:
                                            "anlgin/%1/fader", "DANTEIN/%1/GAIN", "PRESET/%1/NAME", "METER/TOTAL"};
         const int spread = m_profile == Bulk ? 40 : 4; // few channels: keys repeat
         const int k = pick(m_profile == Presets ? 8 : 7);
-        return QString::fromLatin1(keys[k]).arg(1 + pick(spread));
+        return channel(keys[k], 1 + pick(spread));
     }
 
     QString longName(int length)
@@ -214,8 +219,10 @@ private:
                                             "X:\"a b\""};
         const int count = m_profile == LongGets ? 5 + pick(120) : 1 + pick(6);
         QString text;
-        for (int i = 0; i < count; ++i)
-            text += QLatin1Char(' ') + QString::fromLatin1(items[pick(5)]).arg(1 + pick(16));
+        for (int i = 0; i < count; ++i) {
+            const char* const item = items[pick(5)];
+            text += QLatin1Char(' ') + channel(item, 1 + pick(16));
+        }
         if (m_profile == Lengths && chance(40)) {
             // The second NAME around position 400 (counted with "GET").
             const int second = 388 + pick(16);
