@@ -4,6 +4,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <memory>
+
 DeferredCompiler::DeferredCompiler(QQmlEngine* engine, const QList<QUrl>& files, QObject* parent)
     : QObject(parent)
     , m_engine(engine)

@@ -286,7 +286,6 @@ void TestStartup::windowClosedBeforeFirstSelection()
     QCOMPARE(startup.deviceList().selectedOne().m_device_phase, int(UdpMachineNode::PhaseIdle));
 }
 
-QTEST_MAIN(TestStartup)
 // What the first frame does not show compiles once the frame is out, every
 // file of the list without error.
 void TestStartup::compilesLaterFilesAfterFirstFrame()
@@ -302,4 +301,5 @@ void TestStartup::compilesLaterFilesAfterFirstFrame()
     QCOMPARE(later->readyCount(), Startup::laterFileUrls().size());
 }
 
+QTEST_MAIN(TestStartup)
 #include "tst_startup.moc"
