@@ -1,6 +1,8 @@
 // The EQ shape tables in the source tree are the generator's output: a fresh
 // run writes the committed script byte for byte, and a run that cannot write
-// says so.
+// says so. Byte for byte holds on any processor: every value lies at least
+// 3e-6 from where its second decimal would round the other way, and libm or
+// FMA rounding moves it by some 1e-12.
 
 #include <QFile>
 #include <QProcess>

@@ -1,7 +1,9 @@
 // The resource tree: every image and manifest the screens name is there and
 // loads at its size, every image path the screens write resolves, the image
-// generator reproduces the committed images, and every screen compiles.
+// generator reproduces the committed images (with and without Qt's SIMD
+// paths), and every screen compiles.
 
+#include "imagemismatch.h"
 #include "uiresources.h"
 
 #include <QDir>
@@ -197,9 +199,48 @@ bool hasInk(const QImage& image)
     return false;
 }
 
-QImage pixels(const QString& path)
+// A committed drawing with opaque, half-transparent and transparent pixels.
+QImage sampleDrawing()
 {
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+    return QImage(QStringLiteral(":/rp53nres/caution.png")).convertToFormat(QImage::Format_ARGB32);
+}
+
+template <typename Pred>
+QPoint firstPixel(const QImage& image, Pred wanted)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (wanted(image.pixel(x, y)))
+                return QPoint(x, y);
+        }
+    }
+    return QPoint(-1, -1);
+}
+
+QImage withPixel(QImage image, QPoint at, QRgb value)
+{
+    image.setPixel(at, value);
+    return image;
+}
+
+QImage shifted(const QImage& image, int dx, int dy)
+{
+    QImage out(image.size(), image.format());
+    out.fill(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (out.valid(x + dx, y + dy))
+                out.setPixel(x + dx, y + dy, image.pixel(x, y));
+        }
+    }
+    return out;
+}
+
+// Each colour channel one level towards the middle.
+QRgb nudged(QRgb p)
+{
+    auto n = [](int c) { return c < 128 ? c + 1 : c - 1; };
+    return qRgba(n(qRed(p)), n(qGreen(p)), n(qBlue(p)), qAlpha(p));
 }
 
 } // namespace
@@ -214,6 +255,9 @@ private slots:
     void imageLoadsAtItsSize();
     void iconScriptAliasesAndManifests();
     void imagePathsInScreensResolve();
+    void comparisonAllowsRoundingOnly_data();
+    void comparisonAllowsRoundingOnly();
+    void generatorReproducesCommittedImages_data();
     void generatorReproducesCommittedImages();
     void screenCompiles_data();
     void screenCompiles();
@@ -320,11 +364,69 @@ void TstUiResources::imagePathsInScreensResolve()
     qInfo("%d image paths checked", checked);
 }
 
+void TstUiResources::comparisonAllowsRoundingOnly_data()
+{
+    QTest::addColumn<QImage>("altered");
+    QTest::addColumn<bool>("accepted");
+
+    const QImage base = sampleDrawing();
+    QVERIFY(!base.isNull());
+    const QPoint opaque = firstPixel(base, [](QRgb p) {
+        return qAlpha(p) == 255 && qGreen(p) >= 3 && qGreen(p) <= 252;
+    });
+    const QPoint edge = firstPixel(base, [](QRgb p) { return qAlpha(p) > 16 && qAlpha(p) < 250; });
+    const QPoint clear = firstPixel(base, [](QRgb p) { return qAlpha(p) == 0; });
+    QVERIFY(base.valid(opaque) && base.valid(edge) && base.valid(clear));
+    const QRgb o = base.pixel(opaque);
+    auto green = [&](int delta) { return withPixel(base, opaque, qRgb(qRed(o), qGreen(o) + delta, qBlue(o))); };
+
+    QTest::newRow("unchanged") << base << true;
+    QTest::newRow("stored premultiplied") << base.convertToFormat(QImage::Format_ARGB32_Premultiplied) << true;
+    QTest::newRow("opaque green +1") << green(1) << true;
+    QTest::newRow("opaque green +2") << green(2) << true;
+    QTest::newRow("opaque green +3") << green(3) << false;
+    QTest::newRow("opaque green -3") << green(-3) << false;
+    QTest::newRow("opaque colour changed") << withPixel(base, opaque, o ^ 0x00ffffff) << false;
+    QTest::newRow("edge a level off in each colour") << withPixel(base, edge, nudged(base.pixel(edge))) << true;
+    QTest::newRow("edge alpha +3") << withPixel(base, edge, base.pixel(edge) + 0x03000000) << false;
+    QTest::newRow("transparent, other hidden colour") << withPixel(base, clear, qRgba(255, 0, 0, 0)) << true;
+    QTest::newRow("transparent turned faint (alpha 2)") << withPixel(base, clear, qRgba(255, 255, 255, 2)) << true;
+    QTest::newRow("transparent turned visible (alpha 3)") << withPixel(base, clear, qRgba(255, 255, 255, 3))
+                                                          << false;
+    QTest::newRow("moved right a pixel") << shifted(base, 1, 0) << false;
+    QTest::newRow("moved up a pixel") << shifted(base, 0, -1) << false;
+    QTest::newRow("a column wider") << base.copy(0, 0, base.width() + 1, base.height()) << false;
+    QTest::newRow("no image") << QImage() << false;
+}
+
+void TstUiResources::comparisonAllowsRoundingOnly()
+{
+    QFETCH(QImage, altered);
+    QFETCH(bool, accepted);
+    const QString mismatch = imageMismatch(sampleDrawing(), altered);
+    QVERIFY2(mismatch.isEmpty() == accepted, mismatch.isEmpty() ? "accepted" : qPrintable(mismatch));
+}
+
+void TstUiResources::generatorReproducesCommittedImages_data()
+{
+    // Switching Qt's SIMD paths off draws as a processor with other ones
+    // would round.
+    QTest::addColumn<QString>("noCpuFeature");
+    QTest::newRow("as built") << QString();
+    QTest::newRow("without SIMD") << QStringLiteral("avx512f avx2 avx sse4.2 sse4.1 ssse3");
+}
+
 void TstUiResources::generatorReproducesCommittedImages()
 {
+    QFETCH(QString, noCpuFeature);
     QTemporaryDir out;
     QVERIFY(out.isValid());
     QProcess generator;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_NO_CPU_FEATURE"));
+    if (!noCpuFeature.isEmpty())
+        env.insert(QStringLiteral("QT_NO_CPU_FEATURE"), noCpuFeature);
+    generator.setProcessEnvironment(env);
     generator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     generator.start(QStringLiteral(KELMARA_IMAGEGEN), {out.path()});
     QVERIFY(generator.waitForFinished(60000));
@@ -341,17 +443,23 @@ void TstUiResources::generatorReproducesCommittedImages()
     QCOMPARE(generated, committed);
     QCOMPARE(generated.size(), int(std::size(images)) + 1); // and bp.rc
 
+    // The SVG text has two decimals of values either exact or at least 4e-4
+    // from where a decimal would round the other way: the same on every
+    // processor, so it stays exact.
+    QStringList differing;
     for (const QString& rel : generated) {
         const QString fresh = out.path() + QLatin1Char('/') + rel;
         const QString kept = source + QLatin1Char('/') + rel;
         const QString suffix = QFileInfo(rel).suffix();
         if (suffix == QLatin1String("png") || suffix == QLatin1String("ico")) {
-            const QImage a = pixels(fresh);
-            QVERIFY2(!a.isNull() && a == pixels(kept), qPrintable(rel));
-        } else {
-            QVERIFY2(readAll(fresh) == readAll(kept), qPrintable(rel));
+            const QString mismatch = imageMismatch(QImage(kept), QImage(fresh));
+            if (!mismatch.isEmpty())
+                differing << rel + QStringLiteral(": ") + mismatch;
+        } else if (readAll(fresh) != readAll(kept)) {
+            differing << rel + QStringLiteral(": text differs");
         }
     }
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
 }
 
 void TstUiResources::screenCompiles_data()
