@@ -257,8 +257,10 @@ void Communication::marker(const QString& str)
         m_ykPresetList.presetDataToUI();
         notify(YKNOTICE_CB_UIHIDEBUSY, name);
         notify(YKNOTICE_CB_PRESETGETCOMPLETED, QString());
-    } else if (name == YkPresetList::RECALL_TAG) {
-        m_ykPresetList.recallAnswered();
+    } else if (name.section(QLatin1Char(':'), 0, 0) == YkPresetList::RECALL_TAG) {
+        // A refused recall comes back with a suffix on its tag (":ERR1"):
+        // answered all the same, but not done.
+        m_ykPresetList.recallAnswered(name == YkPresetList::RECALL_TAG);
     } else if (name == QLatin1String("PRESETGETFORIMPORT")) {
         notify(YKNOTICE_CB_UIHIDEBUSY, name);
         requestImportPreset2();
