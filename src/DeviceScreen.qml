@@ -1010,11 +1010,11 @@ Rectangle {
         onTriggered: afterRequestPopupOnSetting.close()
     }
 
-    // An answer only updates the result; it never opens it.
+    // The device's answer only updates the result; it never opens it.
     Connections {
         target: systemKH3P
-        function onResponseChanged(b) {
-            afterRequestPopupOnSetting.sequence = b ? 1 : 2
+        function onControlAnswered(granted) {
+            afterRequestPopupOnSetting.sequence = granted ? 1 : 2
             afterRequestPopupOnSettingCloseTimer.restart()
         }
     }

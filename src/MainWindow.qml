@@ -161,8 +161,9 @@ Window {
             requestFromAnotherDevicePopup.requester = atg_str_requestFrom
             requestFromAnotherDevicePopup.open()
         }
-        function onResponseChanged(b) {
-            afterRequestPopup.sequence = b ? 1 : 2
+        // The device's answer; a login's reset of the response is none.
+        function onControlAnswered(granted) {
+            afterRequestPopup.sequence = granted ? 1 : 2
             afterRequestPopupCloseTimer.restart()
         }
     }

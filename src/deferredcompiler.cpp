@@ -24,6 +24,10 @@ void DeferredCompiler::startAfterFirstFrame(QQuickWindow* window)
         window, &QQuickWindow::frameSwapped, this,
         [this, once] {
             disconnect(*once);
+            // Frames queued before the disconnect still arrive here.
+            if (m_compileQueued)
+                return;
+            m_compileQueued = true;
             // After the frame's own events, so the frame is not held back.
             QTimer::singleShot(0, this, &DeferredCompiler::compileAll);
         },

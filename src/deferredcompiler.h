@@ -36,5 +36,6 @@ private:
     QList<QUrl> m_files;
     QList<QQmlComponent*> m_components;
     bool m_started = false;
+    bool m_compileQueued = false;
     bool m_finished = false;
 };

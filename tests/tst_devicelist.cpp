@@ -68,6 +68,8 @@ private slots:
     void agedRowsAreDestroyed();
     void zombieInUseSurvivesUntilClose();
     void searchRowsAreBounded();
+    void identityErrorsNeverShow_data();
+    void identityErrorsNeverShow();
 };
 
 void TestDeviceList::init()
@@ -234,6 +236,53 @@ void TestDeviceList::searchRowsAreBounded()
     list.addTestTarget();
     QCOMPARE(actions(spy, "ulv_add"), QStringList({"10.0.0.5", "127.0.0.8"}));
     QCOMPARE(list.nodes().size(), 66);
+}
+
+// The identity a login reads reaches the row; an error answer for one item
+// reaches it nowhere, and the other items still do.
+void TestDeviceList::identityErrorsNeverShow_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("MAC") << "NETWORK/MAC" << "ERR1";
+    QTest::newRow("serial") << "DEVICE/SERIAL" << "ERR1";
+    QTest::newRow("system version") << "DEVICE/VER/SYSTEM" << "ERR1";
+    QTest::newRow("lower case") << "DEVICE/VER/SYSTEM" << "err2";
+}
+
+void TestDeviceList::identityErrorsNeverShow()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, answer);
+    FakeDevice device;
+    QVERIFY(startRp53nDevice(device));
+    device.setValue(key, answer);
+    UdpMachineList list;
+    g_udpyk = &list;
+    const auto restore = qScopeGuard([] { g_udpyk = nullptr; });
+    list.takeReply(reply(), QHostAddress("127.0.0.9"));
+    QSignalSpy spy(&list, &UdpMachineList::toUiNode);
+    list.testLoginDevice("127.0.0.9", QString());
+    auto completed = [&spy] {
+        for (const QList<QVariant>& args : spy) {
+            if (parsed(args.at(0)).value("message").toString() == YKNOTICE_CB_TCPINITCOMPLETED)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(completed(), 10000);
+
+    const UdpMachineNode* row = list.getNodeFromIP("127.0.0.9");
+    QVERIFY(row);
+    const QHash<QString, QString> shown{{"NETWORK/MAC", row->m_tcp_mac},
+                                        {"DEVICE/SERIAL", row->m_tcp_sn},
+                                        {"DEVICE/VER/SYSTEM", row->m_tcp_fwver}};
+    const QHash<QString, QString> reported{
+            {"NETWORK/MAC", "AC:44:F2:00:00:09"}, {"DEVICE/SERIAL", "ABC1234"}, {"DEVICE/VER/SYSTEM", "V1.20"}};
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        QCOMPARE(it.value(), it.key() == key ? QString() : reported.value(it.key()));
+    for (const QList<QVariant>& args : spy)
+        QVERIFY2(!args.at(0).toString().contains(answer), qPrintable(args.at(0).toString()));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceList)

@@ -85,7 +85,8 @@ struct Hub
     }
     Models models() { return modelsOf(hub); }
     // Reply items as the device sends them; "meter:" items as meter lines,
-    // "create:<model>" sets the hub up for a model as INITED does.
+    // "create:<model>" sets the hub up for a model as INITED does,
+    // "recall:<n>" recalls preset n as the preset page does.
     void feed(const QStringList& items)
     {
         for (const QString& item : items) {
@@ -93,6 +94,8 @@ struct Hub
                 hub.recievedMeter(item.mid(6));
             else if (item.startsWith(QLatin1String("create:")))
                 hub.createDevice(item.mid(7));
+            else if (item.startsWith(QLatin1String("recall:")))
+                hub.presetList().load(item.mid(7).toInt());
             else
                 hub.recievedData(item);
         }
@@ -357,7 +360,10 @@ void TestDeviceState::realLoginStartsAfresh_data()
         {"systemKH3P:danteNameChanged", "systemKH3P:unitIdChanged"});
     row("headroom follows the level", {"DEVICE/HEADROOM:REFLEVEL"},
         {"systemKH3P:meterHeadRoomChanged", "systemKH3P:meterHeadRoomForSettingChanged"});
+    // Only the property changes: the device gave no answer.
     row("control answer", {"PRIORITY/SWITCH:OK"}, {"systemKH3P:responseChanged(false)"});
+    row("recall waiting", {"PRESET/3/CLEARED:FALSE", "recall:3"},
+        {"presetyk:compareChanged", "presetyk:recallChanged"});
     row("GPI", {"GPI/CONTROL/FUNCTION:PRESET"}, {"gpiyk:gpiControlFunctionChanged"});
     row("area", {"AREA/1/NAME:\"Hall\""}, {"extKH3P:areaNameChanged"});
     row("Dante module", {"DANTE/NETWORK/SWITCH:REDUNDANT"}, {"rp53nDante:networkSwitchChanged"});

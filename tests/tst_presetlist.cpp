@@ -128,6 +128,7 @@ private slots:
     void importNaming();
     void recallOutcome_data();
     void recallOutcome();
+    void recallsEndOneAnswerEach();
     void recallWithoutLineFails();
 
 private:
@@ -699,14 +700,25 @@ void TestPresetList::importNaming()
                                                 {YKNOTICE_CB_UIMESSAGE, "Imported : " + file + "\n\nas: " + name}}));
 }
 
-// A recall is completed by the device's answer to its own line only; a
-// connection that ends, or a reply guard that runs out, first fails it, and
-// an answer after that completes nothing.
+// Logs the hub in to the device and waits until the login's reads are done.
+static bool logIn(Communication& hub, FakeDevice& dev)
+{
+    dev.clearRecords();
+    hub.loginRequest(dev.addressText(), QString());
+    return QTest::qWaitFor(
+            [&] { return dev.lines().contains("GET CID:INITED") && !hub.protocol().isWaitingReply(); }, 10000);
+}
+
+// Every recall ends once: completed when its tag comes back clean; failed
+// when the tag comes back with an error suffix, when the connection ends
+// first, or when the reply guard runs out. A late answer ends nothing, and
+// the next recall ends in its own outcome.
 void TestPresetList::recallOutcome_data()
 {
     QTest::addColumn<QString>("ending");
     QTest::addColumn<bool>("completed");
     QTest::newRow("answered") << "answer" << true;
+    QTest::newRow("refused, error suffix on the tag") << "refuse" << false;
     QTest::newRow("connection ended first") << "disconnect" << false;
     QTest::newRow("no answer within the guard") << "silence" << false;
 }
@@ -722,22 +734,21 @@ void TestPresetList::recallOutcome()
     FakeDevice dev;
     QVERIFY(dev.listen());
     const QString line = QStringLiteral("SET PRESET/LOAD:3 CID:PRESETLOAD");
-    if (ending != "answer") {
-        dev.setResponder([line](const QString& received) -> std::optional<QByteArray> {
-            if (received == line)
-                return QByteArray();
+    QString mode = ending;
+    dev.setResponder([&mode, line](const QString& received) -> std::optional<QByteArray> {
+        if (received != line || mode == "answer")
             return std::nullopt;
-        });
-    }
+        if (mode == "refuse")
+            return QByteArray("OK SET CID:PRESETLOAD:ERR1 \r\n");
+        return QByteArray();
+    });
     Communication hub;
     hub.bindModels();
-    hub.loginRequest(dev.addressText(), QString());
-    QTRY_VERIFY(dev.lines().contains("GET CID:INITED"));
-    QTRY_VERIFY(!hub.protocol().isWaitingReply());
+    QVERIFY(logIn(hub, dev));
 
     YkPresetList& recalls = hub.presetList();
+    QSignalSpy ended(&recalls, &YkPresetList::recallEnded);
     recalls.receivedDataPreset("3/CLEARED:FALSE");
-    QSignalSpy changed(&recalls, &YkPresetList::recallChanged);
     recalls.load(3);
     QVERIFY(recalls.recallPending());
     QVERIFY(!recalls.recallCompleted());
@@ -745,30 +756,85 @@ void TestPresetList::recallOutcome()
     if (ending == "disconnect")
         dev.disconnectClient();
     QTRY_VERIFY_WITH_TIMEOUT(!recalls.recallPending(), 10000);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.at(0).at(0).toBool(), completed);
     QCOMPARE(recalls.recallCompleted(), completed);
-    QCOMPARE(changed.count(), 2);
 
-    // A late answer after the recall ended completes nothing.
+    // Late answers, clean or refused, end nothing.
     hub.recievedData(QStringLiteral("CID:PRESETLOAD"));
+    hub.recievedData(QStringLiteral("CID:PRESETLOAD:ERR1"));
+    QCOMPARE(ended.count(), 1);
     QCOMPARE(recalls.recallCompleted(), completed);
-    QCOMPARE(changed.count(), 2);
+
+    // The next recall, answered, completes.
+    mode = "answer";
+    if (ending == "disconnect" || ending == "silence")
+        QVERIFY(logIn(hub, dev));
+    recalls.load(3);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 10000);
+    QCOMPARE(ended.at(1).at(0).toBool(), true);
+    QVERIFY(!recalls.recallPending());
+    QVERIFY(recalls.recallCompleted());
+}
+
+// Answers end the waiting recalls oldest first, one each, whatever their
+// outcome; a connection that ends fails every recall still waiting.
+void TestPresetList::recallsEndOneAnswerEach()
+{
+    Communication hub;
+    hub.bindModels();
+    YkPresetList& recalls = hub.presetList();
+    feed(recalls, used(1, "A") + used(2, "B"));
+    QSignalSpy ended(&recalls, &YkPresetList::recallEnded);
+    auto outcomes = [&ended] {
+        QList<bool> out;
+        for (const QList<QVariant>& args : ended)
+            out << args.at(0).toBool();
+        ended.clear();
+        return out;
+    };
+
+    recalls.load(1);
+    recalls.load(2);
+    recalls.load(1);
+    hub.recievedData(QStringLiteral("CID:PRESETLOAD:ERR1"));
+    hub.recievedData(QStringLiteral("CID:PRESETLOAD"));
+    QCOMPARE(outcomes(), (QList<bool>{false, true}));
+    QVERIFY(recalls.recallPending());
+    hub.recievedData(QStringLiteral("CID:PRESETLOAD:ERR2"));
+    QCOMPARE(outcomes(), QList<bool>{false});
+    QVERIFY(!recalls.recallPending());
+    hub.recievedData(QStringLiteral("CID:PRESETLOAD"));
+    QCOMPARE(outcomes(), QList<bool>{});
+    QVERIFY(!recalls.recallCompleted());
+
+    recalls.load(1);
+    recalls.load(2);
+    recalls.load(2);
+    hub.recievedData(QStringLiteral("CID:PRESETLOAD"));
+    hub.inform(YKNOTICE_CB_TCPDISCONNECTED, QString());
+    QCOMPARE(outcomes(), (QList<bool>{true, false, false}));
+    QVERIFY(!recalls.recallPending());
+    hub.recievedData(QStringLiteral("CID:PRESETLOAD"));
+    QCOMPARE(outcomes(), QList<bool>{});
 }
 
 void TestPresetList::recallWithoutLineFails()
 {
     usePresets(used(1, "A"));
-    QSignalSpy changed(list.get(), &YkPresetList::recallChanged);
+    QSignalSpy ended(list.get(), &YkPresetList::recallEnded);
     list->load(5); // a free slot: nothing is sent
     QCOMPARE(rec->commands(), QStringList{});
-    QCOMPARE(changed.count(), 1);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.at(0).at(0).toBool(), false);
     QVERIFY(!list->recallPending());
     QVERIFY(!list->recallCompleted());
 
     YkPresetList unbound;
     unbound.receivedDataPreset("1/CLEARED:FALSE");
-    QSignalSpy unboundChanged(&unbound, &YkPresetList::recallChanged);
+    QSignalSpy unboundEnded(&unbound, &YkPresetList::recallEnded);
     unbound.load(1);
-    QCOMPARE(unboundChanged.count(), 1);
+    QCOMPARE(unboundEnded.count(), 1);
     QVERIFY(!unbound.recallPending());
 }
 

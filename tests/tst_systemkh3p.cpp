@@ -519,8 +519,9 @@ void TestSystemKH3P::priorityRequestsAndAnswers()
 
     for (const char* token : {"PRIORITY/SWITCH:OK", "PRIORITY/SWITCH:OK", "PRIORITY/SWITCH:ok", "PRIORITY/SWITCH:NG"})
         feed(b.model, token);
-    QCOMPARE(b.log.take(), (QStringList{"responseChanged(true)", "responseChanged(true)", "responseChanged(true)",
-                                        "responseChanged(false)"}));
+    // Every answer is an event; the property changes only when it differs.
+    QCOMPARE(b.log.take(), (QStringList{"responseChanged(true)", "controlAnswered(true)", "controlAnswered(true)",
+                                        "controlAnswered(true)", "responseChanged(false)", "controlAnswered(false)"}));
     QVERIFY(!b.model.response());
 
     // Another controller holds control, then nobody.
@@ -702,6 +703,7 @@ void TestSystemKH3P::metaObjectContract()
             expectedSignals.append("getLocalhostIpAddress()");
     }
     expectedSignals.append("sig_requestPrioriry(QString)");
+    expectedSignals.append("controlAnswered(bool)");
     QByteArrayList actualSignals;
     for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
         if (mo->method(i).methodType() == QMetaMethod::Signal)

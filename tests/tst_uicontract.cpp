@@ -489,6 +489,7 @@ void TestUiContract::signalParameters_data()
         {"toUiInform", &UdpMachineList::staticMetaObject, "toUiInform(QString,QString)", "arg_act,arg_data"},
         {"errorUdp", &UdpMachineList::staticMetaObject, "errorUdp()", ""},
         {"responseChanged", &SystemKH3P::staticMetaObject, "responseChanged(bool)", "b"},
+        {"controlAnswered", &SystemKH3P::staticMetaObject, "controlAnswered(bool)", "granted"},
         {"sig_requestPrioriry", &SystemKH3P::staticMetaObject, "sig_requestPrioriry(QString)",
          "atg_str_requestFrom"},
         {"anlginFaderChanged", &InputKH3P::staticMetaObject, "anlginFaderChanged(uint)", "i"},

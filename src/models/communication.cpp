@@ -63,6 +63,12 @@ bool isErrorAnswer(const QString& item)
     return colon >= 0 && QStringView(item).mid(colon + 1).startsWith(QLatin1String("ERR"), Qt::CaseInsensitive);
 }
 
+const QString& deviceNameKey()
+{
+    static const QString key = block(Device::PARAM) + QStringLiteral("NAME:");
+    return key;
+}
+
 } // namespace
 
 Communication::Communication(QObject* parent)
@@ -124,15 +130,19 @@ void Communication::setLoginState(int state)
 
 void Communication::recievedData(QString str)
 {
-    identity(str);
     if (startsCi(str, QStringLiteral("CID"))) {
         marker(str);
         return;
     }
     if (isErrorAnswer(str)) {
+        // No value and no notice, the identity items included; only a model
+        // name the hub does not know still ends the login as a time-out.
+        if (startsCi(str, deviceNameKey()))
+            identity(str);
         qDebug() << "recievedData" << "error answer, no value" << str;
         return;
     }
+    identity(str);
     if (route(str))
         return;
     if (startsCi(str, block(Dante::PARAM))) {
@@ -145,7 +155,7 @@ void Communication::recievedData(QString str)
 
 void Communication::identity(const QString& str)
 {
-    static const QString deviceName = block(Device::PARAM) + QStringLiteral("NAME:");
+    const QString& deviceName = deviceNameKey();
     static const QString systemVersion = block(Device::PARAM) + QStringLiteral("VER/SYSTEM:");
     static const QString fpgaVersion = block(Device::PARAM) + QStringLiteral("VER/FPGA:");
     static const QString modelName = block(Device::PARAM) + QStringLiteral("MODELNAME:");
@@ -166,16 +176,11 @@ void Communication::identity(const QString& str)
     } else if (startsCi(str, systemVersion)) {
         notify(YKNOTICE_CB_FWVER, unquoted(str.mid(systemVersion.size())));
     } else if (startsCi(str, fpgaVersion)) {
-        const QString value = str.mid(fpgaVersion.size());
-        if (!startsCi(value, QStringLiteral("ERR")))
-            notify(YKNOTICE_CB_FPGAVER, value);
+        notify(YKNOTICE_CB_FPGAVER, str.mid(fpgaVersion.size()));
     } else if (startsCi(str, modelName)) {
         // Read, but the hub takes the model from DEVICE/NAME.
     } else if (startsCi(str, danteName)) {
-        // Names come quoted; a bare ERR1 is a device without the key.
-        const QString value = str.mid(danteName.size());
-        if (!startsCi(value, QStringLiteral("ERR")))
-            notify(YKNOTICE_CB_NICKNAME, unquoted(value));
+        notify(YKNOTICE_CB_NICKNAME, unquoted(str.mid(danteName.size())));
     } else if (startsCi(str, dummyFinished)) {
         setLoginState(2);
     } else if (startsCi(str, mac)) {
@@ -252,8 +257,10 @@ void Communication::marker(const QString& str)
         m_ykPresetList.presetDataToUI();
         notify(YKNOTICE_CB_UIHIDEBUSY, name);
         notify(YKNOTICE_CB_PRESETGETCOMPLETED, QString());
-    } else if (name == YkPresetList::RECALL_TAG) {
-        m_ykPresetList.recallAnswered();
+    } else if (name.section(QLatin1Char(':'), 0, 0) == YkPresetList::RECALL_TAG) {
+        // A refused recall comes back with a suffix on its tag (":ERR1"):
+        // answered all the same, but not done.
+        m_ykPresetList.recallAnswered(name == YkPresetList::RECALL_TAG);
     } else if (name == QLatin1String("PRESETGETFORIMPORT")) {
         notify(YKNOTICE_CB_UIHIDEBUSY, name);
         requestImportPreset2();

@@ -244,6 +244,9 @@ signals:
     void meterHeadRoomChanged();
     void meterHeadRoomForSettingChanged();
     void sig_requestPrioriry(QString atg_str_requestFrom);
+    // The device answered a control request; every answer, also a repeated
+    // one. Only a reply emits it: a reset changes response, never answers.
+    void controlAnswered(bool granted);
 
 private slots:
     void sendIdentifyCommand();

@@ -270,9 +270,12 @@ void SystemKH3P::receivedDataPriority(const QString& s)
             setLoginName(holder);
         store(p.id, holder, &SystemKH3P::idChanged);
     } else if (hasKey(item, Priority::PARAM_SWITCH)) {
-        // Every outcome is shown, also a repeated one.
-        p.response = item.endsWith(okWord, Qt::CaseInsensitive);
-        emit responseChanged(p.response);
+        const bool granted = item.endsWith(okWord, Qt::CaseInsensitive);
+        if (p.response != granted) {
+            p.response = granted;
+            emit responseChanged(granted);
+        }
+        emit controlAnswered(granted);
     } else if (hasKey(item, Priority::PARAM_NETWORK_IP)) {
         const QStringView port = behind(item, Priority::PARAM_NETWORK_IP);
         if (hasKey(port, Priority::PARAM_PRI))

@@ -341,8 +341,7 @@ void YkPresetList::load(int target_no)
 {
     if (!checkSlot("load", target_no) || m_slots.cleared[target_no - 1] || !m_link.isBound()) {
         // Nothing went out: a recall the screen waits for ends here.
-        m_recall.completed = false;
-        emit recallChanged();
+        endRecall(false);
         return;
     }
     m_link.get(showBusyPresetGet);
@@ -356,25 +355,30 @@ void YkPresetList::load(int target_no)
     m_link.get(markerPresetGet);
 }
 
-void YkPresetList::recallAnswered()
+void YkPresetList::recallAnswered(bool done)
 {
     if (m_recall.waiting == 0) {
         qDebug() << "recallAnswered" << "no recall waiting";
         return;
     }
-    if (--m_recall.waiting > 0)
-        return;
-    m_recall.completed = true;
-    emit recallChanged();
+    endRecall(done);
 }
 
 void YkPresetList::recallLost()
 {
-    if (m_recall.waiting == 0)
-        return;
-    m_recall.waiting = 0;
-    m_recall.completed = false;
-    emit recallChanged();
+    while (m_recall.waiting > 0)
+        endRecall(false);
+}
+
+void YkPresetList::endRecall(bool completed)
+{
+    const Recall before = m_recall;
+    if (m_recall.waiting > 0)
+        --m_recall.waiting;
+    m_recall.completed = completed;
+    if (recallPending() != (before.waiting > 0) || completed != before.completed)
+        emit recallChanged();
+    emit recallEnded(completed);
 }
 
 void YkPresetList::lock(int target_no, bool f_lock)

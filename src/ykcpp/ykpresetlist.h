@@ -114,10 +114,12 @@ public:
     void connectionLost();
     // "NO:<n>:NAME:<file name>"; the file name may hold ":".
     void completedImportFromFile(QString arg);
-    // The device answered a recall line (its tag came back).
-    void recallAnswered();
-    // The connection ended or timed out: a recall still waiting never
-    // gets its answer.
+    // The device answered the oldest waiting recall line: its tag came
+    // back clean (done) or with an error suffix (refused). An answer with
+    // no recall waiting changes nothing.
+    void recallAnswered(bool done);
+    // The connection ended or timed out: every recall still waiting fails,
+    // oldest first.
     void recallLost();
 
     // The name to send for slot n: quotes and control characters removed,
@@ -160,6 +162,9 @@ signals:
     void sorted_listChanged();
     void isSortedChanged();
     void recallChanged();
+    // One recall ended: once for every load(), from its answer, the loss of
+    // the connection, or at once when nothing was sent. A reset ends none.
+    void recallEnded(bool completed);
 
 private:
     static bool inRange(int n) { return n >= 1 && n <= PRESET_COUNT; }
@@ -179,6 +184,9 @@ private:
     void finishExportBatch(bool direct = false);
     // The export the transfer is working on, or null.
     ExportRecord* pendingExport();
+
+    // Ends the oldest waiting recall, or one that was never sent.
+    void endRecall(bool completed);
 
     void publishNodes();
     // Rows in neither list go with deleteLater: the screens drop them once

@@ -223,12 +223,13 @@ Rectangle {
     // ---- recall timing -----------------------------------------------
 
     // The outcome is shown once the device has answered the recall, or the
-    // connection ended without an answer; never before the open delay.
+    // connection ended without an answer; never before the open delay. The
+    // answers come in the order of the recalls, so the last one to end is
+    // the newest.
     property bool recallShowDue: false
 
-    function showRecallOutcome() {
+    function showRecallOutcome(done) {
         recallShowDue = false
-        var done = presetyk.recallCompleted
         afterRecallPopup.m_title = done ? "Recall Completed" : "Recall Failed"
         afterRecallPopup.m_mark = done ? "" : "caution"
         afterRecallPopup.open()
@@ -237,9 +238,9 @@ Rectangle {
 
     Connections {
         target: presetyk
-        function onRecallChanged() {
+        function onRecallEnded(completed) {
             if (page.recallShowDue && !presetyk.recallPending)
-                page.showRecallOutcome()
+                page.showRecallOutcome(completed)
         }
     }
 
@@ -251,7 +252,7 @@ Rectangle {
             if (presetyk.recallPending)
                 page.recallShowDue = true
             else
-                page.showRecallOutcome()
+                page.showRecallOutcome(presetyk.recallCompleted)
         }
     }
 

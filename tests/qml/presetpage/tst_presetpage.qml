@@ -21,7 +21,8 @@ TestCase {
         ignoreUnknownSignals: true
         property real openedAt: 0
         property real closedAt: 0
-        function onOpened() { openedAt = Date.now() }
+        property int opens: 0
+        function onOpened() { openedAt = Date.now(); ++opens }
         function onClosed() { closedAt = Date.now() }
     }
 
@@ -32,6 +33,9 @@ TestCase {
 
     function cleanup() {
         recallWatch.target = null
+        recallWatch.openedAt = 0
+        recallWatch.closedAt = 0
+        recallWatch.opens = 0
         sim.virtualDevice(false)
         sim.report("PRIORITY/ID:\"\"")
         UiWindow.close(win, testCase)
@@ -395,36 +399,64 @@ TestCase {
         verify(!item("afterRecallTimer2").running)
     }
 
-    // "Recall Completed" only once the device answered the recall's line;
-    // a connection that ends first fails it, and a late answer changes
-    // nothing. The pop-up waits for the outcome past its open delay.
+    // Each recall shows one outcome. "Recall Completed" only once the device
+    // answered the recall's line cleanly; a refusal (its tag comes back with
+    // an error suffix), a connection that ends first, or a reply guard that
+    // runs out fail it, and a late answer changes nothing. The pop-up waits
+    // for the outcome past its open delay, and the next recall shows its own.
     function test_recallOutcome_data() {
         return [
             { tag: "answered", end: "answer", late: false, title: "Recall Completed" },
             { tag: "answered after the open delay", end: "answer", late: true, title: "Recall Completed" },
+            { tag: "refused", end: "refuse", late: false, title: "Recall Failed" },
+            { tag: "refused after the open delay", end: "refuse", late: true, title: "Recall Failed" },
             { tag: "connection ended first", end: "disconnect", late: false, title: "Recall Failed" },
             { tag: "connection ended after the open delay", end: "disconnect", late: true, title: "Recall Failed" },
+            { tag: "no answer within the guard", end: "timeout", late: true, title: "Recall Failed" },
         ]
     }
 
+    function endRecall(how) {
+        if (how === "answer")
+            sim.report("CID:PRESETLOAD")
+        else if (how === "refuse")
+            sim.report("CID:PRESETLOAD:ERR1")
+        else if (how === "disconnect")
+            sim.clientNotice("YKNOTICE_CB_TCPDISCONNECTED", "")
+        else
+            sim.clientNotice("YKNOTICE_CB_TCPTIMEOUT", "") // what the client raises when its guard runs out
+    }
+
     function test_recallOutcome(data) {
-        PresetPage.fill({ 3: "Show A" })
+        PresetPage.fill({ 3: "Show A", 5: "Show B" })
         var after = popup("afterRecallPopup")
+        recallWatch.target = after
         mouseClick(inRow(2, "recallButton"))
         mouseClick(inPopup("recallPopup", "recallConfirmButton"))
         if (data.late) {
             tryVerify(function () { return !item("afterRecallTimer").running }, 3000)
             verify(!after.visible, "waits for the device")
         }
-        if (data.end === "answer")
-            sim.report("CID:PRESETLOAD")
-        else
-            sim.clientNotice("YKNOTICE_CB_TCPDISCONNECTED", "")
+        endRecall(data.end)
         tryVerify(function () { return after.opened }, 3000)
         compare(inPopup("afterRecallPopup", "title").text, data.title)
         compare(inPopup("afterRecallPopup", "nameText").text, "Show A")
         sim.report("CID:PRESETLOAD")
+        sim.report("CID:PRESETLOAD:ERR1")
         compare(inPopup("afterRecallPopup", "title").text, data.title)
+        mouseClick(inPopup("afterRecallPopup", "afterRecallCloseButton"))
+        tryVerify(function () { return !after.visible })
+        compare(recallWatch.opens, 1)
+
+        PresetPage.fill({ 3: "Show A", 5: "Show B" })
+        mouseClick(inRow(4, "recallButton"))
+        mouseClick(inPopup("recallPopup", "recallConfirmButton"))
+        compare(PresetPage.sets(), ["PRESET/LOAD:5 CID:PRESETLOAD"])
+        sim.report("CID:PRESETLOAD")
+        tryVerify(function () { return after.opened }, 3000)
+        compare(inPopup("afterRecallPopup", "title").text, "Recall Completed")
+        compare(inPopup("afterRecallPopup", "nameText").text, "Show B")
+        compare(recallWatch.opens, 2)
         mouseClick(inPopup("afterRecallPopup", "afterRecallCloseButton"))
     }
 

@@ -218,6 +218,40 @@ TestCase {
         compare(sim.items(), ["PRIORITY/ID:\"KELDRON ()\""])
     }
 
+    // Logging in again starts the models afresh: the response granted
+    // before goes back to its start value, which the device never answered.
+    // An open result pop-up keeps waiting for the device's own answer.
+    function test_loginIsNoAnswer_data() {
+        return [
+            { tag: "acquire", holder: "", popup: "afterRequestPopupOnSetting", onPage: true,
+              granted: "Control Acquired" },
+            { tag: "request", holder: "CONSOLE-A", popup: "afterRequestPopup", granted: "Control Allowed" },
+        ]
+    }
+
+    function test_loginIsNoAnswer(data) {
+        sim.report("PRIORITY/SWITCH:OK")
+        verify(systemKH3P.response)
+        holder(data.holder)
+        var host = data.onPage ? page : win
+        var popup = UiWindow.item(testCase, host, data.popup)
+        var timer = UiWindow.item(testCase, host, data.popup + "CloseTimer")
+        mouseClick(item("controlButton"))
+        tryVerify(function () { return popup.opened })
+        var message = UiWindow.item(testCase, popup.contentItem, "message")
+        compare(message.text, "Requesting...")
+
+        sim.become("RP-53N", 48000)
+        verify(!systemKH3P.response)
+        compare(message.text, "Requesting...")
+        verify(popup.opened)
+        verify(!timer.running)
+
+        sim.report("PRIORITY/SWITCH:OK")
+        compare(message.text, data.granted)
+        verify(timer.running)
+    }
+
     function test_deniedClosesAfterTheLastAnswer() {
         var popup = item("afterRequestPopupOnSetting")
         mouseClick(item("controlButton"))
