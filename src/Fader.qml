@@ -46,12 +46,16 @@ Item {
 
     // The last report that came while the fader was held; undefined when none.
     property var m_heldReport: undefined
+    // A key changed the text in this edit: only then does the edit commit
+    // against a report that waited.
+    property bool m_f_typed: false
 
     // A value reported by the device: shown by the same rules as set_dB, never
     // announced. No value (a model that holds none) shows as unknown; an
     // error report changes nothing. While the fader is held the report waits
     // and is shown when it is let go, so no fader stays at a level the device
-    // no longer holds.
+    // no longer holds. A value announced after it (a drag, a group move, a
+    // typed level) takes its place: the device answers that value.
     function showReported(value) {
         if (value === undefined || value === null)
             value = ""
@@ -121,21 +125,36 @@ Item {
         if (t === oldText || (Taper.isMinusInf(t) && Taper.isMinusInf(oldText)))
             return
         oldText = t
-        if (!m_f_report)
-            faderValueChanged()
+        if (m_f_report)
+            return
+        m_heldReport = undefined
+        faderValueChanged()
     }
 
+    // The commit. The box lets go of the focus last: that ends the hold, and
+    // a report that waited must not replace the value being committed.
     function enterOrReturn() {
-        textBox.focus = false
-        if (!valueKnown) {
+        if (valueKnown) {
+            textBox.text = Taper.shownText(textBox.text)
             placeKnob()
-            textBox.cursorVisible = false
-            return
+            announce()
+        } else {
+            placeKnob()
         }
-        textBox.text = Taper.shownText(textBox.text)
-        placeKnob()
-        announce()
         textBox.cursorVisible = false
+        textBox.focus = false
+    }
+
+    // An edit ends in a commit. A typed value is measured against what the
+    // device holds now, the report that waited, so it goes out even when it
+    // equals the level shown before; that report is not shown after it.
+    function commitEdit() {
+        if (m_f_typed && valueKnown && m_heldReport !== undefined) {
+            oldText = m_heldReport === "" ? Taper.unknown : Taper.shownText(m_heldReport)
+            m_heldReport = undefined
+        }
+        m_f_typed = false
+        enterOrReturn()
     }
 
     function placeKnob() {
@@ -232,6 +251,7 @@ Item {
         onActiveFocusChanged: {
             if (activeFocus) {
                 m_f_settled = false
+                m_f_typed = false
                 m_pre_edit = text
                 // Typing starts from an empty box, not from the marker.
                 if (!fader.valueKnown)
@@ -247,11 +267,14 @@ Item {
                 focusRobber.visible = false
             }
             if (!m_f_settled) {
-                if (text === "")
+                if (text === "") {
                     text = m_pre_edit
-                fader.enterOrReturn()
+                    m_f_typed = false
+                }
+                fader.commitEdit()
             }
             m_f_settled = false
+            m_f_typed = false
             fader.textFocusReleased()
             fader.shuttleReleased()
         }
@@ -263,8 +286,10 @@ Item {
             if (text === "" && m_pre_edit === Taper.unknown)
                 text = m_pre_edit
             m_f_settled = true
-            fader.enterOrReturn()
+            fader.commitEdit()
         }
+
+        onTextEdited: m_f_typed = true
 
         Keys.onReturnPressed: commitKey()
         Keys.onEnterPressed: commitKey()

@@ -93,11 +93,23 @@ void TestInputE2e::mixer()
     }
     QTest::mouseRelease(m_ui->window(), Qt::LeftButton, Qt::NoModifier, at);
     QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/3/FADER:-INF"))));
-    // Typed once the device has answered: its report, shown as it comes,
-    // ends an edit under way.
+    // Typed at once, as an operator does, and the drag's answer lands while
+    // the level is being typed (the typing waits for it halfway): the fader
+    // holds that report back, and the typed level must still go out on
+    // Return and stay shown.
+    QQuickItem* box = uiwalk::item(fader, QStringLiteral("dbText"));
+    QVERIFY(uiwalk::click(box));
+    QTRY_VERIFY(box->hasActiveFocus());
+    QMetaObject::invokeMethod(box, "selectAll");
+    QTest::keyClick(m_ui->window(), Qt::Key_Minus);
     QTRY_COMPARE(model("anlginFader", 2).toString(), QStringLiteral("-INF"));
-    uiwalk::typeInto(uiwalk::item(fader, QStringLiteral("dbText")), QStringLiteral("-10"));
+    QVERIFY(box->hasActiveFocus());
+    QTest::keyClick(m_ui->window(), Qt::Key_1);
+    QTest::keyClick(m_ui->window(), Qt::Key_0);
+    QTest::keyClick(m_ui->window(), Qt::Key_Return);
     QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/3/FADER:-10.0"))));
+    QTRY_COMPARE(model("anlginFader", 2).toString(), QStringLiteral("-10.0"));
+    QTRY_COMPARE(fader->property("text_dB").toString(), QStringLiteral("-10.0"));
 
     // Input 3's screen: the infinite ratio.
     QVERIFY(uiwalk::click(uiwalk::item(strip3, QStringLiteral("settingsBox1"))));

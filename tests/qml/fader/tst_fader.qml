@@ -339,7 +339,8 @@ TestCase {
 
     // A report that comes while the fader is held waits for the release,
     // where the last one is shown; an error report keeps the one before, no
-    // value shows as unknown. Nothing reported is announced.
+    // value shows as unknown. A value announced after a report replaces it
+    // (the device answers that value). Nothing reported is announced.
     function test_reportHeldUntilRelease_data() {
         return [
             { tag: "one", reports: ["-30.0"], shown: "-30.0" },
@@ -347,12 +348,17 @@ TestCase {
             { tag: "error keeps the last", reports: ["-30.0", "ERR1"], shown: "-30.0" },
             { tag: "no value is unknown", reports: ["-30.0", ""], shown: "---" },
             { tag: "none", reports: [], shown: "-5.0" },
+            { tag: "before the move", before: ["-30.0"], reports: [], shown: "-5.0" },
+            { tag: "before and after", before: ["-30.0"], reports: ["-12.0"], shown: "-12.0" },
         ]
     }
 
     function test_reportHeldUntilRelease(data) {
         start("-10.0")
         fader.faderPressed = true
+        var before = data.before || []
+        for (var b = 0; b < before.length; ++b)
+            fader.showReported(before[b])
         fader.set_dB = -5
         for (var i = 0; i < data.reports.length; ++i)
             fader.showReported(data.reports[i])

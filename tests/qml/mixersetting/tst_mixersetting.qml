@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
+import "../common/FaderEntry.js" as FaderEntry
 
 // The mix bus screen over the real mix model, opened through the window's
 // loader as the mixer page opens it: what the operator's gestures send, and
@@ -314,6 +315,26 @@ TestCase {
         verify(!fader.faderPressed)
         compare(faderText(), "-30.0")
         compare(sim.items(), [])
+    }
+
+    // A level typed while the device reports on the bus: Enter or a click
+    // elsewhere sends it; Escape shows the report that waited.
+    function test_faderTypedWhileReported_data() {
+        return [
+            { tag: "Enter", end: "enter", sent: ["MIX/2/FADER:-12.0"], shown: "-12.0" },
+            { tag: "click elsewhere", end: "click", sent: ["MIX/2/FADER:-12.0"], shown: "-12.0" },
+            { tag: "Escape", end: "escape", sent: [], shown: "-30.0" },
+        ]
+    }
+
+    function test_faderTypedWhileReported(data) {
+        var fader = part("fader")
+        FaderEntry.type(testCase, win, UiWindow.item(testCase, fader, "dbText"), "-12", function () {
+            sim.report("MIX/2/FADER:-30.0")
+        }, data.end)
+        verify(!fader.faderPressed)
+        compare(faderText(), data.shown)
+        compare(sim.items(), data.sent)
     }
 
     function test_faderStepsSend() {

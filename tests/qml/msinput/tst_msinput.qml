@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
+import "../common/FaderEntry.js" as FaderEntry
 
 // The INPUT page: strips per model, what each strip gesture queues, that no
 // device report goes back out, typed trims, the fader and mute groups, and
@@ -326,20 +327,23 @@ TestCase {
         compare(page.federGroupMaster, 0)
         mouseMove(knob, knob.width / 2, knob.height / 2 - 20 * win.ptSize)
         mouseMove(knob, knob.width / 2, knob.height / 2 - 40 * win.ptSize)
-        // A report while pressed moves nothing until the release, which
-        // shows it; it moves no other fader.
+        // A report while pressed moves nothing until the release. One that
+        // a later move of its fader answers is not shown; the last one after
+        // the last move is. Neither moves another fader.
         sim.report("ANLGIN/2/FADER:-30.0")
         strip(1).faderdBChange(3.0)
         compare(strip(2).text_dB, "-2.0")
         compare(strip(3).text_dB, "-124.0")
         compare(lastFaders(), { "1": "3.0", "2": "-2.0", "3": "-124.0" })
+        sim.report("ANLGIN/3/FADER:-100.0")
+        compare(strip(3).text_dB, "-124.0")
         sim.clear()
         mouseRelease(knob, knob.width / 2, knob.height / 2 - 40 * win.ptSize)
         compare(page.federGroupMaster, -1)
         verify(!strip(2).faderPressed)
         compare(strip(1).text_dB, "3.0")
-        compare(strip(2).text_dB, "-30.0")
-        compare(strip(3).text_dB, "-124.0")
+        compare(strip(2).text_dB, "-2.0")
+        compare(strip(3).text_dB, "-100.0")
         compare(strip(4).text_dB, "-20.0")
         compare(queued(), [])
     }
@@ -362,6 +366,88 @@ TestCase {
         compare(strip(2).text_dB, "0.0")
         keyClick(Qt.Key_Return)
         compare(queued().sort(), ["ANLGIN/1/FADER:-12.0", "ANLGIN/2/FADER:-12.0"])
+    }
+
+    // A level typed while the device reports on the held faders (the answer
+    // to a drag just before, say): a confirmed value goes out, measured
+    // against what the device reported, and the group follows it; a report
+    // that waited shows only when the edit ends without a commit. Input 1
+    // leads; reports come for inputs 1 and 2 while it is typed.
+    function test_typedWhileReported_data() {
+        return [
+            { tag: "Enter", typed: "-10", end: "enter",
+              sent: ["ANLGIN/1/FADER:-10.0"], shown: ["-10.0", "-8.0", "-20.0"] },
+            { tag: "click elsewhere", typed: "-10", end: "click",
+              sent: ["ANLGIN/1/FADER:-10.0"], shown: ["-10.0", "-8.0", "-20.0"] },
+            { tag: "the level shown before", typed: "0", end: "enter",
+              sent: ["ANLGIN/1/FADER:0.0"], shown: ["0.0", "-8.0", "-20.0"] },
+            { tag: "the level reported", typed: "-30", end: "enter",
+              sent: [], shown: ["-30.0", "-8.0", "-20.0"] },
+            { tag: "Escape", typed: "-10", end: "escape", sent: [], shown: ["-30.0", "-8.0", "-20.0"] },
+            { tag: "Enter, nothing typed", typed: "", end: "enter", sent: [], shown: ["-30.0", "-8.0", "-20.0"] },
+            { tag: "click elsewhere, nothing typed", typed: "", end: "click",
+              sent: [], shown: ["-30.0", "-8.0", "-20.0"] },
+            { tag: "group Enter", group: true, typed: "-10", end: "enter",
+              sent: ["ANLGIN/1/FADER:-10.0", "ANLGIN/2/FADER:-15.0", "ANLGIN/3/FADER:-30.0"],
+              shown: ["-10.0", "-15.0", "-30.0"] },
+            { tag: "group click elsewhere", group: true, typed: "-10", end: "click",
+              sent: ["ANLGIN/1/FADER:-10.0", "ANLGIN/2/FADER:-15.0", "ANLGIN/3/FADER:-30.0"],
+              shown: ["-10.0", "-15.0", "-30.0"] },
+            { tag: "group, minus infinity", group: true, typed: "-", end: "enter",
+              sent: ["ANLGIN/1/FADER:-INF", "ANLGIN/2/FADER:-INF", "ANLGIN/3/FADER:-INF"],
+              shown: ["-inf.", "-inf.", "-inf."] },
+            { tag: "group Escape", group: true, typed: "-10", end: "escape",
+              sent: [], shown: ["-30.0", "-8.0", "-20.0"] },
+        ]
+    }
+
+    function test_typedWhileReported(data) {
+        open("VR-7KIN/E")
+        sim.report("ANLGIN/2/FADER:-5.0")
+        sim.report("ANLGIN/3/FADER:-20.0")
+        if (data.group) {
+            clickGroup(1)
+            clickGroup(2)
+            clickGroup(3)
+        }
+        sim.clear()
+        FaderEntry.type(testCase, win, inStrip(1, "dbText"), data.typed, function () {
+            sim.report("ANLGIN/1/FADER:-30.0")
+            sim.report("ANLGIN/2/FADER:-8.0")
+        }, data.end)
+        compare(queued().sort(), data.sent)
+        for (var n = 1; n <= 3; ++n) {
+            verify(!strip(n).faderPressed, "strip " + n + " let go")
+            compare(strip(n).text_dB, data.shown[n - 1], "strip " + n)
+        }
+        compare(strip(4).text_dB, "0.0")
+    }
+
+    // The channel screen leads while the device reports on the held
+    // channel: the typed level goes out once per channel, and the answers
+    // that follow are what every fader shows.
+    function test_screenTypedWhileReported() {
+        open("VR-7KIN/E")
+        sim.report("ANLGIN/2/FADER:-5.0")
+        clickGroup(1)
+        clickGroup(2)
+        mouseClick(inStrip(1, "settingsBox1"))
+        var loader = inPage("inputSettingLoader")
+        tryCompare(loader, "status", Loader.Ready)
+        var screen = loader.item
+        sim.clear()
+        FaderEntry.type(testCase, win, UiWindow.item(testCase, screen, "dbText"), "-10", function () {
+            sim.report("ANLGIN/1/FADER:-30.0")
+        }, "enter")
+        compare(queued().sort(), ["ANLGIN/1/FADER:-10.0", "ANLGIN/2/FADER:-15.0"])
+        compare(screen.text_dB, "-10.0")
+        compare(strip(2).text_dB, "-15.0")
+        sim.report("ANLGIN/1/FADER:-10.0")
+        sim.report("ANLGIN/2/FADER:-15.0")
+        compare(screen.text_dB, "-10.0")
+        compare(strip(1).text_dB, "-10.0")
+        compare(strip(2).text_dB, "-15.0")
+        compare(queued().length, 2)
     }
 
     // The channel screen leads the group like a strip; each channel's level

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
+import "../common/FaderEntry.js" as FaderEntry
 
 // The MIXER page: what the operator's gestures queue on the selected bus,
 // the fader and mute groups (only over strips the device offers), the
@@ -195,6 +196,39 @@ TestCase {
         var items = queued()
         compare(items.length, 3)
         verify(items.indexOf("MIX/1/ANLGIN/2/FADER:" + faderText(1)) >= 0, items)
+    }
+
+    // A level typed while the device reports on the held faders: Enter
+    // sends it (a group of sends follows it), Escape shows the report that
+    // waited. Send 1 or the bus fader of bus 1 is typed.
+    function test_typedWhileReported_data() {
+        return [
+            { tag: "send Enter", typed: "-10", end: "enter", sent: ["MIX/1/ANLGIN/1/FADER:-10.0"],
+              shown: ["-10.0", "-8.0"] },
+            { tag: "send Escape", typed: "-10", end: "escape", sent: [], shown: ["-30.0", "-8.0"] },
+            { tag: "send group Enter", group: true, typed: "-10", end: "enter",
+              sent: ["MIX/1/ANLGIN/1/FADER:-10.0", "MIX/1/ANLGIN/2/FADER:-15.0"], shown: ["-10.0", "-15.0"] },
+            { tag: "send group Escape", group: true, typed: "-10", end: "escape", sent: [],
+              shown: ["-30.0", "-8.0"] },
+            { tag: "bus Enter", bus: true, typed: "-10", end: "enter", sent: ["MIX/1/FADER:-10.0"], shown: ["-10.0"] },
+            { tag: "bus Escape", bus: true, typed: "-10", end: "escape", sent: [], shown: ["-30.0"] },
+        ]
+    }
+
+    function test_typedWhileReported(data) {
+        if (data.group)
+            group(1, [0, 1])
+        open("VR-7K", 48000, ["MIX/1/ANLGIN/2/FADER:-5.0"])
+        var fader = data.bus ? inMaster("busFader") : inStrip(0, "fader")
+        FaderEntry.type(testCase, win, UiWindow.item(testCase, fader, "dbText"), data.typed, function () {
+            sim.report(data.bus ? "MIX/1/FADER:-30.0" : "MIX/1/ANLGIN/1/FADER:-30.0")
+            sim.report("MIX/1/ANLGIN/2/FADER:-8.0")
+        }, data.end)
+        compare(queued().sort(), data.sent)
+        compare(fader.text_dB, data.shown[0])
+        if (!data.bus)
+            compare(faderText(1), data.shown[1])
+        verify(!fader.faderPressed && !strip(1).faderPressed)
     }
 
     // At 96 kHz a VR-7K offers no Dante inputs: their strips are empty, and

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
+import "../common/FaderEntry.js" as FaderEntry
 import "qrc:/ykqml/DelaySteps.js" as DelaySteps
 
 // The OUTPUT page: strips per model, the fader and mute groups, the delay
@@ -210,11 +211,11 @@ TestCase {
         mousePress(knob, knob.width / 2, knob.height / 2)
         verify(strip(1).faderPressed)
         compare(page.federGroupMaster, 0)
-        // A report while the group is held moves nothing until the
-        // release, which shows it.
-        sim.report(data.family + "/2/FADER:-30.0")
-        compare(strip(1).text_dB, data.member === "" ? "---" : data.member)
         strip(0).faderdBChange(data.to)
+        compare(strip(1).text_dB, data.shown)
+        // A report after the move while the group is held moves nothing
+        // until the release, which shows it.
+        sim.report(data.family + "/2/FADER:-30.0")
         compare(strip(1).text_dB, data.shown)
         mouseRelease(knob, knob.width / 2, knob.height / 2)
         compare(page.federGroupMaster, -1)
@@ -222,6 +223,37 @@ TestCase {
         compare(strip(1).text_dB, "-30.0")
         compare(lastFaders(data.family)["2"], data.sent)
         compare(lastFaders(data.family)["3"], undefined)
+    }
+
+    // A level typed while the device reports on the held strips: Enter
+    // sends it and the group follows; Escape shows the report that waited.
+    // Output 1 leads; reports come for outputs 1 and 2 while it is typed.
+    function test_typedWhileReported_data() {
+        return [
+            { tag: "Enter", typed: "-10", end: "enter", sent: ["ANLGOUT/1/FADER:-10.0"], shown: ["-10.0", "-8.0"] },
+            { tag: "Escape", typed: "-10", end: "escape", sent: [], shown: ["-30.0", "-8.0"] },
+            { tag: "group Enter", group: true, typed: "-10", end: "enter",
+              sent: ["ANLGOUT/1/FADER:-10.0", "ANLGOUT/2/FADER:-15.0"], shown: ["-10.0", "-15.0"] },
+            { tag: "group Escape", group: true, typed: "-10", end: "escape", sent: [], shown: ["-30.0", "-8.0"] },
+        ]
+    }
+
+    function test_typedWhileReported(data) {
+        open("VQ-7KOUT/E")
+        sim.report("ANLGOUT/2/FADER:-5.0")
+        if (data.group) {
+            clickGroup(0)
+            clickGroup(1)
+        }
+        sim.clear()
+        FaderEntry.type(testCase, win, inStrip(0, "dbText"), data.typed, function () {
+            sim.report("ANLGOUT/1/FADER:-30.0")
+            sim.report("ANLGOUT/2/FADER:-8.0")
+        }, data.end)
+        compare(queued().sort(), data.sent)
+        compare(strip(0).text_dB, data.shown[0])
+        compare(strip(1).text_dB, data.shown[1])
+        verify(!strip(0).faderPressed && !strip(1).faderPressed)
     }
 
     // No level or threshold from the device: shown as unknown, and the
@@ -582,6 +614,23 @@ TestCase {
         tryCompare(inPage("outputSettingLoader"), "status", Loader.Null)
         mouseClick(inStrip(0, "faderUp"))
         compare(queued().sort(), ["ANLGOUT/1/FADER:-6.4", "ANLGOUT/2/FADER:-25.4"])
+    }
+
+    // The channel screen's typed level goes out though the device reported
+    // on the held output while it was typed; the group follows it.
+    function test_screenTypedWhileReported() {
+        open("VQ-7KOUT/E")
+        sim.report("ANLGOUT/2/FADER:-20.0")
+        clickGroup(0)
+        clickGroup(1)
+        var screen = openScreen(0)
+        sim.clear()
+        FaderEntry.type(testCase, win, UiWindow.item(testCase, screen, "dbText"), "-12", function () {
+            sim.report("ANLGOUT/1/FADER:-30.0")
+        }, "enter")
+        compare(queued().sort(), ["ANLGOUT/1/FADER:-12.0", "ANLGOUT/2/FADER:-32.0"])
+        compare(screen.text_dB, "-12.0")
+        compare(strip(1).text_dB, "-32.0")
     }
 
     function test_screenMuteAndGroup() {
