@@ -28,8 +28,11 @@ Rectangle {
             return 0
         return systemKH3P.analogRefLevel === 4 ? 0 : (systemKH3P.analogRefLevel === 0 ? 1 : -1)
     }
-    readonly property int unitUpper: Math.floor(systemKH3P.unitId / 16) + 1
-    readonly property int unitLower: systemKH3P.unitId % 16 + 1
+    // The two halves of the unit ID, NaN while the device reported none
+    // (its fields then stay empty).
+    readonly property bool unitKnown: systemKH3P.unitId >= 0
+    readonly property real unitUpper: unitKnown ? Math.floor(systemKH3P.unitId / 16) + 1 : NaN
+    readonly property real unitLower: unitKnown ? systemKH3P.unitId % 16 + 1 : NaN
 
     onInvalidSetChanged: if (invalidSet) timer.restart()
 
@@ -58,6 +61,11 @@ Rectangle {
     function volt(text) {
         var v = parseFloat(text)
         return isFinite(v) ? v : NaN
+    }
+
+    // A model value as its field shows it: empty while the device reported none.
+    function shown(v, unit) {
+        return isNaN(v) ? "" : v + unit
     }
 
     function onControlButton() {
@@ -246,7 +254,7 @@ Rectangle {
                                 inputMethodHints: Qt.ImhDigitsOnly
                                 m_restore_on_blur: false
                                 m_f_edit_right: true
-                                m_bind_text: String(unitUpper)
+                                m_bind_text: shown(unitUpper, "")
                                 function enterOrReturn() {
                                     if (text === "") {
                                         restore()
@@ -258,7 +266,10 @@ Rectangle {
                                     if (isNaN(lower))
                                         lower = unitLower
                                     text = String(upper)
-                                    sendUnitId(upper, lower)
+                                    // With no lower half typed or reported nothing goes
+                                    // out yet: the ID is finished in the lower field.
+                                    if (!isNaN(lower))
+                                        sendUnitId(upper, lower)
                                     unitIdLower.forceActiveFocus()
                                 }
                             }
@@ -283,7 +294,7 @@ Rectangle {
                                 inputMethodHints: Qt.ImhDigitsOnly
                                 m_restore_on_blur: false
                                 m_f_edit_right: true
-                                m_bind_text: String(unitLower)
+                                m_bind_text: shown(unitLower, "")
                                 function enterOrReturn() {
                                     if (text === "") {
                                         restore()
@@ -291,7 +302,15 @@ Rectangle {
                                     }
                                     var lower = clamp(parseInt(text, 10), 1, 16)
                                     text = String(lower)
-                                    sendUnitId(unitUpper, lower)
+                                    // The stored upper half; with none reported, the one
+                                    // typed there; with neither nothing goes out yet and
+                                    // the ID is finished in the upper field.
+                                    var upper = unitKnown ? unitUpper : unitHalf(unitIdUpper.text)
+                                    if (isNaN(upper)) {
+                                        unitIdUpper.forceActiveFocus()
+                                        return
+                                    }
+                                    sendUnitId(upper, lower)
                                     focus = false
                                 }
                             }
@@ -535,7 +554,7 @@ Rectangle {
                         validator: RegularExpressionValidator { regularExpression: /[0-9]*\.?[0-9]*/ }
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                         m_f_edit_right: true
-                        m_bind_text: systemKH3P.minVolt + "V"
+                        m_bind_text: shown(systemKH3P.minVolt, "V")
                         function enterOrReturn() {
                             var v = volt(text)
                             if (isNaN(v)) {
@@ -587,14 +606,16 @@ Rectangle {
                             validator: RegularExpressionValidator { regularExpression: /[0-9]*\.?[0-9]*/ }
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
                             m_f_edit_right: true
-                            m_bind_text: systemKH3P.alertVolt + "V"
+                            m_bind_text: shown(systemKH3P.alertVolt, "V")
                             function enterOrReturn() {
                                 var v = volt(text)
                                 if (isNaN(v)) {
                                     restore()
                                     return
                                 }
-                                v = clamp(v, systemKH3P.minVolt, 27)
+                                // Without a reported stop voltage, the lowest one.
+                                var stop = systemKH3P.minVolt
+                                v = clamp(v, isNaN(stop) ? 11 : stop, 27)
                                 systemKH3P.setAlertVolt(v)
                                 focus = false
                                 // Shown until the device reports.
@@ -610,7 +631,11 @@ Rectangle {
                         y: 20 * ptSize
                         width: 100 * ptSize
                         m_text: "Alert Reset"
-                        onClicked: systemKH3P.setAlertVolt(systemKH3P.minVolt + 0.5)
+                        onClicked: {
+                            // Nothing to reset to while no stop voltage was reported.
+                            if (!isNaN(systemKH3P.minVolt))
+                                systemKH3P.setAlertVolt(systemKH3P.minVolt + 0.5)
+                        }
                     }
                     Rectangle {
                         objectName: "alertResetPlate"

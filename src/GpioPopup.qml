@@ -27,6 +27,9 @@ Popup {
                                                  : gpiyk.gpiLedFunction[terminal] === true
     readonly property string switchMode: isSwitch ? modeText(gpiyk.gpiSwitchMode[terminal]) : ""
     readonly property bool ledMode: gpiyk.gpiLedMode[terminal] === true
+    // The unit ID as its two halves; no numbers while the device reported none.
+    readonly property string unitText: systemKH3P.unitId < 0 ? "-"
+        : (Math.floor(systemKH3P.unitId / 16) + 1) + "-" + (systemKH3P.unitId % 16 + 1)
 
     readonly property var muteInLists: [
         gpiyk.gpiSwitch1MuteIn, gpiyk.gpiSwitch2MuteIn, gpiyk.gpiSwitch3MuteIn, gpiyk.gpiSwitch4MuteIn,
@@ -497,8 +500,7 @@ Popup {
                     GText {
                         objectName: "extensionAddress"
                         anchors.centerIn: parent
-                        text: (isSwitch ? "IN" : "OUT") + " #" + (Math.floor(systemKH3P.unitId / 16) + 1) + "-"
-                              + (systemKH3P.unitId % 16 + 1) + " " + (terminal + 1)
+                        text: (isSwitch ? "IN" : "OUT") + " #" + unitText + " " + (terminal + 1)
                         font.pixelSize: 22 * ptSize
                     }
                 }

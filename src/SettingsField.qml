@@ -3,8 +3,10 @@ import "ykqml"
 
 // Numeric field of the settings page. Its validator only limits characters,
 // so half-typed text still reaches enterOrReturn(), which decides what to
-// send; Escape puts the shown value back. While it has the focus the window's
-// focus catcher is armed, so the first click elsewhere only ends the edit.
+// send; Escape puts the shown value back. Only typed text reaches it: Enter
+// on a text nobody typed (the device's value, or none) ends the edit and
+// sends nothing. While it has the focus the window's focus catcher is armed,
+// so the first click elsewhere only ends the edit.
 LimitedTextInput {
     id: field
 
@@ -15,7 +17,7 @@ LimitedTextInput {
     function enterOrReturn() {}
 
     function enterPressed() {
-        if (!mayCommit()) {
+        if (!m_f_typed || !mayCommit()) {
             restore()
             focus = false
             return
@@ -23,8 +25,11 @@ LimitedTextInput {
         enterOrReturn()
     }
 
+    // The shown value back; what was typed is gone, so a later Enter in
+    // this edit sends nothing unless the operator types again.
     function restore() {
         text = m_bind_text
+        m_f_typed = false
     }
 
     font.family: "Noto Sans"
@@ -35,7 +40,8 @@ LimitedTextInput {
     selectByMouse: false
 
     Component.onCompleted: text = m_bind_text
-    onM_bind_textChanged: text = m_bind_text
+    // A report replaces the text, also during an edit.
+    onM_bind_textChanged: restore()
     // A field that can no longer be edited shows the device's value.
     onEnabledChanged: if (!enabled) restore()
 

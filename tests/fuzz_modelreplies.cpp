@@ -77,6 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     MixKH3P mix;
     SystemKH3P system;
     Rp53nDante dante;
+    // The voltages start as no value (NaN); once reported, no reply makes
+    // them NaN again.
+    for (const char* line : {"BATTERY/VOLT/MIN:12", "BATTERY/VOLT/ALERT:13"})
+        route(mix, system, dante, QString::fromLatin1(line));
     fuzzmodel::forEachLine(data, size, [&](const QString& line) { route(mix, system, dante, line); });
     checkRanges(mix, system, dante);
     return 0;

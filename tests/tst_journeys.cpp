@@ -561,19 +561,21 @@ void TestJourneys::j4_mixers()
     QCOMPARE(chooser->property("currentIndex").toInt(), chooser->property("count").toInt() - 1);
     QCOMPARE(in(QStringLiteral("volChooser1"))->property("count").toInt(), 25);
 
-    // SETTINGS: unit ID 20 (up to 16) with the shown lower half, then 3.
+    // SETTINGS: the virtual mixer reports no unit ID, so its halves show
+    // empty and the ID takes both: 20 (up to 16) sends nothing yet and hands
+    // the focus to the lower half, whose 3 sends the whole ID.
     QVERIFY(m_steps->openTab(QStringLiteral("SETTINGS")));
     QCOMPARE(errorsShown(), QStringList());
-    const int lower = system->property("unitId").toInt() % 16;
+    QCOMPARE(textOf(in(QStringLiteral("unitIdUpper"))), QString());
+    QCOMPARE(textOf(in(QStringLiteral("unitIdLower"))), QString());
     m_steps->gesture();
+    const int beforeId = m_steps->stepFrom();
     uiwalk::typeInto(in(QStringLiteral("unitIdUpper")), QStringLiteral("20"));
-    QVERIFY(m_steps->sent(QStringLiteral("DEVICE/UNITID:%1").arg(15 * 16 + lower)));
-    QTRY_COMPARE(system->property("unitId").toInt(), 15 * 16 + lower);
-    // Enter in the upper half hands the focus to the lower one.
-    m_steps->gesture();
     m_steps->typeText(in(QStringLiteral("unitIdLower")), QStringLiteral("3"));
     m_ui->key(Qt::Key_Return);
     QVERIFY(m_steps->sent(QStringLiteral("DEVICE/UNITID:242")));
+    // Written in order: the upper half's Enter would stand before it.
+    QVERIFY(m_steps->nothingWritten(beforeId, sets().indexOf(QStringLiteral("DEVICE/UNITID:242"), beforeId)));
     QTRY_COMPARE(system->property("unitId").toInt(), 242);
     QCOMPARE(textOf(in(QStringLiteral("unitIdUpper"))), QStringLiteral("16"));
     QCOMPARE(textOf(in(QStringLiteral("unitIdLower"))), QStringLiteral("3"));

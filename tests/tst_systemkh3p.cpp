@@ -164,7 +164,7 @@ void TestSystemKH3P::defaults()
     const QStringList expected{
         "deviceName=", "modelName=", "danteName=", "loginName=", "systemVersion=", "protocolVersion=",
         "fpgaVersion=", "serialNumber=", "samplingRate=0", "refLevel=0", "digitalRefLevel=0", "analogRefLevel=0",
-        "unitId=0", "mixermode=false", "hasGpi=false", "minVolt=0", "alertVolt=0", "currentVolt=0",
+        "unitId=-1", "mixermode=false", "hasGpi=false", "minVolt=nan", "alertVolt=nan", "currentVolt=0",
         "alertStatus=false", "alertPermit=false", "ledBrightness=2", "adminPassword=", "dhcp=0", "dhcpIp=",
         "dhcpSubnet=", "dhcpGateway=", "manualIp=", "manualSubnet=", "manualGateway=", "macAddress=",
         "baudRate232c=57600", "palityBit232c=ODD", "stopBit232c=2", "dataLength232c=7", "fanDuty=0", "fanCount=0",
@@ -224,6 +224,8 @@ void TestSystemKH3P::parsers_data()
     row("reference level without a part", {}, "DEVICE/REFLEVEL:9", "refLevel", 0, {}, "未実装");
     row("unit id INF", {"DEVICE/UNITID:5"}, "DEVICE/UNITID:INF", "unitId", 0, {"unitIdChanged"});
     row("unit id truncated", {}, "DEVICE/UNITID:17.9", "unitId", 17, {"unitIdChanged"});
+    // The start is no value: a first 0 is news.
+    row("unit id 0 first", {}, "DEVICE/UNITID:0", "unitId", 0, {"unitIdChanged"});
     row("headroom follows the digital level: screens", {"DEVICE/REFLEVEL/DIGITAL:16"}, "DEVICE/HEADROOM:REFLEVEL",
         "meterHeadRoom", 2, {"meterHeadRoomChanged", "meterHeadRoomForSettingChanged"});
     row("headroom follows the digital level: setting", {"DEVICE/REFLEVEL/DIGITAL:16"},
@@ -254,6 +256,7 @@ void TestSystemKH3P::parsers_data()
 
     // Battery and LED.
     row("min volt", {}, "BATTERY/VOLT/MIN:12.5", "minVolt", 12.5, {"minVoltChanged"});
+    row("alert volt 0 first", {}, "BATTERY/VOLT/ALERT:0", "alertVolt", 0.0, {"alertVoltChanged"});
     row("min volt NAN reads 0", {"BATTERY/VOLT/MIN:12"}, "BATTERY/VOLT/MIN:NAN", "minVolt", 0.0, {"minVoltChanged"});
     row("min volt NAN again is silent", {"BATTERY/VOLT/MIN:12", "BATTERY/VOLT/MIN:NAN"}, "BATTERY/VOLT/MIN:NAN",
         "minVolt", 0.0, {});
@@ -423,6 +426,9 @@ void TestSystemKH3P::setters_data()
         {"SET BATTERY/VOLT/MIN:12.5"});
     row("min volt 13", {"BATTERY/VOLT/ALERT:20"}, [](SystemKH3P& m) { m.setMinVolt(13); },
         {"SET BATTERY/VOLT/MIN:13"});
+    // An alert voltage never reported may lie above: it is left alone.
+    row("min volt with no alert reported", {}, [](SystemKH3P& m) { m.setMinVolt(12.5); },
+        {"SET BATTERY/VOLT/MIN:12.5"});
     row("alert volt", {}, [](SystemKH3P& m) { m.setAlertVolt(11.123456789); }, {"SET BATTERY/VOLT/ALERT:11.1235"});
     row("current volt", {}, [](SystemKH3P& m) { m.setCurrentVolt(12); }, {"SET BATTERY/VOLT/CURRENT:12"});
     row("min volt NaN", {}, [](SystemKH3P& m) { m.setMinVolt(std::nan("")); }, none, {}, "setMinVolt");

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 class MixerProtocol;
 class QTcpSocket;
@@ -77,6 +78,9 @@ public:
 
     // Headroom index that follows the digital reference level.
     static constexpr int HEADROOM_REFLEVEL = 5;
+    // unitId before the device reported one. The stop and alert voltages
+    // read NaN until then: no report reads as NaN.
+    static constexpr int UNIT_ID_UNKNOWN = -1;
 
     explicit SystemKH3P(QObject* parent = nullptr);
     ~SystemKH3P() override;
@@ -270,14 +274,14 @@ private:
         int refLevel = 0;
         int digitalRefLevel = 0;
         int analogRefLevel = 0;
-        int unitId = 0;
+        int unitId = UNIT_ID_UNKNOWN;
         bool mixermode = false;
         int headRoom = 0; // 0..5: -9, -14, -16, -18, -20 dBFS, reference level
     };
     struct BatteryRecord : Battery
     {
-        double minVolt = 0.0;
-        double alertVolt = 0.0;
+        double minVolt = std::numeric_limits<double>::quiet_NaN();
+        double alertVolt = std::numeric_limits<double>::quiet_NaN();
         double currentVolt = 0.0;
         bool alertStatus = false;
         bool alertPermit = false;

@@ -169,6 +169,8 @@ void SystemKH3P::setMinVolt(double d)
     if (refusedVolt("setMinVolt", d))
         return;
     send(Battery::PARAM, Battery::PARAM_MINVOLT, volts(d));
+    // An alert voltage the device has not reported is not overwritten: NaN
+    // compares false.
     if (d > m_battery.alertVolt)
         setAlertVolt(d);
 }

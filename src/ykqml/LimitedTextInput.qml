@@ -4,7 +4,8 @@ import QtQuick 2.15
 // maximumLength also cuts a text set from code, so a longer value the device
 // reported would be shown, and sent back, cut; here it stays whole and a
 // keystroke may only shorten it. A field that edits the device can ask for
-// the edit right at each commit.
+// the edit right at each commit, and knows whether anything was typed: only
+// typed text is ever committed.
 TextInput {
     // The longest text the operator may type.
     property int m_maxlength: 32767
@@ -12,6 +13,9 @@ TextInput {
     // puts the shown value back, sends nothing, and the control request
     // pop-up opens.
     property bool m_f_edit_right: false
+    // True once a keystroke changed the text in this edit; a new focus
+    // starts a new edit.
+    property bool m_f_typed: false
     // The text before the latest change: textEdited comes before textChanged.
     property string m_prev_text: ""
 
@@ -19,8 +23,10 @@ TextInput {
         return !m_f_edit_right || editAllowed()
     }
 
+    onActiveFocusChanged: if (activeFocus) m_f_typed = false
     onTextChanged: m_prev_text = text
     onTextEdited: {
+        m_f_typed = true
         // What the keystroke inserted ends at the cursor.
         var over = text.length - Math.max(m_maxlength, m_prev_text.length)
         if (over > 0)

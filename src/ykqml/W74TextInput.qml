@@ -16,8 +16,6 @@ LimitedTextInput {
     property bool m_f_kuuhaku_modoshi: true
     property bool m_f_empty: false
     m_maxlength: 31
-    // True once a keystroke changed the text in this edit.
-    property bool m_f_typed: false
     // Whether leaving the field commits like Enter; false: leaving puts the
     // held value back and sends nothing.
     property bool m_f_commit_on_blur: true
@@ -90,15 +88,11 @@ LimitedTextInput {
         hookTextChange()
     }
 
-    onTextEdited: {
-        m_f_typed = true
-        m_f_empty = text === ""
-    }
+    onTextEdited: m_f_empty = text === ""
 
     onActiveFocusChanged: {
         if (activeFocus) {
             m_f_settled = false
-            m_f_typed = false
             m_f_empty = text === ""
             focusRobber.victim = field
             focusRobber.visible = true

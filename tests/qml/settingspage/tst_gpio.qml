@@ -15,12 +15,12 @@ TestCase {
     property var popup
 
     // The models live as long as this file: every test starts from a
-    // stage box with no holder, unit 1-1 and every terminal local, toggling
-    // and muting nothing.
+    // stage box with no holder, no unit ID reported and every terminal local,
+    // toggling and muting nothing.
     function init() {
         win = UiWindow.open(testCase)
         page = SettingsPopups.openPage(testCase, win)
-        var tokens = ["PRIORITY/ID:\"\"", "DEVICE/UNITID:0", "GPI/CONTROL/FUNCTION:LOCAL"]
+        var tokens = ["PRIORITY/ID:\"\"", "GPI/CONTROL/FUNCTION:LOCAL"]
         for (var t = 1; t <= 8; ++t) {
             tokens.push("GPI/SWITCH/" + t + "/FUNCTION:LOCAL", "GPI/SWITCH/" + t + "/MODE:TOGGLE",
                         "GPI/LED/" + t + "/FUNCTION:LOCAL", "GPI/LED/" + t + "/MODE:MUTE_OFF")
@@ -246,11 +246,15 @@ TestCase {
         return [
             { tag: "unit 0, OUT 3", unit: 0, k: 10, text: "OUT #1-1 3" },
             { tag: "unit 37, IN 5", unit: 37, k: 4, text: "IN #3-6 5" },
-            { tag: "unit 255, OUT 8", unit: 255, k: 15, text: "OUT #16-16 8" }
+            { tag: "unit 255, OUT 8", unit: 255, k: 15, text: "OUT #16-16 8" },
+            // No number the device never gave.
+            { tag: "unit never reported, IN 2", unit: null, k: 1, text: "IN #- 2" }
         ]
     }
     function test_extensionAddress(data) {
-        report(["GPI/CONTROL/FUNCTION:EXTEND", "DEVICE/UNITID:" + data.unit])
+        report(["GPI/CONTROL/FUNCTION:EXTEND"])
+        if (data.unit !== null)
+            report(["DEVICE/UNITID:" + data.unit])
         openEditor()
         selectTerminal(data.k)
         verify(item("extensionPanel").visible)
