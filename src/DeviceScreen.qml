@@ -33,6 +33,8 @@ Rectangle {
     readonly property bool unitKnown: systemKH3P.unitId >= 0
     readonly property real unitUpper: unitKnown ? Math.floor(systemKH3P.unitId / 16) + 1 : NaN
     readonly property real unitLower: unitKnown ? systemKH3P.unitId % 16 + 1 : NaN
+    // No brightness to show or step from while the device reported none.
+    readonly property bool ledKnown: systemKH3P.ledBrightness >= 0
 
     onInvalidSetChanged: if (invalidSet) timer.restart()
 
@@ -446,7 +448,7 @@ Rectangle {
                         objectName: "ledText"
                         x: 12 * ptSize
                         anchors.verticalCenter: parent.verticalCenter
-                        text: systemKH3P.ledBrightness
+                        text: ledKnown ? systemKH3P.ledBrightness : ""
                     }
                     SettingsComboBox {
                         objectName: "ledList"
@@ -454,7 +456,7 @@ Rectangle {
                         enabled: priority
                         anchors.fill: parent
                         model: ["0", "1", "2", "3"]
-                        m_index: systemKH3P.ledBrightness
+                        m_index: ledKnown ? systemKH3P.ledBrightness : -1
                         onActivated: systemKH3P.setLedBrightness(index)
                     }
                 }
@@ -464,7 +466,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     enabled: priority
                     onClicked: {
-                        if (systemKH3P.ledBrightness - 1 >= 0)
+                        if (ledKnown && systemKH3P.ledBrightness - 1 >= 0)
                             systemKH3P.setLedBrightness(systemKH3P.ledBrightness - 1)
                     }
                 }
@@ -475,7 +477,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     enabled: priority
                     onClicked: {
-                        if (systemKH3P.ledBrightness + 1 <= 3)
+                        if (ledKnown && systemKH3P.ledBrightness + 1 <= 3)
                             systemKH3P.setLedBrightness(systemKH3P.ledBrightness + 1)
                     }
                 }
@@ -503,7 +505,7 @@ Rectangle {
                     objectName: "dcVoltText"
                     x: dcBar.x
                     y: dcBar.y + 5 * ptSize
-                    text: "DC Volt : " + (g_f_virtual_device ? "--.- " : systemKH3P.currentVolt) + "V"
+                    text: "DC Volt : " + (g_f_virtual_device ? "--.- V" : shown(systemKH3P.currentVolt, "V"))
                     textFormat: Text.PlainText
                     font.family: "Noto Sans"
                     font.bold: true
@@ -855,8 +857,9 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 250 * ptSize
                     elide: Text.ElideRight
+                    // Neither mode while the device reported none.
                     text: systemKH3P.dhcp === 0 ? "Auto(DHCP) " + systemKH3P.dhcpIp
-                                                : "STATIC " + systemKH3P.manualIp
+                          : systemKH3P.dhcp === 1 ? "STATIC " + systemKH3P.manualIp : ""
                 }
                 DbgButton {
                     objectName: "btn_networkEdit"

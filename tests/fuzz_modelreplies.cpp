@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Rp53nDante dante;
     // The voltages start as no value (NaN); once reported, no reply makes
     // them NaN again.
-    for (const char* line : {"BATTERY/VOLT/MIN:12", "BATTERY/VOLT/ALERT:13"})
+    for (const char* line : {"BATTERY/VOLT/MIN:12", "BATTERY/VOLT/ALERT:13", "BATTERY/VOLT/CURRENT:14"})
         route(mix, system, dante, QString::fromLatin1(line));
     fuzzmodel::forEachLine(data, size, [&](const QString& line) { route(mix, system, dante, line); });
     checkRanges(mix, system, dante);

@@ -164,8 +164,8 @@ void TestSystemKH3P::defaults()
     const QStringList expected{
         "deviceName=", "modelName=", "danteName=", "loginName=", "systemVersion=", "protocolVersion=",
         "fpgaVersion=", "serialNumber=", "samplingRate=0", "refLevel=0", "digitalRefLevel=0", "analogRefLevel=0",
-        "unitId=-1", "mixermode=false", "hasGpi=false", "minVolt=nan", "alertVolt=nan", "currentVolt=0",
-        "alertStatus=false", "alertPermit=false", "ledBrightness=2", "adminPassword=", "dhcp=0", "dhcpIp=",
+        "unitId=-1", "mixermode=false", "hasGpi=false", "minVolt=nan", "alertVolt=nan", "currentVolt=nan",
+        "alertStatus=false", "alertPermit=false", "ledBrightness=-1", "adminPassword=", "dhcp=-1", "dhcpIp=",
         "dhcpSubnet=", "dhcpGateway=", "manualIp=", "manualSubnet=", "manualGateway=", "macAddress=",
         "baudRate232c=57600", "palityBit232c=ODD", "stopBit232c=2", "dataLength232c=7", "fanDuty=0", "fanCount=0",
         "myId=KELDRON ()", "id=", "response=false", "idRequest=", "priorityIpPri=", "priorityIpSec=", "inanlg=0",
@@ -263,10 +263,13 @@ void TestSystemKH3P::parsers_data()
     row("alert volt INF", {"BATTERY/VOLT/ALERT:11"}, "BATTERY/VOLT/ALERT:-INF", "alertVolt", 0.0,
         {"alertVoltChanged"});
     row("current volt", {}, "BATTERY/VOLT/CURRENT:13.1", "currentVolt", 13.1, {"currentVoltChanged"});
+    row("current volt 0 first", {}, "BATTERY/VOLT/CURRENT:0", "currentVolt", 0.0, {"currentVoltChanged"});
     row("alert status", {}, "BATTERY/ALERT/STATUS:ON", "alertStatus", true, {"alertStatusChanged"});
     row("alert permit any case", {}, "BATTERY/ALERT/PERMIT:on", "alertPermit", true, {"alertPermitChanged"});
     row("brightness NAN", {}, "LED/BRIGHT:NAN", "ledBrightness", 0, {"ledBrightnessChanged"});
     row("brightness", {}, "LED/BRIGHT:3", "ledBrightness", 3, {"ledBrightnessChanged"});
+    // The start is no value: a first 2 is news.
+    row("brightness 2 first", {}, "LED/BRIGHT:2", "ledBrightness", 2, {"ledBrightnessChanged"});
 
     // Network.
     const QString pass = QStringLiteral("NETWORK/PASS:\" pw \"");
@@ -276,19 +279,20 @@ void TestSystemKH3P::parsers_data()
     row("password with blanks outside quotes", {}, "NETWORK/PASS: pw ", "adminPassword", "pw",
         {"adminPasswordChanged"});
     row("dhcp on any case", {"NETWORK/DHCP/ENABLE:OFF"}, "NETWORK/DHCP/ENABLE:on", "dhcp", 0, {"dhcpChanged"});
+    row("dhcp on first", {}, "NETWORK/DHCP/ENABLE:ON", "dhcp", 0, {"dhcpChanged"});
     row("dhcp off", {}, "NETWORK/DHCP/ENABLE:OFF", "dhcp", 1, {"dhcpChanged"});
-    row("dhcp other word", {}, "NETWORK/DHCP/ENABLE:AUTO", "dhcp", -1, {"dhcpChanged"});
+    row("dhcp other word", {"NETWORK/DHCP/ENABLE:ON"}, "NETWORK/DHCP/ENABLE:AUTO", "dhcp", -1, {"dhcpChanged"});
     row("dhcp address", {}, "NETWORK/DHCP/IP:10.0.0.2", "dhcpIp", "10.0.0.2", {"dhcpIpChanged"});
     row("dhcp subnet", {}, "NETWORK/DHCP/SUB:255.0.0.0", "dhcpSubnet", "255.0.0.0", {"dhcpSubnetChanged"});
     row("dhcp gateway", {}, "NETWORK/DHCP/GATE:10.0.0.1", "dhcpGateway", "10.0.0.1", {"dhcpGatewayChanged"});
-    row("dhcp unknown part ignored quietly", {}, "NETWORK/DHCP/FOO:1", "dhcp", 0, {});
+    row("dhcp unknown part ignored quietly", {}, "NETWORK/DHCP/FOO:1", "dhcp", -1, {});
     row("manual address", {}, "NETWORK/IP:192.168.0.10", "manualIp", "192.168.0.10", {"manualIpChanged"});
     row("manual subnet", {}, "NETWORK/SUB:255.255.255.000", "manualSubnet", "255.255.255.000",
         {"manualSubnetChanged"});
     row("manual gateway", {}, "NETWORK/GATE:192.168.0.1", "manualGateway", "192.168.0.1", {"manualGatewayChanged"});
     row("mac pairs", {}, "NETWORK/MAC:001122AABBCC", "macAddress", "00:11:22:AA:BB:CC", {"macAddressChanged"});
     row("short mac", {}, "NETWORK/MAC:0011", "macAddress", "00:11::::", {"macAddressChanged"});
-    row("unknown network key", {}, "NETWORK/FOO:1", "dhcp", 0, {}, "receivedDataNetwork");
+    row("unknown network key", {}, "NETWORK/FOO:1", "dhcp", -1, {}, "receivedDataNetwork");
 
     // Serial port and fan.
     row("baud rate", {}, "REMOTE/232/BAUD:38400", "baudRate232c", 38400, {"baudRate232cChanged"});

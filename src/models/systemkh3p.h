@@ -78,9 +78,13 @@ public:
 
     // Headroom index that follows the digital reference level.
     static constexpr int HEADROOM_REFLEVEL = 5;
-    // unitId before the device reported one. The stop and alert voltages
-    // read NaN until then: no report reads as NaN.
+    // unitId before the device reported one. The stop, alert and current
+    // voltages read NaN until then: no report reads as NaN.
     static constexpr int UNIT_ID_UNKNOWN = -1;
+    // ledBrightness before the device reported one.
+    static constexpr int LED_BRIGHTNESS_UNKNOWN = -1;
+    // dhcp before the device reported a mode, and for a word that is neither.
+    static constexpr int DHCP_UNKNOWN = -1;
 
     explicit SystemKH3P(QObject* parent = nullptr);
     ~SystemKH3P() override;
@@ -282,19 +286,19 @@ private:
     {
         double minVolt = std::numeric_limits<double>::quiet_NaN();
         double alertVolt = std::numeric_limits<double>::quiet_NaN();
-        double currentVolt = 0.0;
+        double currentVolt = std::numeric_limits<double>::quiet_NaN();
         bool alertStatus = false;
         bool alertPermit = false;
     };
     struct LedRecord : Led
     {
-        int brightness = 2;
+        int brightness = LED_BRIGHTNESS_UNKNOWN;
     };
     struct NetworkRecord : Network
     {
         QString macAddress;
         QString password;
-        int dhcp = 0; // 0 on, 1 off, -1 any other answer
+        int dhcp = DHCP_UNKNOWN; // 0 on, 1 off
         QString manualIp;
         QString manualSubnet;
         QString manualGateway;
