@@ -10,6 +10,8 @@ ComboBox {
     property string m_caption: ""
     property color m_captionColor: "black"
     property int m_index: -1
+    // Its value keeps APPLY back: the device reported none, nothing chosen.
+    property bool m_held: false
     signal chosen(int index)
 
     width: 185 * ptSize
@@ -28,6 +30,15 @@ ComboBox {
     background: Rectangle {
         radius: 3 * ptSize
         color: "#DBDBDB"
+        Rectangle {
+            objectName: "heldMark"
+            visible: list.m_held
+            anchors.fill: parent
+            color: "transparent"
+            radius: parent.radius
+            border.width: 2 * ptSize
+            border.color: "#E02020"
+        }
     }
 
     contentItem: Item {

@@ -18,6 +18,11 @@ Popup {
     property int editDhcp: -1
     readonly property bool redundant: editSwitch === 1
 
+    // A list value the device reported or the operator chose; -1 is neither.
+    function chosen(index) {
+        return index === 0 || index === 1
+    }
+
     readonly property bool danteChanged: editSwitch !== rp53nDante.networkSwitch
                                          || editPriDhcp !== rp53nDante.dhcpPrimary
                                          || priIp.m_value !== rp53nDante.staticIpPrimary
@@ -31,8 +36,15 @@ Popup {
     // An edited address goes out only once it is whole: the apply reboots the
     // Dante module or moves the control network. Only the fields the chosen
     // addressing shows hold it back; each such field is marked.
+    // A changed tab goes out only with every mode it carries known: a list
+    // the device left without a value must be chosen first, and is marked.
+    readonly property bool switchHeld: danteChanged && !chosen(editSwitch)
+    readonly property bool priDhcpHeld: danteChanged && !chosen(editPriDhcp)
+    readonly property bool secDhcpHeld: danteChanged && redundant && !chosen(editSecDhcp)
+    readonly property bool dhcpHeld: controlChanged && !chosen(editDhcp)
     readonly property bool danteComplete: !priIp.m_held && !priSub.m_held && !secIp.m_held && !secSub.m_held
-    readonly property bool controlComplete: !ctlIp.m_held && !ctlSub.m_held
+                                          && !switchHeld && !priDhcpHeld && !secDhcpHeld
+    readonly property bool controlComplete: !ctlIp.m_held && !ctlSub.m_held && !dhcpHeld
     readonly property bool canApply: priority && (danteChanged || controlChanged) && danteComplete && controlComplete
 
     readonly property var boxes: [priIp, priSub, secIp, secSub, ctlIp, ctlSub]
@@ -43,7 +55,7 @@ Popup {
         editSecDhcp = rp53nDante.dhcpSecondary
         editDhcp = systemKH3P.dhcp
         for (var i = 0; i < boxes.length; ++i)
-            boxes[i].m_field.text = boxes[i].m_stored
+            boxes[i].restore()
     }
 
     // Sends what the editors hold; the confirmation pop-up calls it too.
@@ -102,14 +114,25 @@ Popup {
         property color m_captionColor: "black"
         property string m_current: ""
         property bool m_static: false
+        // The address goes out even while its field is hidden.
+        property bool m_carried: false
         property string m_stored: ""
         property bool m_keepFocusWhenEmpty: false
         property alias m_field: boxField
-        readonly property bool m_whole: boxField.text === m_stored || boxField.acceptableInput
-        // A shown field with an address still being typed holds APPLY back.
-        readonly property bool m_held: m_static && !m_whole
+        // Typed since the opening: until then the field follows the device.
+        property bool m_edited: false
+        // An empty text is no address: nothing reported, nothing typed.
+        readonly property bool m_whole: boxField.text === m_stored && m_stored !== "" || boxField.acceptableInput
+        // A shown field without a whole address holds APPLY back, and so does
+        // a carried one with no address to send.
+        readonly property bool m_held: m_static && !m_whole || m_carried && m_value === ""
         // What goes out: a hidden field's half-typed address never does.
         readonly property string m_value: m_whole ? boxField.text : m_stored
+        function restore() {
+            boxField.text = m_stored
+            m_edited = false
+        }
+        onM_storedChanged: if (!m_edited) boxField.text = m_stored
         width: 185 * ptSize
         height: 43 * ptSize
         radius: 3 * ptSize
@@ -159,9 +182,10 @@ Popup {
             color: "black"
             clip: true
             onActiveFocusChanged: if (activeFocus) selectAll()
+            onTextEdited: box.m_edited = true
             function enter() {
                 if (text === "") {
-                    text = box.m_stored
+                    box.restore()
                     if (box.m_keepFocusWhenEmpty)
                         return
                 }
@@ -170,7 +194,7 @@ Popup {
             Keys.onReturnPressed: enter()
             Keys.onEnterPressed: enter()
             Keys.onEscapePressed: {
-                text = box.m_stored
+                box.restore()
                 focus = false
             }
         }
@@ -297,6 +321,7 @@ Popup {
                     m_caption: "Switch"
                     model: ["Swiched", "Redundant"]
                     m_index: editSwitch
+                    m_held: switchHeld
                     enabled: priority
                     onChosen: editSwitch = index
                 }
@@ -322,6 +347,7 @@ Popup {
                         m_caption: "Addressing"
                         model: ["Auto(DHCP)", "STATIC"]
                         m_index: editPriDhcp
+                        m_held: priDhcpHeld
                         enabled: priority
                         onChosen: editPriDhcp = index
                     }
@@ -364,6 +390,7 @@ Popup {
                         m_captionColor: parent.faded
                         model: redundant ? ["Auto(DHCP)", "STATIC"] : []
                         m_index: redundant ? editSecDhcp : -1
+                        m_held: secDhcpHeld
                         enabled: priority && redundant
                         onChosen: editSecDhcp = index
                     }
@@ -413,6 +440,7 @@ Popup {
                     height: 25 * ptSize
                     model: ["AUTO (DHCP)", "STATIC"]
                     m_index: editDhcp
+                    m_held: dhcpHeld
                     enabled: priority
                     onChosen: editDhcp = index
                 }
@@ -425,7 +453,9 @@ Popup {
                     width: 200 * ptSize
                     height: 25 * ptSize
                     m_static: editDhcp === 1
-                    m_current: systemKH3P.dhcpIp
+                    m_carried: controlChanged
+                    // No address in use is known while no mode is.
+                    m_current: editDhcp === 0 ? systemKH3P.dhcpIp : ""
                     m_stored: systemKH3P.manualIp
                 }
 
@@ -437,7 +467,8 @@ Popup {
                     width: 200 * ptSize
                     height: 25 * ptSize
                     m_static: editDhcp === 1
-                    m_current: systemKH3P.dhcpSubnet
+                    m_carried: controlChanged
+                    m_current: editDhcp === 0 ? systemKH3P.dhcpSubnet : ""
                     m_stored: systemKH3P.manualSubnet
                     m_keepFocusWhenEmpty: true
                 }
