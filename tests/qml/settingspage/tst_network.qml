@@ -226,6 +226,33 @@ TestCase {
         verify(!applyUsable())
     }
 
+    // A report while the editor is open moves an untouched field, so a later
+    // APPLY never sends back an address the device no longer holds; a typed
+    // one stays the operator's.
+    function test_reportWhileOpen_data() {
+        return [
+            { tag: "untouched", typed: "", shown: "192.168.100.7",
+              sent: ["NETWORK/IP:192.168.100.7", "NETWORK/SUB:255.255.255.000", "NETWORK/DHCP/ENABLE:ON"] },
+            { tag: "typed", typed: "10.0.0.8", shown: "10.0.0.8",
+              sent: ["NETWORK/IP:10.0.0.8", "NETWORK/SUB:255.255.255.000", "NETWORK/DHCP/ENABLE:ON"] },
+        ]
+    }
+    function test_reportWhileOpen(data) {
+        sim.virtualDevice(true)
+        SettingsPopups.report(["NETWORK/DHCP/ENABLE:OFF"])
+        openEditor()
+        showTab("controlTab")
+        if (data.typed !== "")
+            type("ipBox", data.typed, Qt.Key_Return)
+        SettingsPopups.report(["NETWORK/IP:192.168.100.7"])
+        compare(item("ipBox").m_field.text, data.shown)
+        compare(applyUsable(), data.typed !== "", "changed only by typing")
+        choose("dhcpList", 0)
+        apply()
+        tryCompare(popup, "visible", false)
+        compare(sim.items(), data.sent)
+    }
+
     // Fault: an address still being typed must not reach the device.
     function test_incompleteAddressHoldsApply() {
         sim.virtualDevice(true)
