@@ -119,8 +119,6 @@ Popup {
         property string m_stored: ""
         property bool m_keepFocusWhenEmpty: false
         property alias m_field: boxField
-        // Typed since the opening: until then the field follows the device.
-        property bool m_edited: false
         // An empty text is no address: nothing reported, nothing typed.
         readonly property bool m_whole: boxField.text === m_stored && m_stored !== "" || boxField.acceptableInput
         // A shown field without a whole address holds APPLY back, and so does
@@ -128,11 +126,10 @@ Popup {
         readonly property bool m_held: m_static && !m_whole || m_carried && m_value === ""
         // What goes out: a hidden field's half-typed address never does.
         readonly property string m_value: m_whole ? boxField.text : m_stored
+        // Until the operator types, the field follows the device's reports.
         function restore() {
-            boxField.text = m_stored
-            m_edited = false
+            boxField.text = Qt.binding(function () { return box.m_stored })
         }
-        onM_storedChanged: if (!m_edited) boxField.text = m_stored
         width: 185 * ptSize
         height: 43 * ptSize
         radius: 3 * ptSize
@@ -182,7 +179,9 @@ Popup {
             color: "black"
             clip: true
             onActiveFocusChanged: if (activeFocus) selectAll()
-            onTextEdited: box.m_edited = true
+            text: box.m_stored
+            // Typed text stays the operator's: a report no longer replaces it.
+            onTextEdited: text = text
             function enter() {
                 if (text === "") {
                     box.restore()

@@ -60,6 +60,16 @@ TestCase {
     function settings() {
         page = SettingsPage.open(testCase, win)
     }
+    // The network editor sends only modes the device reported or the
+    // operator chose.
+    function networkEditor() {
+        settings()
+        var modes = ["DANTE/NETWORK/SWITCH:SWITCHED", "DANTE/NETWORK/DHCP/PRI:ON", "DANTE/NETWORK/DHCP/SEC:ON"]
+        for (var i = 0; i < modes.length; ++i)
+            sim.report(modes[i])
+        sim.clear()
+        openedPopup("btn_networkEdit", "netPopup")
+    }
     function presets() {
         page = PresetPage.open(testCase, win)
         PresetPage.fill({ 3: "Show A", 5: { name: "Kept", lock: true } })
@@ -86,16 +96,14 @@ TestCase {
         },
         "network APPLY": {
             open: function () {
-                settings()
-                openedPopup("btn_networkEdit", "netPopup")
+                networkEditor()
                 SettingsPage.choose(testCase, inPopup("netPopup", "switchList"), 1)
             },
             press: function () { mouseClick(inPopup("netPopup", "btn_APPLY")) }
         },
         "network REBOOT Dante": {
             open: function () {
-                settings()
-                openedPopup("btn_networkEdit", "netPopup")
+                networkEditor()
                 SettingsPage.choose(testCase, inPopup("netPopup", "switchList"), 1)
                 mouseClick(inPopup("netPopup", "btn_APPLY"))
                 tryCompare(popup("netPopup2"), "opened", true)
