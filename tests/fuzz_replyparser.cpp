@@ -2,9 +2,9 @@
 // fresh logged-in clients, once whole and once in pieces. Neither may crash
 // or keep more than one line's limit of tail; without a zero byte (which cuts
 // a read) both must emit the same items.
+#include "fuzzmodel.h"
 #include "mixerprotocol.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdint>
@@ -19,10 +19,6 @@ void check(bool ok, const char* what)
         std::fprintf(stderr, "fuzz_replyparser: %s\n", what);
         std::abort();
     }
-}
-
-void quiet(QtMsgType, const QMessageLogContext&, const QString&)
-{
 }
 
 struct Client
@@ -59,29 +55,29 @@ struct Client
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication* app = new QCoreApplication(*argc, *argv);
-    Q_UNUSED(app)
-    qInstallMessageHandler(quiet);
+    fuzzmodel::start(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input(reinterpret_cast<const char*>(data), int(size));
+    {
+        Client whole;
+        whole.feed(input);
 
-    Client whole;
-    whole.feed(input);
+        // Piece sizes cycle through small and TCP-like lengths, starting at
+        // a point that depends on the input.
+        static const int sizes[] = {1, 2, 3, 5, 8, 13, 64, 1460};
+        constexpr int kinds = int(sizeof sizes / sizeof sizes[0]);
+        Client pieces;
+        int k = int(size % kinds);
+        for (int at = 0; at < input.size(); at += sizes[k], k = (k + 1) % kinds)
+            pieces.feed(input.mid(at, sizes[k]));
 
-    // Piece sizes cycle through small and TCP-like lengths, starting at a
-    // point that depends on the input.
-    static const int sizes[] = {1, 2, 3, 5, 8, 13, 64, 1460};
-    constexpr int kinds = int(sizeof sizes / sizeof sizes[0]);
-    Client pieces;
-    int k = int(size % kinds);
-    for (int at = 0; at < input.size(); at += sizes[k], k = (k + 1) % kinds)
-        pieces.feed(input.mid(at, sizes[k]));
-
-    if (!input.contains('\0'))
-        check(whole.items == pieces.items, "items differ between whole and pieces");
+        if (!input.contains('\0'))
+            check(whole.items == pieces.items, "items differ between whole and pieces");
+    }
+    fuzzmodel::endInput();
     return 0;
 }

@@ -1,11 +1,14 @@
 // The virtual device's interpreter with whatever a client may write: one to
 // four chunks to a fresh engine over a clean preset folder, each followed by
 // a tick and a read. No crash or leak, the folders keep their modes, and no
-// file appears outside the two preset folders.
+// file appears outside the two preset folders. Each input ends with the
+// folders, lists and log as it found them, so it frees whatever it allocated
+// and libFuzzer searches for a leak only where memory was really kept.
 //
 // Input: a flags byte, then chunks separated by "|||" (a fifth and later
 // part stays in the fourth chunk). Flags: '1' bit logs in first, '2' bit
 // loads an exported preset as the client does before an import.
+#include "fuzzmodel.h"
 #include "presetfolder.h"
 #include "testenv.h"
 #include "ykcpp/exportedfile.h"
@@ -17,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QEvent>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTimerEvent>
@@ -35,6 +39,8 @@ const QString importSource = QStringLiteral("Virtual RP-53N_Fuzz.r53p");
 QCoreApplication* app = nullptr;
 ExportedFileList* exported = nullptr;
 OfflineEditedFileList* offline = nullptr;
+// The exported preset of the '2' flag; the same bytes for every input.
+QByteArray importRecord;
 
 void check(bool ok, const char* what)
 {
@@ -94,6 +100,20 @@ void clearFolders()
     }
 }
 
+// Empty folders, lists without rows, no buffers, an empty log: the state
+// every input starts from. The lists release their old rows with
+// deleteLater, which only an event loop would carry out.
+void settle()
+{
+    clearFolders();
+    for (PresetFileList* list : {static_cast<PresetFileList*>(exported), static_cast<PresetFileList*>(offline)}) {
+        list->updateFileList();
+        list->loadFileToBuffer(QString()); // no buffer, no current file
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fuzzmodel::endInput();
+}
+
 void tick(VTcp& tcp)
 {
     QTimerEvent event(tcp.timerId());
@@ -112,6 +132,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     offline = new OfflineEditedFileList;
     g_exportedFile = exported;
     g_offlineEditedFile = offline;
+    importRecord = presetfolder::record(0);
+    settle();
     return 0;
 }
 
@@ -132,13 +154,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     chunks.append(body.mid(from));
 
-    clearFolders();
-    exported->setBuffer(QByteArray());
-    exported->loadFileToBuffer(QString());
     if (flags & 2) {
         QFile file(presetfolder::exported() + '/' + importSource);
-        const QByteArray record = presetfolder::record(0);
-        check(file.open(QIODevice::WriteOnly) && file.write(record) == record.size(), "import source");
+        check(file.open(QIODevice::WriteOnly) && file.write(importRecord) == importRecord.size(), "import source");
         file.close();
         exported->importFile(importSource);
     }
@@ -166,5 +184,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     check(modes() == before, "folder modes changed");
     checkNothingOutside();
+    settle();
     return 0;
 }

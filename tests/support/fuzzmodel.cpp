@@ -1,5 +1,7 @@
 #include "fuzzmodel.h"
 
+#include "ykcpp/bplog.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -18,9 +20,18 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString&)
 
 void start(int* argc, char*** argv)
 {
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     static QCoreApplication* app = new QCoreApplication(*argc, *argv);
     Q_UNUSED(app)
     qInstallMessageHandler(quiet);
+}
+
+void endInput()
+{
+    BPLog* log = BPLog::getInstance();
+    while (log->count() > 0)
+        log->deq();
 }
 
 void check(bool ok, const char* what)

@@ -6,12 +6,20 @@
 #include <cstdint>
 #include <functional>
 
-// Scaffolding of the fuzz targets that feed reply items to the models.
+// Scaffolding shared by the fuzz targets, most of all those that feed reply
+// items to the models.
 namespace fuzzmodel {
 
 // For LLVMFuzzerInitialize: a QCoreApplication for the models' QObjects and
-// a message handler that drops the models' debug lines.
+// a message handler that drops the models' debug lines. The time zone is
+// pinned first: unset, the C library reads it anew for every log line's time
+// stamp.
 void start(int* argc, char*** argv);
+
+// At the end of every input: empties the traffic log. An input then frees
+// all it allocated, and libFuzzer runs its costly leak search (the input
+// again, then the whole heap) only after an input that really kept memory.
+void endInput();
 
 // Aborts with "<target>: <what>" when ok is false, so the fuzzer reports it.
 void check(bool ok, const char* what);
