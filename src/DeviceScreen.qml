@@ -45,6 +45,10 @@ Rectangle {
         onTriggered: invalidSet = false
     }
 
+    // The range of the stop and alert voltages, in volts.
+    readonly property real voltLowest: 11
+    readonly property real voltHighest: 27
+
     function clamp(v, lo, hi) {
         return Math.min(hi, Math.max(lo, v))
     }
@@ -563,7 +567,7 @@ Rectangle {
                                 restore()
                                 return
                             }
-                            v = clamp(v, 11, 27)
+                            v = clamp(v, voltLowest, voltHighest)
                             systemKH3P.setMinVolt(v)
                             focus = false
                             if (g_f_virtual_device)
@@ -617,7 +621,7 @@ Rectangle {
                                 }
                                 // Without a reported stop voltage, the lowest one.
                                 var stop = systemKH3P.minVolt
-                                v = clamp(v, isNaN(stop) ? 11 : stop, 27)
+                                v = clamp(v, isNaN(stop) ? voltLowest : stop, voltHighest)
                                 systemKH3P.setAlertVolt(v)
                                 focus = false
                                 // Shown until the device reports.
