@@ -67,6 +67,12 @@ public:
     // an earlier one reads empty once its line has gone, the rest of a cut
     // line stands last.
     QStringList commands() const;
+    // The queued text at i (0 <= i < size()), as commands() lists it.
+    QString command(int i) const
+    {
+        const Entry& e = m_entries[size_t(i)];
+        return e.kind == Entry::SetRest || e.kind == Entry::GetRest ? view(e) : e.text;
+    }
 
     // Takes what comes next: skips empty entries, hands back one
     // pseudo-command, or prepares one wire line. Idle when nothing is left.

@@ -18,19 +18,20 @@ SetRun::SetRun(const QString& command)
     }
     m_head = command.left(parts[0].end);
     m_headItem = parts[0].item;
-    bool colon = false;
-    m_headKey = keyOf(m_headItem, QString(), colon);
-    appendParts(command, parts, 1);
+    m_headOpen = parts[0].open;
+    m_headKey = keyOf(m_headItem, QString(), m_headColon);
+    appendParts(false, command, parts[0].end, parts, 1);
 }
 
-// The items of a text as W74::split cuts them, with where each stands.
-std::vector<SetRun::Part> SetRun::tokenize(const QString& text)
+// The items of a text as W74::split cuts them, with where each stands; from
+// from on, which must follow a free blank or be 0.
+std::vector<SetRun::Part> SetRun::tokenize(const QString& text, int from)
 {
     std::vector<Part> parts;
     const int n = text.size();
     bool inQuote = false;
-    int runStart = 0;
-    for (int i = 0; i <= n; ++i) {
+    int runStart = from;
+    for (int i = from; i <= n; ++i) {
         if (i < n) {
             const QChar c = text.at(i);
             if (c == QLatin1Char('"'))
@@ -54,7 +55,7 @@ std::vector<SetRun::Part> SetRun::tokenize(const QString& text)
                     quoted = !quoted;
                 item += quoted ? c : c.toUpper();
             }
-            parts.push_back({a, b, item});
+            parts.push_back({a, b, item, inQuote});
         }
         runStart = i + 1;
     }
@@ -117,21 +118,39 @@ void SetRun::setRaw(Token& t, QString raw)
     m_rawExcess += excess(t);
 }
 
-void SetRun::appendParts(const QString& text, const std::vector<Part>& parts, size_t from)
+// The parts from from on become items, read from text[start] on; after the
+// tail, the tail stands before that.
+void SetRun::appendParts(bool afterTail, const QString& text, int start, const std::vector<Part>& parts,
+                         size_t from)
 {
-    int prevEnd = parts[from - 1].end;
+    int prevEnd = start;
     for (size_t i = from; i < parts.size(); ++i) {
         const QString& running = m_tokens.empty() ? m_headKey : m_tokens.back().key;
         Token t;
         t.item = parts[i].item;
         t.key = keyOf(t.item, running, t.colon);
         t.stamp = ++m_stamp;
-        setRaw(t, text.mid(prevEnd, parts[i].end - prevEnd));
+        t.open = parts[i].open;
+        QString raw = text.mid(prevEnd, parts[i].end - prevEnd);
+        if (i == from && afterTail)
+            raw.prepend(m_tail);
+        setRaw(t, std::move(raw));
         m_tokens.push_back(std::move(t));
         index(m_tokens.back(), m_front + m_tokens.size() - 1);
         prevEnd = parts[i].end;
     }
-    m_tail = text.mid(prevEnd);
+    if (prevEnd == start && afterTail) {
+        m_tail += text.midRef(start);
+        m_tailBlank = m_tailBlank || text.midRef(start).contains(QLatin1Char(' '));
+    } else {
+        setTail(text.mid(prevEnd));
+    }
+}
+
+void SetRun::setTail(QString tail)
+{
+    m_tailBlank = tail.contains(QLatin1Char(' '));
+    m_tail = std::move(tail);
 }
 
 void SetRun::index(Token& t, quint64 seq)
@@ -163,8 +182,7 @@ void SetRun::reindex()
     m_shadowed.clear();
     m_alive = 0;
     m_colonless = 0;
-    bool colon = false;
-    m_headKey = keyOf(m_headItem, QString(), colon);
+    m_headKey = keyOf(m_headItem, QString(), m_headColon);
     QString running = m_headKey;
     for (size_t i = 0; i < m_tokens.size(); ++i) {
         Token& t = m_tokens[i];
@@ -180,34 +198,82 @@ void SetRun::add(const QString& text)
 {
     if (text.isEmpty())
         return;
-    m_length += text.size();
-    // The last item is scanned again with what follows it: a text without a
-    // leading blank, or an open quote, continues it.
     const bool onHead = m_tokens.empty();
-    const QString q = (onHead ? m_head : original(m_tokens.back())) + m_tail + text;
-    const std::vector<Part> parts = tokenize(q);
-    if (parts.empty()) { // only white space so far
-        m_head = q;
+    if (onHead && m_headItem.isEmpty()) { // only white space so far
+        *this = SetRun(m_head + text);
         return;
     }
-    if (parts[0].item == (onHead ? m_headItem : m_tokens.back().item)) {
-        appendParts(q, parts, 1);
-        return;
-    }
-    if (onHead) {
-        m_head = q.left(parts[0].end);
-        m_headItem = parts[0].item;
+    m_length += text.size();
+    // A text without a leading blank, or after an open quote, continues the
+    // last item up to its first free blank; only text is scanned, so an item
+    // that keeps growing costs what is added, not what it holds.
+    bool inQuote = onHead ? m_headOpen : m_tokens.back().open;
+    int start = 0; // where the new items' gap begins in text
+    bool afterTail = true;
+    int end = text.size();
+    bool rekey = false;
+    if (inQuote || !m_tailBlank) {
+        int last = -1;
+        QString up;
+        up.reserve(text.size());
+        bool quoted = inQuote;
+        for (end = 0; end < text.size(); ++end) {
+            const QChar c = text.at(end);
+            if (c == QLatin1Char('"'))
+                inQuote = !inQuote;
+            else if (c == QLatin1Char(' ') && !inQuote)
+                break;
+            if (!c.isSpace())
+                last = end;
+        }
+        if (last >= 0) {
+            for (int j = 0; j <= last; ++j) {
+                const QChar c = text.at(j);
+                if (c == QLatin1Char('"'))
+                    quoted = !quoted;
+                up += quoted ? c : c.toUpper();
+            }
+            start = last + 1;
+            rekey = grow(m_tail + text.leftRef(start), m_tail + up, end == text.size() && inQuote);
+            afterTail = false;
+        }
+        if (end < text.size())
+            ++end;
     } else {
-        Token& t = m_tokens.back();
-        const QString gap = canonical(t) ? QStringLiteral(" ") : t.raw.left(gapLength(t));
-        m_rawExcess -= excess(t);
-        t.raw = QString(); // counted again by setRaw
-        t.item = parts[0].item;
-        t.stamp = ++m_stamp;
-        setRaw(t, gap + q.left(parts[0].end));
+        end = 0;
     }
-    appendParts(q, parts, 1);
-    reindex();
+    const std::vector<Part> parts = end < text.size() ? tokenize(text, end) : std::vector<Part>();
+    appendParts(afterTail, text, start, parts, 0);
+    if (rekey)
+        reindex();
+}
+
+// The last item (the head while there are no others) goes on with raw, item
+// being raw with the case of letters outside quotes raised. True when the
+// item gains its first ':', which gives it a key of its own.
+bool SetRun::grow(const QString& raw, const QString& item, bool open)
+{
+    if (m_tokens.empty()) {
+        m_head += raw;
+        m_headItem += item;
+        m_headOpen = open;
+        return !m_headColon && item.contains(QLatin1Char(':'));
+    }
+    Token& t = m_tokens.back();
+    // The raw text stays implicit while it reads " " + item; the excess
+    // does not change either way, the two growing alike.
+    if (canonical(t)) {
+        if (raw == item)
+            t.raw = QString();
+        else
+            t.raw = QLatin1Char(' ') + t.item + raw;
+    } else {
+        t.raw += raw;
+    }
+    t.item += item;
+    t.stamp = ++m_stamp;
+    t.open = open;
+    return !t.colon && item.contains(QLatin1Char(':'));
 }
 
 void SetRun::popFront()
@@ -242,7 +308,7 @@ void SetRun::compact()
     m_canonStamp = m_stamp;
     m_head = kSet;
     m_length += 1 - m_tail.size();
-    m_tail = QStringLiteral(" ");
+    setTail(QStringLiteral(" "));
     while (!m_tokens.empty() && m_tokens.front().dead)
         popFront();
     // An item without ':' now follows another item and takes its key.
@@ -280,6 +346,8 @@ QString SetRun::takeLine(bool& more)
                 m_length = m_length - (pos + g) + 3;
                 m_head = kSet;
                 m_headItem = kSet;
+                m_headOpen = false;
+                m_headColon = false;
                 m_headKey = QString();
                 if (!m_tokens.front().colon)
                     reindex();
@@ -287,6 +355,8 @@ QString SetRun::takeLine(bool& more)
                 m_viewLast.clear();
                 appendTo(m_viewLast, m_tokens.back());
                 m_viewTail = m_tail;
+                m_viewText.clear();
+                m_viewBuilt = false;
                 more = true;
                 return line;
             }
@@ -306,6 +376,10 @@ QString SetRun::takeLine(bool& more)
 
 QString SetRun::restCommand() const
 {
+    // Nothing it reads changes before the next cut: adds only touch the
+    // last item, which the view keeps its own copy of, and later items.
+    if (m_viewBuilt)
+        return m_viewText;
     QString out = m_head;
     for (quint64 seq = m_front; seq + 1 < m_viewEnd; ++seq) {
         const Token& t = m_tokens[size_t(seq - m_front)];
@@ -314,5 +388,7 @@ QString SetRun::restCommand() const
     }
     out += m_viewLast;
     out += m_viewTail;
+    m_viewText = out;
+    m_viewBuilt = true;
     return out;
 }

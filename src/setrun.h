@@ -46,6 +46,7 @@ private:
         quint64 stamp = 0;
         bool colon = false;
         bool dead = false;
+        bool open = false; // a double quote in item is left open
     };
     struct Slot
     {
@@ -57,9 +58,10 @@ private:
         int start;
         int end;
         QString item;
+        bool open;
     };
 
-    static std::vector<Part> tokenize(const QString& text);
+    static std::vector<Part> tokenize(const QString& text, int from = 0);
     static QString keyOf(const QString& item, const QString& running, bool& colon);
 
     bool canonical(const Token& t) const { return t.raw.isNull() || t.stamp <= m_canonStamp; }
@@ -71,7 +73,10 @@ private:
     QString prefix(int n) const;
     Token& at(quint64 seq) { return m_tokens[size_t(seq - m_front)]; }
 
-    void appendParts(const QString& text, const std::vector<Part>& parts, size_t from);
+    void appendParts(bool afterTail, const QString& text, int start, const std::vector<Part>& parts,
+                     size_t from);
+    bool grow(const QString& raw, const QString& item, bool open);
+    void setTail(QString tail);
     void setRaw(Token& t, QString raw);
     void index(Token& t, quint64 seq);
     void unindex(const Token& t);
@@ -81,9 +86,12 @@ private:
 
     QString m_head; // the first item, as queued
     QString m_headItem;
+    bool m_headOpen = false;
+    bool m_headColon = false;
     QString m_headKey;
     std::deque<Token> m_tokens;
     QString m_tail; // after the last item
+    bool m_tailBlank = false; // m_tail holds a blank: the last item has ended
     quint64 m_front = 0; // seq of m_tokens.front()
     quint64 m_stamp = 0;
     quint64 m_canonStamp = 0; // tokens stamped up to here read " " + item
@@ -94,8 +102,11 @@ private:
     QHash<QString, Slot> m_slots;
     std::vector<quint64> m_shadowed; // tokens a later one with the same key hides
 
-    // What the queued rest read when it was cut.
+    // What the queued rest read when it was cut; the text is put together
+    // when first asked for and kept until the next cut.
     quint64 m_viewEnd = 0;
     QString m_viewLast;
     QString m_viewTail;
+    mutable QString m_viewText;
+    mutable bool m_viewBuilt = false;
 };

@@ -101,7 +101,7 @@ QString notice(const char* kind, const QString& text)
 class ScriptMaker
 {
 public:
-    enum Profile { Bulk, Mixed, Presets, Names, Lengths, LongGets };
+    enum Profile { Bulk, Mixed, Presets, Names, Lengths, LongGets, Runs };
 
     ScriptMaker(Profile profile, quint32 seed)
         : m_profile(profile)
@@ -112,7 +112,7 @@ public:
     QVector<QueueOp> make()
     {
         QVector<QueueOp> script;
-        const int commands = m_profile == Bulk ? 50 + pick(400) : 5 + pick(60);
+        const int commands = m_profile == Bulk ? 50 + pick(400) : m_profile == Runs ? 5 + pick(200) : 5 + pick(60);
         const int takeOdds = m_profile == Bulk ? 12 : 4; // one take per so many commands
         for (int i = 0; i < commands; ++i) {
             script.append({false, command()});
@@ -243,9 +243,36 @@ private:
         return text;
     }
 
+    // A SET text that may go on with the last item queued: no leading blank,
+    // a quote left open or closed later, white space alone, a first ':'
+    // late, letters of either case, long words that pass the cut lengths.
+    QString runText()
+    {
+        static const char* const pieces[] = {" A/1:ON", "A/2:x", "\"open", " K:\"a b", "b c\" D:1", "  ", "\t",
+                                             " ", "x", "X", ":", "Y:2 ", " Lead", "\"", "vocal\"", " E:\"q r\" ",
+                                             " F:1 F:2", "\t G:\"s\"\t"};
+        QString text;
+        for (int n = 1 + pick(3); n > 0; --n) {
+            if (chance(8)) {
+                QString word = longName(20 + pick(400)).remove(QLatin1Char(' '));
+                text += chance(50) ? word : word.toUpper();
+            } else {
+                text += QLatin1String(pieces[pick(18)]);
+            }
+        }
+        return text;
+    }
+
     QString command()
     {
         const int kind = pick(100);
+        if (m_profile == Runs) {
+            if (kind < 3)
+                return QStringLiteral("SET PRESET/SAVE:3");
+            if (kind < 6)
+                return QStringLiteral("GET A/NAME B/NAME");
+            return (chance(10) ? QStringLiteral("set") : QStringLiteral("SET")) + runText();
+        }
         if (m_profile == Bulk)
             return kind < 97 ? QStringLiteral("SET") + SendQueue::normalise(setText(1))
                              : QStringLiteral("GET APPINTERNAL/SHOWBUSY:NAGASHIKOMI");
@@ -498,6 +525,7 @@ void TestSendQueue::sameAsReference_data()
     QTest::newRow("quoted and long names, odd blanks") << int(ScriptMaker::Names) << 300;
     QTest::newRow("around the cut lengths") << int(ScriptMaker::Lengths) << 300;
     QTest::newRow("long GET lines, many NAMEs") << int(ScriptMaker::LongGets) << 200;
+    QTest::newRow("items going on across commands") << int(ScriptMaker::Runs) << 400;
 }
 
 // The merged queue writes what the plain one wrote, take for take.

@@ -2,6 +2,8 @@
 
 #include "w74.h"
 
+#include <utility>
+
 namespace {
 
 bool startsWithCi(const QString& text, const char* head)
@@ -23,6 +25,56 @@ bool same(const SendQueue::Step& a, const SendQueue::Step& b)
 {
     return a.kind == b.kind && a.command == b.command && a.local == b.local && a.text == b.text
            && a.tag == b.tag;
+}
+
+// Coverage feedback from the comparison loop says nothing about an input
+// (it runs alike for every step of every input) and tracing its every
+// comparison costs more than the loop; the sanitizers still check it.
+#if defined(__clang__)
+#define KELMARA_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define KELMARA_NO_COVERAGE
+#endif
+
+// Text equality, cheap for what the queues share or keep: the same data is
+// the same text, and a pair once found equal stays equal while it is held
+// here (neither side can write to data that is shared), so a long rest that
+// stands in both queues is read once, not at every step.
+class SameText
+{
+public:
+    KELMARA_NO_COVERAGE bool operator()(const QString& a, const QString& b)
+    {
+        if (a.constData() == b.constData() && a.size() == b.size())
+            return true;
+        for (const auto& pair : m_known) {
+            if (a.constData() == pair.first.constData() && a.size() == pair.first.size()
+                && b.constData() == pair.second.constData() && b.size() == pair.second.size())
+                return true;
+        }
+        if (a != b)
+            return false;
+        m_known[m_next] = {a, b};
+        m_next = (m_next + 1) % kKept;
+        return true;
+    }
+
+private:
+    static constexpr int kKept = 4;
+    std::pair<QString, QString> m_known[kKept];
+    int m_next = 0;
+};
+
+// Whether the product queues what the reference does, entry for entry.
+KELMARA_NO_COVERAGE bool sameQueued(const SendQueue& product, const QStringList& reference, SameText& sameText)
+{
+    if (product.size() != reference.size())
+        return false;
+    for (int i = 0; i < reference.size(); ++i) {
+        if (!sameText(product.command(i), reference.at(i)))
+            return false;
+    }
+    return true;
 }
 
 // Tag values that differ from draw to draw, the same for both queues.
@@ -114,10 +166,11 @@ QString firstQueueDifference(const QVector<QueueOp>& script)
 {
     SendQueue product(counter());
     ReferenceSendQueue reference(counter());
+    SameText sameText;
     const auto compareQueued = [&](int step) -> QString {
-        const QStringList p = product.commands();
-        if (p == reference.commands() && product.size() == p.size())
+        if (sameQueued(product, reference.commands(), sameText))
             return QString();
+        const QStringList p = product.commands();
         return QStringLiteral("step %1: queued differ\n  product:   %2\n  reference: %3")
             .arg(step)
             .arg(p.join(QLatin1Char('|')), reference.commands().join(QLatin1Char('|')));
