@@ -135,8 +135,10 @@ QStringList SendQueue::commands() const
 {
     QStringList out;
     out.reserve(int(m_entries.size()));
-    for (const Entry& e : m_entries)
-        out.append(view(e));
+    eachCommand([&out](const QString& text) {
+        out.append(text);
+        return true;
+    });
     return out;
 }
 

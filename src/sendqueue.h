@@ -67,11 +67,17 @@ public:
     // an earlier one reads empty once its line has gone, the rest of a cut
     // line stands last.
     QStringList commands() const;
-    // The queued text at i (0 <= i < size()), as commands() lists it.
-    QString command(int i) const
+    // Hands f every queued text in queue order, as commands() lists them,
+    // without building the list; stops at the first f that returns false
+    // and returns false then.
+    template <typename F>
+    bool eachCommand(F&& f) const
     {
-        const Entry& e = m_entries[size_t(i)];
-        return e.kind == Entry::SetRest || e.kind == Entry::GetRest ? view(e) : e.text;
+        for (const Entry& e : m_entries) {
+            if (!(e.kind == Entry::SetRest || e.kind == Entry::GetRest ? f(view(e)) : f(e.text)))
+                return false;
+        }
+        return true;
     }
 
     // Takes what comes next: skips empty entries, hands back one

@@ -6,6 +6,27 @@ namespace {
 
 const QLatin1String kSet("SET");
 
+// Appends in[0, n) to out, letters outside double quotes in upper case;
+// quoted tells whether a quote is open before in[0].
+void appendUpper(QString& out, const QChar* in, int n, bool quoted)
+{
+    const int at = out.size();
+    out.resize(at + n);
+    QChar* o = out.data() + at;
+    for (int j = 0; j < n; ++j) {
+        const QChar c = in[j];
+        const ushort u = c.unicode();
+        if (u == '"')
+            quoted = !quoted;
+        if (quoted)
+            o[j] = c;
+        else if (u < 0x80)
+            o[j] = QChar(ushort(u >= 'a' && u <= 'z' ? u - ('a' - 'A') : u));
+        else
+            o[j] = c.toUpper();
+    }
+}
+
 } // namespace
 
 SetRun::SetRun(const QString& command)
@@ -28,34 +49,28 @@ SetRun::SetRun(const QString& command)
 std::vector<SetRun::Part> SetRun::tokenize(const QString& text, int from)
 {
     std::vector<Part> parts;
+    const QChar* chars = text.constData();
     const int n = text.size();
     bool inQuote = false;
     int runStart = from;
     for (int i = from; i <= n; ++i) {
         if (i < n) {
-            const QChar c = text.at(i);
-            if (c == QLatin1Char('"'))
+            const ushort u = chars[i].unicode();
+            if (u == '"')
                 inQuote = !inQuote;
-            if (c != QLatin1Char(' ') || inQuote)
+            if (u != ' ' || inQuote)
                 continue;
         }
         int a = runStart;
         int b = i;
-        while (a < b && text.at(a).isSpace())
+        while (a < b && chars[a].isSpace())
             ++a;
-        while (b > a && text.at(b - 1).isSpace())
+        while (b > a && chars[b - 1].isSpace())
             --b;
         if (a < b) {
             QString item;
-            item.reserve(b - a);
-            bool quoted = false;
-            for (int j = a; j < b; ++j) {
-                const QChar c = text.at(j);
-                if (c == QLatin1Char('"'))
-                    quoted = !quoted;
-                item += quoted ? c : c.toUpper();
-            }
-            parts.push_back({a, b, item, inQuote});
+            appendUpper(item, chars + a, b - a, false);
+            parts.push_back({a, b, std::move(item), inQuote});
         }
         runStart = i + 1;
     }
@@ -214,11 +229,10 @@ void SetRun::add(const QString& text)
     bool rekey = false;
     if (inQuote || !m_tailBlank) {
         int last = -1;
-        QString up;
-        up.reserve(text.size());
-        bool quoted = inQuote;
+        const bool quoted = inQuote;
+        const QChar* chars = text.constData();
         for (end = 0; end < text.size(); ++end) {
-            const QChar c = text.at(end);
+            const QChar c = chars[end];
             if (c == QLatin1Char('"'))
                 inQuote = !inQuote;
             else if (c == QLatin1Char(' ') && !inQuote)
@@ -227,14 +241,10 @@ void SetRun::add(const QString& text)
                 last = end;
         }
         if (last >= 0) {
-            for (int j = 0; j <= last; ++j) {
-                const QChar c = text.at(j);
-                if (c == QLatin1Char('"'))
-                    quoted = !quoted;
-                up += quoted ? c : c.toUpper();
-            }
+            QString up = m_tail;
+            appendUpper(up, chars, last + 1, quoted);
             start = last + 1;
-            rekey = grow(m_tail + text.leftRef(start), m_tail + up, end == text.size() && inQuote);
+            rekey = grow(m_tail + text.leftRef(start), up, end == text.size() && inQuote);
             afterTail = false;
         }
         if (end < text.size())

@@ -45,11 +45,10 @@ class SameText
 public:
     KELMARA_NO_COVERAGE bool operator()(const QString& a, const QString& b)
     {
-        if (a.constData() == b.constData() && a.size() == b.size())
+        if (data(a) == data(b))
             return true;
         for (const auto& pair : m_known) {
-            if (a.constData() == pair.first.constData() && a.size() == pair.first.size()
-                && b.constData() == pair.second.constData() && b.size() == pair.second.size())
+            if (data(a) == data(pair.first) && data(b) == data(pair.second))
                 return true;
         }
         if (a != b)
@@ -60,6 +59,9 @@ public:
     }
 
 private:
+    // The shared data itself (reading the pointer neither copies nor detaches).
+    static QString::DataPtr data(const QString& s) { return const_cast<QString&>(s).data_ptr(); }
+
     static constexpr int kKept = 4;
     std::pair<QString, QString> m_known[kKept];
     int m_next = 0;
@@ -70,11 +72,8 @@ KELMARA_NO_COVERAGE bool sameQueued(const SendQueue& product, const QStringList&
 {
     if (product.size() != reference.size())
         return false;
-    for (int i = 0; i < reference.size(); ++i) {
-        if (!sameText(product.command(i), reference.at(i)))
-            return false;
-    }
-    return true;
+    auto r = reference.cbegin();
+    return product.eachCommand([&](const QString& text) KELMARA_NO_COVERAGE { return sameText(text, *r++); });
 }
 
 // Tag values that differ from draw to draw, the same for both queues.
