@@ -129,6 +129,8 @@ private slots:
     void bulkSetDrain();
     void bulkFileDrain_data();
     void bulkFileDrain();
+    void growingItem_data();
+    void growingItem();
 };
 
 void BenchProtocol::initTestCase()
@@ -368,6 +370,51 @@ void BenchProtocol::bulkFileDrain()
           "%.1f ms | draining %.1f ms, %.1f us/line | longest line %.3f ms (goal < 16)",
           bytes, int(commands.size()), repeats, lines, wireBytes, queueMs, total, total * 1000.0 / lines,
           longest);
+}
+
+void BenchProtocol::growingItem_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("quote never closed") << QStringLiteral("SET ANLGIN/1/NAME:\"open")
+                                        << QStringLiteral("SET ANLGIN/2/FADER:-10 MIX/1/MUTE:ON");
+    QTest::newRow("texts without a blank") << QStringLiteral("SET ANLGIN/1/NAME:a") << QStringLiteral("SETbcd");
+}
+
+// Every SET queued after the first goes on with its last item: queueing and
+// draining n of them costs time in proportion to n, not to the item's length
+// (scanning the whole item again for each would make 8x the items cost 64x).
+void BenchProtocol::growingItem()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, next);
+    const auto script = [&](int n) {
+        QVector<QueueOp> ops{{false, first}};
+        for (int i = 1; i < n; ++i)
+            ops.append({false, next});
+        return ops;
+    };
+    const QString diff = firstQueueDifference(script(300) + QVector<QueueOp>{{true, QString()}} + script(300));
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+
+    const auto perItem = [&](int n) {
+        const QVector<QueueOp> ops = script(n);
+        return msPerRun(
+                   [&] {
+                       SendQueue q([] { return 0x12345678u; });
+                       for (const QueueOp& op : ops)
+                           q.append(op.command);
+                       while (q.takeNext().kind != SendQueue::Step::Idle) {
+                       }
+                   },
+                   5)
+               * 1000.0 / n;
+    };
+    const double small = perItem(1000);
+    const double large = perItem(8000);
+    qInfo("growing item: 1000 commands %.2f us each, 8000 commands %.2f us each (x%.1f, goal < 3)", small, large,
+          large / small);
+    QVERIFY2(large < 3 * small, "queueing and draining grow faster than the commands");
 }
 
 QTEST_GUILESS_MAIN(BenchProtocol)
