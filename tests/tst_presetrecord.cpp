@@ -73,6 +73,28 @@ QStringList mutatedLines(quint32 seed, int count)
     return lines;
 }
 
+// Every text key with values of every length around its width.
+QStringList textLines(quint32 seed, int count)
+{
+    static const QVector<QString> keys{"DEVICE/NAME", "DEVICE/DANTENAME", "NETWORK/PASS", "ANLGIN/1/NAME",
+                                       "ANLGIN/16/NAME", "ANLGOUT/3/NAME", "ANLGOUT/16/NAME"};
+    static const QVector<QString> ascii{"a", "Z", " ", "~", "\"", "\r", "\t", "\x7f", ":", "/", "0"};
+    static const QVector<QString> wide{QString::fromUtf8("\xC3\xA9"), QString::fromUtf8("\xE5\x90\x8D"),
+                                       QString::fromUtf8("\xF0\x9F\x98\x80"), QString(QChar(0xDC00)),
+                                       QString(QChar(0xFFFD)), QString(QChar(0x80))};
+    Lcg rng{seed};
+    QStringList lines;
+    for (int n = 0; n < count; ++n) {
+        const int length = rng.below(46);
+        const bool mixed = rng.below(3) == 0;
+        QString value;
+        for (int i = 0; i < length; ++i)
+            value += mixed && rng.below(4) == 0 ? rng.pick(wide) : rng.pick(ascii);
+        lines << rng.pick(keys) + ':' + value;
+    }
+    return lines;
+}
+
 QByteArray randomBytes(quint32 seed, const QByteArray& pool, QByteArray record, int from, int to)
 {
     Lcg rng{seed};
@@ -440,6 +462,14 @@ void TestPresetRecord::outputsMatchDigests_data()
     texts = randomBytes(4, textBytes, texts, 0xC68, 0xC7C);
     texts = randomBytes(5, textBytes, texts, 0xCB0, 0xCD8);
 
+    const QByteArray asciiBytes("aZ ~\"\x01\x1f\x7f\x20\x7e\x7f\x21\x09\x0d\x00", 15);
+    QByteArray asciiTexts = randomBytes(7, asciiBytes, empty, 0x1A0, 0x2A0);
+    asciiTexts = randomBytes(8, asciiBytes, asciiTexts, 0xC68, 0xC7C);
+    asciiTexts = randomBytes(9, asciiBytes.left(14), asciiTexts, 0xCB0, 0xCD8);
+
+    QTest::newRow("ascii texts") << asciiTexts << QByteArray("179721278d7c8f97");
+    QTest::newRow("text lines 1") << OfflinePresetRecord::make(2, textLines(21, 200)) << QByteArray("5e711c8eaf8f328e");
+    QTest::newRow("text lines 2") << OfflinePresetRecord::make(3, textLines(22, 200)) << QByteArray("8f112f45bfa47597");
     QTest::newRow("random bytes") << randomBytes(1, all, empty, 0, 4096) << QByteArray("61177b587d11f8cb");
     QTest::newRow("random pairs") << randomBytes(2, QByteArray("\x00\x01\x02\xff\x0f\x10\x11", 7), empty, 0x368, 0x768)
                                   << QByteArray("6f7442aa7ea2fa19");
