@@ -4,6 +4,7 @@
 #include "w74.h"
 #include "ykcpp/offlinepresetrecord.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 #include <QStringList>
 #include <QtEndian>
@@ -30,22 +31,54 @@ void checkRecord(const QByteArray& record)
           "checksum");
 }
 
+void checkLine(const QString& line)
+{
+    check(line.startsWith(QLatin1String("SET ")), "line starts with SET");
+    check(line.count(QLatin1Char('"')) % 2 == 0, "balanced quotes");
+    for (const QChar ch : line)
+        check(ch.category() != QChar::Other_Control, "control character in line");
+    check(W74::split(line).size() == 2, "one item per line");
+}
+
+// Lines recall shares from one input to the next, checked once. A line held
+// here keeps its text alive and unchanged (a writer would detach), so a line
+// with the same data pointer holds the same text and passes the same checks.
+struct Checked
+{
+    QString line;
+    QString item;
+};
+QHash<const QChar*, Checked> checkedLines;
+
+const Checked* sharedLine(const QString& line)
+{
+    const auto it = checkedLines.constFind(line.constData());
+    if (it != checkedLines.cend() && it->line.constData() == line.constData() && it->line.size() == line.size())
+        return &*it;
+    return nullptr;
+}
+
 void checkLines(const QStringList& lines)
 {
     for (const QString& line : lines) {
-        check(line.startsWith(QLatin1String("SET ")), "line starts with SET");
-        check(line.count(QLatin1Char('"')) % 2 == 0, "balanced quotes");
-        for (const QChar ch : line)
-            check(ch.category() != QChar::Other_Control, "control character in line");
-        check(W74::split(line).size() == 2, "one item per line");
+        if (sharedLine(line))
+            continue;
+        checkLine(line);
+        // Only lines someone else holds too can come back; the rest die with
+        // this input.
+        if (!line.isDetached() && checkedLines.size() < 16384)
+            checkedLines.insert(line.constData(), Checked{line, line.mid(4)});
     }
 }
 
 QStringList bare(const QStringList& lines)
 {
     QStringList items;
-    for (const QString& line : lines)
-        items.append(line.mid(4));
+    items.reserve(lines.size());
+    for (const QString& line : lines) {
+        const Checked* shared = sharedLine(line);
+        items.append(shared ? shared->item : line.mid(4));
+    }
     return items;
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 Q_LOGGING_CATEGORY(lcPresetRecord, "kelmara.presetrecord")
 
@@ -103,9 +104,9 @@ class RecordWriter
 public:
     explicit RecordWriter(int slot)
         : m_record(OfflinePresetRecord::Size, '\0')
+        , m_data(m_record.data())
     {
-        for (int i = off::switchAssign; i < off::assignEnd; ++i)
-            m_record[i] = char(unusedByte);
+        std::fill(m_data + off::switchAssign, m_data + off::assignEnd, char(unusedByte));
         put32(off::format, formatValue);
         put16(off::slot, slot);
         put16(off::slotAgain, slot);
@@ -130,7 +131,7 @@ private:
     void battery(const Keys& p, const QStringRef& value, const QString& line);
     void network(const Keys& p, const QStringRef& value, const QString& line);
 
-    void put8(int at, int value) { m_record[at] = char(value & 0xFF); }
+    void put8(int at, int value) { m_data[at] = char(value & 0xFF); }
     // Little-endian, byte by byte.
     void put16(int at, int value)
     {
@@ -146,7 +147,7 @@ private:
     // Cut on a character boundary so the record never holds half a character.
     void putText(int at, int width, const QStringRef& text, char pad)
     {
-        char* out = m_record.data() + at;
+        char* out = m_data + at;
         // ASCII is its own UTF-8, one byte a character: no conversion needed.
         if (std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() < 0x80; })) {
             for (int i = 0; i < width; ++i)
@@ -165,13 +166,14 @@ private:
     static void skipped(const QString& line) { qCDebug(lcPresetRecord).noquote() << "makePresetData skipped" << line; }
 
     QByteArray m_record;
+    char* m_data; // m_record's bytes, written without a detach check each time
     int m_switchCount[terminals] = {};
     int m_ledCount[terminals] = {};
 };
 
-bool is(const Keys& p, int index, const char* keyword)
+template <int N> bool is(const Keys& p, int index, const char (&keyword)[N])
 {
-    return index < p.size() && p.at(index).startsWith(QLatin1String(keyword), Qt::CaseInsensitive);
+    return index < p.size() && p.at(index).startsWith(QLatin1String(keyword, N - 1), Qt::CaseInsensitive);
 }
 
 void RecordWriter::apply(const QString& given)
@@ -199,12 +201,16 @@ void RecordWriter::apply(const QString& given)
         unquoted.remove(QLatin1Char('"'));
         value = QStringRef(&unquoted);
     }
+    const QStringRef key = line.leftRef(colon);
     Keys p;
-    for (int start = 0, i = 0; i <= colon; ++i) {
-        if (i == colon || line.at(i) == QLatin1Char('/')) {
-            p.append(line.midRef(start, i - start));
-            start = i + 1;
+    for (int start = 0;;) {
+        const int slash = key.indexOf(QLatin1Char('/'), start);
+        if (slash < 0) {
+            p.append(key.mid(start));
+            break;
         }
+        p.append(key.mid(start, slash - start));
+        start = slash + 1;
     }
 
     if (is(p, 0, "DEVICE"))
@@ -712,11 +718,9 @@ QStringList OfflinePresetRecord::recall(const QByteArray& record, bool keepName,
 
 qint32 OfflinePresetRecord::checksum(const QByteArray& record)
 {
-    qint32 sum = 0;
+    const char* bytes = record.constData();
     const int end = qMin(int(record.size()), int(ChecksumOffset));
-    for (int i = 0; i < end; ++i)
-        sum += qint8(record.at(i));
-    return sum;
+    return std::accumulate(bytes, bytes + end, qint32(0), [](qint32 sum, char byte) { return sum + qint8(byte); });
 }
 
 QString OfflinePresetRecord::cleanText(const QByteArray& utf8)
