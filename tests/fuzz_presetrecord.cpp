@@ -4,7 +4,6 @@
 #include "w74.h"
 #include "ykcpp/offlinepresetrecord.h"
 
-#include <QHash>
 #include <QLoggingCategory>
 #include <QStringList>
 #include <QtEndian>
@@ -40,44 +39,53 @@ void checkLine(const QString& line)
     check(W74::split(line).size() == 2, "one item per line");
 }
 
-// Lines recall shares from one input to the next, checked once. A line held
-// here keeps its text alive and unchanged (a writer would detach), so a line
-// with the same data pointer holds the same text and passes the same checks.
+// Lines recall shares from one input to the next are checked once. A line
+// held here keeps its text alive and unchanged (a writer would detach), so a
+// line with the same data pointer and size holds the same text and passes the
+// same checks.
 struct Checked
 {
     QString line;
-    QString item;
+    QString item; // the line without "SET "
 };
-QHash<const QChar*, Checked> checkedLines;
+constexpr int slotBits = 14;
+constexpr int slotCount = 1 << slotBits;
+Checked checked[slotCount]; // open addressing, never more than half full
+int slotsUsed = 0;
 
-const Checked* sharedLine(const QString& line)
+// The slot holding the line, else the free slot where it would go.
+Checked& slotOf(const QString& line)
 {
-    const auto it = checkedLines.constFind(line.constData());
-    if (it != checkedLines.cend() && it->line.constData() == line.constData() && it->line.size() == line.size())
-        return &*it;
-    return nullptr;
-}
-
-void checkLines(const QStringList& lines)
-{
-    for (const QString& line : lines) {
-        if (sharedLine(line))
-            continue;
-        checkLine(line);
-        // Only lines someone else holds too can come back; the rest die with
-        // this input.
-        if (!line.isDetached() && checkedLines.size() < 16384)
-            checkedLines.insert(line.constData(), Checked{line, line.mid(4)});
+    const auto address = quint64(reinterpret_cast<quintptr>(line.constData()));
+    for (quint64 at = (address * 0x9E3779B97F4A7C15ull) >> (64 - slotBits);; at = (at + 1) % slotCount) {
+        Checked& slot = checked[at];
+        if (slot.line.isNull() || slot.line.constData() == line.constData())
+            return slot;
     }
 }
 
-QStringList bare(const QStringList& lines)
+// The items of the lines, with each line checked (or known checked) first
+// when check is set.
+QStringList itemsOf(const QStringList& lines, bool check)
 {
     QStringList items;
     items.reserve(lines.size());
     for (const QString& line : lines) {
-        const Checked* shared = sharedLine(line);
-        items.append(shared ? shared->item : line.mid(4));
+        Checked& slot = slotOf(line);
+        // Empty strings all share one pointer: never taken as checked.
+        if (!slot.line.isNull() && slot.line.size() == line.size() && !line.isEmpty()) {
+            items.append(slot.item);
+            continue;
+        }
+        if (check)
+            checkLine(line);
+        items.append(line.mid(4));
+        // Only a line someone else holds too can come back; the rest die
+        // with this input.
+        if (check && slot.line.isNull() && !line.isDetached() && slotsUsed < slotCount / 2) {
+            slot = Checked{line, items.last()};
+            ++slotsUsed;
+        }
     }
     return items;
 }
@@ -108,12 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     check(all.size() == 679, "679 lines");
     check(kept.size() == 673, "673 lines");
-    checkLines(all);
-
-    const QByteArray once = OfflinePresetRecord::make(slot, bare(all));
+    const QByteArray once = OfflinePresetRecord::make(slot, itemsOf(all, true));
     checkRecord(once);
     const QStringList first = OfflinePresetRecord::recall(once, false, false);
-    const QByteArray twice = OfflinePresetRecord::make(slot, bare(first));
+    const QByteArray twice = OfflinePresetRecord::make(slot, itemsOf(first, false));
     checkRecord(twice);
     check(OfflinePresetRecord::recall(twice, false, false) == first, "recall and make settle");
     return 0;

@@ -3,7 +3,6 @@
 #include "w74.h"
 
 #include <QDebug>
-#include <QVarLengthArray>
 #include <QtEndian>
 
 #include <algorithm>
@@ -96,8 +95,17 @@ int toInt(const QStringRef& text)
     return ok ? value : 0;
 }
 
-// The '/'-separated parts of a key, read in place.
-using Keys = QVarLengthArray<QStringRef, 8>;
+// The '/'-separated parts of a key, read in place. No key has more than
+// five parts; the writer never looks past the fifth.
+struct Keys
+{
+    static constexpr int Kept = 5;
+    QStringRef part[Kept];
+    int count = 0; // at most Kept
+
+    int size() const { return count; }
+    const QStringRef& at(int index) const { return part[index]; }
+};
 
 class RecordWriter
 {
@@ -203,13 +211,13 @@ void RecordWriter::apply(const QString& given)
     }
     const QStringRef key = line.leftRef(colon);
     Keys p;
-    for (int start = 0;;) {
+    for (int start = 0; p.count < Keys::Kept; ++p.count) {
         const int slash = key.indexOf(QLatin1Char('/'), start);
         if (slash < 0) {
-            p.append(key.mid(start));
+            p.part[p.count++] = key.mid(start);
             break;
         }
-        p.append(key.mid(start, slash - start));
+        p.part[p.count] = key.mid(start, slash - start);
         start = slash + 1;
     }
 
@@ -427,6 +435,9 @@ void RecordWriter::putTenths(int at, const QStringRef& value)
     put16(at, fits ? int(tenths) : 0);
 }
 
+// One line for each [switch, led][terminal][channel][input, output].
+constexpr int assignLines = 2 * terminals * channels * 2;
+
 // Every recalled line whose text follows from a code or two, made once: a
 // recall shares these and builds only the lines with numbers and names.
 struct RecallLines
@@ -445,7 +456,7 @@ struct RecallLines
     QString switchFunction[terminals][2];
     QString ledFunction[terminals][2];
     QString ledType[terminals][2];
-    QString assign[2][terminals][channels][2][2]; // [led][k][c][type][on]
+    QString assign[assignLines][2]; // [led][k][c][type], then off or on
     QString inputMute[channels][2];
     QString outputMute[channels][2];
     QString inputNamePrefix[channels];
@@ -509,7 +520,7 @@ RecallLines::RecallLines()
             for (int c = 1; c <= channels; ++c) {
                 for (const int type : {0, 1}) {
                     for (int on = 0; on < 2; ++on) {
-                        assign[led][k - 1][c - 1][type][on] = QStringLiteral("SET GPI/%1/%2/MUTE/%3%4:%5")
+                        assign[((int(led) * terminals + k - 1) * channels + c - 1) * 2 + type][on] = QStringLiteral("SET GPI/%1/%2/MUTE/%3%4:%5")
                                                                   .arg(terminal)
                                                                   .arg(k)
                                                                   .arg(type == targetInput ? "IN" : "OUT")
@@ -649,21 +660,17 @@ QStringList OfflinePresetRecord::recall(const QByteArray& record, bool keepName,
     }
     const RecordReader r(record);
 
-    // [terminal][channel] flags of analog inputs and outputs.
-    bool switchAssigned[2][terminals][channels] = {};
-    bool ledAssigned[2][terminals][channels] = {};
-    for (int k = 0; k < terminals; ++k) {
-        for (int pair = 0; pair < pairsPerTerminal; ++pair) {
-            const int offsetInTerminal = k * pairsPerTerminal * 2 + pair * 2;
-            for (const bool led : {false, true}) {
-                const int at = (led ? off::ledAssign : off::switchAssign) + offsetInTerminal;
-                const int type = r.u8(at);
-                const int channel = r.u8(at + 1);
-                if (type > targetOutput || channel >= channels)
-                    continue;
-                (led ? ledAssigned : switchAssigned)[type][k][channel] = true;
-            }
-        }
+    // Which targets each terminal mutes, in the order of the lines below:
+    // [switch, led][terminal][channel][input, output]. The switch pairs and
+    // the LED pairs lie back to back, terminal after terminal.
+    static_assert(off::ledAssign == off::switchAssign + terminals * pairsPerTerminal * 2, "pairs back to back");
+    bool assigned[assignLines] = {};
+    const uchar* pair = reinterpret_cast<const uchar*>(record.constData()) + off::switchAssign;
+    for (int n = 0; n < 2 * terminals * pairsPerTerminal; ++n, pair += 2) {
+        const int type = pair[0];
+        const int channel = pair[1];
+        if (type <= targetOutput && channel < channels)
+            assigned[((n / pairsPerTerminal) * channels + channel) * 2 + type] = true;
     }
 
     const RecallLines& t = RecallLines::get();
@@ -683,15 +690,8 @@ QStringList OfflinePresetRecord::recall(const QByteArray& record, bool keepName,
         lines << t.ledFunction[i][r.u8(off::ledFunction + i) == 0 ? 0 : 1];
         lines << t.ledType[i][r.u8(off::ledType + i) == 0 ? 0 : 1];
     }
-    for (const bool led : {false, true}) {
-        const auto& assigned = led ? ledAssigned : switchAssigned;
-        for (int k = 0; k < terminals; ++k) {
-            for (int c = 0; c < channels; ++c) {
-                for (const int type : {0, 1})
-                    lines << t.assign[led][k][c][type][assigned[type][k][c] ? 1 : 0];
-            }
-        }
-    }
+    for (int n = 0; n < assignLines; ++n)
+        lines << t.assign[n][assigned[n] ? 1 : 0];
     for (int i = 0; i < channels; ++i) {
         lines << t.inputMute[i][r.onOff(off::inputMute + i)];
         lines << t.outputMute[i][r.onOff(off::outputMute + i)];
