@@ -221,14 +221,16 @@ void RecordWriter::apply(const QString& given)
         start = slash + 1;
     }
 
-    if (is(p, 0, "DEVICE"))
-        device(p, value, line);
+    // No keyword here starts another, so the order only sets the speed:
+    // the most frequent first.
+    if (is(p, 0, "GPI"))
+        gpi(p, value, line);
     else if (is(p, 0, "ANLGIN"))
         analogIn(p, value, line);
     else if (is(p, 0, "ANLGOUT"))
         analogOut(p, value, line);
-    else if (is(p, 0, "GPI"))
-        gpi(p, value, line);
+    else if (is(p, 0, "DEVICE"))
+        device(p, value, line);
     else if (is(p, 0, "BATTERY"))
         battery(p, value, line);
     else if (is(p, 0, "LED")) {
@@ -321,14 +323,14 @@ void RecordWriter::gpi(const Keys& p, const QStringRef& value, const QString& li
             return;
         }
         const int i = k - 1;
-        if (is(p, 3, "MODE")) {
+        if (is(p, 3, "MUTE"))
+            assign(p, value, line, isLed, k);
+        else if (is(p, 3, "MODE")) {
             if (isSwitch)
                 put8(off::switchMode + i, codeOf(switchModes, value));
             else
                 put8(off::ledMode + i, value == QLatin1String("MUTE_ON") ? 0 : 1);
-        } else if (is(p, 3, "MUTE"))
-            assign(p, value, line, isLed, k);
-        else if (is(p, 3, "FUNCTION"))
+        } else if (is(p, 3, "FUNCTION"))
             put8((isSwitch ? off::switchFunction : off::ledFunction) + i, value == QLatin1String("LOCAL") ? 0 : 1);
         else if (isLed && is(p, 3, "TYPE"))
             put8(off::ledType + i, value == QLatin1String("HOLD") ? 0 : 1);
