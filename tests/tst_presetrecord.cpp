@@ -119,6 +119,8 @@ private slots:
     void conversions();
     void assignments();
     void recallCleansTexts();
+    void checksumSumsSignedBytes_data();
+    void checksumSumsSignedBytes();
     void recallNeedsExactSize_data();
     void recallNeedsExactSize();
     void tableThroughMakeAndRecall();
@@ -393,6 +395,33 @@ void TestPresetRecord::recallCleansTexts()
     QCOMPARE(lineFor(lines, "SET ANLGOUT/1/NAME"), QStringLiteral("SET ANLGOUT/1/NAME:\"12345678\""));
     QCOMPARE(lineFor(lines, "SET NETWORK/PASS"), QStringLiteral("SET NETWORK/PASS:\"pwx\""));
     QCOMPARE(lineFor(lines, "SET DEVICE/DANTENAME"), QString::fromUtf8("SET DEVICE/DANTENAME:\"\xC3\xA9t\xC3\xA9\""));
+}
+
+void TestPresetRecord::checksumSumsSignedBytes_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QByteArray all(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        all[i] = char(i);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("seven bytes") << QByteArray("\x80\x7f\xff\x01\x00\xfe\x81", 7);
+    QTest::newRow("all 0x80") << QByteArray(4096, char(0x80));
+    QTest::newRow("all 0xFF") << QByteArray(4096, char(0xFF));
+    QTest::newRow("all 0x7F") << QByteArray(4096, char(0x7F));
+    QTest::newRow("random 4096") << randomBytes(31, all, QByteArray(4096, '\0'), 0, 4096);
+    QTest::newRow("random 4093") << randomBytes(32, all, QByteArray(4093, '\0'), 0, 4093);
+    QTest::newRow("random 13") << randomBytes(33, all, QByteArray(13, '\0'), 0, 13);
+    QTest::newRow("longer than a record") << randomBytes(34, all, QByteArray(5000, '\0'), 0, 5000);
+}
+
+// Bytes 0x000-0xFFB (or all there are), each a signed 8-bit value.
+void TestPresetRecord::checksumSumsSignedBytes()
+{
+    QFETCH(QByteArray, record);
+    qint32 expected = 0;
+    for (int i = 0; i < qMin(record.size(), 0xFFC); ++i)
+        expected += qint8(record.at(i));
+    QCOMPARE(OfflinePresetRecord::checksum(record), expected);
 }
 
 void TestPresetRecord::recallNeedsExactSize_data()

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
-#include <numeric>
 
 Q_LOGGING_CATEGORY(lcPresetRecord, "kelmara.presetrecord")
 
@@ -722,7 +722,21 @@ qint32 OfflinePresetRecord::checksum(const QByteArray& record)
 {
     const char* bytes = record.constData();
     const int end = qMin(int(record.size()), int(ChecksumOffset));
-    return std::accumulate(bytes, bytes + end, qint32(0), [](qint32 sum, char byte) { return sum + qint8(byte); });
+    qint32 sum = 0;
+    int i = 0;
+    // Eight bytes a step: their unsigned sum, less 256 for each byte whose top
+    // bit makes it negative.
+    constexpr quint64 lowBytes = 0x00FF00FF00FF00FFull;
+    for (; i + 8 <= end; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        const quint64 pairs = (word & lowBytes) + ((word >> 8) & lowBytes); // four sums of two, each < 2^9
+        const int unsignedSum = int((pairs * 0x0001000100010001ull) >> 48);  // all four in the top lane, < 2^11
+        sum += unsignedSum - 256 * int(qPopulationCount(word & 0x8080808080808080ull));
+    }
+    for (; i < end; ++i)
+        sum += qint8(bytes[i]);
+    return sum;
 }
 
 QString OfflinePresetRecord::cleanText(const QByteArray& utf8)
