@@ -574,7 +574,6 @@ class RecordReader
 public:
     explicit RecordReader(const QByteArray& record)
         : m_data(reinterpret_cast<const uchar*>(record.constData()))
-        , m_record(record)
     {
     }
 
@@ -603,7 +602,7 @@ public:
                 break;
             // Anything past ASCII goes through the UTF-8 decoder.
             if (byte >= 0x80)
-                return prefix + quotedText(at, width);
+                return withDecodedText(prefix, at, width);
             // ASCII's control characters are 0x00-0x1F and 0x7F.
             if (byte >= 0x20 && byte != 0x7F && byte != '"')
                 line += QLatin1Char(char(byte));
@@ -626,17 +625,24 @@ public:
     QString tenths(int at) const { return QString::number(u16(at) / 10.0, 'g', 6); }
 
 private:
-    QString quotedText(int at, int width) const
+    // As cleanText(QByteArray), written straight into the line.
+    QString withDecodedText(const QString& prefix, int at, int width) const
     {
-        QByteArray bytes = m_record.mid(at, width);
-        const int end = bytes.indexOf('\0');
-        if (end >= 0)
-            bytes.truncate(end);
-        return QLatin1Char('"') + OfflinePresetRecord::cleanText(bytes) + QLatin1Char('"');
+        const char* bytes = reinterpret_cast<const char*>(m_data + at);
+        const QString text = QString::fromUtf8(bytes, int(qstrnlen(bytes, uint(width))));
+        QString line;
+        line.reserve(prefix.size() + text.size() + 2);
+        line += prefix;
+        line += QLatin1Char('"');
+        for (const QChar ch : text) {
+            if (ch != QChar::ReplacementCharacter && ch != QLatin1Char('"') && ch.category() != QChar::Other_Control)
+                line += ch;
+        }
+        line += QLatin1Char('"');
+        return line;
     }
 
     const uchar* m_data;
-    const QByteArray& m_record;
 };
 
 } // namespace
