@@ -411,6 +411,7 @@ void TestPresetRecord::checksumSumsSignedBytes_data()
     QTest::newRow("random 4096") << randomBytes(31, all, QByteArray(4096, '\0'), 0, 4096);
     QTest::newRow("random 4093") << randomBytes(32, all, QByteArray(4093, '\0'), 0, 4093);
     QTest::newRow("random 13") << randomBytes(33, all, QByteArray(13, '\0'), 0, 13);
+    QTest::newRow("random 100") << randomBytes(35, all, QByteArray(100, '\0'), 0, 100);
     QTest::newRow("longer than a record") << randomBytes(34, all, QByteArray(5000, '\0'), 0, 5000);
 }
 
