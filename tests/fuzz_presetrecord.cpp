@@ -30,22 +30,63 @@ void checkRecord(const QByteArray& record)
           "checksum");
 }
 
-void checkLines(const QStringList& lines)
+void checkLine(const QString& line)
 {
-    for (const QString& line : lines) {
-        check(line.startsWith(QLatin1String("SET ")), "line starts with SET");
-        check(line.count(QLatin1Char('"')) % 2 == 0, "balanced quotes");
-        for (const QChar ch : line)
-            check(ch.category() != QChar::Other_Control, "control character in line");
-        check(W74::split(line).size() == 2, "one item per line");
+    check(line.startsWith(QLatin1String("SET ")), "line starts with SET");
+    check(line.count(QLatin1Char('"')) % 2 == 0, "balanced quotes");
+    for (const QChar ch : line)
+        check(ch.category() != QChar::Other_Control, "control character in line");
+    check(W74::split(line).size() == 2, "one item per line");
+}
+
+// Lines recall shares from one input to the next are checked once. A line
+// held here keeps its text alive and unchanged (a writer would detach), so a
+// line with the same data pointer and size holds the same text and passes the
+// same checks.
+struct Checked
+{
+    QString line;
+    QString item; // the line without "SET "
+};
+constexpr int slotBits = 14;
+constexpr int slotCount = 1 << slotBits;
+Checked checked[slotCount]; // open addressing, never more than half full
+int slotsUsed = 0;
+
+// The slot holding the line, else the free slot where it would go.
+Checked& slotOf(const QString& line)
+{
+    const auto address = quint64(reinterpret_cast<quintptr>(line.constData()));
+    for (quint64 at = (address * 0x9E3779B97F4A7C15ull) >> (64 - slotBits);; at = (at + 1) % slotCount) {
+        Checked& slot = checked[at];
+        if (slot.line.isNull() || slot.line.constData() == line.constData())
+            return slot;
     }
 }
 
-QStringList bare(const QStringList& lines)
+// The items of the lines, with each line checked (or known checked) first
+// when check is set.
+QStringList itemsOf(const QStringList& lines, bool check)
 {
     QStringList items;
-    for (const QString& line : lines)
+    items.reserve(lines.size());
+    for (const QString& line : lines) {
+        Checked& slot = slotOf(line);
+        // Empty strings all share one pointer: never taken as checked.
+        if (!slot.line.isNull() && slot.line.size() == line.size() && !line.isEmpty()) {
+            items.append(slot.item);
+            continue;
+        }
+        if (check)
+            checkLine(line);
         items.append(line.mid(4));
+        // Only a line someone else holds too can come back; the rest die
+        // with this input.
+        if (check && slot.line.isNull() && !line.isDetached() && slotsUsed < slotCount / 2) {
+            slot = Checked{line, items.last()};
+            ++slotsUsed;
+        }
+    }
     return items;
 }
 
@@ -75,12 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     check(all.size() == 679, "679 lines");
     check(kept.size() == 673, "673 lines");
-    checkLines(all);
-
-    const QByteArray once = OfflinePresetRecord::make(slot, bare(all));
+    const QByteArray once = OfflinePresetRecord::make(slot, itemsOf(all, true));
     checkRecord(once);
     const QStringList first = OfflinePresetRecord::recall(once, false, false);
-    const QByteArray twice = OfflinePresetRecord::make(slot, bare(first));
+    const QByteArray twice = OfflinePresetRecord::make(slot, itemsOf(first, false));
     checkRecord(twice);
     check(OfflinePresetRecord::recall(twice, false, false) == first, "recall and make settle");
     return 0;

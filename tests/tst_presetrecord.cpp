@@ -5,8 +5,105 @@
 #include "ykcpp/presetfilenode.h"
 #include "ykcpp/vtcpsettings.h"
 
+#include <QCryptographicHash>
 #include <QtEndian>
 #include <QtTest>
+
+namespace {
+
+// Deterministic on every platform, so the digests below stay put.
+struct Lcg
+{
+    quint32 state;
+    int below(int n)
+    {
+        state = state * 1664525u + 1013904223u;
+        return int((state >> 8) % quint32(n));
+    }
+    template <typename T> const T& pick(const QVector<T>& pool) { return pool.at(below(pool.size())); }
+};
+
+QStringList bare(const QStringList& lines)
+{
+    QStringList items;
+    for (const QString& line : lines)
+        items << line.mid(4);
+    return items;
+}
+
+QStringList tableLines()
+{
+    QStringList lines;
+    for (const vtcpsettings::Entry& entry : vtcpsettings::tableEntries(vtcpsettings::stageBoxModel))
+        lines << entry.key + ':' + entry.value;
+    return lines;
+}
+
+// Table lines bent the ways a hand-edited or hostile list would be.
+QStringList mutatedLines(quint32 seed, int count)
+{
+    static const QVector<QString> values{
+        "0", "1", "255", "256", "-1", " 7", "+3", "07", "0x10", "1e3", "10.7", "6553.5", "6553.6", "-0.05",
+        "4294967295", "4294967296", "-2147483648", "ON", "on", "OFF", "MUTE_ON", "MUTE_OFF", "HOLD", "PULSE",
+        "LOCAL", "EXTEND", "INDIVIDUAL", "TOGGLE", "HOLD_ON", "HOLD_OFF", "REFLEVEL", "9", "14", "18", "20", "6",
+        "4", "x", "", "\"quoted\"", "a\"b", "ABCDEFGHIJ", QString::fromUtf8("\xC3\xA9\xE5\x90\x8D\xE5\x89\x8D"),
+        "1.2.3.4", "255.255.255.000", "1.2.3", "1..3.4.5", QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80"),
+        "\t", "a:b", QString(QChar(0xD800)) + "z", QString(45, 'n')};
+    static const QVector<QString> indices{"1", "16", "17", "0", "8", "9", "x", "", "01", " 3", "+2", "IN3", "OUT16"};
+    const QStringList table = tableLines();
+    Lcg rng{seed};
+    QStringList lines;
+    for (int n = 0; n < count; ++n) {
+        QString line = table.at(rng.below(table.size()));
+        const int colon = line.indexOf(':');
+        QStringList key = line.left(colon).split('/');
+        QString value = line.mid(colon + 1);
+        switch (rng.below(8)) {
+        case 0: value = rng.pick(values); break;
+        case 1: key[rng.below(key.size())] = rng.pick(indices); break;
+        case 2: key[rng.below(key.size())] = key.last().toLower(); break;
+        case 3: value.insert(rng.below(value.size() + 1), rng.below(2) ? '\r' : '"'); break;
+        case 4: key.insert(rng.below(key.size() + 1), rng.pick(indices)); break;
+        case 5: value = rng.pick(values) + ':' + rng.pick(values); break;
+        default: break;
+        }
+        line = key.join('/') + (rng.below(16) ? ":" : "") + value;
+        lines << line;
+    }
+    return lines;
+}
+
+// Every text key with values of every length around its width.
+QStringList textLines(quint32 seed, int count)
+{
+    static const QVector<QString> keys{"DEVICE/NAME", "DEVICE/DANTENAME", "NETWORK/PASS", "ANLGIN/1/NAME",
+                                       "ANLGIN/16/NAME", "ANLGOUT/3/NAME", "ANLGOUT/16/NAME"};
+    static const QVector<QString> ascii{"a", "Z", " ", "~", "\"", "\r", "\t", "\x7f", ":", "/", "0"};
+    static const QVector<QString> wide{QString::fromUtf8("\xC3\xA9"), QString::fromUtf8("\xE5\x90\x8D"),
+                                       QString::fromUtf8("\xF0\x9F\x98\x80"), QString(QChar(0xDC00)),
+                                       QString(QChar(0xFFFD)), QString(QChar(0x80))};
+    Lcg rng{seed};
+    QStringList lines;
+    for (int n = 0; n < count; ++n) {
+        const int length = rng.below(46);
+        const bool mixed = rng.below(3) == 0;
+        QString value;
+        for (int i = 0; i < length; ++i)
+            value += mixed && rng.below(4) == 0 ? rng.pick(wide) : rng.pick(ascii);
+        lines << rng.pick(keys) + ':' + value;
+    }
+    return lines;
+}
+
+QByteArray randomBytes(quint32 seed, const QByteArray& pool, QByteArray record, int from, int to)
+{
+    Lcg rng{seed};
+    for (int i = from; i < to; ++i)
+        record[i] = pool.at(rng.below(pool.size()));
+    return record;
+}
+
+} // namespace
 
 class TestPresetRecord : public QObject
 {
@@ -22,9 +119,13 @@ private slots:
     void conversions();
     void assignments();
     void recallCleansTexts();
+    void checksumSumsSignedBytes_data();
+    void checksumSumsSignedBytes();
     void recallNeedsExactSize_data();
     void recallNeedsExactSize();
     void tableThroughMakeAndRecall();
+    void outputsMatchDigests_data();
+    void outputsMatchDigests();
 
     void saveWritesSlotFile();
     void saveReplacesOldFileOnlyWhenWhole();
@@ -296,6 +397,34 @@ void TestPresetRecord::recallCleansTexts()
     QCOMPARE(lineFor(lines, "SET DEVICE/DANTENAME"), QString::fromUtf8("SET DEVICE/DANTENAME:\"\xC3\xA9t\xC3\xA9\""));
 }
 
+void TestPresetRecord::checksumSumsSignedBytes_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QByteArray all(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        all[i] = char(i);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("seven bytes") << QByteArray("\x80\x7f\xff\x01\x00\xfe\x81", 7);
+    QTest::newRow("all 0x80") << QByteArray(4096, char(0x80));
+    QTest::newRow("all 0xFF") << QByteArray(4096, char(0xFF));
+    QTest::newRow("all 0x7F") << QByteArray(4096, char(0x7F));
+    QTest::newRow("random 4096") << randomBytes(31, all, QByteArray(4096, '\0'), 0, 4096);
+    QTest::newRow("random 4093") << randomBytes(32, all, QByteArray(4093, '\0'), 0, 4093);
+    QTest::newRow("random 13") << randomBytes(33, all, QByteArray(13, '\0'), 0, 13);
+    QTest::newRow("random 100") << randomBytes(35, all, QByteArray(100, '\0'), 0, 100);
+    QTest::newRow("longer than a record") << randomBytes(34, all, QByteArray(5000, '\0'), 0, 5000);
+}
+
+// Bytes 0x000-0xFFB (or all there are), each a signed 8-bit value.
+void TestPresetRecord::checksumSumsSignedBytes()
+{
+    QFETCH(QByteArray, record);
+    qint32 expected = 0;
+    for (int i = 0; i < qMin(record.size(), 0xFFC); ++i)
+        expected += qint8(record.at(i));
+    QCOMPARE(OfflinePresetRecord::checksum(record), expected);
+}
+
 void TestPresetRecord::recallNeedsExactSize_data()
 {
     QTest::addColumn<QByteArray>("record");
@@ -346,6 +475,58 @@ void TestPresetRecord::tableThroughMakeAndRecall()
     QCOMPARE(compared, 679 - 32);
     QVERIFY(recalled.contains("SET DEVICE/DANTENAME:\"Virtual RP-53N\""));
     QVERIFY(recalled.contains("SET BATTERY/VOLT/ALERT:20.5"));
+}
+
+// Digests of everything recall and make give for records and line lists that
+// reach every branch; a rewrite of either must keep each byte.
+void TestPresetRecord::outputsMatchDigests_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QByteArray>("digest");
+    QByteArray all(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        all[i] = char(i);
+    const QByteArray empty = OfflinePresetRecord::make(0, {});
+    const QByteArray textBytes("aZ ~\"\0\x01\x1f\x7f\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xff\xef\xbb\xbf\xed\xa0\x80", 26);
+    QByteArray texts = randomBytes(3, textBytes, empty, 0x1A0, 0x2A0);
+    texts = randomBytes(4, textBytes, texts, 0xC68, 0xC7C);
+    texts = randomBytes(5, textBytes, texts, 0xCB0, 0xCD8);
+
+    const QByteArray asciiBytes("aZ ~\"\x01\x1f\x7f\x20\x7e\x7f\x21\x09\x0d\x00", 15);
+    QByteArray asciiTexts = randomBytes(7, asciiBytes, empty, 0x1A0, 0x2A0);
+    asciiTexts = randomBytes(8, asciiBytes, asciiTexts, 0xC68, 0xC7C);
+    asciiTexts = randomBytes(9, asciiBytes.left(14), asciiTexts, 0xCB0, 0xCD8);
+
+    QTest::newRow("ascii texts") << asciiTexts << QByteArray("179721278d7c8f97");
+    QTest::newRow("text lines 1") << OfflinePresetRecord::make(2, textLines(21, 200)) << QByteArray("5e711c8eaf8f328e");
+    QTest::newRow("text lines 2") << OfflinePresetRecord::make(3, textLines(22, 200)) << QByteArray("8f112f45bfa47597");
+    QTest::newRow("random bytes") << randomBytes(1, all, empty, 0, 4096) << QByteArray("61177b587d11f8cb");
+    QTest::newRow("random pairs") << randomBytes(2, QByteArray("\x00\x01\x02\xff\x0f\x10\x11", 7), empty, 0x368, 0x768)
+                                  << QByteArray("6f7442aa7ea2fa19");
+    QTest::newRow("odd texts") << texts << QByteArray("bc9f6a68a1757f34");
+    QTest::newRow("all 0xFF") << QByteArray(4096, char(0xFF)) << QByteArray("878fe1f4385c45a6");
+    QTest::newRow("small numbers") << randomBytes(6, QByteArray("\x00\x01\x02\x03\x05\x06", 6), empty, 0, 0xFFC)
+                                   << QByteArray("b54624909e6e0d32");
+    QTest::newRow("table") << OfflinePresetRecord::make(4, tableLines()) << QByteArray("c3a08d134a549b69");
+    QTest::newRow("mutated lines 1") << OfflinePresetRecord::make(7, mutatedLines(11, 3000)) << QByteArray("78c8565864c94fd1");
+    QTest::newRow("mutated lines 2") << OfflinePresetRecord::make(9, mutatedLines(12, 3000)) << QByteArray("d28ab932cd12b3ce");
+}
+
+void TestPresetRecord::outputsMatchDigests()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QByteArray, digest);
+    QCOMPARE(record.size(), 4096);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(record);
+    for (const bool keepName : {false, true}) {
+        for (const bool keepNetwork : {false, true}) {
+            const QStringList lines = OfflinePresetRecord::recall(record, keepName, keepNetwork);
+            hash.addData(lines.join('\n').toUtf8() + '\0');
+            hash.addData(OfflinePresetRecord::make(quint8(record.at(0)) % 10, bare(lines)));
+        }
+    }
+    QCOMPARE(hash.result().toHex().left(16), digest);
 }
 
 void TestPresetRecord::saveWritesSlotFile()

@@ -5,7 +5,9 @@
 #include <QDebug>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 Q_LOGGING_CATEGORY(lcPresetRecord, "kelmara.presetrecord")
@@ -76,40 +78,51 @@ const QStringList headrooms{"9", "14", "16", "18", "20", "REFLEVEL"};
 const QStringList switchModes{"TOGGLE", "HOLD_ON", "HOLD_OFF"};
 const QStringList controlFunctions{"LOCAL", "EXTEND", "INDIVIDUAL"};
 
-int codeOf(const QStringList& table, const QString& value)
+int codeOf(const QStringList& table, const QStringRef& value)
 {
-    const int code = table.indexOf(value);
-    return code >= 0 ? code : table.size() - 1;
-}
-
-QString textOf(const QStringList& table, int code, int fallback)
-{
-    return code >= 0 && code < table.size() ? table.at(code) : table.at(fallback);
+    for (int code = 0; code < table.size(); ++code) {
+        if (table.at(code) == value)
+            return code;
+    }
+    return table.size() - 1;
 }
 
 // Non-numbers read as 0, as the device would.
-int toInt(const QString& text)
+int toInt(const QStringRef& text)
 {
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     return ok ? value : 0;
 }
 
+// The '/'-separated parts of a key, read in place. No key has more than
+// five parts; the writer never looks past the fifth.
+struct Keys
+{
+    static constexpr int Kept = 5;
+    QStringRef part[Kept];
+    int count = 0; // at most Kept
+
+    int size() const { return count; }
+    const QStringRef& at(int index) const { return part[index]; }
+};
+
 class RecordWriter
 {
 public:
     explicit RecordWriter(int slot)
         : m_record(OfflinePresetRecord::Size, '\0')
+        , m_data(m_record.data())
     {
-        for (int i = off::switchAssign; i < off::assignEnd; ++i)
-            m_record[i] = char(unusedByte);
+        std::fill(m_data + off::switchAssign, m_data + off::assignEnd, char(unusedByte));
         put32(off::format, formatValue);
         put16(off::slot, slot);
         put16(off::slotAgain, slot);
-        putText(off::presetName, width::presetName, QStringLiteral("PRESET %1").arg(slot + 1), '\0');
+        const QString name = QStringLiteral("PRESET %1").arg(slot + 1);
+        putText(off::presetName, width::presetName, QStringRef(&name), '\0');
     }
 
-    void apply(QString line);
+    void apply(const QString& given);
 
     QByteArray finish()
     {
@@ -118,15 +131,15 @@ public:
     }
 
 private:
-    void device(const QStringList& p, const QString& value, const QString& line);
-    void analogIn(const QStringList& p, const QString& value, const QString& line);
-    void analogOut(const QStringList& p, const QString& value, const QString& line);
-    void gpi(const QStringList& p, const QString& value, const QString& line);
-    void assign(const QStringList& p, const QString& value, const QString& line, bool led, int k);
-    void battery(const QStringList& p, const QString& value, const QString& line);
-    void network(const QStringList& p, const QString& value, const QString& line);
+    void device(const Keys& p, const QStringRef& value, const QString& line);
+    void analogIn(const Keys& p, const QStringRef& value, const QString& line);
+    void analogOut(const Keys& p, const QStringRef& value, const QString& line);
+    void gpi(const Keys& p, const QStringRef& value, const QString& line);
+    void assign(const Keys& p, const QStringRef& value, const QString& line, bool led, int k);
+    void battery(const Keys& p, const QStringRef& value, const QString& line);
+    void network(const Keys& p, const QStringRef& value, const QString& line);
 
-    void put8(int at, int value) { m_record[at] = char(value & 0xFF); }
+    void put8(int at, int value) { m_data[at] = char(value & 0xFF); }
     // Little-endian, byte by byte.
     void put16(int at, int value)
     {
@@ -138,52 +151,86 @@ private:
         put16(at, int(value & 0xFFFF));
         put16(at + 2, int(value >> 16));
     }
-    void putSwitch(int at, const QString& value) { put8(at, value == QLatin1String("ON") ? 1 : 0); }
+    void putSwitch(int at, const QStringRef& value) { put8(at, value == QLatin1String("ON") ? 1 : 0); }
     // Cut on a character boundary so the record never holds half a character.
-    void putText(int at, int width, const QString& text, char pad)
+    void putText(int at, int width, const QStringRef& text, char pad)
     {
-        const QByteArray bytes = W74::shrinkByByte(text, width).toUtf8().left(width);
+        char* out = m_data + at;
+        // ASCII is its own UTF-8, one byte a character: no conversion needed.
+        if (std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() < 0x80; })) {
+            for (int i = 0; i < width; ++i)
+                out[i] = i < text.size() ? char(text.at(i).unicode()) : pad;
+            return;
+        }
+        const QByteArray bytes = W74::shrinkByByte(text.toString(), width).toUtf8().left(width);
         for (int i = 0; i < width; ++i)
-            m_record[at + i] = i < bytes.size() ? bytes.at(i) : pad;
+            out[i] = i < bytes.size() ? bytes.at(i) : pad;
     }
-    void putAddress(int at, const QString& value, const QString& line);
-    void putTenths(int at, const QString& value);
+    void putAddress(int at, const QStringRef& value, const QString& line);
+    void putTenths(int at, const QStringRef& value);
 
     static void notNeeded(const QString& line) { qCDebug(lcPresetRecord).noquote() << "makePresetData 要らない" << line; }
     static void unknown(const QString& line) { qCDebug(lcPresetRecord).noquote() << "makePresetData ないよ!" << line; }
     static void skipped(const QString& line) { qCDebug(lcPresetRecord).noquote() << "makePresetData skipped" << line; }
 
     QByteArray m_record;
+    char* m_data; // m_record's bytes, written without a detach check each time
     int m_switchCount[terminals] = {};
     int m_ledCount[terminals] = {};
 };
 
-bool is(const QStringList& p, int index, const char* keyword)
+template <int N> bool is(const Keys& p, int index, const char (&keyword)[N])
 {
-    return index < p.size() && p.at(index).startsWith(QLatin1String(keyword), Qt::CaseInsensitive);
+    return index < p.size() && p.at(index).startsWith(QLatin1String(keyword, N - 1), Qt::CaseInsensitive);
 }
 
-void RecordWriter::apply(QString line)
+void RecordWriter::apply(const QString& given)
 {
-    line.remove(QLatin1Char('\r'));
+    // Lines are read in place; only the rare one with a carriage return or a
+    // quote takes a cleaned copy.
+    QString stripped;
+    const QString* text = &given;
+    if (given.contains(QLatin1Char('\r'))) {
+        stripped = given;
+        stripped.remove(QLatin1Char('\r'));
+        text = &stripped;
+    }
+    const QString& line = *text;
     const int colon = line.indexOf(QLatin1Char(':'));
     if (colon < 0) {
         skipped(line);
         return;
     }
     // The value is everything after the first colon: "AB:CD" stays whole.
-    QString value = line.mid(colon + 1);
-    value.remove(QLatin1Char('"'));
-    const QStringList p = line.left(colon).split(QLatin1Char('/'));
+    QStringRef value = line.midRef(colon + 1);
+    QString unquoted;
+    if (value.contains(QLatin1Char('"'))) {
+        unquoted = value.toString();
+        unquoted.remove(QLatin1Char('"'));
+        value = QStringRef(&unquoted);
+    }
+    const QStringRef key = line.leftRef(colon);
+    Keys p;
+    for (int start = 0; p.count < Keys::Kept; ++p.count) {
+        const int slash = key.indexOf(QLatin1Char('/'), start);
+        if (slash < 0) {
+            p.part[p.count++] = key.mid(start);
+            break;
+        }
+        p.part[p.count] = key.mid(start, slash - start);
+        start = slash + 1;
+    }
 
-    if (is(p, 0, "DEVICE"))
-        device(p, value, line);
+    // No keyword here starts another, so the order only sets the speed:
+    // the most frequent first.
+    if (is(p, 0, "GPI"))
+        gpi(p, value, line);
     else if (is(p, 0, "ANLGIN"))
         analogIn(p, value, line);
     else if (is(p, 0, "ANLGOUT"))
         analogOut(p, value, line);
-    else if (is(p, 0, "GPI"))
-        gpi(p, value, line);
+    else if (is(p, 0, "DEVICE"))
+        device(p, value, line);
     else if (is(p, 0, "BATTERY"))
         battery(p, value, line);
     else if (is(p, 0, "LED")) {
@@ -199,7 +246,7 @@ void RecordWriter::apply(QString line)
         unknown(line);
 }
 
-void RecordWriter::device(const QStringList& p, const QString& value, const QString& line)
+void RecordWriter::device(const Keys& p, const QStringRef& value, const QString& line)
 {
     if (is(p, 1, "NAME"))
         putText(off::deviceName, width::deviceName, value, ' ');
@@ -227,7 +274,7 @@ void RecordWriter::device(const QStringList& p, const QString& value, const QStr
         unknown(line);
 }
 
-void RecordWriter::analogIn(const QStringList& p, const QString& value, const QString& line)
+void RecordWriter::analogIn(const Keys& p, const QStringRef& value, const QString& line)
 {
     const int c = p.size() >= 3 ? toInt(p.at(1)) : 0;
     if (c < 1 || c > channels) {
@@ -249,7 +296,7 @@ void RecordWriter::analogIn(const QStringList& p, const QString& value, const QS
         unknown(line);
 }
 
-void RecordWriter::analogOut(const QStringList& p, const QString& value, const QString& line)
+void RecordWriter::analogOut(const Keys& p, const QStringRef& value, const QString& line)
 {
     const int c = p.size() >= 3 ? toInt(p.at(1)) : 0;
     if (c < 1 || c > channels) {
@@ -265,7 +312,7 @@ void RecordWriter::analogOut(const QStringList& p, const QString& value, const Q
         unknown(line);
 }
 
-void RecordWriter::gpi(const QStringList& p, const QString& value, const QString& line)
+void RecordWriter::gpi(const Keys& p, const QStringRef& value, const QString& line)
 {
     const bool isSwitch = is(p, 1, "SWITCH");
     const bool isLed = !isSwitch && is(p, 1, "LED");
@@ -276,14 +323,14 @@ void RecordWriter::gpi(const QStringList& p, const QString& value, const QString
             return;
         }
         const int i = k - 1;
-        if (is(p, 3, "MODE")) {
+        if (is(p, 3, "MUTE"))
+            assign(p, value, line, isLed, k);
+        else if (is(p, 3, "MODE")) {
             if (isSwitch)
                 put8(off::switchMode + i, codeOf(switchModes, value));
             else
                 put8(off::ledMode + i, value == QLatin1String("MUTE_ON") ? 0 : 1);
-        } else if (is(p, 3, "MUTE"))
-            assign(p, value, line, isLed, k);
-        else if (is(p, 3, "FUNCTION"))
+        } else if (is(p, 3, "FUNCTION"))
             put8((isSwitch ? off::switchFunction : off::ledFunction) + i, value == QLatin1String("LOCAL") ? 0 : 1);
         else if (isLed && is(p, 3, "TYPE"))
             put8(off::ledType + i, value == QLatin1String("HOLD") ? 0 : 1);
@@ -299,18 +346,18 @@ void RecordWriter::gpi(const QStringList& p, const QString& value, const QString
     }
 }
 
-void RecordWriter::assign(const QStringList& p, const QString& value, const QString& line, bool led, int k)
+void RecordWriter::assign(const Keys& p, const QStringRef& value, const QString& line, bool led, int k)
 {
     // Targets that are off are simply absent from the record.
     if (value != QLatin1String("ON") || p.size() < 5)
         return;
-    qCDebug(lcPresetRecord).noquote() << p.join(QLatin1Char('/')) << ":" << value;
+    qCDebug(lcPresetRecord).noquote() << line.left(line.indexOf(QLatin1Char(':'))) << ":" << value;
     int& count = (led ? m_ledCount : m_switchCount)[k - 1];
     if (count >= assignLimit) {
         qCDebug(lcPresetRecord).noquote() << "makePresetData GPI Assign full" << line;
         return;
     }
-    const QString target = p.at(4);
+    const QStringRef target = p.at(4);
     quint8 type = 0;
     int n = 0;
     if (target.startsWith(QLatin1String("IN"), Qt::CaseInsensitive)) {
@@ -331,7 +378,7 @@ void RecordWriter::assign(const QStringList& p, const QString& value, const QStr
     ++count;
 }
 
-void RecordWriter::battery(const QStringList& p, const QString& value, const QString& line)
+void RecordWriter::battery(const Keys& p, const QStringRef& value, const QString& line)
 {
     if (is(p, 1, "VOLT")) {
         if (is(p, 2, "MIN"))
@@ -350,7 +397,7 @@ void RecordWriter::battery(const QStringList& p, const QString& value, const QSt
     }
 }
 
-void RecordWriter::network(const QStringList& p, const QString& value, const QString& line)
+void RecordWriter::network(const Keys& p, const QStringRef& value, const QString& line)
 {
     if (is(p, 1, "PASS"))
         putText(off::password, width::password, value, '\0');
@@ -369,9 +416,9 @@ void RecordWriter::network(const QStringList& p, const QString& value, const QSt
         unknown(line);
 }
 
-void RecordWriter::putAddress(int at, const QString& value, const QString& line)
+void RecordWriter::putAddress(int at, const QStringRef& value, const QString& line)
 {
-    const QStringList parts = value.split(QLatin1Char('.'));
+    const QVector<QStringRef> parts = value.split(QLatin1Char('.'));
     if (parts.size() < 4) {
         skipped(line);
         return;
@@ -381,7 +428,7 @@ void RecordWriter::putAddress(int at, const QString& value, const QString& line)
 }
 
 // Single precision on purpose: 10.7f * 10.0f is 107, the double product 106.99.
-void RecordWriter::putTenths(int at, const QString& value)
+void RecordWriter::putTenths(int at, const QStringRef& value)
 {
     bool ok = false;
     const float volts = value.toFloat(&ok);
@@ -390,36 +437,212 @@ void RecordWriter::putTenths(int at, const QString& value)
     put16(at, fits ? int(tenths) : 0);
 }
 
+// One line for each [switch, led][terminal][channel][input, output].
+constexpr int assignLines = 2 * terminals * channels * 2;
+
+// Every recalled line whose text follows from a code or two, made once: a
+// recall shares these and builds only the lines with numbers and names.
+struct RecallLines
+{
+    RecallLines();
+
+    // Indexed by the code read, or by "the first of the two texts".
+    QString gainPrefix[channels];
+    QString pad[channels][2];
+    QString phantom[channels][2];
+    QString digital[5];
+    QString analog[3];
+    QString samplePrefix;
+    QString switchMode[terminals][3];
+    QString ledMode[terminals][2];
+    QString switchFunction[terminals][2];
+    QString ledFunction[terminals][2];
+    QString ledType[terminals][2];
+    QString assign[assignLines][2]; // [led][k][c][type], then off or on
+    QString inputMute[channels][2];
+    QString outputMute[channels][2];
+    QString inputNamePrefix[channels];
+    QString outputNamePrefix[channels];
+    QString control[3];
+    QString headroom[6];
+    QString bright[4];
+    QString danteNamePrefix;
+    QString dhcp[2];
+    QString passPrefix;
+    QString ipPrefix;
+    QString subPrefix;
+    QString gatePrefix;
+    QString voltMinPrefix;
+    QString voltAlertPrefix;
+    QString permit[2];
+
+    static const RecallLines& get()
+    {
+        static const RecallLines lines;
+        return lines;
+    }
+};
+
+RecallLines::RecallLines()
+{
+    const QString onOff[2] = {QStringLiteral("OFF"), QStringLiteral("ON")};
+    for (int c = 1; c <= channels; ++c) {
+        const int i = c - 1;
+        gainPrefix[i] = QStringLiteral("SET ANLGIN/%1/GAIN:").arg(c);
+        inputNamePrefix[i] = QStringLiteral("SET ANLGIN/%1/NAME:").arg(c);
+        outputNamePrefix[i] = QStringLiteral("SET ANLGOUT/%1/NAME:").arg(c);
+        for (int on = 0; on < 2; ++on) {
+            pad[i][on] = QStringLiteral("SET ANLGIN/%1/PAD:").arg(c) + onOff[on];
+            phantom[i][on] = QStringLiteral("SET ANLGIN/%1/PHANT:").arg(c) + onOff[on];
+            inputMute[i][on] = QStringLiteral("SET ANLGIN/%1/MUTE:").arg(c) + onOff[on];
+            outputMute[i][on] = QStringLiteral("SET ANLGOUT/%1/MUTE:").arg(c) + onOff[on];
+        }
+    }
+    for (int code = 0; code < digitalLevels.size(); ++code)
+        digital[code] = QStringLiteral("SET DEVICE/REFLEVEL/DIGITAL:") + digitalLevels.at(code);
+    for (int code = 0; code < analogLevels.size(); ++code)
+        analog[code] = QStringLiteral("SET DEVICE/REFLEVEL/ANALOG:") + analogLevels.at(code);
+    samplePrefix = QStringLiteral("SET DEVICE/SAMPLE:");
+    for (int k = 1; k <= terminals; ++k) {
+        const int i = k - 1;
+        for (int code = 0; code < switchModes.size(); ++code)
+            switchMode[i][code] = QStringLiteral("SET GPI/SWITCH/%1/MODE:").arg(k) + switchModes.at(code);
+        ledMode[i][0] = QStringLiteral("SET GPI/LED/%1/MODE:").arg(k) + "MUTE_ON";
+        ledMode[i][1] = QStringLiteral("SET GPI/LED/%1/MODE:").arg(k) + "MUTE_OFF";
+        switchFunction[i][0] = QStringLiteral("SET GPI/SWITCH/%1/FUNCTION:").arg(k) + "LOCAL";
+        switchFunction[i][1] = QStringLiteral("SET GPI/SWITCH/%1/FUNCTION:").arg(k) + "EXTEND";
+        ledFunction[i][0] = QStringLiteral("SET GPI/LED/%1/FUNCTION:").arg(k) + "LOCAL";
+        ledFunction[i][1] = QStringLiteral("SET GPI/LED/%1/FUNCTION:").arg(k) + "EXTEND";
+        ledType[i][0] = QStringLiteral("SET GPI/LED/%1/TYPE:").arg(k) + "HOLD";
+        ledType[i][1] = QStringLiteral("SET GPI/LED/%1/TYPE:").arg(k) + "PULSE";
+    }
+    for (const bool led : {false, true}) {
+        const QString terminal = led ? QStringLiteral("LED") : QStringLiteral("SWITCH");
+        for (int k = 1; k <= terminals; ++k) {
+            for (int c = 1; c <= channels; ++c) {
+                for (const int type : {0, 1}) {
+                    for (int on = 0; on < 2; ++on) {
+                        assign[((int(led) * terminals + k - 1) * channels + c - 1) * 2 + type][on] = QStringLiteral("SET GPI/%1/%2/MUTE/%3%4:%5")
+                                                                  .arg(terminal)
+                                                                  .arg(k)
+                                                                  .arg(type == targetInput ? "IN" : "OUT")
+                                                                  .arg(c)
+                                                                  .arg(onOff[on]);
+                    }
+                }
+            }
+        }
+    }
+    for (int code = 0; code < controlFunctions.size(); ++code)
+        control[code] = QStringLiteral("SET GPI/CONTROL/FUNCTION:") + controlFunctions.at(code);
+    for (int code = 0; code < headrooms.size(); ++code)
+        headroom[code] = QStringLiteral("SET DEVICE/HEADROOM:") + headrooms.at(code);
+    for (int value = 0; value < 4; ++value)
+        bright[value] = QStringLiteral("SET LED/BRIGHT:") + QString::number(value);
+    danteNamePrefix = QStringLiteral("SET DEVICE/DANTENAME:");
+    dhcp[0] = QStringLiteral("SET NETWORK/DHCP/ENABLE:ON");
+    dhcp[1] = QStringLiteral("SET NETWORK/DHCP/ENABLE:OFF");
+    passPrefix = QStringLiteral("SET NETWORK/PASS:");
+    ipPrefix = QStringLiteral("SET NETWORK/IP:");
+    subPrefix = QStringLiteral("SET NETWORK/SUB:");
+    gatePrefix = QStringLiteral("SET NETWORK/GATE:");
+    voltMinPrefix = QStringLiteral("SET BATTERY/VOLT/MIN:");
+    voltAlertPrefix = QStringLiteral("SET BATTERY/VOLT/ALERT:");
+    permit[0] = QStringLiteral("SET BATTERY/ALERT/PERMIT:OFF");
+    permit[1] = QStringLiteral("SET BATTERY/ALERT/PERMIT:ON");
+}
+
+int tableIndex(int size, int code, int fallback)
+{
+    return code >= 0 && code < size ? code : fallback;
+}
+
+void appendNumber(QString& text, quint32 value)
+{
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (count > 0)
+        text += QLatin1Char(digits[--count]);
+}
+
 class RecordReader
 {
 public:
     explicit RecordReader(const QByteArray& record)
         : m_data(reinterpret_cast<const uchar*>(record.constData()))
-        , m_record(record)
     {
     }
 
     int u8(int at) const { return m_data[at]; }
     int u16(int at) const { return qFromLittleEndian<quint16>(m_data + at); }
     quint32 u32(int at) const { return qFromLittleEndian<quint32>(m_data + at); }
-    QString onOff(int at) const { return u8(at) == 1 ? QStringLiteral("ON") : QStringLiteral("OFF"); }
-    QString quotedText(int at, int width) const
+    // Index into an OFF/ON line pair: only a stored 1 reads as ON.
+    int onOff(int at) const { return u8(at) == 1 ? 1 : 0; }
+    QString withNumber(const QString& prefix, quint32 value) const
     {
-        QByteArray bytes = m_record.mid(at, width);
-        const int end = bytes.indexOf('\0');
-        if (end >= 0)
-            bytes.truncate(end);
-        return QLatin1Char('"') + OfflinePresetRecord::cleanText(bytes) + QLatin1Char('"');
+        QString line;
+        line.reserve(prefix.size() + 10);
+        line += prefix;
+        appendNumber(line, value);
+        return line;
     }
-    QString address(int at) const
+    QString withQuotedText(const QString& prefix, int at, int width) const
     {
-        return QStringLiteral("%1.%2.%3.%4").arg(u8(at)).arg(u8(at + 1)).arg(u8(at + 2)).arg(u8(at + 3));
+        QString line;
+        line.reserve(prefix.size() + width + 2);
+        line += prefix;
+        line += QLatin1Char('"');
+        for (int i = 0; i < width; ++i) {
+            const uchar byte = m_data[at + i];
+            if (byte == 0)
+                break;
+            // Anything past ASCII goes through the UTF-8 decoder.
+            if (byte >= 0x80)
+                return withDecodedText(prefix, at, width);
+            // ASCII's control characters are 0x00-0x1F and 0x7F.
+            if (byte >= 0x20 && byte != 0x7F && byte != '"')
+                line += QLatin1Char(char(byte));
+        }
+        line += QLatin1Char('"');
+        return line;
+    }
+    QString withAddress(const QString& prefix, int at) const
+    {
+        QString line;
+        line.reserve(prefix.size() + 15);
+        line += prefix;
+        for (int i = 0; i < 4; ++i) {
+            if (i > 0)
+                line += QLatin1Char('.');
+            appendNumber(line, quint32(u8(at + i)));
+        }
+        return line;
     }
     QString tenths(int at) const { return QString::number(u16(at) / 10.0, 'g', 6); }
 
 private:
+    // As cleanText(QByteArray), written straight into the line.
+    QString withDecodedText(const QString& prefix, int at, int width) const
+    {
+        const char* bytes = reinterpret_cast<const char*>(m_data + at);
+        const QString text = QString::fromUtf8(bytes, int(qstrnlen(bytes, uint(width))));
+        QString line;
+        line.reserve(prefix.size() + text.size() + 2);
+        line += prefix;
+        line += QLatin1Char('"');
+        for (const QChar ch : text) {
+            if (ch != QChar::ReplacementCharacter && ch != QLatin1Char('"') && ch.category() != QChar::Other_Control)
+                line += ch;
+        }
+        line += QLatin1Char('"');
+        return line;
+    }
+
     const uchar* m_data;
-    const QByteArray& m_record;
 };
 
 } // namespace
@@ -445,89 +668,80 @@ QStringList OfflinePresetRecord::recall(const QByteArray& record, bool keepName,
     }
     const RecordReader r(record);
 
-    // [terminal][channel] flags of analog inputs and outputs.
-    bool switchAssigned[2][terminals][channels] = {};
-    bool ledAssigned[2][terminals][channels] = {};
-    for (int k = 0; k < terminals; ++k) {
-        for (int pair = 0; pair < pairsPerTerminal; ++pair) {
-            const int offsetInTerminal = k * pairsPerTerminal * 2 + pair * 2;
-            for (const bool led : {false, true}) {
-                const int at = (led ? off::ledAssign : off::switchAssign) + offsetInTerminal;
-                const int type = r.u8(at);
-                const int channel = r.u8(at + 1);
-                if (type > targetOutput || channel >= channels)
-                    continue;
-                (led ? ledAssigned : switchAssigned)[type][k][channel] = true;
-            }
-        }
+    // Which targets each terminal mutes, in the order of the lines below:
+    // [switch, led][terminal][channel][input, output]. The switch pairs and
+    // the LED pairs lie back to back, terminal after terminal.
+    static_assert(off::ledAssign == off::switchAssign + terminals * pairsPerTerminal * 2, "pairs back to back");
+    bool assigned[assignLines] = {};
+    const uchar* pair = reinterpret_cast<const uchar*>(record.constData()) + off::switchAssign;
+    for (int n = 0; n < 2 * terminals * pairsPerTerminal; ++n, pair += 2) {
+        const int type = pair[0];
+        const int channel = pair[1];
+        if (type <= targetOutput && channel < channels)
+            assigned[((n / pairsPerTerminal) * channels + channel) * 2 + type] = true;
     }
 
-    for (int c = 1; c <= channels; ++c) {
-        lines << QStringLiteral("SET ANLGIN/%1/GAIN:%2").arg(c).arg(r.u8(off::gain + c - 1));
-        lines << QStringLiteral("SET ANLGIN/%1/PAD:").arg(c) + r.onOff(off::pad + c - 1);
-        lines << QStringLiteral("SET ANLGIN/%1/PHANT:").arg(c) + r.onOff(off::phantom + c - 1);
+    const RecallLines& t = RecallLines::get();
+    lines.reserve(679); // the most a recall gives
+    for (int i = 0; i < channels; ++i) {
+        lines << r.withNumber(t.gainPrefix[i], quint32(r.u8(off::gain + i)));
+        lines << t.pad[i][r.onOff(off::pad + i)];
+        lines << t.phantom[i][r.onOff(off::phantom + i)];
     }
-    lines << QStringLiteral("SET DEVICE/REFLEVEL/DIGITAL:") + textOf(digitalLevels, r.u16(off::refDigital), 4);
-    lines << QStringLiteral("SET DEVICE/REFLEVEL/ANALOG:") + textOf(analogLevels, r.u16(off::refAnalog), 2);
-    lines << QStringLiteral("SET DEVICE/SAMPLE:") + QString::number(r.u32(off::sample));
-    for (int k = 1; k <= terminals; ++k) {
-        const int i = k - 1;
-        lines << QStringLiteral("SET GPI/SWITCH/%1/MODE:").arg(k) + textOf(switchModes, r.u8(off::switchMode + i), 0);
-        lines << QStringLiteral("SET GPI/LED/%1/MODE:").arg(k) + (r.u8(off::ledMode + i) == 0 ? "MUTE_ON" : "MUTE_OFF");
-        lines << QStringLiteral("SET GPI/SWITCH/%1/FUNCTION:").arg(k) + (r.u8(off::switchFunction + i) == 0 ? "LOCAL" : "EXTEND");
-        lines << QStringLiteral("SET GPI/LED/%1/FUNCTION:").arg(k) + (r.u8(off::ledFunction + i) == 0 ? "LOCAL" : "EXTEND");
-        lines << QStringLiteral("SET GPI/LED/%1/TYPE:").arg(k) + (r.u8(off::ledType + i) == 0 ? "HOLD" : "PULSE");
+    lines << t.digital[tableIndex(5, r.u16(off::refDigital), 4)];
+    lines << t.analog[tableIndex(3, r.u16(off::refAnalog), 2)];
+    lines << r.withNumber(t.samplePrefix, r.u32(off::sample));
+    for (int i = 0; i < terminals; ++i) {
+        lines << t.switchMode[i][tableIndex(3, r.u8(off::switchMode + i), 0)];
+        lines << t.ledMode[i][r.u8(off::ledMode + i) == 0 ? 0 : 1];
+        lines << t.switchFunction[i][r.u8(off::switchFunction + i) == 0 ? 0 : 1];
+        lines << t.ledFunction[i][r.u8(off::ledFunction + i) == 0 ? 0 : 1];
+        lines << t.ledType[i][r.u8(off::ledType + i) == 0 ? 0 : 1];
     }
-    for (const bool led : {false, true}) {
-        const QString terminal = led ? QStringLiteral("LED") : QStringLiteral("SWITCH");
-        const auto& assigned = led ? ledAssigned : switchAssigned;
-        for (int k = 1; k <= terminals; ++k) {
-            for (int c = 1; c <= channels; ++c) {
-                for (const int type : {0, 1}) {
-                    lines << QStringLiteral("SET GPI/%1/%2/MUTE/%3%4:%5")
-                                 .arg(terminal)
-                                 .arg(k)
-                                 .arg(type == targetInput ? "IN" : "OUT")
-                                 .arg(c)
-                                 .arg(assigned[type][k - 1][c - 1] ? "ON" : "OFF");
-                }
-            }
-        }
+    for (int n = 0; n < assignLines; ++n)
+        lines << t.assign[n][assigned[n] ? 1 : 0];
+    for (int i = 0; i < channels; ++i) {
+        lines << t.inputMute[i][r.onOff(off::inputMute + i)];
+        lines << t.outputMute[i][r.onOff(off::outputMute + i)];
+        lines << r.withQuotedText(t.inputNamePrefix[i], off::inputName + i * width::channelName, width::channelName);
+        lines << r.withQuotedText(t.outputNamePrefix[i], off::outputName + i * width::channelName, width::channelName);
     }
-    for (int c = 1; c <= channels; ++c) {
-        const int i = c - 1;
-        lines << QStringLiteral("SET ANLGIN/%1/MUTE:").arg(c) + r.onOff(off::inputMute + i);
-        lines << QStringLiteral("SET ANLGOUT/%1/MUTE:").arg(c) + r.onOff(off::outputMute + i);
-        lines << QStringLiteral("SET ANLGIN/%1/NAME:").arg(c)
-                + r.quotedText(off::inputName + i * width::channelName, width::channelName);
-        lines << QStringLiteral("SET ANLGOUT/%1/NAME:").arg(c)
-                + r.quotedText(off::outputName + i * width::channelName, width::channelName);
-    }
-    lines << QStringLiteral("SET GPI/CONTROL/FUNCTION:") + textOf(controlFunctions, r.u8(off::controlFunction), 0);
-    lines << QStringLiteral("SET DEVICE/HEADROOM:") + textOf(headrooms, r.u8(off::headroom), 5);
-    const int bright = r.u8(off::brightness);
-    lines << QStringLiteral("SET LED/BRIGHT:") + QString::number(bright <= 2 ? bright : 3);
+    lines << t.control[tableIndex(3, r.u8(off::controlFunction), 0)];
+    lines << t.headroom[tableIndex(6, r.u8(off::headroom), 5)];
+    lines << t.bright[qMin(r.u8(off::brightness), 3)];
     if (!keepName)
-        lines << QStringLiteral("SET DEVICE/DANTENAME:") + r.quotedText(off::danteName, width::danteName);
+        lines << r.withQuotedText(t.danteNamePrefix, off::danteName, width::danteName);
     if (!keepNetwork) {
-        lines << QStringLiteral("SET NETWORK/DHCP/ENABLE:") + (r.u8(off::dhcp) == 0 ? "ON" : "OFF");
-        lines << QStringLiteral("SET NETWORK/PASS:") + r.quotedText(off::password, width::password);
-        lines << QStringLiteral("SET NETWORK/IP:") + r.address(off::ip);
-        lines << QStringLiteral("SET NETWORK/SUB:") + r.address(off::subnet);
-        lines << QStringLiteral("SET NETWORK/GATE:") + r.address(off::gateway);
+        lines << t.dhcp[r.u8(off::dhcp) == 0 ? 0 : 1];
+        lines << r.withQuotedText(t.passPrefix, off::password, width::password);
+        lines << r.withAddress(t.ipPrefix, off::ip);
+        lines << r.withAddress(t.subPrefix, off::subnet);
+        lines << r.withAddress(t.gatePrefix, off::gateway);
     }
-    lines << QStringLiteral("SET BATTERY/VOLT/MIN:") + r.tenths(off::batteryMin);
-    lines << QStringLiteral("SET BATTERY/VOLT/ALERT:") + r.tenths(off::batteryAlert);
-    lines << QStringLiteral("SET BATTERY/ALERT/PERMIT:") + (r.u8(off::batteryPermit) != 0 ? "ON" : "OFF");
+    lines << t.voltMinPrefix + r.tenths(off::batteryMin);
+    lines << t.voltAlertPrefix + r.tenths(off::batteryAlert);
+    lines << t.permit[r.u8(off::batteryPermit) != 0 ? 1 : 0];
     return lines;
 }
 
 qint32 OfflinePresetRecord::checksum(const QByteArray& record)
 {
-    qint32 sum = 0;
+    const char* bytes = record.constData();
     const int end = qMin(int(record.size()), int(ChecksumOffset));
-    for (int i = 0; i < end; ++i)
-        sum += qint8(record.at(i));
+    qint32 sum = 0;
+    int i = 0;
+    // Eight bytes a step: their unsigned sum, less 256 for each byte whose top
+    // bit makes it negative.
+    constexpr quint64 lowBytes = 0x00FF00FF00FF00FFull;
+    for (; i + 8 <= end; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        const quint64 pairs = (word & lowBytes) + ((word >> 8) & lowBytes); // four sums of two, each < 2^9
+        const int unsignedSum = int((pairs * 0x0001000100010001ull) >> 48);  // all four in the top lane, < 2^11
+        sum += unsignedSum - 256 * int(qPopulationCount(word & 0x8080808080808080ull));
+    }
+    for (; i < end; ++i)
+        sum += qint8(bytes[i]);
     return sum;
 }
 
