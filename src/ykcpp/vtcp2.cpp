@@ -155,7 +155,17 @@ void VTcp2::directMessage(QString key, QString value)
 
 Settings* VTcp2::find(const QString& key, Qt::CaseSensitivity cs) const
 {
-    return vtcpsettings::find(settingsList, key, cs);
+    indexTable();
+    const int at = m_index.find(key, cs, [this](int i) -> const QString& { return settingsList.at(i)->key; });
+    return at < 0 ? nullptr : settingsList.at(at);
+}
+
+void VTcp2::indexTable() const
+{
+    if (m_index.size() > settingsList.size())
+        m_index.clear();
+    for (int i = m_index.size(); i < settingsList.size(); ++i)
+        m_index.add(settingsList.at(i)->key);
 }
 
 bool VTcp2::append(const QString& key, const QString& value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vtcpkeyindex.h"
 #include "vtcpsettings.h"
 
 #include <QList>
@@ -54,6 +55,8 @@ public:
     QString takeInjectedText();
 
     bool setupDone = false;
+    // Grows at its end only, and an entry's key never changes: find() keeps
+    // an index of the keys.
     QList<Settings*> settingsList;
     QList<MeterSettings*> meterList;
     QList<MeterSettings*> faderList;
@@ -80,4 +83,8 @@ public:
 
 private:
     void resetSlots();
+    // Brings the key index up to the table's end.
+    void indexTable() const;
+
+    mutable VTcpKeyIndex m_index;
 };
