@@ -7,6 +7,27 @@
 
 #include <memory>
 
+namespace {
+
+QStringList describe(const QList<MeterSettings*>& list)
+{
+    QStringList lines;
+    for (const MeterSettings* e : list)
+        lines << QString("%1=%2 %3 %4 %5").arg(e->key, e->value).arg(e->level).arg(e->isOn).arg(e->number);
+    qDeleteAll(list);
+    return lines;
+}
+
+QStringList describe(const QList<Settings*>& table)
+{
+    QStringList lines;
+    for (const Settings* e : table)
+        lines << e->key + ':' + e->value;
+    return lines;
+}
+
+} // namespace
+
 // The engine on its own: table and lists, the slots it rebuilds from the
 // offline folder, the select side effect and the engine's direct messages.
 class TestVTcp2 : public QObject
@@ -20,6 +41,8 @@ private slots:
     void setup_data();
     void setup();
     void setupOnlyOnce();
+    void setupMatchesBuilders_data();
+    void setupMatchesBuilders();
     void tableBounded();
     void selectQueuesTrim_data();
     void selectQueuesTrim();
@@ -100,6 +123,53 @@ void TestVTcp2::setupOnlyOnce()
     QCOMPARE(engine.settingsList.at(0)->value, QString("\"RP-53N\""));
     QCOMPARE(engine.find("anlgin/3/name")->value, QString("\"Vox\""));
     QCOMPARE(engine.tableLines().last(), QString("FOO:1"));
+}
+
+void TestVTcp2::setupMatchesBuilders_data()
+{
+    QTest::addColumn<int>("model");
+    for (int model = 0; model <= 9; ++model)
+        QTest::newRow(qPrintable(QString::number(model))) << model;
+}
+
+// Engines copy a table made once per model: each must hold what the builders
+// make, however many engines came before and whatever they did.
+void TestVTcp2::setupMatchesBuilders()
+{
+    QFETCH(int, model);
+    {
+        VTcp2 used;
+        used.qvEngine_setup(model);
+        used.settingsList.first()->value = "changed";
+        used.find("ANLGIN/1/MUTE")->value = "ON";
+        used.append("EXTRA/1/MUTE", "ON");
+        used.muteList.first()->isOn = true;
+        used.routingList.first()->number = 4;
+    }
+    const QList<Settings*> table = vtcpsettings::makeTable(model);
+    VTcp2 engine;
+    engine.qvEngine_setup(model);
+    QCOMPARE(describe(engine.settingsList), describe(table));
+    for (const Settings* entry : table) {
+        QCOMPARE(engine.find(entry->key), engine.settingsList.at(table.indexOf(const_cast<Settings*>(entry))));
+        QCOMPARE(engine.find(entry->key.toLower())->key, entry->key);
+    }
+    QVERIFY(!engine.find("EXTRA/1/MUTE"));
+    const auto copy = [](const QList<MeterSettings*>& list) {
+        QList<MeterSettings*> copies;
+        for (const MeterSettings* e : list)
+            copies << new MeterSettings(*e);
+        return copies;
+    };
+    QCOMPARE(describe(copy(engine.meterList)), describe(vtcpsettings::makeMeterList()));
+    QCOMPARE(describe(copy(engine.faderList)), describe(vtcpsettings::makeFaderList(table)));
+    QCOMPARE(describe(copy(engine.muteList)), describe(vtcpsettings::makeMuteList(table)));
+    QCOMPARE(describe(copy(engine.trimList)), describe(vtcpsettings::makeTrimList(table)));
+    QCOMPARE(describe(copy(engine.selList)), describe(vtcpsettings::makeSelList()));
+    QCOMPARE(describe(copy(engine.routingList)), describe(vtcpsettings::makeRoutingList()));
+    QCOMPARE(describe(copy(engine.limitEnableList)), describe(vtcpsettings::makeLimitEnableList()));
+    QCOMPARE(describe(copy(engine.limitThreList)), describe(vtcpsettings::makeLimitThreList()));
+    qDeleteAll(table);
 }
 
 void TestVTcp2::tableBounded()

@@ -27,6 +27,65 @@ MeterSettings* findIn(const QList<MeterSettings*>& list, const QString& key)
     return nullptr;
 }
 
+// What qvEngine_setup gives an engine of one model, worked out once.
+struct Prototype
+{
+    QVector<vtcpsettings::Entry> table;
+    VTcpKeyIndex index;
+    QVector<MeterSettings> meters, faders, mutes, trims, sels, routings, limitEnables, limitThres;
+};
+
+QVector<MeterSettings> valuesOf(const QList<MeterSettings*>& list)
+{
+    QVector<MeterSettings> values;
+    values.reserve(list.size());
+    for (const MeterSettings* entry : list)
+        values.append(*entry);
+    qDeleteAll(list);
+    return values;
+}
+
+QList<MeterSettings*> copiesOf(const QVector<MeterSettings>& values)
+{
+    QList<MeterSettings*> list;
+    list.reserve(values.size());
+    for (const MeterSettings& entry : values)
+        list.append(new MeterSettings(entry));
+    return list;
+}
+
+Prototype makePrototype(int model)
+{
+    Prototype p;
+    p.table = vtcpsettings::tableEntries(model);
+    for (const vtcpsettings::Entry& entry : qAsConst(p.table))
+        p.index.add(entry.key);
+    const QList<Settings*> table = vtcpsettings::makeTable(model);
+    p.meters = valuesOf(vtcpsettings::makeMeterList());
+    p.faders = valuesOf(vtcpsettings::makeFaderList(table));
+    p.mutes = valuesOf(vtcpsettings::makeMuteList(table));
+    p.trims = valuesOf(vtcpsettings::makeTrimList(table));
+    p.sels = valuesOf(vtcpsettings::makeSelList());
+    p.routings = valuesOf(vtcpsettings::makeRoutingList());
+    p.limitEnables = valuesOf(vtcpsettings::makeLimitEnableList());
+    p.limitThres = valuesOf(vtcpsettings::makeLimitThreList());
+    qDeleteAll(table);
+    return p;
+}
+
+const Prototype& prototypeOf(int model)
+{
+    // Index 0 stands for every number outside 1..8.
+    static const std::array<Prototype, vtcpsettings::lastModel + 1> prototypes = [] {
+        std::array<Prototype, vtcpsettings::lastModel + 1> all;
+        for (int m = 0; m <= vtcpsettings::lastModel; ++m)
+            all[m] = makePrototype(m);
+        return all;
+    }();
+    const bool known = model >= vtcpsettings::firstModel && model <= vtcpsettings::lastModel;
+    return prototypes[known ? model : 0];
+}
+
 } // namespace
 
 VTcp2::VTcp2(QObject* parent)
@@ -37,7 +96,6 @@ VTcp2::VTcp2(QObject* parent)
 
 VTcp2::~VTcp2()
 {
-    qDeleteAll(settingsList);
     for (QList<MeterSettings*>* list : {&meterList, &faderList, &muteList, &trimList, &selList, &routingList,
                                         &limitThreList, &limitEnableList})
         qDeleteAll(*list);
@@ -60,15 +118,25 @@ void VTcp2::qvEngine_setup(int model)
     setupDone = true;
     resetSlots();
     currentPreset = 1;
-    settingsList = vtcpsettings::makeTable(model);
-    meterList = vtcpsettings::makeMeterList();
-    qvEngine_meter_offload_init_fader();
-    qvEngine_meter_offload_init_mute();
-    trimList = vtcpsettings::makeTrimList(settingsList);
-    selList = vtcpsettings::makeSelList();
-    routingList = vtcpsettings::makeRoutingList();
-    limitEnableList = vtcpsettings::makeLimitEnableList();
-    limitThreList = vtcpsettings::makeLimitThreList();
+    const Prototype& p = prototypeOf(model);
+    settingsList.clear();
+    m_entries.clear();
+    settingsList.reserve(p.table.size());
+    for (const vtcpsettings::Entry& entry : p.table) {
+        m_entries.emplace_back(entry.key, entry.value);
+        settingsList.append(&m_entries.back());
+    }
+    m_index = p.index;
+    // The mirrored lists as qvEngine_meter_offload_init_fader() and _mute()
+    // would build them from this table.
+    replace(meterList, copiesOf(p.meters));
+    replace(faderList, copiesOf(p.faders));
+    replace(muteList, copiesOf(p.mutes));
+    replace(trimList, copiesOf(p.trims));
+    replace(selList, copiesOf(p.sels));
+    replace(routingList, copiesOf(p.routings));
+    replace(limitEnableList, copiesOf(p.limitEnables));
+    replace(limitThreList, copiesOf(p.limitThres));
 }
 
 void VTcp2::qvEngine_meter_offload_init_fader()
@@ -174,7 +242,8 @@ bool VTcp2::append(const QString& key, const QString& value)
         qDebug() << "VTcp2" << "table full, not added:" << key;
         return false;
     }
-    settingsList.append(new Settings(key, value));
+    m_entries.emplace_back(key, value);
+    settingsList.append(&m_entries.back());
     return true;
 }
 

@@ -9,12 +9,14 @@
 #include <QStringList>
 
 #include <array>
+#include <deque>
 
 // The virtual device's engine: the parameter table of one simulated device,
 // its simulation lists and its ten preset slots, which mirror the slot files
 // of the offline folder (g_offlineEditedFile). Sockets answer from it
 // (VTcp); several may share one engine, and it keeps its table between
-// connections. Owns every entry of its lists.
+// connections. Owns every entry of its lists. What a model's fresh table and
+// lists hold is worked out once per process and copied into each engine.
 class VTcp2 : public QObject
 {
     Q_OBJECT
@@ -55,8 +57,9 @@ public:
     QString takeInjectedText();
 
     bool setupDone = false;
-    // Grows at its end only, and an entry's key never changes: find() keeps
-    // an index of the keys.
+    // The entries live in the engine. The table grows at its end only,
+    // through append(), and an entry's key never changes: find() keeps an
+    // index of the keys.
     QList<Settings*> settingsList;
     QList<MeterSettings*> meterList;
     QList<MeterSettings*> faderList;
@@ -86,5 +89,6 @@ private:
     // Brings the key index up to the table's end.
     void indexTable() const;
 
+    std::deque<Settings> m_entries;
     mutable VTcpKeyIndex m_index;
 };
