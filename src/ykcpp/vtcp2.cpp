@@ -21,7 +21,7 @@ void replace(QList<MeterSettings*>& list, const QList<MeterSettings*>& fresh)
 MeterSettings* findIn(const QList<MeterSettings*>& list, const QString& key)
 {
     for (MeterSettings* entry : list) {
-        if (entry->key.compare(key, Qt::CaseInsensitive) == 0)
+        if (VTcpKeyIndex::foldsAlike(entry->key, key) && entry->key.compare(key, Qt::CaseInsensitive) == 0)
             return entry;
     }
     return nullptr;
