@@ -251,8 +251,14 @@ QStringList VTcp2::tableLines() const
 {
     QStringList lines;
     lines.reserve(settingsList.size());
-    for (const Settings* entry : settingsList)
-        lines.append(entry->key + QLatin1Char(':') + entry->value);
+    for (const Settings* entry : settingsList) {
+        QString line;
+        line.reserve(entry->key.size() + 1 + entry->value.size());
+        line += entry->key;
+        line += QLatin1Char(':');
+        line += entry->value;
+        lines.append(line);
+    }
     return lines;
 }
 

@@ -12,6 +12,7 @@
 #include "w74.h"
 
 #include <QLoggingCategory>
+#include <QMutexLocker>
 #include <QRegularExpression>
 
 #include <climits>
@@ -64,9 +65,15 @@ QByteArray hex(qint64 value)
     return QByteArray::number(value, 16);
 }
 
-QString notifyLine(const QString& key, const QString& value)
+// Appends " NOTIFY key:value" and a line end; in place, as a recall makes
+// hundreds of these.
+void addNotify(QString& notify, const QString& key, const QString& value)
 {
-    return QLatin1String(" NOTIFY ") + key + QLatin1Char(':') + value + QLatin1String("\r\n");
+    notify += QLatin1String(" NOTIFY ");
+    notify += key;
+    notify += QLatin1Char(':');
+    notify += value;
+    notify += QLatin1String("\r\n");
 }
 
 // "…/PRESET/3:STA …": the preset number (0 unless 1..10) and the step word.
@@ -404,11 +411,18 @@ void VTcp::handleGet(const QStringList& words)
                 continue;
         }
         if (startsWithCi(item, QLatin1String("CID"))) {
-            reply += item + QLatin1Char(' ');
+            reply += item;
+            reply += QLatin1Char(' ');
             break;
         }
         const Settings* entry = m_engine->find(item);
-        reply += item + QLatin1Char(':') + (entry ? entry->value : QStringLiteral("ERR1")) + QLatin1Char(' ');
+        reply += item;
+        reply += QLatin1Char(':');
+        if (entry)
+            reply += entry->value;
+        else
+            reply += QLatin1String("ERR1");
+        reply += QLatin1Char(' ');
     }
     reply += QLatin1String("\r\n");
     store(reply);
@@ -455,8 +469,15 @@ void VTcp::handleSet(const QStringList& words, QStringList& lines)
             break;
     }
     reloadSlots();
-    store(QLatin1String("OK SET ") + (line.saveFailed ? QLatin1String("PRESET/SAVE:ERR1 ") : QLatin1String(""))
-          + line.cidEcho + QLatin1String(" \r\n"));
+    const char* const head = line.saveFailed ? "OK SET PRESET/SAVE:ERR1 " : "OK SET ";
+    if (line.cidEcho.isEmpty()) {
+        // Every recalled line ends here: its answer goes out without a
+        // QString in between.
+        QMutexLocker lock(&m_mutex);
+        m_buffer[m_fillFirst ? 0 : 1].append(head).append(" \r\n");
+    } else {
+        store(QLatin1String(head) + line.cidEcho + QLatin1String(" \r\n"));
+    }
     if (!line.notify.isEmpty())
         store(line.notify);
 }
@@ -575,9 +596,9 @@ VTcp::SlotItem VTcp::slotItem(const QString& key, const QString& value, SetLine&
         renameSlot(d, file, key, value, line);
     } else if (lock) {
         if (files->setFileReadOnly(file, value == QLatin1String("ON")))
-            line.notify += notifyLine(key, value);
+            addNotify(line.notify, key, value);
     } else if (value == QLatin1String("EXE") && !isLocked(files, d) && files->deleteFile(file)) {
-        line.notify += notifyLine(key, value);
+        addNotify(line.notify, key, value);
     }
     return after;
 }
@@ -603,7 +624,7 @@ void VTcp::renameSlot(int slot, const QString& file, const QString& key, const Q
         return;
     }
     // The name as the slot now holds it, which a later GET answers too.
-    line.notify += notifyLine(key, QLatin1Char('"') + files->presetName(candidate) + QLatin1Char('"'));
+    addNotify(line.notify, key, QLatin1Char('"') + files->presetName(candidate) + QLatin1Char('"'));
 }
 
 void VTcp::setPlain(const QString& key, const QString& value, bool cid, SetLine& line)
@@ -613,11 +634,11 @@ void VTcp::setPlain(const QString& key, const QString& value, bool cid, SetLine&
     if (entry) {
         if (entry->value != value) {
             entry->value = value;
-            line.notify += notifyLine(key, value);
+            addNotify(line.notify, key, value);
         }
         return;
     }
     // Unknown keys are taken and announced; a CID is only echoed.
     if (!cid && m_engine->append(key, value))
-        line.notify += notifyLine(key, value);
+        addNotify(line.notify, key, value);
 }
