@@ -47,6 +47,7 @@ private slots:
     void selectQueuesTrim_data();
     void selectQueuesTrim();
     void sideLists();
+    void sideListsFollowChanges();
     void reload_data();
     void reload();
     void reloadEmptiesContents();
@@ -243,6 +244,62 @@ void TestVTcp2::sideLists()
     engine.qvEngine_meter_offload_init_mute();
     QCOMPARE(engine.muteList.size(), 16);
     QVERIFY(!engine.muteList.at(2)->isOn);
+}
+
+// The lists are found by key through an index: whatever replaces or extends
+// a list, a SET item still reaches the first matching entry of the first list
+// holding it.
+void TestVTcp2::sideListsFollowChanges()
+{
+    VTcp2 engine;
+    engine.qvEngine_meter_offload("ANLGIN/1/MUTE", "ON"); // before setup: no lists
+    engine.qvEngine_setup(8);
+    engine.qvEngine_meter_offload("ANLGIN/1/MUTE", "ON");
+    QVERIFY(engine.muteList.at(0)->isOn);
+
+    // A mirror rebuilt from a grown table.
+    QVERIFY(engine.append("MIX/1/FADER", "0"));
+    engine.qvEngine_meter_offload("mix/1/fader", "-3");
+    engine.qvEngine_meter_offload_init_fader();
+    QCOMPARE(engine.faderList.size(), 1);
+    QCOMPARE(engine.faderList.at(0)->level, 0.0);
+    engine.qvEngine_meter_offload("mix/1/fader", "-3");
+    QCOMPARE(engine.faderList.at(0)->level, -3.0);
+
+    // An entry added to a list, behind a twin differing in case: the first wins.
+    auto* twin = new MeterSettings("anlgin/2/mute", "OFF");
+    engine.muteList.append(twin);
+    engine.qvEngine_meter_offload("Anlgin/2/Mute", "ON");
+    QVERIFY(engine.muteList.at(1)->isOn);
+    QVERIFY(!twin->isOn);
+    // The same key in an earlier list takes it from the later one.
+    auto* early = new MeterSettings("ANLGIN/3/MUTE", "OFF");
+    engine.meterList.prepend(early);
+    engine.qvEngine_meter_offload("ANLGIN/3/MUTE", "ON");
+    QVERIFY(early->isOn);
+    QVERIFY(!engine.muteList.at(2)->isOn);
+    // Removed again: the mute list has it.
+    delete engine.meterList.takeFirst();
+    engine.qvEngine_meter_offload("ANLGIN/3/MUTE", "ON");
+    QVERIFY(engine.muteList.at(2)->isOn);
+
+    // A list rebuilt with as many new entries.
+    engine.qvEngine_meter_offload_init_mute();
+    engine.qvEngine_meter_offload("ANLGIN/5/MUTE", "ON");
+    engine.qvEngine_meter_offload_init_mute();
+    QCOMPARE(engine.muteList.size(), 16);
+    engine.qvEngine_meter_offload("ANLGIN/4/MUTE", "ON");
+    QVERIFY(engine.muteList.at(3)->isOn);
+
+    // A list emptied and refilled with other entries.
+    qDeleteAll(engine.selList);
+    engine.selList.clear();
+    engine.qvEngine_meter_offload("ANLGIN/1/SEL", "MIC");
+    QVERIFY(engine.takeInjectedText().isEmpty());
+    engine.selList.append(new MeterSettings("ANLGIN/9/SEL", "LINE"));
+    engine.qvEngine_meter_offload("anlgin/9/sel", "mic");
+    QVERIFY(engine.selList.at(0)->isOn);
+    QCOMPARE(engine.takeInjectedText(), QString("SET ANLGIN/9/TRIM:0.0\r\n"));
 }
 
 void TestVTcp2::reload_data()

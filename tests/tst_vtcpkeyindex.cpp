@@ -41,7 +41,7 @@ QString units(std::initializer_list<ushort> list)
 }
 
 // Sorted ignoring case, strings QString::compare finds equal end up side by
-// side; the index must not tell any such pair apart.
+// side; each such run must share one hash.
 void checkRunsShareHash(QStringList strings)
 {
     std::sort(strings.begin(), strings.end(),
@@ -49,9 +49,8 @@ void checkRunsShareHash(QStringList strings)
     for (int i = 1; i < strings.size(); ++i) {
         const QString& a = strings.at(i - 1);
         const QString& b = strings.at(i);
-        if (a.compare(b, Qt::CaseInsensitive) == 0
-            && (VTcpKeyIndex::foldHash(a) != VTcpKeyIndex::foldHash(b) || !VTcpKeyIndex::foldsAlike(a, b)))
-            QFAIL(qPrintable(QString("equal ignoring case, told apart: %1 / %2").arg(hexUnits(a), hexUnits(b))));
+        if (a.compare(b, Qt::CaseInsensitive) == 0 && VTcpKeyIndex::foldHash(a) != VTcpKeyIndex::foldHash(b))
+            QFAIL(qPrintable(QString("equal ignoring case, hashed apart: %1 / %2").arg(hexUnits(a), hexUnits(b))));
     }
 }
 
@@ -63,8 +62,6 @@ class TestVTcpKeyIndex : public QObject
 private slots:
     void hashAgreesWithCompareOnEveryUnit();
     void hashAgreesWithCompareOnSurrogatePairs();
-    void foldsAlike_data();
-    void foldsAlike();
     void findMatchesLinearSearch_data();
     void findMatchesLinearSearch();
     void growsAndKeepsOrder();
@@ -87,30 +84,6 @@ void TestVTcpKeyIndex::hashAgreesWithCompareOnSurrogatePairs()
             strings.append(units({high, ushort(u)}));
     }
     checkRunsShareHash(strings);
-}
-
-void TestVTcpKeyIndex::foldsAlike_data()
-{
-    QTest::addColumn<QString>("a");
-    QTest::addColumn<QString>("b");
-    QTest::newRow("case") << "ANLGIN/1/MUTE" << "anlgin/1/mute";
-    QTest::newRow("other number") << "ANLGIN/1/MUTE" << "ANLGIN/3/MUTE";
-    QTest::newRow("first unit") << "BNLGIN/1/MUTE" << "ANLGIN/1/MUTE";
-    QTest::newRow("prefix") << "ANLGIN/1/MUT" << "ANLGIN/1/MUTE";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("kelvin sign") << units({0x212A}) << "k";
-    // Compared unit by unit: full case folding would make these equal.
-    QTest::newRow("sharp s") << units({0xDF}) << "ss";
-    QTest::newRow("ligature") << units({0xFB01}) << "fi";
-}
-
-void TestVTcpKeyIndex::foldsAlike()
-{
-    QFETCH(QString, a);
-    QFETCH(QString, b);
-    const bool equal = a.compare(b, Qt::CaseInsensitive) == 0;
-    QCOMPARE(VTcpKeyIndex::foldsAlike(a, b), equal);
-    QCOMPARE(VTcpKeyIndex::foldsAlike(b, a), equal);
 }
 
 void TestVTcpKeyIndex::findMatchesLinearSearch_data()

@@ -17,38 +17,28 @@ void replace(QList<MeterSettings*>& list, const QList<MeterSettings*>& fresh)
     list = fresh;
 }
 
-// The first entry of the lists, in the order a SET item is offered to them.
-MeterSettings* findIn(const QList<MeterSettings*>& list, const QString& key)
-{
-    for (MeterSettings* entry : list) {
-        if (VTcpKeyIndex::foldsAlike(entry->key, key) && entry->key.compare(key, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
-    return nullptr;
-}
-
 // What qvEngine_setup gives an engine of one model, worked out once.
 struct Prototype
 {
     QVector<vtcpsettings::Entry> table;
     VTcpKeyIndex index;
-    QVector<MeterSettings> meters, faders, mutes, trims, sels, routings, limitEnables, limitThres;
+    std::vector<MeterSettings> meters, faders, mutes, trims, sels, routings, limitEnables, limitThres;
 };
 
-QVector<MeterSettings> valuesOf(const QList<MeterSettings*>& list)
+std::vector<MeterSettings> valuesOf(const QList<MeterSettings*>& list)
 {
-    QVector<MeterSettings> values;
+    std::vector<MeterSettings> values;
     values.reserve(list.size());
     for (const MeterSettings* entry : list)
-        values.append(*entry);
+        values.push_back(*entry);
     qDeleteAll(list);
     return values;
 }
 
-QList<MeterSettings*> copiesOf(const QVector<MeterSettings>& values)
+QList<MeterSettings*> copiesOf(const std::vector<MeterSettings>& values)
 {
     QList<MeterSettings*> list;
-    list.reserve(values.size());
+    list.reserve(int(values.size()));
     for (const MeterSettings& entry : values)
         list.append(new MeterSettings(entry));
     return list;
@@ -156,39 +146,59 @@ void VTcp2::qvEngine_meter_offload(QString key, QString value)
         return;
     }
     enum Kind { Switch, Level, Select, Routing };
-    const struct
-    {
-        QList<MeterSettings*>* list;
-        Kind kind;
-    } lists[] = {
-        {&meterList, Switch}, {&faderList, Level},   {&muteList, Switch},        {&trimList, Level},
-        {&selList, Select},   {&routingList, Routing}, {&limitEnableList, Switch}, {&limitThreList, Level},
-    };
-    for (const auto& l : lists) {
-        MeterSettings* entry = findIn(*l.list, key);
-        if (!entry)
-            continue;
-        entry->value = value;
-        switch (l.kind) {
-        case Switch:
-            entry->isOn = value.compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0;
-            break;
-        case Level:
-            entry->level = vtcpsettings::levelOf(value);
-            break;
-        case Select:
-            entry->isOn = value.compare(QLatin1String("MIC"), Qt::CaseInsensitive) == 0;
-            injectedText += QString(trimLine).arg(key.section(QLatin1Char('/'), 1, 1));
-            break;
-        case Routing: {
-            static const QRegularExpression nonDigits(QStringLiteral("\\D+"));
-            const QStringList parts = value.split(nonDigits);
-            if (parts.size() == 2)
-                entry->number = parts.at(1).toInt();
-            break;
-        }
-        }
+    // Per list of offloadLists().
+    static const Kind kinds[ListCount] = {Switch, Level, Switch, Level, Select, Routing, Switch, Level};
+    indexLists();
+    // The first list holding the key, and the first entry in it.
+    const int at = m_listIndex.find(key, Qt::CaseInsensitive,
+                                    [this](int i) -> const QString& { return m_listEntries[size_t(i)].entry->key; });
+    if (at < 0)
         return;
+    MeterSettings* entry = m_listEntries[size_t(at)].entry;
+    entry->value = value;
+    switch (kinds[m_listEntries[size_t(at)].list]) {
+    case Switch:
+        entry->isOn = value.compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0;
+        break;
+    case Level:
+        entry->level = vtcpsettings::levelOf(value);
+        break;
+    case Select:
+        entry->isOn = value.compare(QLatin1String("MIC"), Qt::CaseInsensitive) == 0;
+        injectedText += QString(trimLine).arg(key.section(QLatin1Char('/'), 1, 1));
+        break;
+    case Routing: {
+        static const QRegularExpression nonDigits(QStringLiteral("\\D+"));
+        const QStringList parts = value.split(nonDigits);
+        if (parts.size() == 2)
+            entry->number = parts.at(1).toInt();
+        break;
+    }
+    }
+}
+
+std::array<QList<MeterSettings*>*, VTcp2::ListCount> VTcp2::offloadLists()
+{
+    return {&meterList, &faderList,   &muteList,        &trimList,
+            &selList,   &routingList, &limitEnableList, &limitThreList};
+}
+
+void VTcp2::indexLists()
+{
+    const std::array<QList<MeterSettings*>*, ListCount> lists = offloadLists();
+    bool current = true;
+    for (int l = 0; l < ListCount; ++l)
+        current = current && lists[size_t(l)]->isSharedWith(m_indexedLists[size_t(l)]);
+    if (current)
+        return;
+    m_listIndex.clear();
+    m_listEntries.clear();
+    for (int l = 0; l < ListCount; ++l) {
+        m_indexedLists[size_t(l)] = *lists[size_t(l)];
+        for (MeterSettings* entry : qAsConst(*lists[size_t(l)])) {
+            m_listIndex.add(entry->key);
+            m_listEntries.push_back(ListEntry{entry, l});
+        }
     }
 }
 

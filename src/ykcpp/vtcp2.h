@@ -10,6 +10,7 @@
 
 #include <array>
 #include <deque>
+#include <vector>
 
 // The virtual device's engine: the parameter table of one simulated device,
 // its simulation lists and its ten preset slots, which mirror the slot files
@@ -89,6 +90,23 @@ private:
     // Brings the key index up to the table's end.
     void indexTable() const;
 
+    static constexpr int ListCount = 8;
+    // The simulation lists in the order a SET item is offered to them.
+    std::array<QList<MeterSettings*>*, ListCount> offloadLists();
+    // Brings the lists' key index up to date: rebuilt once a list is no
+    // longer the one indexed (any change to a list detaches it from the copy
+    // kept here).
+    void indexLists();
+
     std::deque<Settings> m_entries;
     mutable VTcpKeyIndex m_index;
+
+    struct ListEntry
+    {
+        MeterSettings* entry;
+        int list;
+    };
+    std::array<QList<MeterSettings*>, ListCount> m_indexedLists;
+    std::vector<ListEntry> m_listEntries;
+    VTcpKeyIndex m_listIndex;
 };

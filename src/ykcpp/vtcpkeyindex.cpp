@@ -34,19 +34,6 @@ uint VTcpKeyIndex::foldHash(const QString& key)
     return hash;
 }
 
-bool VTcpKeyIndex::foldsAlike(const QString& a, const QString& b)
-{
-    if (a.size() != b.size())
-        return false;
-    const QChar* x = a.constData();
-    const QChar* y = b.constData();
-    for (int i = a.size() - 1; i >= 0; --i) {
-        if (x[i] != y[i] && foldedUnit(x[i].unicode()) != foldedUnit(y[i].unicode()))
-            return false;
-    }
-    return true;
-}
-
 void VTcpKeyIndex::clear()
 {
     m_slots.clear();

@@ -14,9 +14,6 @@ public:
     // Equal for any two keys QString::compare finds equal ignoring case: a
     // BMP code unit counts by its simple case folding, every surrogate alike.
     static uint foldHash(const QString& key);
-    // False only for two keys QString::compare finds different ignoring
-    // case; a cheap test before it, from the last code unit back.
-    static bool foldsAlike(const QString& a, const QString& b);
 
     void clear();
     // Adds the next position; positions come in table order from 0.

@@ -23,7 +23,8 @@ class MeterSettings
 public:
     MeterSettings(const QString& key, const QString& value);
 
-    QString key;
+    // Fixed: the engine indexes the lists by key.
+    const QString key;
     QString value;
     double level = 0.0;
     bool isOn = false;
