@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <climits>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcVDevice, "kelmara.vdevice", QtInfoMsg)
 
@@ -383,9 +384,11 @@ void VTcp::handleCommandLines(const QString& text)
     // The list grows while it is worked through: a recall appends its lines.
     QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i);
+        // Taken out of the list (no line is read twice): the only copy, the
+        // splitter upper-cases it in place.
+        QString line = std::move(lines[i]);
         line.remove(QLatin1Char('\r'));
-        const QStringList words = W74::split(line);
+        const QStringList words = W74::split(std::move(line));
         if (words.isEmpty())
             continue;
         vlog(words.first());
