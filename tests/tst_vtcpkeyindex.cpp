@@ -133,7 +133,7 @@ void TestVTcpKeyIndex::growsAndKeepsOrder()
         QCOMPARE(index.find(keys.at(i), Qt::CaseInsensitive, keyAt), i % 2500);
         QCOMPARE(index.find(keys.at(i), Qt::CaseSensitive, keyAt), i);
     }
-    QCOMPARE(VTcpKeyIndex().find("K/1/x", Qt::CaseInsensitive, keyAt), -1);
+    QCOMPARE(VTcpKeyIndex().find(QString("K/1/x"), Qt::CaseInsensitive, keyAt), -1);
 }
 
 QTEST_GUILESS_MAIN(TestVTcpKeyIndex)

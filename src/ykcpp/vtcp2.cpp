@@ -141,6 +141,11 @@ void VTcp2::qvEngine_meter_offload_init_mute()
 
 void VTcp2::qvEngine_meter_offload(QString key, QString value)
 {
+    offloadItem(key, value);
+}
+
+void VTcp2::offloadItem(QStringView key, QStringView value)
+{
     if (key == meterTotalKey) {
         meterTotal = value.toInt();
         return;
@@ -155,21 +160,21 @@ void VTcp2::qvEngine_meter_offload(QString key, QString value)
     if (at < 0)
         return;
     MeterSettings* entry = m_listEntries[size_t(at)].entry;
-    entry->value = value;
+    entry->value = value.toString();
     switch (kinds[m_listEntries[size_t(at)].list]) {
     case Switch:
         entry->isOn = value.compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0;
         break;
     case Level:
-        entry->level = vtcpsettings::levelOf(value);
+        entry->level = vtcpsettings::levelOf(entry->value);
         break;
     case Select:
         entry->isOn = value.compare(QLatin1String("MIC"), Qt::CaseInsensitive) == 0;
-        injectedText += QString(trimLine).arg(key.section(QLatin1Char('/'), 1, 1));
+        injectedText += QString(trimLine).arg(key.toString().section(QLatin1Char('/'), 1, 1));
         break;
     case Routing: {
         static const QRegularExpression nonDigits(QStringLiteral("\\D+"));
-        const QStringList parts = value.split(nonDigits);
+        const QStringList parts = entry->value.split(nonDigits);
         if (parts.size() == 2)
             entry->number = parts.at(1).toInt();
         break;
@@ -231,7 +236,7 @@ void VTcp2::directMessage(QString key, QString value)
     }
 }
 
-Settings* VTcp2::find(const QString& key, Qt::CaseSensitivity cs) const
+Settings* VTcp2::find(QStringView key, Qt::CaseSensitivity cs) const
 {
     indexTable();
     const int at = m_index.find(key, cs, [this](int i) -> const QString& { return settingsList.at(i)->key; });

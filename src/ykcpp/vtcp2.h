@@ -39,6 +39,9 @@ public:
     // Mirrors one SET item into the simulation lists; a select change queues
     // a trim reset in injectedText.
     void qvEngine_meter_offload(QString key, QString value);
+    // The same for an item still in the line it came in: makes no string
+    // unless a list takes the item.
+    void offloadItem(QStringView key, QStringView value);
 
     // Refreshes the offline list and rebuilds the ten slots from its slot
     // files; every content list ends empty.
@@ -49,7 +52,11 @@ public:
     void directMessage(QString key, QString value);
 
     // First entry whose key equals key (ignoring case unless told otherwise).
-    Settings* find(const QString& key, Qt::CaseSensitivity cs = Qt::CaseInsensitive) const;
+    Settings* find(QStringView key, Qt::CaseSensitivity cs = Qt::CaseInsensitive) const;
+    Settings* find(const QString& key, Qt::CaseSensitivity cs = Qt::CaseInsensitive) const
+    {
+        return find(QStringView(key), cs);
+    }
     // Appends a new entry; false when the table is full.
     bool append(const QString& key, const QString& value);
     // The table as "KEY:value" lines, in table order.

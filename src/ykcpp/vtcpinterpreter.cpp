@@ -68,7 +68,7 @@ QByteArray hex(qint64 value)
 
 // Appends " NOTIFY key:value" and a line end; in place, as a recall makes
 // hundreds of these.
-void addNotify(QString& notify, const QString& key, const QString& value)
+void addNotify(QString& notify, QStringView key, QStringView value)
 {
     notify += QLatin1String(" NOTIFY ");
     notify += key;
@@ -494,28 +494,32 @@ bool VTcp::setItem(const QString& item, SetLine& line, QStringList& lines)
         return true;
     }
     // The value is everything after the first colon: "AB:CD" stays whole.
+    // Both stay views into the item until something keeps them.
+    static const QString noValue = QStringLiteral("dummy");
     const int colon = item.indexOf(QLatin1Char(':'));
-    const QString key = colon < 0 ? item : item.left(colon);
-    const QString value = colon < 0 ? QStringLiteral("dummy") : item.mid(colon + 1);
+    const QStringView key = colon < 0 ? QStringView(item) : QStringView(item).left(colon);
+    const QStringView value = colon < 0 ? QStringView(noValue) : QStringView(item).mid(colon + 1);
     const bool cid = startsWithCi(item, QLatin1String("CID"));
     if (cid)
         line.cidEcho += item;
     if (key.isEmpty())
         return true;
-    if (startsWithCi(key, QLatin1String("PRESET/SAVE"))) {
-        savePreset(value, line);
-        return false;
-    }
-    if (startsWithCi(key, QLatin1String("PRESET/LOAD"))) {
-        loadPreset(value, lines);
-        return true;
-    }
-    if (startsWithCi(key, QLatin1String("PRESET")) && !startsWithCi(key, QLatin1String("PRESET/IMPORTMODE"))) {
-        const SlotItem result = slotItem(key, value, line);
-        if (result == SlotItem::EndList)
+    if (key.startsWith(QLatin1String("PRESET"), Qt::CaseInsensitive)) {
+        if (key.startsWith(QLatin1String("PRESET/SAVE"), Qt::CaseInsensitive)) {
+            savePreset(value.toString(), line);
             return false;
-        if (result == SlotItem::Next)
+        }
+        if (key.startsWith(QLatin1String("PRESET/LOAD"), Qt::CaseInsensitive)) {
+            loadPreset(value.toString(), lines);
             return true;
+        }
+        if (!key.startsWith(QLatin1String("PRESET/IMPORTMODE"), Qt::CaseInsensitive)) {
+            const SlotItem result = slotItem(key.toString(), value.toString(), line);
+            if (result == SlotItem::EndList)
+                return false;
+            if (result == SlotItem::Next)
+                return true;
+        }
     }
     setPlain(key, value, cid, line);
     return true;
@@ -630,18 +634,18 @@ void VTcp::renameSlot(int slot, const QString& file, const QString& key, const Q
     addNotify(line.notify, key, QLatin1Char('"') + files->presetName(candidate) + QLatin1Char('"'));
 }
 
-void VTcp::setPlain(const QString& key, const QString& value, bool cid, SetLine& line)
+void VTcp::setPlain(QStringView key, QStringView value, bool cid, SetLine& line)
 {
-    m_engine->qvEngine_meter_offload(key, value);
+    m_engine->offloadItem(key, value);
     Settings* entry = m_engine->find(key);
     if (entry) {
-        if (entry->value != value) {
-            entry->value = value;
+        if (QStringView(entry->value) != value) {
+            entry->value = value.toString();
             addNotify(line.notify, key, value);
         }
         return;
     }
     // Unknown keys are taken and announced; a CID is only echoed.
-    if (!cid && m_engine->append(key, value))
+    if (!cid && m_engine->append(key.toString(), value.toString()))
         addNotify(line.notify, key, value);
 }

@@ -20,7 +20,7 @@ uint foldedUnit(ushort unit)
 
 } // namespace
 
-uint VTcpKeyIndex::foldHash(const QString& key)
+uint VTcpKeyIndex::foldHash(QStringView key)
 {
     uint hash = 2166136261u;
     for (const QChar c : key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <vector>
 
@@ -13,7 +14,7 @@ class VTcpKeyIndex
 public:
     // Equal for any two keys QString::compare finds equal ignoring case: a
     // BMP code unit counts by its simple case folding, every surrogate alike.
-    static uint foldHash(const QString& key);
+    static uint foldHash(QStringView key);
 
     void clear();
     // Adds the next position; positions come in table order from 0.
@@ -24,7 +25,7 @@ public:
     // The first position whose key matches key with cs, or -1. keyAt gives
     // the table's key at a position.
     template <typename KeyAt>
-    int find(const QString& key, Qt::CaseSensitivity cs, const KeyAt& keyAt) const
+    int find(QStringView key, Qt::CaseSensitivity cs, const KeyAt& keyAt) const
     {
         if (m_count == 0)
             return -1;
