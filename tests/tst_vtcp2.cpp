@@ -156,6 +156,15 @@ void TestVTcp2::setupMatchesBuilders()
         QCOMPARE(engine.find(entry->key.toLower())->key, entry->key);
     }
     QVERIFY(!engine.find("EXTRA/1/MUTE"));
+    QCOMPARE(engine.tableLines(), describe(table));
+    // Lines of changed entries are made anew, whatever the change.
+    engine.settingsList.at(1)->value = "changed";
+    engine.settingsList.at(2)->value.append('+');
+    engine.find("ANLGIN/1/MUTE")->value = QString("O") + "FF";
+    engine.find("ANLGIN/2/MUTE")->value = QString();
+    engine.append("EXTRA/1/MUTE", "ON");
+    QCOMPARE(engine.tableLines(), describe(engine.settingsList));
+    QCOMPARE(engine.tableLines().at(1), engine.settingsList.at(1)->key + ":changed");
     const auto copy = [](const QList<MeterSettings*>& list) {
         QList<MeterSettings*> copies;
         for (const MeterSettings* e : list)

@@ -17,13 +17,29 @@ void replace(QList<MeterSettings*>& list, const QList<MeterSettings*>& fresh)
     list = fresh;
 }
 
-// What qvEngine_setup gives an engine of one model, worked out once.
-struct Prototype
+} // namespace
+
+// What qvEngine_setup gives an engine of one model.
+struct VTcp2::Prototype
 {
     QVector<vtcpsettings::Entry> table;
+    // The table as tableLines() gives it.
+    QStringList lines;
     VTcpKeyIndex index;
     std::vector<MeterSettings> meters, faders, mutes, trims, sels, routings, limitEnables, limitThres;
 };
+
+namespace {
+
+QString lineOf(const QString& key, const QString& value)
+{
+    QString line;
+    line.reserve(key.size() + 1 + value.size());
+    line += key;
+    line += QLatin1Char(':');
+    line += value;
+    return line;
+}
 
 std::vector<MeterSettings> valuesOf(const QList<MeterSettings*>& list)
 {
@@ -44,12 +60,16 @@ QList<MeterSettings*> copiesOf(const std::vector<MeterSettings>& values)
     return list;
 }
 
-Prototype makePrototype(int model)
+} // namespace
+
+VTcp2::Prototype VTcp2::makePrototype(int model)
 {
     Prototype p;
     p.table = vtcpsettings::tableEntries(model);
-    for (const vtcpsettings::Entry& entry : qAsConst(p.table))
+    for (const vtcpsettings::Entry& entry : qAsConst(p.table)) {
         p.index.add(entry.key);
+        p.lines.append(lineOf(entry.key, entry.value));
+    }
     const QList<Settings*> table = vtcpsettings::makeTable(model);
     p.meters = valuesOf(vtcpsettings::makeMeterList());
     p.faders = valuesOf(vtcpsettings::makeFaderList(table));
@@ -63,7 +83,7 @@ Prototype makePrototype(int model)
     return p;
 }
 
-const Prototype& prototypeOf(int model)
+const VTcp2::Prototype& VTcp2::prototypeOf(int model)
 {
     // Index 0 stands for every number outside 1..8.
     static const std::array<Prototype, vtcpsettings::lastModel + 1> prototypes = [] {
@@ -75,8 +95,6 @@ const Prototype& prototypeOf(int model)
     const bool known = model >= vtcpsettings::firstModel && model <= vtcpsettings::lastModel;
     return prototypes[known ? model : 0];
 }
-
-} // namespace
 
 VTcp2::VTcp2(QObject* parent)
     : QObject(parent)
@@ -109,6 +127,7 @@ void VTcp2::qvEngine_setup(int model)
     resetSlots();
     currentPreset = 1;
     const Prototype& p = prototypeOf(model);
+    m_prototype = &p;
     settingsList.clear();
     m_entries.clear();
     settingsList.reserve(p.table.size());
@@ -266,13 +285,16 @@ QStringList VTcp2::tableLines() const
 {
     QStringList lines;
     lines.reserve(settingsList.size());
-    for (const Settings* entry : settingsList) {
-        QString line;
-        line.reserve(entry->key.size() + 1 + entry->value.size());
-        line += entry->key;
-        line += QLatin1Char(':');
-        line += entry->value;
-        lines.append(line);
+    // An entry still holding its model's default (the very same string
+    // data) takes the line made with the prototype.
+    const Prototype* p = m_prototype;
+    const int fromPrototype = p ? qMin(settingsList.size(), p->table.size()) : 0;
+    for (int i = 0; i < settingsList.size(); ++i) {
+        const Settings* entry = settingsList.at(i);
+        if (i < fromPrototype && entry->value.isSharedWith(p->table.at(i).value))
+            lines.append(p->lines.at(i));
+        else
+            lines.append(lineOf(entry->key, entry->value));
     }
     return lines;
 }

@@ -107,6 +107,13 @@ private:
 
     std::deque<Settings> m_entries;
     mutable VTcpKeyIndex m_index;
+    // What a model's fresh engine holds, worked out once per process.
+    struct Prototype;
+    static Prototype makePrototype(int model);
+    static const Prototype& prototypeOf(int model);
+    // What the table was copied from; null before setup. Its first entries
+    // keep their keys and positions.
+    const Prototype* m_prototype = nullptr;
 
     struct ListEntry
     {
