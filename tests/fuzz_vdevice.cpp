@@ -50,17 +50,35 @@ void check(bool ok, const char* what)
     }
 }
 
-QStringList folderChain()
+// The folders of the test HOME, which stays the same for the whole run:
+// worked out once, as each look-up reads the user's folder settings.
+struct Folders
 {
-    const QString documents = testDocumentsFolder();
-    return {documents, documents + "/VELTRA", documents + "/VELTRA/KELDRON", documents + "/VELTRA/KELDRON/offlinefiles",
-            presetfolder::offline(), presetfolder::exported()};
+    QString documents;
+    QString offline;
+    QString offlineInside; // offline + "/"
+    QString exported;
+    QStringList chain;
+};
+const Folders* folders = nullptr;
+
+const Folders* makeFolders()
+{
+    auto* f = new Folders;
+    f->documents = testDocumentsFolder();
+    f->offline = presetfolder::offline();
+    f->offlineInside = f->offline + '/';
+    f->exported = presetfolder::exported();
+    const QString& d = f->documents;
+    f->chain = QStringList{d, d + "/VELTRA", d + "/VELTRA/KELDRON", d + "/VELTRA/KELDRON/offlinefiles", f->offline,
+                           f->exported};
+    return f;
 }
 
 QList<mode_t> modes()
 {
     QList<mode_t> result;
-    for (const QString& dir : folderChain())
+    for (const QString& dir : folders->chain)
         result.append(presetfolder::modeOf(dir));
     return result;
 }
@@ -68,14 +86,13 @@ QList<mode_t> modes()
 // Everything below Documents lies in one of the two preset folders.
 void checkNothingOutside()
 {
-    const QStringList chain = folderChain();
-    QDirIterator it(testDocumentsFolder(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+    QDirIterator it(folders->documents, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString dir = QFileInfo(path).path();
-        check(chain.contains(path) || dir == presetfolder::offline() || dir == presetfolder::exported()
-                  || dir.startsWith(presetfolder::offline() + '/'),
+        check(folders->chain.contains(path) || dir == folders->offline || dir == folders->exported
+                  || dir.startsWith(folders->offlineInside),
               "entry outside the preset folders");
     }
 }
@@ -83,7 +100,7 @@ void checkNothingOutside()
 // Empties the two folders; cheaper than a fresh tree for every input.
 void clearFolders()
 {
-    for (const QString& dir : {presetfolder::offline(), presetfolder::exported()}) {
+    for (const QString& dir : {folders->offline, folders->exported}) {
         if (!QFileInfo(dir).isDir()) {
             presetfolder::reset();
             return;
@@ -128,6 +145,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     app = new QCoreApplication(*argc, *argv);
     presetfolder::reset();
+    folders = makeFolders();
     exported = new ExportedFileList;
     offline = new OfflineEditedFileList;
     g_exportedFile = exported;
@@ -155,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     chunks.append(body.mid(from));
 
     if (flags & 2) {
-        QFile file(presetfolder::exported() + '/' + importSource);
+        QFile file(folders->exported + '/' + importSource);
         check(file.open(QIODevice::WriteOnly) && file.write(importRecord) == importRecord.size(), "import source");
         file.close();
         exported->importFile(importSource);

@@ -7,6 +7,27 @@
 
 #include <memory>
 
+namespace {
+
+QStringList describe(const QList<MeterSettings*>& list)
+{
+    QStringList lines;
+    for (const MeterSettings* e : list)
+        lines << QString("%1=%2 %3 %4 %5").arg(e->key, e->value).arg(e->level).arg(e->isOn).arg(e->number);
+    qDeleteAll(list);
+    return lines;
+}
+
+QStringList describe(const QList<Settings*>& table)
+{
+    QStringList lines;
+    for (const Settings* e : table)
+        lines << e->key + ':' + e->value;
+    return lines;
+}
+
+} // namespace
+
 // The engine on its own: table and lists, the slots it rebuilds from the
 // offline folder, the select side effect and the engine's direct messages.
 class TestVTcp2 : public QObject
@@ -20,10 +41,13 @@ private slots:
     void setup_data();
     void setup();
     void setupOnlyOnce();
+    void setupMatchesBuilders_data();
+    void setupMatchesBuilders();
     void tableBounded();
     void selectQueuesTrim_data();
     void selectQueuesTrim();
     void sideLists();
+    void sideListsFollowChanges();
     void reload_data();
     void reload();
     void reloadEmptiesContents();
@@ -102,6 +126,62 @@ void TestVTcp2::setupOnlyOnce()
     QCOMPARE(engine.tableLines().last(), QString("FOO:1"));
 }
 
+void TestVTcp2::setupMatchesBuilders_data()
+{
+    QTest::addColumn<int>("model");
+    for (int model = 0; model <= 9; ++model)
+        QTest::newRow(qPrintable(QString::number(model))) << model;
+}
+
+// Engines copy a table made once per model: each must hold what the builders
+// make, however many engines came before and whatever they did.
+void TestVTcp2::setupMatchesBuilders()
+{
+    QFETCH(int, model);
+    {
+        VTcp2 used;
+        used.qvEngine_setup(model);
+        used.settingsList.first()->value = "changed";
+        used.find("ANLGIN/1/MUTE")->value = "ON";
+        used.append("EXTRA/1/MUTE", "ON");
+        used.muteList.first()->isOn = true;
+        used.routingList.first()->number = 4;
+    }
+    const QList<Settings*> table = vtcpsettings::makeTable(model);
+    VTcp2 engine;
+    engine.qvEngine_setup(model);
+    QCOMPARE(describe(engine.settingsList), describe(table));
+    for (const Settings* entry : table) {
+        QCOMPARE(engine.find(entry->key), engine.settingsList.at(table.indexOf(const_cast<Settings*>(entry))));
+        QCOMPARE(engine.find(entry->key.toLower())->key, entry->key);
+    }
+    QVERIFY(!engine.find("EXTRA/1/MUTE"));
+    QCOMPARE(engine.tableLines(), describe(table));
+    // Lines of changed entries are made anew, whatever the change.
+    engine.settingsList.at(1)->value = "changed";
+    engine.settingsList.at(2)->value.append('+');
+    engine.find("ANLGIN/1/MUTE")->value = QString("O") + "FF";
+    engine.find("ANLGIN/2/MUTE")->value = QString();
+    engine.append("EXTRA/1/MUTE", "ON");
+    QCOMPARE(engine.tableLines(), describe(engine.settingsList));
+    QCOMPARE(engine.tableLines().at(1), engine.settingsList.at(1)->key + ":changed");
+    const auto copy = [](const QList<MeterSettings*>& list) {
+        QList<MeterSettings*> copies;
+        for (const MeterSettings* e : list)
+            copies << new MeterSettings(*e);
+        return copies;
+    };
+    QCOMPARE(describe(copy(engine.meterList)), describe(vtcpsettings::makeMeterList()));
+    QCOMPARE(describe(copy(engine.faderList)), describe(vtcpsettings::makeFaderList(table)));
+    QCOMPARE(describe(copy(engine.muteList)), describe(vtcpsettings::makeMuteList(table)));
+    QCOMPARE(describe(copy(engine.trimList)), describe(vtcpsettings::makeTrimList(table)));
+    QCOMPARE(describe(copy(engine.selList)), describe(vtcpsettings::makeSelList()));
+    QCOMPARE(describe(copy(engine.routingList)), describe(vtcpsettings::makeRoutingList()));
+    QCOMPARE(describe(copy(engine.limitEnableList)), describe(vtcpsettings::makeLimitEnableList()));
+    QCOMPARE(describe(copy(engine.limitThreList)), describe(vtcpsettings::makeLimitThreList()));
+    qDeleteAll(table);
+}
+
 void TestVTcp2::tableBounded()
 {
     VTcp2 engine;
@@ -173,6 +253,62 @@ void TestVTcp2::sideLists()
     engine.qvEngine_meter_offload_init_mute();
     QCOMPARE(engine.muteList.size(), 16);
     QVERIFY(!engine.muteList.at(2)->isOn);
+}
+
+// The lists are found by key through an index: whatever replaces or extends
+// a list, a SET item still reaches the first matching entry of the first list
+// holding it.
+void TestVTcp2::sideListsFollowChanges()
+{
+    VTcp2 engine;
+    engine.qvEngine_meter_offload("ANLGIN/1/MUTE", "ON"); // before setup: no lists
+    engine.qvEngine_setup(8);
+    engine.qvEngine_meter_offload("ANLGIN/1/MUTE", "ON");
+    QVERIFY(engine.muteList.at(0)->isOn);
+
+    // A mirror rebuilt from a grown table.
+    QVERIFY(engine.append("MIX/1/FADER", "0"));
+    engine.qvEngine_meter_offload("mix/1/fader", "-3");
+    engine.qvEngine_meter_offload_init_fader();
+    QCOMPARE(engine.faderList.size(), 1);
+    QCOMPARE(engine.faderList.at(0)->level, 0.0);
+    engine.qvEngine_meter_offload("mix/1/fader", "-3");
+    QCOMPARE(engine.faderList.at(0)->level, -3.0);
+
+    // An entry added to a list, behind a twin differing in case: the first wins.
+    auto* twin = new MeterSettings("anlgin/2/mute", "OFF");
+    engine.muteList.append(twin);
+    engine.qvEngine_meter_offload("Anlgin/2/Mute", "ON");
+    QVERIFY(engine.muteList.at(1)->isOn);
+    QVERIFY(!twin->isOn);
+    // The same key in an earlier list takes it from the later one.
+    auto* early = new MeterSettings("ANLGIN/3/MUTE", "OFF");
+    engine.meterList.prepend(early);
+    engine.qvEngine_meter_offload("ANLGIN/3/MUTE", "ON");
+    QVERIFY(early->isOn);
+    QVERIFY(!engine.muteList.at(2)->isOn);
+    // Removed again: the mute list has it.
+    delete engine.meterList.takeFirst();
+    engine.qvEngine_meter_offload("ANLGIN/3/MUTE", "ON");
+    QVERIFY(engine.muteList.at(2)->isOn);
+
+    // A list rebuilt with as many new entries.
+    engine.qvEngine_meter_offload_init_mute();
+    engine.qvEngine_meter_offload("ANLGIN/5/MUTE", "ON");
+    engine.qvEngine_meter_offload_init_mute();
+    QCOMPARE(engine.muteList.size(), 16);
+    engine.qvEngine_meter_offload("ANLGIN/4/MUTE", "ON");
+    QVERIFY(engine.muteList.at(3)->isOn);
+
+    // A list emptied and refilled with other entries.
+    qDeleteAll(engine.selList);
+    engine.selList.clear();
+    engine.qvEngine_meter_offload("ANLGIN/1/SEL", "MIC");
+    QVERIFY(engine.takeInjectedText().isEmpty());
+    engine.selList.append(new MeterSettings("ANLGIN/9/SEL", "LINE"));
+    engine.qvEngine_meter_offload("anlgin/9/sel", "mic");
+    QVERIFY(engine.selList.at(0)->isOn);
+    QCOMPARE(engine.takeInjectedText(), QString("SET ANLGIN/9/TRIM:0.0\r\n"));
 }
 
 void TestVTcp2::reload_data()

@@ -110,7 +110,7 @@ private:
     void loadPreset(const QString& value, QStringList& lines);
     SlotItem slotItem(const QString& key, const QString& value, SetLine& line);
     void renameSlot(int slot, const QString& file, const QString& key, const QString& value, SetLine& line);
-    void setPlain(const QString& key, const QString& value, bool cid, SetLine& line);
+    void setPlain(QStringView key, QStringView value, bool cid, SetLine& line);
     void store(const QString& text);
     void reloadSlots();
 

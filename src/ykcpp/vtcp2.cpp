@@ -17,17 +17,84 @@ void replace(QList<MeterSettings*>& list, const QList<MeterSettings*>& fresh)
     list = fresh;
 }
 
-// The first entry of the lists, in the order a SET item is offered to them.
-MeterSettings* findIn(const QList<MeterSettings*>& list, const QString& key)
+} // namespace
+
+// What qvEngine_setup gives an engine of one model.
+struct VTcp2::Prototype
 {
-    for (MeterSettings* entry : list) {
-        if (entry->key.compare(key, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
-    return nullptr;
+    QVector<vtcpsettings::Entry> table;
+    // The table as tableLines() gives it.
+    QStringList lines;
+    VTcpKeyIndex index;
+    std::vector<MeterSettings> meters, faders, mutes, trims, sels, routings, limitEnables, limitThres;
+};
+
+namespace {
+
+QString lineOf(const QString& key, const QString& value)
+{
+    QString line;
+    line.reserve(key.size() + 1 + value.size());
+    line += key;
+    line += QLatin1Char(':');
+    line += value;
+    return line;
+}
+
+std::vector<MeterSettings> valuesOf(const QList<MeterSettings*>& list)
+{
+    std::vector<MeterSettings> values;
+    values.reserve(list.size());
+    for (const MeterSettings* entry : list)
+        values.push_back(*entry);
+    qDeleteAll(list);
+    return values;
+}
+
+QList<MeterSettings*> copiesOf(const std::vector<MeterSettings>& values)
+{
+    QList<MeterSettings*> list;
+    list.reserve(int(values.size()));
+    for (const MeterSettings& entry : values)
+        list.append(new MeterSettings(entry));
+    return list;
 }
 
 } // namespace
+
+VTcp2::Prototype VTcp2::makePrototype(int model)
+{
+    Prototype p;
+    p.table = vtcpsettings::tableEntries(model);
+    for (const vtcpsettings::Entry& entry : qAsConst(p.table)) {
+        p.index.add(entry.key);
+        p.lines.append(lineOf(entry.key, entry.value));
+    }
+    const QList<Settings*> table = vtcpsettings::makeTable(model);
+    p.meters = valuesOf(vtcpsettings::makeMeterList());
+    p.faders = valuesOf(vtcpsettings::makeFaderList(table));
+    p.mutes = valuesOf(vtcpsettings::makeMuteList(table));
+    p.trims = valuesOf(vtcpsettings::makeTrimList(table));
+    p.sels = valuesOf(vtcpsettings::makeSelList());
+    p.routings = valuesOf(vtcpsettings::makeRoutingList());
+    p.limitEnables = valuesOf(vtcpsettings::makeLimitEnableList());
+    p.limitThres = valuesOf(vtcpsettings::makeLimitThreList());
+    qDeleteAll(table);
+    return p;
+}
+
+const VTcp2::Prototype& VTcp2::prototypeOf(int model)
+{
+    // Index 0 stands for every number outside 1..8.
+    static const std::array<Prototype, vtcpsettings::lastModel + 1> prototypes = [] {
+        std::array<Prototype, vtcpsettings::lastModel + 1> all;
+        for (int m = 0; m <= vtcpsettings::lastModel; ++m)
+            all[m] = makePrototype(m);
+        return all;
+    }();
+    const bool known = model >= vtcpsettings::firstModel && model <= vtcpsettings::lastModel;
+    return prototypes[known ? model : 0];
+}
 
 VTcp2::VTcp2(QObject* parent)
     : QObject(parent)
@@ -37,7 +104,6 @@ VTcp2::VTcp2(QObject* parent)
 
 VTcp2::~VTcp2()
 {
-    qDeleteAll(settingsList);
     for (QList<MeterSettings*>* list : {&meterList, &faderList, &muteList, &trimList, &selList, &routingList,
                                         &limitThreList, &limitEnableList})
         qDeleteAll(*list);
@@ -60,15 +126,26 @@ void VTcp2::qvEngine_setup(int model)
     setupDone = true;
     resetSlots();
     currentPreset = 1;
-    settingsList = vtcpsettings::makeTable(model);
-    meterList = vtcpsettings::makeMeterList();
-    qvEngine_meter_offload_init_fader();
-    qvEngine_meter_offload_init_mute();
-    trimList = vtcpsettings::makeTrimList(settingsList);
-    selList = vtcpsettings::makeSelList();
-    routingList = vtcpsettings::makeRoutingList();
-    limitEnableList = vtcpsettings::makeLimitEnableList();
-    limitThreList = vtcpsettings::makeLimitThreList();
+    const Prototype& p = prototypeOf(model);
+    m_prototype = &p;
+    settingsList.clear();
+    m_entries.clear();
+    settingsList.reserve(p.table.size());
+    for (const vtcpsettings::Entry& entry : p.table) {
+        m_entries.emplace_back(entry.key, entry.value);
+        settingsList.append(&m_entries.back());
+    }
+    m_index = p.index;
+    // The mirrored lists as qvEngine_meter_offload_init_fader() and _mute()
+    // would build them from this table.
+    replace(meterList, copiesOf(p.meters));
+    replace(faderList, copiesOf(p.faders));
+    replace(muteList, copiesOf(p.mutes));
+    replace(trimList, copiesOf(p.trims));
+    replace(selList, copiesOf(p.sels));
+    replace(routingList, copiesOf(p.routings));
+    replace(limitEnableList, copiesOf(p.limitEnables));
+    replace(limitThreList, copiesOf(p.limitThres));
 }
 
 void VTcp2::qvEngine_meter_offload_init_fader()
@@ -83,44 +160,69 @@ void VTcp2::qvEngine_meter_offload_init_mute()
 
 void VTcp2::qvEngine_meter_offload(QString key, QString value)
 {
+    offloadItem(key, value);
+}
+
+void VTcp2::offloadItem(QStringView key, QStringView value)
+{
     if (key == meterTotalKey) {
         meterTotal = value.toInt();
         return;
     }
     enum Kind { Switch, Level, Select, Routing };
-    const struct
-    {
-        QList<MeterSettings*>* list;
-        Kind kind;
-    } lists[] = {
-        {&meterList, Switch}, {&faderList, Level},   {&muteList, Switch},        {&trimList, Level},
-        {&selList, Select},   {&routingList, Routing}, {&limitEnableList, Switch}, {&limitThreList, Level},
-    };
-    for (const auto& l : lists) {
-        MeterSettings* entry = findIn(*l.list, key);
-        if (!entry)
-            continue;
-        entry->value = value;
-        switch (l.kind) {
-        case Switch:
-            entry->isOn = value.compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0;
-            break;
-        case Level:
-            entry->level = vtcpsettings::levelOf(value);
-            break;
-        case Select:
-            entry->isOn = value.compare(QLatin1String("MIC"), Qt::CaseInsensitive) == 0;
-            injectedText += QString(trimLine).arg(key.section(QLatin1Char('/'), 1, 1));
-            break;
-        case Routing: {
-            static const QRegularExpression nonDigits(QStringLiteral("\\D+"));
-            const QStringList parts = value.split(nonDigits);
-            if (parts.size() == 2)
-                entry->number = parts.at(1).toInt();
-            break;
-        }
-        }
+    // Per list of offloadLists().
+    static const Kind kinds[ListCount] = {Switch, Level, Switch, Level, Select, Routing, Switch, Level};
+    indexLists();
+    // The first list holding the key, and the first entry in it.
+    const int at = m_listIndex.find(key, Qt::CaseInsensitive,
+                                    [this](int i) -> const QString& { return m_listEntries[size_t(i)].entry->key; });
+    if (at < 0)
         return;
+    MeterSettings* entry = m_listEntries[size_t(at)].entry;
+    entry->value = value.toString();
+    switch (kinds[m_listEntries[size_t(at)].list]) {
+    case Switch:
+        entry->isOn = value.compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0;
+        break;
+    case Level:
+        entry->level = vtcpsettings::levelOf(entry->value);
+        break;
+    case Select:
+        entry->isOn = value.compare(QLatin1String("MIC"), Qt::CaseInsensitive) == 0;
+        injectedText += QString(trimLine).arg(key.toString().section(QLatin1Char('/'), 1, 1));
+        break;
+    case Routing: {
+        static const QRegularExpression nonDigits(QStringLiteral("\\D+"));
+        const QStringList parts = entry->value.split(nonDigits);
+        if (parts.size() == 2)
+            entry->number = parts.at(1).toInt();
+        break;
+    }
+    }
+}
+
+std::array<QList<MeterSettings*>*, VTcp2::ListCount> VTcp2::offloadLists()
+{
+    return {&meterList, &faderList,   &muteList,        &trimList,
+            &selList,   &routingList, &limitEnableList, &limitThreList};
+}
+
+void VTcp2::indexLists()
+{
+    const std::array<QList<MeterSettings*>*, ListCount> lists = offloadLists();
+    bool current = true;
+    for (int l = 0; l < ListCount; ++l)
+        current = current && lists[size_t(l)]->isSharedWith(m_indexedLists[size_t(l)]);
+    if (current)
+        return;
+    m_listIndex.clear();
+    m_listEntries.clear();
+    for (int l = 0; l < ListCount; ++l) {
+        m_indexedLists[size_t(l)] = *lists[size_t(l)];
+        for (MeterSettings* entry : qAsConst(*lists[size_t(l)])) {
+            m_listIndex.add(entry->key);
+            m_listEntries.push_back(ListEntry{entry, l});
+        }
     }
 }
 
@@ -153,9 +255,19 @@ void VTcp2::directMessage(QString key, QString value)
     }
 }
 
-Settings* VTcp2::find(const QString& key, Qt::CaseSensitivity cs) const
+Settings* VTcp2::find(QStringView key, Qt::CaseSensitivity cs) const
 {
-    return vtcpsettings::find(settingsList, key, cs);
+    indexTable();
+    const int at = m_index.find(key, cs, [this](int i) -> const QString& { return settingsList.at(i)->key; });
+    return at < 0 ? nullptr : settingsList.at(at);
+}
+
+void VTcp2::indexTable() const
+{
+    if (m_index.size() > settingsList.size())
+        m_index.clear();
+    for (int i = m_index.size(); i < settingsList.size(); ++i)
+        m_index.add(settingsList.at(i)->key);
 }
 
 bool VTcp2::append(const QString& key, const QString& value)
@@ -164,7 +276,8 @@ bool VTcp2::append(const QString& key, const QString& value)
         qDebug() << "VTcp2" << "table full, not added:" << key;
         return false;
     }
-    settingsList.append(new Settings(key, value));
+    m_entries.emplace_back(key, value);
+    settingsList.append(&m_entries.back());
     return true;
 }
 
@@ -172,8 +285,17 @@ QStringList VTcp2::tableLines() const
 {
     QStringList lines;
     lines.reserve(settingsList.size());
-    for (const Settings* entry : settingsList)
-        lines.append(entry->key + QLatin1Char(':') + entry->value);
+    // An entry still holding its model's default (the very same string
+    // data) takes the line made with the prototype.
+    const Prototype* p = m_prototype;
+    const int fromPrototype = p ? qMin(settingsList.size(), p->table.size()) : 0;
+    for (int i = 0; i < settingsList.size(); ++i) {
+        const Settings* entry = settingsList.at(i);
+        if (i < fromPrototype && entry->value.isSharedWith(p->table.at(i).value))
+            lines.append(p->lines.at(i));
+        else
+            lines.append(lineOf(entry->key, entry->value));
+    }
     return lines;
 }
 

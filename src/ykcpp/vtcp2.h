@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vtcpkeyindex.h"
 #include "vtcpsettings.h"
 
 #include <QList>
@@ -8,12 +9,15 @@
 #include <QStringList>
 
 #include <array>
+#include <deque>
+#include <vector>
 
 // The virtual device's engine: the parameter table of one simulated device,
 // its simulation lists and its ten preset slots, which mirror the slot files
 // of the offline folder (g_offlineEditedFile). Sockets answer from it
 // (VTcp); several may share one engine, and it keeps its table between
-// connections. Owns every entry of its lists.
+// connections. Owns every entry of its lists. What a model's fresh table and
+// lists hold is worked out once per process and copied into each engine.
 class VTcp2 : public QObject
 {
     Q_OBJECT
@@ -35,6 +39,9 @@ public:
     // Mirrors one SET item into the simulation lists; a select change queues
     // a trim reset in injectedText.
     void qvEngine_meter_offload(QString key, QString value);
+    // The same for an item still in the line it came in: makes no string
+    // unless a list takes the item.
+    void offloadItem(QStringView key, QStringView value);
 
     // Refreshes the offline list and rebuilds the ten slots from its slot
     // files; every content list ends empty.
@@ -45,7 +52,11 @@ public:
     void directMessage(QString key, QString value);
 
     // First entry whose key equals key (ignoring case unless told otherwise).
-    Settings* find(const QString& key, Qt::CaseSensitivity cs = Qt::CaseInsensitive) const;
+    Settings* find(QStringView key, Qt::CaseSensitivity cs = Qt::CaseInsensitive) const;
+    Settings* find(const QString& key, Qt::CaseSensitivity cs = Qt::CaseInsensitive) const
+    {
+        return find(QStringView(key), cs);
+    }
     // Appends a new entry; false when the table is full.
     bool append(const QString& key, const QString& value);
     // The table as "KEY:value" lines, in table order.
@@ -54,6 +65,9 @@ public:
     QString takeInjectedText();
 
     bool setupDone = false;
+    // The entries live in the engine. The table grows at its end only,
+    // through append(), and an entry's key never changes: find() keeps an
+    // index of the keys.
     QList<Settings*> settingsList;
     QList<MeterSettings*> meterList;
     QList<MeterSettings*> faderList;
@@ -80,4 +94,33 @@ public:
 
 private:
     void resetSlots();
+    // Brings the key index up to the table's end.
+    void indexTable() const;
+
+    static constexpr int ListCount = 8;
+    // The simulation lists in the order a SET item is offered to them.
+    std::array<QList<MeterSettings*>*, ListCount> offloadLists();
+    // Brings the lists' key index up to date: rebuilt once a list is no
+    // longer the one indexed (any change to a list detaches it from the copy
+    // kept here).
+    void indexLists();
+
+    std::deque<Settings> m_entries;
+    mutable VTcpKeyIndex m_index;
+    // What a model's fresh engine holds, worked out once per process.
+    struct Prototype;
+    static Prototype makePrototype(int model);
+    static const Prototype& prototypeOf(int model);
+    // What the table was copied from; null before setup. Its first entries
+    // keep their keys and positions.
+    const Prototype* m_prototype = nullptr;
+
+    struct ListEntry
+    {
+        MeterSettings* entry;
+        int list;
+    };
+    std::array<QList<MeterSettings*>, ListCount> m_indexedLists;
+    std::vector<ListEntry> m_listEntries;
+    VTcpKeyIndex m_listIndex;
 };

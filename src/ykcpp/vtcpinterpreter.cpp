@@ -12,9 +12,11 @@
 #include "w74.h"
 
 #include <QLoggingCategory>
+#include <QMutexLocker>
 #include <QRegularExpression>
 
 #include <climits>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcVDevice, "kelmara.vdevice", QtInfoMsg)
 
@@ -64,9 +66,15 @@ QByteArray hex(qint64 value)
     return QByteArray::number(value, 16);
 }
 
-QString notifyLine(const QString& key, const QString& value)
+// Appends " NOTIFY key:value" and a line end; in place, as a recall makes
+// hundreds of these.
+void addNotify(QString& notify, QStringView key, QStringView value)
 {
-    return QLatin1String(" NOTIFY ") + key + QLatin1Char(':') + value + QLatin1String("\r\n");
+    notify += QLatin1String(" NOTIFY ");
+    notify += key;
+    notify += QLatin1Char(':');
+    notify += value;
+    notify += QLatin1String("\r\n");
 }
 
 // "…/PRESET/3:STA …": the preset number (0 unless 1..10) and the step word.
@@ -376,9 +384,11 @@ void VTcp::handleCommandLines(const QString& text)
     // The list grows while it is worked through: a recall appends its lines.
     QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i);
+        // Taken out of the list (no line is read twice): the only copy, the
+        // splitter upper-cases it in place.
+        QString line = std::move(lines[i]);
         line.remove(QLatin1Char('\r'));
-        const QStringList words = W74::split(line);
+        const QStringList words = W74::split(std::move(line));
         if (words.isEmpty())
             continue;
         vlog(words.first());
@@ -404,11 +414,18 @@ void VTcp::handleGet(const QStringList& words)
                 continue;
         }
         if (startsWithCi(item, QLatin1String("CID"))) {
-            reply += item + QLatin1Char(' ');
+            reply += item;
+            reply += QLatin1Char(' ');
             break;
         }
         const Settings* entry = m_engine->find(item);
-        reply += item + QLatin1Char(':') + (entry ? entry->value : QStringLiteral("ERR1")) + QLatin1Char(' ');
+        reply += item;
+        reply += QLatin1Char(':');
+        if (entry)
+            reply += entry->value;
+        else
+            reply += QLatin1String("ERR1");
+        reply += QLatin1Char(' ');
     }
     reply += QLatin1String("\r\n");
     store(reply);
@@ -455,8 +472,15 @@ void VTcp::handleSet(const QStringList& words, QStringList& lines)
             break;
     }
     reloadSlots();
-    store(QLatin1String("OK SET ") + (line.saveFailed ? QLatin1String("PRESET/SAVE:ERR1 ") : QLatin1String(""))
-          + line.cidEcho + QLatin1String(" \r\n"));
+    const char* const head = line.saveFailed ? "OK SET PRESET/SAVE:ERR1 " : "OK SET ";
+    if (line.cidEcho.isEmpty()) {
+        // Every recalled line ends here: its answer goes out without a
+        // QString in between.
+        QMutexLocker lock(&m_mutex);
+        m_buffer[m_fillFirst ? 0 : 1].append(head).append(" \r\n");
+    } else {
+        store(QLatin1String(head) + line.cidEcho + QLatin1String(" \r\n"));
+    }
     if (!line.notify.isEmpty())
         store(line.notify);
 }
@@ -470,28 +494,32 @@ bool VTcp::setItem(const QString& item, SetLine& line, QStringList& lines)
         return true;
     }
     // The value is everything after the first colon: "AB:CD" stays whole.
+    // Both stay views into the item until something keeps them.
+    static const QString noValue = QStringLiteral("dummy");
     const int colon = item.indexOf(QLatin1Char(':'));
-    const QString key = colon < 0 ? item : item.left(colon);
-    const QString value = colon < 0 ? QStringLiteral("dummy") : item.mid(colon + 1);
+    const QStringView key = colon < 0 ? QStringView(item) : QStringView(item).left(colon);
+    const QStringView value = colon < 0 ? QStringView(noValue) : QStringView(item).mid(colon + 1);
     const bool cid = startsWithCi(item, QLatin1String("CID"));
     if (cid)
         line.cidEcho += item;
     if (key.isEmpty())
         return true;
-    if (startsWithCi(key, QLatin1String("PRESET/SAVE"))) {
-        savePreset(value, line);
-        return false;
-    }
-    if (startsWithCi(key, QLatin1String("PRESET/LOAD"))) {
-        loadPreset(value, lines);
-        return true;
-    }
-    if (startsWithCi(key, QLatin1String("PRESET")) && !startsWithCi(key, QLatin1String("PRESET/IMPORTMODE"))) {
-        const SlotItem result = slotItem(key, value, line);
-        if (result == SlotItem::EndList)
+    if (key.startsWith(QLatin1String("PRESET"), Qt::CaseInsensitive)) {
+        if (key.startsWith(QLatin1String("PRESET/SAVE"), Qt::CaseInsensitive)) {
+            savePreset(value.toString(), line);
             return false;
-        if (result == SlotItem::Next)
+        }
+        if (key.startsWith(QLatin1String("PRESET/LOAD"), Qt::CaseInsensitive)) {
+            loadPreset(value.toString(), lines);
             return true;
+        }
+        if (!key.startsWith(QLatin1String("PRESET/IMPORTMODE"), Qt::CaseInsensitive)) {
+            const SlotItem result = slotItem(key.toString(), value.toString(), line);
+            if (result == SlotItem::EndList)
+                return false;
+            if (result == SlotItem::Next)
+                return true;
+        }
     }
     setPlain(key, value, cid, line);
     return true;
@@ -575,9 +603,9 @@ VTcp::SlotItem VTcp::slotItem(const QString& key, const QString& value, SetLine&
         renameSlot(d, file, key, value, line);
     } else if (lock) {
         if (files->setFileReadOnly(file, value == QLatin1String("ON")))
-            line.notify += notifyLine(key, value);
+            addNotify(line.notify, key, value);
     } else if (value == QLatin1String("EXE") && !isLocked(files, d) && files->deleteFile(file)) {
-        line.notify += notifyLine(key, value);
+        addNotify(line.notify, key, value);
     }
     return after;
 }
@@ -603,21 +631,21 @@ void VTcp::renameSlot(int slot, const QString& file, const QString& key, const Q
         return;
     }
     // The name as the slot now holds it, which a later GET answers too.
-    line.notify += notifyLine(key, QLatin1Char('"') + files->presetName(candidate) + QLatin1Char('"'));
+    addNotify(line.notify, key, QLatin1Char('"') + files->presetName(candidate) + QLatin1Char('"'));
 }
 
-void VTcp::setPlain(const QString& key, const QString& value, bool cid, SetLine& line)
+void VTcp::setPlain(QStringView key, QStringView value, bool cid, SetLine& line)
 {
-    m_engine->qvEngine_meter_offload(key, value);
+    m_engine->offloadItem(key, value);
     Settings* entry = m_engine->find(key);
     if (entry) {
-        if (entry->value != value) {
-            entry->value = value;
-            line.notify += notifyLine(key, value);
+        if (QStringView(entry->value) != value) {
+            entry->value = value.toString();
+            addNotify(line.notify, key, value);
         }
         return;
     }
     // Unknown keys are taken and announced; a CID is only echoed.
-    if (!cid && m_engine->append(key, value))
-        line.notify += notifyLine(key, value);
+    if (!cid && m_engine->append(key.toString(), value.toString()))
+        addNotify(line.notify, key, value);
 }

@@ -1,5 +1,6 @@
 #include "vtcpsettings.h"
 
+#include <array>
 #include <cmath>
 
 Settings::Settings(const QString& key, const QString& value)
@@ -186,7 +187,15 @@ QVector<Entry> commonEntries()
 
 QVector<Entry> tableEntries(int model)
 {
-    return identityEntries(model) + commonEntries();
+    // Index 0 holds the table of any number outside 1..8: no identity.
+    static const std::array<QVector<Entry>, lastModel + 1> tables = [] {
+        std::array<QVector<Entry>, lastModel + 1> t;
+        const QVector<Entry> common = commonEntries();
+        for (int m = 0; m <= lastModel; ++m)
+            t[m] = identityEntries(m) + common;
+        return t;
+    }();
+    return tables[model < firstModel || model > lastModel ? 0 : model];
 }
 
 QList<Settings*> makeTable(int model)

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <QList>
-#include <QObject>
 #include <QString>
 #include <QVector>
 
 // One entry of the virtual device's parameter table: the key in protocol form
 // and the value exactly as a device sends it after the colon (names keep their
-// double quotes).
-class Settings : public QObject
+// double quotes). A plain value: an engine builds some 700 for every table.
+class Settings
 {
-    Q_OBJECT
 public:
     Settings(const QString& key, const QString& value);
 
@@ -20,13 +18,13 @@ public:
 
 // One entry of a simulation list: a table key mirrored with the value read as
 // a level, a switch or a mix number.
-class MeterSettings : public QObject
+class MeterSettings
 {
-    Q_OBJECT
 public:
     MeterSettings(const QString& key, const QString& value);
 
-    QString key;
+    // Fixed: the engine indexes the lists by key.
+    const QString key;
     QString value;
     double level = 0.0;
     bool isOn = false;
@@ -54,6 +52,7 @@ QVector<Entry> identityEntries(int model);
 // The stage box's parameter set with its defaults, the same for every model.
 QVector<Entry> commonEntries();
 // Identity followed by the common entries: 701 for the stage box, 700 else.
+// Built once per model; the copies share their strings.
 QVector<Entry> tableEntries(int model);
 
 QList<Settings*> makeTable(int model);
