@@ -282,6 +282,7 @@ QString SendQueue::finish(QString line, const TagSource& tags, int& tag)
         tag = -1;
     } else {
         tag = int((quint64(tags()) * tagRange) >> 32);
+        line.reserve(line.size() + kTagMark.size() + 4 + 2); // one allocation for the tag and CR LF
         line += kTagMark;
         line += QString::number(tag);
     }
