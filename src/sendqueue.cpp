@@ -101,7 +101,7 @@ void SendQueue::appendSet(const QString& command)
     Entry e;
     e.text = command;
     if (m_open) {
-        m_open->run.add(command.mid(3));
+        m_open->run.add(QStringView(command).mid(3));
         m_open->members.push_back(m_frontId + qint64(m_entries.size()));
         e.kind = Entry::SetMember;
     } else {
@@ -282,6 +282,7 @@ QString SendQueue::finish(QString line, const TagSource& tags, int& tag)
         tag = -1;
     } else {
         tag = int((quint64(tags()) * tagRange) >> 32);
+        line.reserve(line.size() + kTagMark.size() + 4 + 2); // one allocation for the tag and CR LF
         line += kTagMark;
         line += QString::number(tag);
     }

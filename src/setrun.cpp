@@ -31,7 +31,8 @@ void appendUpper(QString& out, const QChar* in, int n, bool quoted)
 
 SetRun::SetRun(const QString& command)
 {
-    const std::vector<Part> parts = tokenize(command);
+    std::vector<Part> parts;
+    tokenize(command, 0, parts);
     m_length = command.size();
     if (parts.empty()) { // not a SET command; kept whole as the head
         m_head = command;
@@ -46,10 +47,10 @@ SetRun::SetRun(const QString& command)
 
 // The items of a text as W74::split cuts them, with where each stands; from
 // from on, which must follow a free blank or be 0.
-std::vector<SetRun::Part> SetRun::tokenize(const QString& text, int from)
+void SetRun::tokenize(QStringView text, int from, std::vector<Part>& parts)
 {
-    std::vector<Part> parts;
-    const QChar* chars = text.constData();
+    parts.clear();
+    const QChar* chars = text.data();
     const int n = text.size();
     bool inQuote = false;
     int runStart = from;
@@ -74,7 +75,6 @@ std::vector<SetRun::Part> SetRun::tokenize(const QString& text, int from)
         }
         runStart = i + 1;
     }
-    return parts;
 }
 
 // An item without ':' belongs to the key of the item before it.
@@ -135,30 +135,36 @@ void SetRun::setRaw(Token& t, QString raw)
 
 // The parts from from on become items, read from text[start] on; after the
 // tail, the tail stands before that.
-void SetRun::appendParts(bool afterTail, const QString& text, int start, const std::vector<Part>& parts,
+void SetRun::appendParts(bool afterTail, QStringView text, int start, const std::vector<Part>& parts,
                          size_t from)
 {
     int prevEnd = start;
     for (size_t i = from; i < parts.size(); ++i) {
         const QString& running = m_tokens.empty() ? m_headKey : m_tokens.back().key;
-        Token t;
+        m_tokens.emplace_back();
+        Token& t = m_tokens.back();
         t.item = parts[i].item;
         t.key = keyOf(t.item, running, t.colon);
         t.stamp = ++m_stamp;
         t.open = parts[i].open;
-        QString raw = text.mid(prevEnd, parts[i].end - prevEnd);
-        if (i == from && afterTail)
-            raw.prepend(m_tail);
-        setRaw(t, std::move(raw));
-        m_tokens.push_back(std::move(t));
-        index(m_tokens.back(), m_front + m_tokens.size() - 1);
+        // The raw text is only kept when it does not read " " + item.
+        const QStringView raw = text.mid(prevEnd, parts[i].end - prevEnd);
+        if (i == from && afterTail && !m_tail.isEmpty()) {
+            QString joined = m_tail;
+            joined.append(raw.data(), raw.size());
+            setRaw(t, std::move(joined));
+        } else if (raw.size() != t.item.size() + 1 || raw.at(0) != QLatin1Char(' ') || raw.mid(1) != t.item) {
+            setRaw(t, raw.toString());
+        }
+        index(t, m_front + m_tokens.size() - 1);
         prevEnd = parts[i].end;
     }
+    const QStringView rest = text.mid(prevEnd);
     if (prevEnd == start && afterTail) {
-        m_tail += text.midRef(start);
-        m_tailBlank = m_tailBlank || text.midRef(start).contains(QLatin1Char(' '));
+        m_tail.append(rest.data(), rest.size());
+        m_tailBlank = m_tailBlank || rest.contains(QLatin1Char(' '));
     } else {
-        setTail(text.mid(prevEnd));
+        setTail(rest.toString());
     }
 }
 
@@ -209,13 +215,15 @@ void SetRun::reindex()
     }
 }
 
-void SetRun::add(const QString& text)
+void SetRun::add(QStringView text)
 {
     if (text.isEmpty())
         return;
     const bool onHead = m_tokens.empty();
     if (onHead && m_headItem.isEmpty()) { // only white space so far
-        *this = SetRun(m_head + text);
+        QString whole = m_head;
+        whole.append(text.data(), text.size());
+        *this = SetRun(whole);
         return;
     }
     m_length += text.size();
@@ -226,11 +234,10 @@ void SetRun::add(const QString& text)
     int start = 0; // where the new items' gap begins in text
     bool afterTail = true;
     int end = text.size();
-    bool rekey = false;
     if (inQuote || !m_tailBlank) {
         int last = -1;
         const bool quoted = inQuote;
-        const QChar* chars = text.constData();
+        const QChar* chars = text.data();
         for (end = 0; end < text.size(); ++end) {
             const QChar c = chars[end];
             if (c == QLatin1Char('"'))
@@ -244,7 +251,10 @@ void SetRun::add(const QString& text)
             QString up = m_tail;
             appendUpper(up, chars, last + 1, quoted);
             start = last + 1;
-            rekey = grow(m_tail + text.leftRef(start), up, end == text.size() && inQuote);
+            QString raw = m_tail;
+            raw.append(chars, start);
+            if (grow(raw, up, end == text.size() && inQuote))
+                rekeyLast();
             afterTail = false;
         }
         if (end < text.size())
@@ -252,10 +262,37 @@ void SetRun::add(const QString& text)
     } else {
         end = 0;
     }
-    const std::vector<Part> parts = end < text.size() ? tokenize(text, end) : std::vector<Part>();
-    appendParts(afterTail, text, start, parts, 0);
-    if (rekey)
-        reindex();
+    m_parts.clear();
+    if (end < text.size())
+        tokenize(text, end, m_parts);
+    appendParts(afterTail, text, start, m_parts, 0);
+}
+
+// The last item (or the head) has gained its first ':' and leaves the key
+// it shared with the item before it for one of its own. Only its slot
+// changes: the item before it, alive and of the old key, is that key's last
+// again, so nothing else needs indexing anew.
+void SetRun::rekeyLast()
+{
+    if (m_tokens.empty()) {
+        m_headKey = keyOf(m_headItem, QString(), m_headColon);
+        return;
+    }
+    const size_t back = m_tokens.size() - 1;
+    Token& t = m_tokens[back];
+    auto old = m_slots.find(t.key);
+    if (--old->count == 0) {
+        m_slots.erase(old);
+    } else {
+        size_t i = back;
+        while (m_tokens[--i].dead) {
+        }
+        old->last = m_front + i;
+    }
+    --m_colonless;
+    --m_alive; // index() counts it again
+    t.key = keyOf(t.item, QString(), t.colon);
+    index(t, m_front + back);
 }
 
 // The last item (the head while there are no others) goes on with raw, item

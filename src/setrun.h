@@ -24,7 +24,7 @@ public:
     explicit SetRun(const QString& command);
 
     // A later SET command of the stretch, without its verb.
-    void add(const QString& text);
+    void add(QStringView text);
 
     // The next line (no tag, no CR LF). more is set when a rest is left: the
     // run then stands for "SET " + that rest, which is queued last.
@@ -61,7 +61,7 @@ private:
         bool open;
     };
 
-    static std::vector<Part> tokenize(const QString& text, int from = 0);
+    static void tokenize(QStringView text, int from, std::vector<Part>& parts);
     static QString keyOf(const QString& item, const QString& running, bool& colon);
 
     bool canonical(const Token& t) const { return t.raw.isNull() || t.stamp <= m_canonStamp; }
@@ -73,7 +73,7 @@ private:
     QString prefix(int n) const;
     Token& at(quint64 seq) { return m_tokens[size_t(seq - m_front)]; }
 
-    void appendParts(bool afterTail, const QString& text, int start, const std::vector<Part>& parts,
+    void appendParts(bool afterTail, QStringView text, int start, const std::vector<Part>& parts,
                      size_t from);
     bool grow(const QString& raw, const QString& item, bool open);
     void setTail(QString tail);
@@ -81,6 +81,7 @@ private:
     void index(Token& t, quint64 seq);
     void unindex(const Token& t);
     void reindex();
+    void rekeyLast();
     void compact();
     void popFront();
 
@@ -101,6 +102,7 @@ private:
     int m_colonless = 0;
     QHash<QString, Slot> m_slots;
     std::vector<quint64> m_shadowed; // tokens a later one with the same key hides
+    std::vector<Part> m_parts; // what add() cut, kept for its capacity
 
     // What the queued rest read when it was cut; the text is put together
     // when first asked for and kept until the next cut.

@@ -1,7 +1,8 @@
 #include "w74.h"
 
-#include <QSet>
-#include <QVector>
+#include <QHash>
+
+#include <vector>
 
 W74::W74(QObject* parent)
     : QObject(parent)
@@ -44,48 +45,115 @@ QStringList W74::split(QString line)
     return items;
 }
 
+namespace {
+
+// One item of a command line, as split() cuts it: where it and its key stand
+// in the upper-cased line.
+struct Span
+{
+    int start;
+    int end;
+    int keyStart;
+    int keyEnd;
+    bool dropped;
+};
+
+QStringView keyOf(const QString& line, const Span& s)
+{
+    return QStringView(line).mid(s.keyStart, s.keyEnd - s.keyStart);
+}
+
+} // namespace
+
 void W74::asshukuSetCommand(QString& command)
 {
     if (!command.startsWith(QLatin1String("SET "), Qt::CaseInsensitive))
         return;
-    const QStringList items = split(command);
-    const int n = items.size();
-    if (n < 4)
+
+    // The items are kept as places in one upper-cased copy of the line, so
+    // a line is read without an allocation per item; they are cut as split()
+    // cuts them.
+    const int n = command.size();
+    QString up(n, Qt::Uninitialized);
+    const QChar* in = command.constData();
+    QChar* out = up.data();
+    std::vector<Span> items;
+    items.reserve(64);
+    bool inQuote = false;
+    int runStart = 0;
+    // An item without ':' belongs to the key of the item before it.
+    int keyStart = 0;
+    int keyEnd = 0;
+    for (int i = 0; i <= n; ++i) {
+        if (i < n) {
+            const QChar c = in[i];
+            const ushort u = c.unicode();
+            if (u == '"')
+                inQuote = !inQuote;
+            if (inQuote)
+                out[i] = c;
+            else if (u < 0x80)
+                out[i] = QChar(ushort(u >= 'a' && u <= 'z' ? u - ('a' - 'A') : u));
+            else
+                out[i] = c.toUpper();
+            if (u != ' ' || inQuote)
+                continue;
+        }
+        int a = runStart;
+        int b = i;
+        while (a < b && out[a].isSpace())
+            ++a;
+        while (b > a && out[b - 1].isSpace())
+            --b;
+        runStart = i + 1;
+        if (a == b)
+            continue;
+        for (int j = a; j < b; ++j) {
+            if (out[j] == QLatin1Char(':')) {
+                keyStart = a;
+                keyEnd = j;
+                break;
+            }
+        }
+        items.push_back({a, b, keyStart, keyEnd, false});
+    }
+    const int count = int(items.size());
+    if (count < 4)
         return;
 
-    // An item without ':' belongs to the key of the item before it.
-    // Keys are views into the items (the ':' every key ends with is left out).
-    QVector<QStringView> keys(n);
-    QStringView runningKey;
-    for (int i = 0; i < n; ++i) {
-        const int colon = items[i].indexOf(QLatin1Char(':'));
-        if (colon >= 0)
-            runningKey = QStringView(items[i]).left(colon);
-        keys[i] = runningKey;
-    }
-
-    // One pass from the end: the last occurrence of every key stays.
-    QVector<bool> dropped(n, false);
-    QSet<QStringView> seen;
-    seen.reserve(n);
+    // One pass from the end: the last occurrence of every key stays. The
+    // keys seen are kept in an open-addressed table of item numbers.
+    int size = 8;
+    while (size < 2 * count)
+        size *= 2;
+    const uint mask = uint(size - 1);
+    std::vector<int> seen(size_t(size), -1);
     bool anyDropped = false;
-    for (int i = n - 1; i >= 1; --i) {
-        if (seen.contains(keys[i])) {
-            dropped[i] = true;
-            anyDropped = true;
-        } else {
-            seen.insert(keys[i]);
+    for (int i = count - 1; i >= 1; --i) {
+        const QStringView key = keyOf(up, items[size_t(i)]);
+        uint h = qHash(key) & mask;
+        for (;; h = (h + 1) & mask) {
+            const int other = seen[h];
+            if (other < 0) {
+                seen[h] = i;
+                break;
+            }
+            if (keyOf(up, items[size_t(other)]) == key) {
+                items[size_t(i)].dropped = true;
+                anyDropped = true;
+                break;
+            }
         }
     }
     if (!anyDropped)
         return;
 
     QString rebuilt;
-    rebuilt.reserve(command.size() + 1);
-    for (int i = 0; i < n; ++i) {
-        if (dropped[i])
+    rebuilt.reserve(n + 1);
+    for (const Span& s : items) {
+        if (s.dropped)
             continue;
-        rebuilt += items[i];
+        rebuilt.append(up.constData() + s.start, s.end - s.start);
         rebuilt += QLatin1Char(' ');
     }
     command = rebuilt;

@@ -10,6 +10,8 @@ private slots:
     void split();
     void compact_data();
     void compact();
+    void compactMatchesItemwise_data();
+    void compactMatchesItemwise();
     void shrink_data();
     void shrink();
 };
@@ -63,6 +65,83 @@ void TestW74::compact()
 {
     QFETCH(QString, command);
     QFETCH(QString, expected);
+    W74::asshukuSetCommand(command);
+    QCOMPARE(command, expected);
+}
+
+namespace {
+
+// Compaction the plain way: split into items, look every key up in a set
+// from the end, join what stays.
+void itemwiseCompact(QString& command)
+{
+    if (!command.startsWith(QLatin1String("SET "), Qt::CaseInsensitive))
+        return;
+    const QStringList items = W74::split(command);
+    const int n = items.size();
+    if (n < 4)
+        return;
+    QStringList keys;
+    QString running;
+    for (const QString& item : items) {
+        const int colon = item.indexOf(QLatin1Char(':'));
+        if (colon >= 0)
+            running = item.left(colon);
+        keys << running;
+    }
+    QSet<QString> seen;
+    QVector<bool> dropped(n, false);
+    for (int i = n - 1; i >= 1; --i) {
+        dropped[i] = seen.contains(keys[i]);
+        seen.insert(keys[i]);
+    }
+    if (!dropped.contains(true))
+        return;
+    QString rebuilt;
+    for (int i = 0; i < n; ++i) {
+        if (!dropped[i])
+            rebuilt += items[i] + QLatin1Char(' ');
+    }
+    command = rebuilt;
+}
+
+} // namespace
+
+void TestW74::compactMatchesItemwise_data()
+{
+    QTest::addColumn<QString>("command");
+
+    QTest::newRow("tab inside an item") << "SET A:1\tx B:2 A:3";
+    QTest::newRow("lower case outside ASCII") << "set ü:1 b:2 Ü:3";
+    QTest::newRow("keys differing in quoted case") << "SET \"a\":1 \"A\":2 B:3 \"a\":4";
+    QTest::newRow("empty key") << "SET :1 A:2 :3 B";
+    QTest::newRow("surrogate pair in a key") << QString::fromUtf8("SET \xF0\x9D\x90\x80:1 B:2 \xF0\x9D\x90\x80:3");
+    QTest::newRow("blanks and tabs around items") << "SET  \t A:1   B:2 \t A:3  \t";
+    QTest::newRow("open quote to the end") << "SET A:1 B:2 A:\"x y B:3";
+    QTest::newRow("many keys, few repeats") << [] {
+        QString c = QStringLiteral("SET");
+        for (int i = 0; i < 300; ++i)
+            c += QStringLiteral(" K%1:%2").arg(i % 97).arg(i);
+        return c;
+    }();
+    // Lines drawn from a small alphabet meet quotes, colons, case and white
+    // space in every order.
+    const QString alphabet = QString::fromUtf8("aAb::\"  \t1\xC3\xBC");
+    QRandomGenerator random(74);
+    for (int row = 0; row < 300; ++row) {
+        QString c = row % 2 ? QStringLiteral("SET ") : QStringLiteral("set ");
+        const int length = int(random.bounded(4, 60));
+        for (int i = 0; i < length; ++i)
+            c += alphabet.at(int(random.bounded(alphabet.size())));
+        QTest::newRow(qPrintable(QStringLiteral("drawn %1").arg(row))) << c;
+    }
+}
+
+void TestW74::compactMatchesItemwise()
+{
+    QFETCH(QString, command);
+    QString expected = command;
+    itemwiseCompact(expected);
     W74::asshukuSetCommand(command);
     QCOMPARE(command, expected);
 }
