@@ -18,14 +18,19 @@
 #include "ykcpp/vtcp2.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QEvent>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTimerEvent>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <string>
 #include <cstdio>
 #include <cstdlib>
 
@@ -51,81 +56,156 @@ void check(bool ok, const char* what)
 }
 
 // The folders of the test HOME, which stays the same for the whole run:
-// worked out once, as each look-up reads the user's folder settings.
+// worked out once, as each look-up reads the user's folder settings. The
+// walks below compare file-system bytes, so the paths are kept encoded too.
 struct Folders
 {
-    QString documents;
     QString offline;
-    QString offlineInside; // offline + "/"
     QString exported;
-    QStringList chain;
+    QByteArray documents;
+    QByteArray offlineBytes;
+    QByteArray offlineInside; // offline + "/"
+    QByteArray exportedBytes;
+    QList<QByteArray> chain;
 };
 const Folders* folders = nullptr;
 
 const Folders* makeFolders()
 {
     auto* f = new Folders;
-    f->documents = testDocumentsFolder();
     f->offline = presetfolder::offline();
-    f->offlineInside = f->offline + '/';
     f->exported = presetfolder::exported();
-    const QString& d = f->documents;
-    f->chain = QStringList{d, d + "/VELTRA", d + "/VELTRA/KELDRON", d + "/VELTRA/KELDRON/offlinefiles", f->offline,
-                           f->exported};
+    const QString d = testDocumentsFolder();
+    f->documents = QFile::encodeName(d);
+    f->offlineBytes = QFile::encodeName(f->offline);
+    f->offlineInside = f->offlineBytes + '/';
+    f->exportedBytes = QFile::encodeName(f->exported);
+    for (const QString& dir : {d, d + "/VELTRA", d + "/VELTRA/KELDRON", d + "/VELTRA/KELDRON/offlinefiles", f->offline,
+                               f->exported})
+        f->chain.append(QFile::encodeName(dir));
     return f;
 }
 
 QList<mode_t> modes()
 {
     QList<mode_t> result;
-    for (const QString& dir : folders->chain)
-        result.append(presetfolder::modeOf(dir));
+    for (const QByteArray& dir : folders->chain) {
+        struct stat st = {};
+        result.append(::lstat(dir.constData(), &st) == 0 ? st.st_mode : 0);
+    }
     return result;
 }
 
-// Everything below Documents lies in one of the two preset folders.
-void checkNothingOutside()
+bool isDirectory(const std::string& path, unsigned char type)
 {
-    QDirIterator it(folders->documents, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString dir = QFileInfo(path).path();
-        check(folders->chain.contains(path) || dir == folders->offline || dir == folders->exported
-                  || dir.startsWith(folders->offlineInside),
-              "entry outside the preset folders");
-    }
+    if (type != DT_UNKNOWN)
+        return type == DT_DIR;
+    struct stat st = {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Empties the two folders; cheaper than a fresh tree for every input.
-void clearFolders()
+// Calls f(name, type) for each entry of dir but "." and "..", until f gives
+// false; false when dir cannot be read as a folder. Reads the entries
+// straight into the stack: opendir's heap buffer cost more than the walk.
+template <typename F>
+bool forEachEntry(const char* dir, const F& f)
 {
-    for (const QString& dir : {folders->offline, folders->exported}) {
-        if (!QFileInfo(dir).isDir()) {
-            presetfolder::reset();
-            return;
-        }
-        const QFileInfoList entries =
-            QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QFileInfo& entry : entries) {
-            if (entry.isDir() && !entry.isSymLink()) {
-                presetfolder::reset();
-                return;
+    const int fd = ::open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    alignas(8) char buffer[4096];
+    for (;;) {
+        const long got = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        for (long at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            at += entry->d_reclen;
+            const char* name = entry->d_name;
+            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+                continue;
+            if (!f(name, entry->d_type)) {
+                ::close(fd);
+                return true;
             }
-            QFile::remove(entry.filePath());
         }
     }
+    ::close(fd);
+    return true;
+}
+
+bool startsWith(const std::string& text, const QByteArray& head)
+{
+    return text.size() >= size_t(head.size()) && text.compare(0, size_t(head.size()), head.constData()) == 0;
+}
+
+// Every entry below dir lies in one of the two preset folders; links are
+// not followed.
+void checkBelow(std::string& dir)
+{
+    const bool inside = dir == folders->offlineBytes.constData() || dir == folders->exportedBytes.constData()
+            || startsWith(dir, folders->offlineInside);
+    const size_t length = dir.size();
+    forEachEntry(dir.c_str(), [&](const char* name, unsigned char type) {
+        dir.resize(length);
+        dir += '/';
+        dir += name;
+        check(inside || folders->chain.contains(QByteArray::fromRawData(dir.data(), int(dir.size()))),
+              "entry outside the preset folders");
+        if (isDirectory(dir, type))
+            checkBelow(dir);
+        return true;
+    });
+    dir.resize(length);
+}
+
+void checkNothingOutside()
+{
+    std::string dir(folders->documents.constData());
+    checkBelow(dir);
+}
+
+// Empties the two folders; cheaper than a fresh tree for every input. True
+// when both are there and empty now.
+bool clearFolders()
+{
+    bool allEmpty = true;
+    for (const QByteArray& folder : {folders->offlineBytes, folders->exportedBytes}) {
+        bool empty = true;
+        bool subfolder = false;
+        std::string path;
+        const bool read = forEachEntry(folder.constData(), [&](const char* name, unsigned char type) {
+            path.assign(folder.constData());
+            path += '/';
+            path += name;
+            subfolder = isDirectory(path, type);
+            if (subfolder)
+                return false;
+            empty = ::unlink(path.c_str()) == 0 && empty;
+            return true;
+        });
+        struct stat st = {};
+        if (subfolder || (!read && !(::stat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode)))) {
+            presetfolder::reset();
+            return false;
+        }
+        allEmpty = allEmpty && read && empty;
+    }
+    return allEmpty;
 }
 
 // Empty folders, lists without rows, no buffers, an empty log: the state
-// every input starts from. The lists release their old rows with
-// deleteLater, which only an event loop would carry out.
-void settle()
+// every input starts from. A list already without rows over a folder known
+// empty stays as it is. The lists release their old rows with deleteLater,
+// which only an event loop would carry out.
+void settle(bool first = false)
 {
-    clearFolders();
+    const bool empty = clearFolders();
     for (PresetFileList* list : {static_cast<PresetFileList*>(exported), static_cast<PresetFileList*>(offline)}) {
-        list->updateFileList();
-        list->loadFileToBuffer(QString()); // no buffer, no current file
+        if (first || !empty || !list->nodeList().isEmpty())
+            list->updateFileList();
+        if (first || !list->buffer().isNull() || !list->currentPath().isNull())
+            list->loadFileToBuffer(QString()); // no buffer, no current file
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fuzzmodel::endInput();
@@ -151,7 +231,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     g_exportedFile = exported;
     g_offlineEditedFile = offline;
     importRecord = presetfolder::record(0);
-    settle();
+    settle(true);
     return 0;
 }
 

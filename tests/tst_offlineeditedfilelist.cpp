@@ -16,8 +16,9 @@ using presetfolder::content;
 using presetfolder::modeOf;
 
 // Folder set-ups are written as "f:name" (file), "r:name" (owner read only),
-// "d:name" (folder), "l:name" (link to a file outside) and "m:name" (marker,
-// an empty file); rows are expected as "name" or "name*" when locked.
+// "d:name" (folder), "l:name" (link to a file outside), "x:name" (dangling
+// link), "k:name" (link to a folder), "p:name" (named pipe) and "m:name"
+// (marker, an empty file); rows are expected as "name" or "name*" when locked.
 class TestOfflineEditedFileList : public QObject
 {
     Q_OBJECT
@@ -71,6 +72,12 @@ void TestOfflineEditedFileList::setUp(const QStringList& entries, const QString&
             target.write("outside");
             target.close();
             QVERIFY(QFile::link(outside, path));
+        } else if (kind == "x:") {
+            QVERIFY(QFile::link(dir + "/nowhere", path));
+        } else if (kind == "k:") {
+            QVERIFY(QFile::link(dir, path));
+        } else if (kind == "p:") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -126,6 +133,15 @@ void TestOfflineEditedFileList::listing_data()
     QTest::newRow("hidden files, no folders or links or others")
         << QStringList{"f:.h.r53p", "d:d.r53p", "l:l.r53p", "f:x.txt", "f:2_z.r53p"}
         << QStringList{".h.r53p", "2_z.r53p"};
+    QTest::newRow("dangling links, links to folders, pipes")
+        << QStringList{"x:0_gone.r53p", "k:1_dir.r53p", "p:2_pipe.r53p", "f:3_kept.r53p"}
+        << QStringList{"3_kept.r53p"};
+    // UTF-16 code units, not the locale: a surrogate pair sorts after U+FFxx.
+    QTest::newRow("order beyond ASCII")
+        << QStringList{QString::fromUtf8("f:\xf0\x9f\x8e\xb5.r53p"), QString::fromUtf8("f:\xef\xbc\xa1.r53p"),
+                       QString::fromUtf8("f:\xc3\xa9.r53p"), "f:z.r53p", "f:E.r53p", "f:~.r53p"}
+        << QStringList{"E.r53p", "z.r53p", "~.r53p", QString::fromUtf8("\xc3\xa9.r53p"),
+                       QString::fromUtf8("\xf0\x9f\x8e\xb5.r53p"), QString::fromUtf8("\xef\xbc\xa1.r53p")};
 }
 
 void TestOfflineEditedFileList::listing()
@@ -135,6 +151,10 @@ void TestOfflineEditedFileList::listing()
     setUp(setup);
     OfflineEditedFileList list;
     QCOMPARE(rows(list), expected);
+    // The rows are the folder's regular files as the directory class lists them.
+    QStringList listed = QDir(folder()).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    listed = listed.filter(QRegularExpression("\\.r53p$", QRegularExpression::CaseInsensitiveOption));
+    QCOMPARE(list.fileNames(), listed);
 
     // A missing folder is created and lists empty.
     QDir(folder()).removeRecursively();

@@ -62,9 +62,23 @@ QStringList mutatedLines(quint32 seed, int count)
         case 0: value = rng.pick(values); break;
         case 1: key[rng.below(key.size())] = rng.pick(indices); break;
         case 2: key[rng.below(key.size())] = key.last().toLower(); break;
-        case 3: value.insert(rng.below(value.size() + 1), rng.below(2) ? '\r' : '"'); break;
-        case 4: key.insert(rng.below(key.size() + 1), rng.pick(indices)); break;
-        case 5: value = rng.pick(values) + ':' + rng.pick(values); break;
+        // One draw per statement: the order of a call's arguments is the
+        // compiler's choice, and the digests below depend on the draws.
+        case 3: {
+            const QChar inserted = rng.below(2) ? '\r' : '"';
+            value.insert(rng.below(value.size() + 1), inserted);
+            break;
+        }
+        case 4: {
+            const QString inserted = rng.pick(indices);
+            key.insert(rng.below(key.size() + 1), inserted);
+            break;
+        }
+        case 5: {
+            const QString second = rng.pick(values);
+            value = rng.pick(values) + ':' + second;
+            break;
+        }
         default: break;
         }
         line = key.join('/') + (rng.below(16) ? ":" : "") + value;
