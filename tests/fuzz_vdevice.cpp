@@ -24,8 +24,6 @@
 #include <QTimerEvent>
 
 #include <dirent.h>
-#include <fcntl.h>
-#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,42 +94,17 @@ QList<mode_t> modes()
     return result;
 }
 
-bool isDirectory(const std::string& path, unsigned char type)
+bool isDirectory(const std::string& path, const dirent* entry)
 {
-    if (type != DT_UNKNOWN)
-        return type == DT_DIR;
+    if (entry->d_type != DT_UNKNOWN)
+        return entry->d_type == DT_DIR;
     struct stat st = {};
     return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Calls f(name, type) for each entry of dir but "." and "..", until f gives
-// false; false when dir cannot be read as a folder. Reads the entries
-// straight into the stack: opendir's heap buffer cost more than the walk.
-template <typename F>
-bool forEachEntry(const char* dir, const F& f)
+bool isDotOrDotDot(const char* name)
 {
-    const int fd = ::open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    alignas(8) char buffer[4096];
-    for (;;) {
-        const long got = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        for (long at = 0; at < got;) {
-            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
-            at += entry->d_reclen;
-            const char* name = entry->d_name;
-            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-                continue;
-            if (!f(name, entry->d_type)) {
-                ::close(fd);
-                return true;
-            }
-        }
-    }
-    ::close(fd);
-    return true;
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
 bool startsWith(const std::string& text, const QByteArray& head)
@@ -145,18 +118,23 @@ void checkBelow(std::string& dir)
 {
     const bool inside = dir == folders->offlineBytes.constData() || dir == folders->exportedBytes.constData()
             || startsWith(dir, folders->offlineInside);
+    DIR* handle = ::opendir(dir.c_str());
+    if (!handle)
+        return;
     const size_t length = dir.size();
-    forEachEntry(dir.c_str(), [&](const char* name, unsigned char type) {
+    while (const dirent* entry = ::readdir(handle)) {
+        if (isDotOrDotDot(entry->d_name))
+            continue;
         dir.resize(length);
         dir += '/';
-        dir += name;
+        dir += entry->d_name;
         check(inside || folders->chain.contains(QByteArray::fromRawData(dir.data(), int(dir.size()))),
               "entry outside the preset folders");
-        if (isDirectory(dir, type))
+        if (isDirectory(dir, entry))
             checkBelow(dir);
-        return true;
-    });
+    }
     dir.resize(length);
+    ::closedir(handle);
 }
 
 void checkNothingOutside()
@@ -171,25 +149,30 @@ bool clearFolders()
 {
     bool allEmpty = true;
     for (const QByteArray& folder : {folders->offlineBytes, folders->exportedBytes}) {
-        bool empty = true;
-        bool subfolder = false;
-        std::string path;
-        const bool read = forEachEntry(folder.constData(), [&](const char* name, unsigned char type) {
-            path.assign(folder.constData());
-            path += '/';
-            path += name;
-            subfolder = isDirectory(path, type);
-            if (subfolder)
-                return false;
-            empty = ::unlink(path.c_str()) == 0 && empty;
-            return true;
-        });
+        DIR* handle = ::opendir(folder.constData());
         struct stat st = {};
-        if (subfolder || (!read && !(::stat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode)))) {
+        if (!handle && !(::stat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode))) {
             presetfolder::reset();
             return false;
         }
-        allEmpty = allEmpty && read && empty;
+        bool empty = true;
+        std::string path;
+        while (const dirent* entry = handle ? ::readdir(handle) : nullptr) {
+            if (isDotOrDotDot(entry->d_name))
+                continue;
+            path.assign(folder.constData());
+            path += '/';
+            path += entry->d_name;
+            if (isDirectory(path, entry)) {
+                ::closedir(handle);
+                presetfolder::reset();
+                return false;
+            }
+            empty = ::unlink(path.c_str()) == 0 && empty;
+        }
+        if (handle)
+            ::closedir(handle);
+        allEmpty = allEmpty && handle && empty;
     }
     return allEmpty;
 }
