@@ -1,6 +1,7 @@
 #include "setrun.h"
 
 #include "sendqueue.h"
+#include "w74.h"
 
 namespace {
 
@@ -15,15 +16,9 @@ void appendUpper(QString& out, const QChar* in, int n, bool quoted)
     QChar* o = out.data() + at;
     for (int j = 0; j < n; ++j) {
         const QChar c = in[j];
-        const ushort u = c.unicode();
-        if (u == '"')
+        if (c == QLatin1Char('"'))
             quoted = !quoted;
-        if (quoted)
-            o[j] = c;
-        else if (u < 0x80)
-            o[j] = QChar(ushort(u >= 'a' && u <= 'z' ? u - ('a' - 'A') : u));
-        else
-            o[j] = c.toUpper();
+        o[j] = quoted ? c : W74::upper(c);
     }
 }
 

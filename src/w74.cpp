@@ -90,12 +90,7 @@ void W74::asshukuSetCommand(QString& command)
             const ushort u = c.unicode();
             if (u == '"')
                 inQuote = !inQuote;
-            if (inQuote)
-                out[i] = c;
-            else if (u < 0x80)
-                out[i] = QChar(ushort(u >= 'a' && u <= 'z' ? u - ('a' - 'A') : u));
-            else
-                out[i] = c.toUpper();
+            out[i] = inQuote ? c : upper(c);
             if (u != ' ' || inQuote)
                 continue;
         }

@@ -20,6 +20,16 @@ public:
     // the last one. A line without repeats stays exactly as it was.
     static void asshukuSetCommand(QString& command);
 
+    // A character of text outside quotes as the device reads it: upper-cased,
+    // ASCII without a table lookup.
+    static QChar upper(QChar c)
+    {
+        const ushort u = c.unicode();
+        if (u < 0x80)
+            return QChar(ushort(u >= 'a' && u <= 'z' ? u - ('a' - 'A') : u));
+        return c.toUpper();
+    }
+
     // Longest prefix of whole characters whose UTF-8 form fits in maxBytes.
     static QString shrinkByByte(QString text, int maxBytes);
 };
