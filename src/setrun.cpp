@@ -7,21 +7,6 @@ namespace {
 
 const QLatin1String kSet("SET");
 
-// Appends in[0, n) to out, letters outside double quotes in upper case;
-// quoted tells whether a quote is open before in[0].
-void appendUpper(QString& out, const QChar* in, int n, bool quoted)
-{
-    const int at = out.size();
-    out.resize(at + n);
-    QChar* o = out.data() + at;
-    for (int j = 0; j < n; ++j) {
-        const QChar c = in[j];
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        o[j] = quoted ? c : W74::upper(c);
-    }
-}
-
 } // namespace
 
 SetRun::SetRun(const QString& command)
@@ -45,31 +30,11 @@ SetRun::SetRun(const QString& command)
 void SetRun::tokenize(QStringView text, int from, std::vector<Part>& parts)
 {
     parts.clear();
-    const QChar* chars = text.data();
-    const int n = text.size();
-    bool inQuote = false;
-    int runStart = from;
-    for (int i = from; i <= n; ++i) {
-        if (i < n) {
-            const ushort u = chars[i].unicode();
-            if (u == '"')
-                inQuote = !inQuote;
-            if (u != ' ' || inQuote)
-                continue;
-        }
-        int a = runStart;
-        int b = i;
-        while (a < b && chars[a].isSpace())
-            ++a;
-        while (b > a && chars[b - 1].isSpace())
-            --b;
-        if (a < b) {
-            QString item;
-            appendUpper(item, chars + a, b - a, false);
-            parts.push_back({a, b, std::move(item), inQuote});
-        }
-        runStart = i + 1;
-    }
+    W74::forEachItem(text, from, [&](int a, int b, bool open) {
+        QString item;
+        W74::appendUpper(item, text.mid(a, b - a), false);
+        parts.push_back({a, b, std::move(item), open});
+    });
 }
 
 // An item without ':' belongs to the key of the item before it.
@@ -244,7 +209,7 @@ void SetRun::add(QStringView text)
         }
         if (last >= 0) {
             QString up = m_tail;
-            appendUpper(up, chars, last + 1, quoted);
+            W74::appendUpper(up, QStringView(chars, last + 1), quoted);
             start = last + 1;
             QString raw = m_tail;
             raw.append(chars, start);

@@ -9,6 +9,20 @@ W74::W74(QObject* parent)
 {
 }
 
+void W74::appendUpper(QString& out, QStringView in, bool quoted)
+{
+    const int at = out.size();
+    const int n = int(in.size());
+    out.resize(at + n);
+    QChar* o = out.data() + at;
+    for (int j = 0; j < n; ++j) {
+        const QChar c = in[j];
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        o[j] = quoted ? c : upper(c);
+    }
+}
+
 QStringList W74::split(QString line)
 {
     QStringList items;
@@ -71,47 +85,24 @@ void W74::asshukuSetCommand(QString& command)
         return;
 
     // The items are kept as places in one upper-cased copy of the line, so
-    // a line is read without an allocation per item; they are cut as split()
-    // cuts them.
+    // a line is read without an allocation per item.
     const int n = command.size();
-    QString up(n, Qt::Uninitialized);
-    const QChar* in = command.constData();
-    QChar* out = up.data();
+    QString up;
+    up.reserve(n);
+    appendUpper(up, command, false);
     std::vector<Span> items;
     items.reserve(64);
-    bool inQuote = false;
-    int runStart = 0;
     // An item without ':' belongs to the key of the item before it.
     int keyStart = 0;
     int keyEnd = 0;
-    for (int i = 0; i <= n; ++i) {
-        if (i < n) {
-            const QChar c = in[i];
-            const ushort u = c.unicode();
-            if (u == '"')
-                inQuote = !inQuote;
-            out[i] = inQuote ? c : upper(c);
-            if (u != ' ' || inQuote)
-                continue;
-        }
-        int a = runStart;
-        int b = i;
-        while (a < b && out[a].isSpace())
-            ++a;
-        while (b > a && out[b - 1].isSpace())
-            --b;
-        runStart = i + 1;
-        if (a == b)
-            continue;
-        for (int j = a; j < b; ++j) {
-            if (out[j] == QLatin1Char(':')) {
-                keyStart = a;
-                keyEnd = j;
-                break;
-            }
+    forEachItem(up, 0, [&](int a, int b, bool) {
+        const int colon = QStringView(up).mid(a, b - a).indexOf(QLatin1Char(':'));
+        if (colon >= 0) {
+            keyStart = a;
+            keyEnd = a + colon;
         }
         items.push_back({a, b, keyStart, keyEnd, false});
-    }
+    });
     const int count = int(items.size());
     if (count < 4)
         return;

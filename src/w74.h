@@ -30,6 +30,41 @@ public:
         return c.toUpper();
     }
 
+    // Appends in to out, letters outside double quotes upper-cased; quoted
+    // tells whether a quote is open before in.
+    static void appendUpper(QString& out, QStringView in, bool quoted);
+
+    // Calls f(start, end, quoteOpen) for each item of text from from on
+    // (which must follow a free blank or be 0), cut as split() cuts them:
+    // at blanks outside double quotes, white space trimmed, empty runs left
+    // out. quoteOpen tells whether the item leaves a quote open.
+    template <typename F>
+    static void forEachItem(QStringView text, int from, F&& f)
+    {
+        const QChar* chars = text.data();
+        const int n = int(text.size());
+        bool inQuote = false;
+        int runStart = from;
+        for (int i = from; i <= n; ++i) {
+            if (i < n) {
+                const ushort u = chars[i].unicode();
+                if (u == '"')
+                    inQuote = !inQuote;
+                if (u != ' ' || inQuote)
+                    continue;
+            }
+            int a = runStart;
+            int b = i;
+            while (a < b && chars[a].isSpace())
+                ++a;
+            while (b > a && chars[b - 1].isSpace())
+                --b;
+            if (a < b)
+                f(a, b, inQuote);
+            runStart = i + 1;
+        }
+    }
+
     // Longest prefix of whole characters whose UTF-8 form fits in maxBytes.
     static QString shrinkByByte(QString text, int maxBytes);
 };
