@@ -11,12 +11,6 @@
 #include <QStandardPaths>
 #include <QVariant>
 
-#include <algorithm>
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-
 namespace {
 
 const QLatin1String markerExtension(".lock");
@@ -112,30 +106,11 @@ void PresetFileList::publish(const QList<PresetFileNode*>& rows)
 
 QStringList PresetFileList::listFolder() const
 {
-    // What QDir::entryList(Files | Hidden | NoSymLinks, Name) gives, with one
-    // lstat per entry and no file information objects: this runs for every
-    // SET line.
-    const QByteArray path = QFile::encodeName(m_workDir);
-    DIR* dir = ::opendir(path.constData());
-    if (!dir) {
-        if (!QFileInfo(m_workDir).isDir()) {
-            qDebug() << "ないやんけ!" << m_workDir;
-            QDir().mkpath(m_workDir);
-        }
-        dir = ::opendir(path.constData());
-        if (!dir)
-            return {};
+    if (!QFileInfo(m_workDir).isDir()) {
+        qDebug() << "ないやんけ!" << m_workDir;
+        QDir().mkpath(m_workDir);
     }
-    QStringList names;
-    const int fd = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
-        struct stat st;
-        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-            names.append(QFile::decodeName(entry->d_name));
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
+    return QDir(m_workDir).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
 }
 
 bool PresetFileList::isWriteProtected(const QFileInfo& info) const
