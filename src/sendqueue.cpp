@@ -101,7 +101,7 @@ void SendQueue::appendSet(const QString& command)
     Entry e;
     e.text = command;
     if (m_open) {
-        m_open->run.add(QStringView(command).mid(3));
+        m_open->run.add(command);
         m_open->members.push_back(m_frontId + qint64(m_entries.size()));
         e.kind = Entry::SetMember;
     } else {

@@ -19,10 +19,11 @@ SetRun::SetRun(const QString& command)
         return;
     }
     m_head = command.left(parts[0].end);
-    m_headItem = parts[0].item;
+    m_headItem = parts[0].item.isNull() ? command.mid(parts[0].start, parts[0].end - parts[0].start)
+                                        : parts[0].item;
     m_headOpen = parts[0].open;
-    m_headKey = keyOf(m_headItem, QString(), m_headColon);
-    appendParts(false, command, parts[0].end, parts, 1);
+    m_headSlot = keySlot(m_headItem, slotOf(QStringView()), m_headColon);
+    appendParts(false, command, 0, parts[0].end, parts, 1);
 }
 
 // The items of a text as W74::split cuts them, with where each stands; from
@@ -31,38 +32,61 @@ void SetRun::tokenize(QStringView text, int from, std::vector<Part>& parts)
 {
     parts.clear();
     W74::forEachItem(text, from, [&](int a, int b, bool open) {
-        QString item;
-        W74::appendUpper(item, text.mid(a, b - a), false);
-        parts.push_back({a, b, std::move(item), open});
+        const QStringView item = text.mid(a, b - a);
+        m_scratch.resize(0);
+        W74::appendUpper(m_scratch, item, false);
+        parts.push_back({a, b, QStringView(m_scratch) == item ? QString() : QString(m_scratch.constData(), b - a),
+                         open});
     });
 }
 
 // An item without ':' belongs to the key of the item before it.
-QString SetRun::keyOf(const QString& item, const QString& running, bool& colon)
+int SetRun::keySlot(QStringView item, int running, bool& colon)
 {
-    const int at = item.indexOf(QLatin1Char(':'));
+    const int at = int(item.indexOf(QLatin1Char(':')));
     colon = at >= 0;
-    return colon ? item.left(at) : running;
+    return colon ? slotOf(item.left(at)) : running;
+}
+
+// The slot of key, added (with no token) when the key is new.
+int SetRun::slotOf(QStringView key)
+{
+    const uint hash = qHash(key);
+    if (2 * (m_slots.size() + 1) > m_slotTable.size()) {
+        m_slotTable.assign(qMax<size_t>(16, 2 * m_slotTable.size()), -1);
+        const size_t mask = m_slotTable.size() - 1;
+        for (size_t s = 0; s < m_slots.size(); ++s) {
+            size_t i = m_slots[s].hash & mask;
+            while (m_slotTable[i] >= 0)
+                i = (i + 1) & mask;
+            m_slotTable[i] = int(s);
+        }
+    }
+    const size_t mask = m_slotTable.size() - 1;
+    size_t i = hash & mask;
+    for (; m_slotTable[i] >= 0; i = (i + 1) & mask) {
+        const Slot& slot = m_slots[size_t(m_slotTable[i])];
+        if (slot.hash == hash && QStringView(slot.key) == key)
+            return m_slotTable[i];
+    }
+    m_slotTable[i] = int(m_slots.size());
+    m_slots.push_back({key.toString(), hash, 0, 0});
+    return m_slotTable[i];
 }
 
 void SetRun::appendTo(QString& out, const Token& t) const
 {
     if (canonical(t)) {
         out += QLatin1Char(' ');
-        out += t.item;
+        out.append(t.text.constData() + t.at, t.size);
     } else {
         out += t.raw;
     }
 }
 
-QString SetRun::original(const Token& t) const
-{
-    return canonical(t) ? t.item : t.raw.right(t.item.size());
-}
-
 int SetRun::excess(const Token& t) const
 {
-    return canonical(t) ? 0 : t.raw.size() - 1 - t.item.size();
+    return canonical(t) ? 0 : t.raw.size() - 1 - t.size;
 }
 
 QString SetRun::prefix(int n) const
@@ -87,24 +111,32 @@ bool SetRun::startsWith(QLatin1String head) const
 void SetRun::setRaw(Token& t, QString raw)
 {
     m_rawExcess -= excess(t);
-    if (raw.size() == t.item.size() + 1 && raw.at(0) == QLatin1Char(' ') && raw.midRef(1) == t.item)
+    if (raw.size() == t.size + 1 && raw.at(0) == QLatin1Char(' ') && QStringView(raw).mid(1) == t.item())
         raw = QString();
     t.raw = std::move(raw);
     m_rawExcess += excess(t);
 }
 
-// The parts from from on become items, read from text[start] on; after the
-// tail, the tail stands before that.
-void SetRun::appendParts(bool afterTail, QStringView text, int start, const std::vector<Part>& parts,
-                         size_t from)
+// The parts from from on become items, read from text[start] on, text being
+// source from offset on; after the tail, the tail stands before that.
+void SetRun::appendParts(bool afterTail, const QString& source, int offset, int start,
+                         const std::vector<Part>& parts, size_t from)
 {
+    const QStringView text = QStringView(source).mid(offset);
     int prevEnd = start;
     for (size_t i = from; i < parts.size(); ++i) {
-        const QString& running = m_tokens.empty() ? m_headKey : m_tokens.back().key;
+        const int running = m_tokens.empty() ? m_headSlot : m_tokens.back().slot;
         m_tokens.emplace_back();
         Token& t = m_tokens.back();
-        t.item = parts[i].item;
-        t.key = keyOf(t.item, running, t.colon);
+        const Part& part = parts[i];
+        if (part.item.isNull()) {
+            t.text = source;
+            t.at = offset + part.start;
+        } else {
+            t.text = part.item;
+        }
+        t.size = part.end - part.start;
+        t.slot = keySlot(t.item(), running, t.colon);
         t.stamp = ++m_stamp;
         t.open = parts[i].open;
         // The raw text is only kept when it does not read " " + item.
@@ -113,7 +145,7 @@ void SetRun::appendParts(bool afterTail, QStringView text, int start, const std:
             QString joined = m_tail;
             joined.append(raw.data(), raw.size());
             setRaw(t, std::move(joined));
-        } else if (raw.size() != t.item.size() + 1 || raw.at(0) != QLatin1Char(' ') || raw.mid(1) != t.item) {
+        } else if (raw.size() != t.size + 1 || raw.at(0) != QLatin1Char(' ') || raw.mid(1) != t.item()) {
             setRaw(t, raw.toString());
         }
         index(t, m_front + m_tokens.size() - 1);
@@ -139,9 +171,11 @@ void SetRun::index(Token& t, quint64 seq)
     ++m_alive;
     if (!t.colon)
         ++m_colonless;
-    Slot& slot = m_slots[t.key];
+    Slot& slot = m_slots[size_t(t.slot)];
     if (slot.count > 0)
         m_shadowed.push_back(slot.last);
+    else
+        ++m_liveSlots;
     ++slot.count;
     slot.last = seq;
 }
@@ -152,31 +186,35 @@ void SetRun::unindex(const Token& t)
     --m_alive;
     if (!t.colon)
         --m_colonless;
-    auto slot = m_slots.find(t.key);
-    if (--slot->count == 0)
-        m_slots.erase(slot);
+    if (--m_slots[size_t(t.slot)].count == 0)
+        --m_liveSlots;
 }
 
 void SetRun::reindex()
 {
-    m_slots.clear();
+    // The slots stay, so that dead tokens keep naming their keys.
+    for (Slot& slot : m_slots)
+        slot.count = 0;
+    m_liveSlots = 0;
     m_shadowed.clear();
     m_alive = 0;
     m_colonless = 0;
-    m_headKey = keyOf(m_headItem, QString(), m_headColon);
-    QString running = m_headKey;
+    m_headSlot = keySlot(m_headItem, slotOf(QStringView()), m_headColon);
+    int running = m_headSlot;
     for (size_t i = 0; i < m_tokens.size(); ++i) {
         Token& t = m_tokens[i];
         if (t.dead)
             continue;
-        t.key = keyOf(t.item, running, t.colon);
-        running = t.key;
+        t.slot = keySlot(t.item(), running, t.colon);
+        running = t.slot;
         index(t, m_front + i);
     }
 }
 
-void SetRun::add(QStringView text)
+void SetRun::add(const QString& command)
 {
+    const int offset = 3;
+    const QStringView text = QStringView(command).mid(offset);
     if (text.isEmpty())
         return;
     const bool onHead = m_tokens.empty();
@@ -225,7 +263,7 @@ void SetRun::add(QStringView text)
     m_parts.clear();
     if (end < text.size())
         tokenize(text, end, m_parts);
-    appendParts(afterTail, text, start, m_parts, 0);
+    appendParts(afterTail, command, offset, start, m_parts, 0);
 }
 
 // The last item (or the head) has gained its first ':' and leaves the key
@@ -235,14 +273,14 @@ void SetRun::add(QStringView text)
 void SetRun::rekeyLast()
 {
     if (m_tokens.empty()) {
-        m_headKey = keyOf(m_headItem, QString(), m_headColon);
+        m_headSlot = keySlot(m_headItem, slotOf(QStringView()), m_headColon);
         return;
     }
     const size_t back = m_tokens.size() - 1;
     Token& t = m_tokens[back];
-    auto old = m_slots.find(t.key);
+    Slot* old = &m_slots[size_t(t.slot)];
     if (--old->count == 0) {
-        m_slots.erase(old);
+        --m_liveSlots;
     } else {
         size_t i = back;
         while (m_tokens[--i].dead) {
@@ -251,7 +289,7 @@ void SetRun::rekeyLast()
     }
     --m_colonless;
     --m_alive; // index() counts it again
-    t.key = keyOf(t.item, QString(), t.colon);
+    t.slot = keySlot(t.item(), slotOf(QStringView()), t.colon);
     index(t, m_front + back);
 }
 
@@ -273,11 +311,18 @@ bool SetRun::grow(const QString& raw, const QString& item, bool open)
         if (raw == item)
             t.raw = QString();
         else
-            t.raw = QLatin1Char(' ') + t.item + raw;
+            t.raw = QLatin1Char(' ') + t.item().toString() + raw;
     } else {
         t.raw += raw;
     }
-    t.item += item;
+    // The item now differs from the queued text: it gets a copy of its own.
+    QString grown;
+    grown.reserve(t.size + item.size());
+    grown.append(t.text.constData() + t.at, t.size);
+    grown += item;
+    t.text = std::move(grown);
+    t.at = 0;
+    t.size = t.text.size();
     t.stamp = ++m_stamp;
     t.open = open;
     return !t.colon && item.contains(QLatin1Char(':'));
@@ -302,7 +347,7 @@ void SetRun::compact()
         if (seq < m_front)
             continue;
         Token& t = at(seq);
-        if (t.dead || m_slots.value(t.key).last == seq)
+        if (t.dead || m_slots[size_t(t.slot)].last == seq)
             continue;
         m_length -= length(t);
         m_rawExcess -= excess(t);
@@ -326,7 +371,7 @@ void SetRun::compact()
 QString SetRun::takeLine(bool& more)
 {
     more = false;
-    if (1 + m_alive >= 4 && m_alive > m_slots.size() && startsWith(QLatin1String("SET ")))
+    if (1 + m_alive >= 4 && m_alive > m_liveSlots && startsWith(QLatin1String("SET ")))
         compact();
 
     QString line = m_head;
@@ -355,7 +400,7 @@ QString SetRun::takeLine(bool& more)
                 m_headItem = kSet;
                 m_headOpen = false;
                 m_headColon = false;
-                m_headKey = QString();
+                m_headSlot = slotOf(QStringView());
                 if (!m_tokens.front().colon)
                     reindex();
                 m_viewEnd = m_front + m_tokens.size();

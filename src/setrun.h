@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 
 #include <deque>
@@ -23,8 +22,8 @@ public:
     // The first SET command of the stretch, whole.
     explicit SetRun(const QString& command);
 
-    // A later SET command of the stretch, without its verb.
-    void add(QStringView text);
+    // A later SET command of the stretch, whole; its verb is skipped.
+    void add(const QString& command);
 
     // The next line (no tag, no CR LF). more is set when a rest is left: the
     // run then stands for "SET " + that rest, which is queued last.
@@ -40,41 +39,50 @@ public:
 private:
     struct Token
     {
-        QString item; // upper-cased outside quotes, trimmed
+        // The item, upper-cased outside quotes and trimmed, stands in text
+        // from at on: text is the queued command itself while the item
+        // reads there as it is, so most items cost no copy.
+        QString text;
+        int at = 0;
+        int size = 0;
         QString raw;  // from the end of the previous item to the end of this one; null when " " + item
-        QString key;
+        int slot = -1; // of its key
         quint64 stamp = 0;
         bool colon = false;
         bool dead = false;
         bool open = false; // a double quote in item is left open
+
+        QStringView item() const { return QStringView(text).mid(at, size); }
     };
     struct Slot
     {
-        int count = 0;
+        QString key;
+        uint hash = 0;
+        int count = 0; // live tokens with the key
         quint64 last = 0; // seq of the last token with the key
     };
     struct Part
     {
         int start;
         int end;
-        QString item;
+        QString item; // null while it reads as in the text
         bool open;
     };
 
-    static void tokenize(QStringView text, int from, std::vector<Part>& parts);
-    static QString keyOf(const QString& item, const QString& running, bool& colon);
+    void tokenize(QStringView text, int from, std::vector<Part>& parts);
+    int slotOf(QStringView key);
+    int keySlot(QStringView item, int running, bool& colon);
 
     bool canonical(const Token& t) const { return t.raw.isNull() || t.stamp <= m_canonStamp; }
-    int gapLength(const Token& t) const { return canonical(t) ? 1 : t.raw.size() - t.item.size(); }
-    int length(const Token& t) const { return canonical(t) ? t.item.size() + 1 : t.raw.size(); }
+    int gapLength(const Token& t) const { return canonical(t) ? 1 : t.raw.size() - t.size; }
+    int length(const Token& t) const { return canonical(t) ? t.size + 1 : t.raw.size(); }
     int excess(const Token& t) const;
     void appendTo(QString& out, const Token& t) const;
-    QString original(const Token& t) const;
     QString prefix(int n) const;
     Token& at(quint64 seq) { return m_tokens[size_t(seq - m_front)]; }
 
-    void appendParts(bool afterTail, QStringView text, int start, const std::vector<Part>& parts,
-                     size_t from);
+    void appendParts(bool afterTail, const QString& source, int offset, int start,
+                     const std::vector<Part>& parts, size_t from);
     bool grow(const QString& raw, const QString& item, bool open);
     void setTail(QString tail);
     void setRaw(Token& t, QString raw);
@@ -89,7 +97,7 @@ private:
     QString m_headItem;
     bool m_headOpen = false;
     bool m_headColon = false;
-    QString m_headKey;
+    int m_headSlot = -1;
     std::deque<Token> m_tokens;
     QString m_tail; // after the last item
     bool m_tailBlank = false; // m_tail holds a blank: the last item has ended
@@ -100,9 +108,15 @@ private:
     int m_rawExcess = 0; // how much longer the raw tokens are than " " + item
     int m_alive = 0;
     int m_colonless = 0;
-    QHash<QString, Slot> m_slots;
+    // Every key met since the last reindex, each once, found through an
+    // open-addressed table of slot numbers: a token names its key by number,
+    // so a key is copied and hashed once, not at every (un)indexing.
+    std::vector<Slot> m_slots;
+    std::vector<int> m_slotTable;
+    int m_liveSlots = 0; // slots with a live token
     std::vector<quint64> m_shadowed; // tokens a later one with the same key hides
     std::vector<Part> m_parts; // what add() cut, kept for its capacity
+    QString m_scratch; // an item upper-cased, kept for its capacity
 
     // What the queued rest read when it was cut; the text is put together
     // when first asked for and kept until the next cut.
