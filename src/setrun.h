@@ -52,7 +52,7 @@ private:
         bool dead = false;
         bool open = false; // a double quote in item is left open
 
-        QStringView item() const { return QStringView(text).mid(at, size); }
+        QStringView item() const { return QStringView(text.constData() + at, size); }
     };
     struct Slot
     {

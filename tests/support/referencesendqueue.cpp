@@ -43,10 +43,16 @@ bool same(const SendQueue::Step& a, const SendQueue::Step& b)
 class SameText
 {
 public:
+    // The shared case is nearly every call: a frame of its own for the rest
+    // (its stack objects get redzones) would cost more than the check.
     KELMARA_NO_COVERAGE bool operator()(const QString& a, const QString& b)
     {
-        if (data(a) == data(b))
-            return true;
+        return data(a) == data(b) || sameUnshared(a, b);
+    }
+
+private:
+    KELMARA_NO_COVERAGE Q_NEVER_INLINE bool sameUnshared(const QString& a, const QString& b)
+    {
         for (const auto& pair : m_known) {
             if (data(a) == data(pair.first) && data(b) == data(pair.second))
                 return true;
@@ -58,7 +64,6 @@ public:
         return true;
     }
 
-private:
     // The shared data itself (reading the pointer neither copies nor detaches).
     static QString::DataPtr data(const QString& s) { return const_cast<QString&>(s).data_ptr(); }
 
