@@ -102,7 +102,7 @@ void SendQueue::appendSet(const QString& command)
     e.text = command;
     if (m_open) {
         m_open->run.add(command);
-        m_open->members.push_back(m_frontId + qint64(m_entries.size()));
+        m_open->members.push_back(m_frontId + qint64(size()));
         e.kind = Entry::SetMember;
     } else {
         m_open = std::make_shared<Group>(command);
@@ -115,6 +115,7 @@ void SendQueue::appendSet(const QString& command)
 void SendQueue::clear()
 {
     m_entries.clear();
+    m_head = 0;
     m_frontId = 0;
     m_open.reset();
 }
@@ -134,7 +135,7 @@ QString SendQueue::view(const Entry& e) const
 QStringList SendQueue::commands() const
 {
     QStringList out;
-    out.reserve(int(m_entries.size()));
+    out.reserve(size());
     eachCommand([&out](const QString& text) {
         out.append(text);
         return true;
@@ -144,10 +145,8 @@ QStringList SendQueue::commands() const
 
 SendQueue::Step SendQueue::takeNext()
 {
-    while (!m_entries.empty()) {
-        Entry e = std::move(m_entries.front());
-        m_entries.pop_front();
-        ++m_frontId;
+    while (!isEmpty()) {
+        Entry e = takeFront();
         QString line;
         switch (e.kind) {
         case Entry::SetHead:
@@ -192,7 +191,7 @@ QString SendQueue::takeSet(const std::shared_ptr<Group>& group)
     bool more = false;
     QString line = group->run.takeLine(more);
     for (const qint64 id : group->members) {
-        Entry& merged = m_entries[size_t(id - m_frontId)];
+        Entry& merged = at(id);
         merged.kind = Entry::Plain;
         merged.text.clear();
     }
@@ -245,9 +244,32 @@ QString SendQueue::takeGet(std::shared_ptr<GetText> get, int start)
     e.kind = Entry::GetRest;
     e.get = std::move(get);
     e.start = rest;
-    m_entries.push_front(std::move(e));
-    --m_frontId;
+    pushFront(std::move(e));
     return line;
+}
+
+SendQueue::Entry SendQueue::takeFront()
+{
+    Entry e = std::move(m_entries[m_head]);
+    ++m_head;
+    ++m_frontId;
+    if (m_head == m_entries.size()) {
+        m_entries.clear();
+        m_head = 0;
+    } else if (m_head >= 64 && 2 * m_head >= m_entries.size()) {
+        m_entries.erase(m_entries.begin(), m_entries.begin() + std::ptrdiff_t(m_head));
+        m_head = 0;
+    }
+    return e;
+}
+
+void SendQueue::pushFront(Entry e)
+{
+    if (m_head > 0)
+        m_entries[--m_head] = std::move(e);
+    else
+        m_entries.insert(m_entries.begin(), std::move(e));
+    --m_frontId;
 }
 
 SendQueue::Step SendQueue::pseudo(const QString& c)

@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The protocol client's queue of command lines, without the socket: it turns
 // the head of the queue into the next wire line (merging queued SET items,
@@ -61,8 +61,8 @@ public:
 
     void append(const QString& command);
     void clear();
-    bool isEmpty() const { return m_entries.empty(); }
-    int size() const { return int(m_entries.size()); }
+    bool isEmpty() const { return m_head == m_entries.size(); }
+    int size() const { return int(m_entries.size() - m_head); }
     // Every queued text as it was queued, in queue order: a SET merged into
     // an earlier one reads empty once its line has gone, the rest of a cut
     // line stands last.
@@ -73,8 +73,9 @@ public:
     template <typename F>
     bool eachCommand(F&& f) const
     {
-        for (const Entry& e : m_entries) {
-            if (!(e.kind == Entry::SetRest || e.kind == Entry::GetRest ? f(view(e)) : f(e.text)))
+        const Entry* const end = m_entries.data() + m_entries.size();
+        for (const Entry* e = m_entries.data() + m_head; e != end; ++e) {
+            if (!(e->kind == Entry::SetRest || e->kind == Entry::GetRest ? f(view(*e)) : f(e->text)))
                 return false;
         }
         return true;
@@ -111,9 +112,16 @@ private:
     QString takeSet(const std::shared_ptr<Group>& group);
     QString takeGet(std::shared_ptr<GetText> get, int start);
     QString view(const Entry& e) const;
+    Entry& at(qint64 id) { return m_entries[m_head + size_t(id - m_frontId)]; }
+    Entry takeFront();
+    void pushFront(Entry e);
 
-    std::deque<Entry> m_entries;
-    qint64 m_frontId = 0; // id of m_entries.front()
+    // The queue is m_entries from m_head on: taken entries are left behind
+    // (empty) until they are half of it, so taking is cheap and the queue
+    // reads as one plain array.
+    std::vector<Entry> m_entries;
+    size_t m_head = 0;
+    qint64 m_frontId = 0; // id of the front entry
     std::shared_ptr<Group> m_open; // takes the SETs queued from now on
     TagSource m_tags;
 };

@@ -317,6 +317,8 @@ private slots:
     void gate();
     void sameAsReference_data();
     void sameAsReference();
+    void longQueueSameAsReference_data();
+    void longQueueSameAsReference();
 };
 
 void TestSendQueue::init()
@@ -538,6 +540,40 @@ void TestSendQueue::sameAsReference()
         const QString diff = firstQueueDifference(script);
         QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(diff)));
     }
+}
+
+void TestSendQueue::longQueueSameAsReference_data()
+{
+    QTest::addColumn<int>("before"); // short GETs queued ahead of a long one
+    QTest::addColumn<int>("after");  // short GETs queued behind it
+    QTest::addColumn<int>("takes");  // then taken, before the rest drains
+    // The queue drops taken entries once they are half of it: a long GET
+    // taken just then has its rest put back in front of the closed-up queue.
+    QTest::newRow("long GET taken as the queue closes up") << 63 << 1 << 64;
+    QTest::newRow("long GET taken after it closed up") << 70 << 5 << 80;
+    QTest::newRow("taken past the half, then more queued") << 200 << 0 << 150;
+}
+
+void TestSendQueue::longQueueSameAsReference()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(int, takes);
+    QString longGet = QStringLiteral("GET");
+    for (int i = 0; i < 40; ++i)
+        longGet += QStringLiteral(" ANLGIN/%1/NAME ANLGIN/%1/FADER").arg(i);
+    QVector<QueueOp> script;
+    for (int i = 0; i < before; ++i)
+        script.append({false, QStringLiteral("GET A/%1").arg(i)});
+    script.append({false, longGet});
+    for (int i = 0; i < after; ++i)
+        script.append({false, QStringLiteral("GET B/%1").arg(i)});
+    for (int i = 0; i < takes; ++i)
+        script.append({true, QString()});
+    for (int i = 0; i < 10; ++i)
+        script.append({false, QStringLiteral("SET C/%1:ON").arg(i)});
+    const QString diff = firstQueueDifference(script);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
 QTEST_GUILESS_MAIN(TestSendQueue)
