@@ -318,13 +318,16 @@ bool SetRun::grow(const QString& raw, const QString& item, bool open)
     } else {
         t.raw += raw;
     }
-    // The item now differs from the queued text: it gets a copy of its own.
-    QString grown;
-    grown.reserve(t.size + item.size());
-    grown.append(t.text.constData() + t.at, t.size);
-    grown += item;
-    t.text = std::move(grown);
-    t.at = 0;
+    // The item now differs from the queued text: it gets a copy of its own,
+    // which later texts then extend in place.
+    if (t.at != 0 || t.size != t.text.size()) {
+        QString grown;
+        grown.reserve(t.size + item.size());
+        grown.append(t.text.constData() + t.at, t.size);
+        t.text = std::move(grown);
+        t.at = 0;
+    }
+    t.text += item;
     t.size = t.text.size();
     t.stamp = ++m_stamp;
     t.open = open;

@@ -15,8 +15,9 @@ void W74::appendUpper(QString& out, QStringView in, bool quoted)
     const int n = int(in.size());
     out.resize(at + n);
     QChar* o = out.data() + at;
+    const QChar* i = in.data();
     for (int j = 0; j < n; ++j) {
-        const QChar c = in[j];
+        const QChar c = i[j];
         if (c == QLatin1Char('"'))
             quoted = !quoted;
         o[j] = quoted ? c : upper(c);
