@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+#include <cstdio>
+
 namespace {
 
 const QLatin1String kPseudoHead("GET APPINTERNAL/");
@@ -306,7 +308,8 @@ QString SendQueue::finish(QString line, const TagSource& tags, int& tag)
         tag = int((quint64(tags()) * tagRange) >> 32);
         line.reserve(line.size() + kTagMark.size() + 4 + 2); // one allocation for the tag and CR LF
         line += kTagMark;
-        line += QString::number(tag);
+        char digits[12]; // the number written in place, not through a string of its own
+        line += QLatin1String(digits, std::snprintf(digits, sizeof digits, "%d", tag));
     }
     line += QLatin1String("\r\n");
     return line;

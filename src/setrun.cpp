@@ -249,12 +249,14 @@ void SetRun::add(const QString& command)
                 last = end;
         }
         if (last >= 0) {
-            QString up = m_tail;
-            W74::appendUpper(up, QStringView(chars, last + 1), quoted);
             start = last + 1;
-            QString raw = m_tail;
-            raw.append(chars, start);
-            if (grow(raw, up, end == text.size() && inQuote))
+            m_scratch.resize(0);
+            m_scratch.append(m_tail.constData(), m_tail.size());
+            W74::appendUpper(m_scratch, QStringView(chars, start), quoted);
+            m_rawScratch.resize(0);
+            m_rawScratch.append(m_tail.constData(), m_tail.size());
+            m_rawScratch.append(chars, start);
+            if (grow(m_rawScratch, m_scratch, end == text.size() && inQuote))
                 rekeyLast();
             afterTail = false;
         }
@@ -299,24 +301,31 @@ void SetRun::rekeyLast()
 // The last item (the head while there are no others) goes on with raw, item
 // being raw with the case of letters outside quotes raised. True when the
 // item gains its first ':', which gives it a key of its own.
-bool SetRun::grow(const QString& raw, const QString& item, bool open)
+bool SetRun::grow(QStringView raw, QStringView item, bool open)
 {
+    const bool colon = item.indexOf(QLatin1Char(':')) >= 0;
     if (m_tokens.empty()) {
-        m_head += raw;
-        m_headItem += item;
+        m_head.append(raw.data(), int(raw.size()));
+        m_headItem.append(item.data(), int(item.size()));
         m_headOpen = open;
-        return !m_headColon && item.contains(QLatin1Char(':'));
+        return !m_headColon && colon;
     }
     Token& t = m_tokens.back();
     // The raw text stays implicit while it reads " " + item; the excess
     // does not change either way, the two growing alike.
     if (canonical(t)) {
-        if (raw == item)
+        if (raw == item) {
             t.raw = QString();
-        else
-            t.raw = QLatin1Char(' ') + t.item().toString() + raw;
+        } else {
+            QString joined;
+            joined.reserve(1 + t.size + int(raw.size()));
+            joined += QLatin1Char(' ');
+            joined.append(t.text.constData() + t.at, t.size);
+            joined.append(raw.data(), int(raw.size()));
+            t.raw = std::move(joined);
+        }
     } else {
-        t.raw += raw;
+        t.raw.append(raw.data(), int(raw.size()));
     }
     // The item now differs from the queued text: it gets a copy of its own,
     // which later texts then extend in place.
@@ -327,11 +336,11 @@ bool SetRun::grow(const QString& raw, const QString& item, bool open)
         t.text = std::move(grown);
         t.at = 0;
     }
-    t.text += item;
+    t.text.append(item.data(), int(item.size()));
     t.size = t.text.size();
     t.stamp = ++m_stamp;
     t.open = open;
-    return !t.colon && item.contains(QLatin1Char(':'));
+    return !t.colon && colon;
 }
 
 void SetRun::popFront()

@@ -83,7 +83,7 @@ private:
 
     void appendParts(bool afterTail, const QString& source, int offset, int start,
                      const std::vector<Part>& parts, size_t from);
-    bool grow(const QString& raw, const QString& item, bool open);
+    bool grow(QStringView raw, QStringView item, bool open);
     void setTail(QString tail);
     void setRaw(Token& t, QString raw);
     void index(Token& t, quint64 seq);
@@ -116,7 +116,10 @@ private:
     int m_liveSlots = 0; // slots with a live token
     std::vector<quint64> m_shadowed; // tokens a later one with the same key hides
     std::vector<Part> m_parts; // what add() cut, kept for its capacity
-    QString m_scratch; // an item upper-cased, kept for its capacity
+    // An item upper-cased, and the raw text a growing item gains; kept for
+    // their capacity.
+    QString m_scratch;
+    QString m_rawScratch;
 
     // What the queued rest read when it was cut; the text is put together
     // when first asked for and kept until the next cut.
