@@ -165,6 +165,11 @@ void VTcp2::qvEngine_meter_offload(QString key, QString value)
 
 void VTcp2::offloadItem(QStringView key, QStringView value)
 {
+    offloadItem(key, value, VTcpKeyIndex::foldHash(key));
+}
+
+void VTcp2::offloadItem(QStringView key, QStringView value, uint keyHash)
+{
     if (key == meterTotalKey) {
         meterTotal = value.toInt();
         return;
@@ -174,7 +179,7 @@ void VTcp2::offloadItem(QStringView key, QStringView value)
     static const Kind kinds[ListCount] = {Switch, Level, Switch, Level, Select, Routing, Switch, Level};
     indexLists();
     // The first list holding the key, and the first entry in it.
-    const int at = m_listIndex.find(key, Qt::CaseInsensitive,
+    const int at = m_listIndex.find(key, keyHash, Qt::CaseInsensitive,
                                     [this](int i) -> const QString& { return m_listEntries[size_t(i)].entry->key; });
     if (at < 0)
         return;
@@ -259,6 +264,14 @@ Settings* VTcp2::find(QStringView key, Qt::CaseSensitivity cs) const
 {
     indexTable();
     const int at = m_index.find(key, cs, [this](int i) -> const QString& { return settingsList.at(i)->key; });
+    return at < 0 ? nullptr : settingsList.at(at);
+}
+
+Settings* VTcp2::findHashed(QStringView key, uint keyHash) const
+{
+    indexTable();
+    const int at = m_index.find(key, keyHash, Qt::CaseInsensitive,
+                                [this](int i) -> const QString& { return settingsList.at(i)->key; });
     return at < 0 ? nullptr : settingsList.at(at);
 }
 

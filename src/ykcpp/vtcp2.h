@@ -42,6 +42,8 @@ public:
     // The same for an item still in the line it came in: makes no string
     // unless a list takes the item.
     void offloadItem(QStringView key, QStringView value);
+    // keyHash: VTcpKeyIndex::foldHash(key), which find() takes too.
+    void offloadItem(QStringView key, QStringView value, uint keyHash);
 
     // Refreshes the offline list and rebuilds the ten slots from its slot
     // files; every content list ends empty.
@@ -57,6 +59,8 @@ public:
     {
         return find(QStringView(key), cs);
     }
+    // Ignoring case; keyHash: VTcpKeyIndex::foldHash(key).
+    Settings* findHashed(QStringView key, uint keyHash) const;
     // Appends a new entry; false when the table is full.
     bool append(const QString& key, const QString& value);
     // The table as "KEY:value" lines, in table order.

@@ -53,6 +53,20 @@ bool startsWithCi(const QString& text, QLatin1String head)
     return text.startsWith(head, Qt::CaseInsensitive);
 }
 
+bool startsWithCi(QStringView text, QLatin1String head)
+{
+    return text.startsWith(head, Qt::CaseInsensitive);
+}
+
+// Echoed, such an item would open a quote that runs over the rest of the line.
+bool hasOpenQuote(QStringView item)
+{
+    bool open = false;
+    for (qsizetype at = item.indexOf(QLatin1Char('"')); at >= 0; at = item.indexOf(QLatin1Char('"'), at + 1))
+        open = !open;
+    return open;
+}
+
 // 1..10 from protocol text; 0 for anything else.
 int presetNumber(const QString& text)
 {
@@ -134,6 +148,11 @@ struct VTcp::SetLine
 };
 
 void VTcp::vlog(const QString& msg) const
+{
+    qCDebug(lcVDevice).noquote() << m_host << QString(m_model, QLatin1Char(' ')) << msg;
+}
+
+void VTcp::vlog(QStringView msg) const
 {
     qCDebug(lcVDevice).noquote() << m_host << QString(m_model, QLatin1Char(' ')) << msg;
 }
@@ -383,34 +402,36 @@ void VTcp::handleCommandLines(const QString& text)
 {
     // The list grows while it is worked through: a recall appends its lines.
     QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // One upper-cased copy and one item list serve every line in turn: a
+    // line is done with before the next is split.
+    QString upper;
+    std::vector<QStringView> words;
     for (int i = 0; i < lines.size(); ++i) {
-        // Taken out of the list (no line is read twice): the only copy, the
-        // splitter upper-cases it in place.
+        // Taken out of the list (no line is read twice): the only copy.
         QString line = std::move(lines[i]);
         line.remove(QLatin1Char('\r'));
-        const QStringList words = W74::split(std::move(line));
-        if (words.isEmpty())
+        W74::splitViews(line, upper, words);
+        if (words.empty())
             continue;
-        vlog(words.first());
-        if (words.first().compare(QLatin1String("SET"), Qt::CaseInsensitive) == 0)
+        vlog(words.front());
+        if (words.front().compare(QLatin1String("SET"), Qt::CaseInsensitive) == 0)
             handleSet(words, lines);
-        else if (words.first().compare(QLatin1String("GET"), Qt::CaseInsensitive) == 0)
+        else if (words.front().compare(QLatin1String("GET"), Qt::CaseInsensitive) == 0)
             handleGet(words);
     }
 }
 
-void VTcp::handleGet(const QStringList& words)
+void VTcp::handleGet(const std::vector<QStringView>& words)
 {
     QString reply = QStringLiteral("OK GET ");
-    for (int i = 1; i < words.size(); ++i) {
-        const QString& item = words.at(i);
+    for (size_t i = 1; i < words.size(); ++i) {
+        const QStringView item = words[i];
         vlog(item);
-        // Echoed, it would open a quote that runs over the rest of the line.
-        if (item.count(QLatin1Char('"')) % 2 != 0)
+        if (hasOpenQuote(item))
             continue;
         if (startsWithCi(item, QLatin1String("PRESET"))) {
             reloadSlots();
-            if (presetPiece(item, reply))
+            if (presetPiece(item.toString(), reply))
                 continue;
         }
         if (startsWithCi(item, QLatin1String("CID"))) {
@@ -463,12 +484,12 @@ bool VTcp::presetPiece(const QString& item, QString& reply) const
     return true;
 }
 
-void VTcp::handleSet(const QStringList& words, QStringList& lines)
+void VTcp::handleSet(const std::vector<QStringView>& words, QStringList& lines)
 {
     SetLine line;
-    for (int i = 1; i < words.size(); ++i) {
-        vlog(words.at(i));
-        if (!setItem(words.at(i), line, lines))
+    for (size_t i = 1; i < words.size(); ++i) {
+        vlog(words[i]);
+        if (!setItem(words[i], line, lines))
             break;
     }
     reloadSlots();
@@ -486,19 +507,19 @@ void VTcp::handleSet(const QStringList& words, QStringList& lines)
 }
 
 // False when the item ends the line's item list.
-bool VTcp::setItem(const QString& item, SetLine& line, QStringList& lines)
+bool VTcp::setItem(QStringView item, SetLine& line, QStringList& lines)
 {
     // An open quote would break every later answer carrying the value.
-    if (item.count(QLatin1Char('"')) % 2 != 0) {
-        vlog(QStringLiteral("unbalanced quotes, dropped: ") + item);
+    if (hasOpenQuote(item)) {
+        vlog(QStringLiteral("unbalanced quotes, dropped: ") + item.toString());
         return true;
     }
     // The value is everything after the first colon: "AB:CD" stays whole.
     // Both stay views into the item until something keeps them.
     static const QString noValue = QStringLiteral("dummy");
-    const int colon = item.indexOf(QLatin1Char(':'));
-    const QStringView key = colon < 0 ? QStringView(item) : QStringView(item).left(colon);
-    const QStringView value = colon < 0 ? QStringView(noValue) : QStringView(item).mid(colon + 1);
+    const qsizetype colon = item.indexOf(QLatin1Char(':'));
+    const QStringView key = colon < 0 ? item : QStringView(item.data(), colon);
+    const QStringView value = colon < 0 ? QStringView(noValue) : QStringView(item.data() + colon + 1, item.size() - colon - 1);
     const bool cid = startsWithCi(item, QLatin1String("CID"));
     if (cid)
         line.cidEcho += item;
@@ -636,8 +657,10 @@ void VTcp::renameSlot(int slot, const QString& file, const QString& key, const Q
 
 void VTcp::setPlain(QStringView key, QStringView value, bool cid, SetLine& line)
 {
-    m_engine->offloadItem(key, value);
-    Settings* entry = m_engine->find(key);
+    // Both look-ups hash the key alike.
+    const uint hash = VTcpKeyIndex::foldHash(key);
+    m_engine->offloadItem(key, value, hash);
+    Settings* entry = m_engine->findHashed(key, hash);
     if (entry) {
         if (QStringView(entry->value) != value) {
             entry->value = value.toString();
