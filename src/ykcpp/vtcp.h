@@ -149,6 +149,9 @@ private:
     // The slots were reloaded in this chunk and no file work followed: the
     // folder cannot have changed, and a recall's lines skip the listing.
     bool m_slotsFresh = false;
+    // The offline list's rows come from a listing made after this chunk's
+    // last file work: the slots can be rebuilt from them as they stand.
+    bool m_rowsFresh = false;
 
     int m_exportNo = 0;
     int m_exportOffset = -1;

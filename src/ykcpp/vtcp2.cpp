@@ -233,9 +233,14 @@ void VTcp2::indexLists()
 
 void VTcp2::reloadPresetList()
 {
+    if (g_offlineEditedFile)
+        g_offlineEditedFile->updateFileList();
+    rebuildSlots();
+}
+
+void VTcp2::rebuildSlots()
+{
     OfflineEditedFileList* files = g_offlineEditedFile;
-    if (files)
-        files->updateFileList();
     resetSlots();
     if (!files)
         return;

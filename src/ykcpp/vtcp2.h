@@ -48,6 +48,9 @@ public:
     // Refreshes the offline list and rebuilds the ten slots from its slot
     // files; every content list ends empty.
     void reloadPresetList();
+    // The same from the offline list's rows as they stand, without listing
+    // the folder again: for a caller that knows no file changed since.
+    void rebuildSlots();
 
     // Engine settings from the interface ("METER_RANDOM", "METER_VALUE");
     // anything else is ignored. Never reaches a client.

@@ -166,8 +166,12 @@ void VTcp::reloadSlots()
 {
     if (m_slotsFresh)
         return;
-    m_engine->reloadPresetList();
+    if (m_rowsFresh)
+        m_engine->rebuildSlots();
+    else
+        m_engine->reloadPresetList();
     m_slotsFresh = true;
+    m_rowsFresh = true;
 }
 
 void VTcp::qvEngine_main(const QByteArray& chunk)
@@ -175,7 +179,9 @@ void VTcp::qvEngine_main(const QByteArray& chunk)
     if (!m_engine)
         return;
     m_recalls = 0;
+    // Anyone may have changed the folder between two chunks.
     m_slotsFresh = false;
+    m_rowsFresh = false;
     dispatch(chunk);
     // Whatever the engine queued answering this socket is replayed by this
     // socket alone.
@@ -387,6 +393,7 @@ bool VTcp::endImport()
     if (!PresetFileList::readImage(g_exportedFile->currentPath(), source) || source != image)
         return false;
     m_slotsFresh = false;
+    m_rowsFresh = false;
     if (files->importPresetData(slot) != 0)
         return false;
     m_engine->presetCleared[slot] = false;
@@ -559,7 +566,10 @@ void VTcp::savePreset(const QString& value, SetLine& line)
     const int d = n - 1;
     m_slotsFresh = false;
     m_engine->presetContents[d] = m_engine->tableLines();
-    if (!files->makePresetData(d, m_engine->presetContents[d])) {
+    const bool saved = files->makePresetData(d, m_engine->presetContents[d]);
+    // Saved or not, the list was refreshed after its file work.
+    m_rowsFresh = true;
+    if (!saved) {
         vlog(QStringLiteral("PRESET/SAVE failed: ") + value);
         line.saveFailed = true;
         return;
@@ -608,6 +618,9 @@ VTcp::SlotItem VTcp::slotItem(const QString& key, const QString& value, SetLine&
     const int d = n - 1;
     m_slotsFresh = false;
     files->updateFileList();
+    // Every way on from here either writes nothing or ends with a call
+    // that refreshes the list after its file work.
+    m_rowsFresh = true;
     if (copy) {
         const int to = presetNumber(value);
         if (to == 0 || !files->copyPresetData(d, to - 1))
