@@ -48,6 +48,8 @@ private slots:
     void selectQueuesTrim();
     void sideLists();
     void sideListsFollowChanges();
+    void sideListsReachedAfterSetup_data();
+    void sideListsReachedAfterSetup();
     void reload_data();
     void reload();
     void reloadEmptiesContents();
@@ -253,6 +255,41 @@ void TestVTcp2::sideLists()
     engine.qvEngine_meter_offload_init_mute();
     QCOMPARE(engine.muteList.size(), 16);
     QVERIFY(!engine.muteList.at(2)->isOn);
+}
+
+void TestVTcp2::sideListsReachedAfterSetup_data()
+{
+    QTest::addColumn<int>("model");
+    for (int model = 0; model <= 9; ++model)
+        QTest::addRow("model %d", model) << model;
+}
+
+// Right after setup every list key reaches the first entry holding it, in
+// list order, as a search through the lists would find it.
+void TestVTcp2::sideListsReachedAfterSetup()
+{
+    QFETCH(int, model);
+    VTcp2 engine;
+    engine.qvEngine_setup(model);
+    const QList<QList<MeterSettings*>*> lists{&engine.meterList, &engine.faderList, &engine.muteList,
+                                             &engine.trimList, &engine.selList, &engine.routingList,
+                                             &engine.limitEnableList, &engine.limitThreList};
+    int n = 0;
+    for (const QList<MeterSettings*>* list : lists) {
+        for (const MeterSettings* entry : *list) {
+            const QString value = QString::number(++n);
+            engine.qvEngine_meter_offload(entry->key.toLower(), value);
+            const MeterSettings* first = nullptr;
+            for (const QList<MeterSettings*>* l : lists) {
+                for (const MeterSettings* e : *l) {
+                    if (!first && e->key.compare(entry->key, Qt::CaseInsensitive) == 0)
+                        first = e;
+                }
+            }
+            QCOMPARE(first->value, value);
+        }
+    }
+    QVERIFY(n > 0);
 }
 
 // The lists are found by key through an index: whatever replaces or extends

@@ -23,10 +23,16 @@ void replace(QList<MeterSettings*>& list, const QList<MeterSettings*>& fresh)
 struct VTcp2::Prototype
 {
     QVector<vtcpsettings::Entry> table;
+    // The table as the engine holds it.
+    std::vector<Settings> entries;
     // The table as tableLines() gives it.
     QStringList lines;
     VTcpKeyIndex index;
     std::vector<MeterSettings> meters, faders, mutes, trims, sels, routings, limitEnables, limitThres;
+    // The key index of the lists in offloadLists() order, as indexLists()
+    // builds it over fresh copies: they hold the same keys in the same order.
+    VTcpKeyIndex listIndex;
+    size_t listEntries = 0;
 };
 
 namespace {
@@ -66,9 +72,11 @@ VTcp2::Prototype VTcp2::makePrototype(int model)
 {
     Prototype p;
     p.table = vtcpsettings::tableEntries(model);
+    p.entries.reserve(size_t(p.table.size()));
     for (const vtcpsettings::Entry& entry : qAsConst(p.table)) {
         p.index.add(entry.key);
         p.lines.append(lineOf(entry.key, entry.value));
+        p.entries.emplace_back(entry.key, entry.value);
     }
     const QList<Settings*> table = vtcpsettings::makeTable(model);
     p.meters = valuesOf(vtcpsettings::makeMeterList());
@@ -80,6 +88,12 @@ VTcp2::Prototype VTcp2::makePrototype(int model)
     p.limitEnables = valuesOf(vtcpsettings::makeLimitEnableList());
     p.limitThres = valuesOf(vtcpsettings::makeLimitThreList());
     qDeleteAll(table);
+    for (const std::vector<MeterSettings>* list :
+         {&p.meters, &p.faders, &p.mutes, &p.trims, &p.sels, &p.routings, &p.limitEnables, &p.limitThres}) {
+        for (const MeterSettings& entry : *list)
+            p.listIndex.add(entry.key);
+        p.listEntries += list->size();
+    }
     return p;
 }
 
@@ -130,11 +144,10 @@ void VTcp2::qvEngine_setup(int model)
     m_prototype = &p;
     settingsList.clear();
     m_entries.clear();
-    settingsList.reserve(p.table.size());
-    for (const vtcpsettings::Entry& entry : p.table) {
-        m_entries.emplace_back(entry.key, entry.value);
-        settingsList.append(&m_entries.back());
-    }
+    m_tableEntries = p.entries;
+    settingsList.reserve(int(m_tableEntries.size()));
+    for (Settings* entry = m_tableEntries.data(), *end = entry + m_tableEntries.size(); entry != end; ++entry)
+        settingsList.append(entry);
     m_index = p.index;
     // The mirrored lists as qvEngine_meter_offload_init_fader() and _mute()
     // would build them from this table.
@@ -146,6 +159,16 @@ void VTcp2::qvEngine_setup(int model)
     replace(routingList, copiesOf(p.routings));
     replace(limitEnableList, copiesOf(p.limitEnables));
     replace(limitThreList, copiesOf(p.limitThres));
+    // The lists' index as indexLists() would build it.
+    const std::array<QList<MeterSettings*>*, ListCount> lists = offloadLists();
+    m_listIndex = p.listIndex;
+    m_listEntries.clear();
+    m_listEntries.reserve(p.listEntries);
+    for (int l = 0; l < ListCount; ++l) {
+        m_indexedLists[size_t(l)] = *lists[size_t(l)];
+        for (MeterSettings* entry : qAsConst(*lists[size_t(l)]))
+            m_listEntries.push_back(ListEntry{entry, l});
+    }
 }
 
 void VTcp2::qvEngine_meter_offload_init_fader()

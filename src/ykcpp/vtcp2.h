@@ -112,6 +112,9 @@ private:
     // kept here).
     void indexLists();
 
+    // The model's table, copied whole at setup and never resized; entries
+    // appended later go to m_entries. Neither moves an entry once placed.
+    std::vector<Settings> m_tableEntries;
     std::deque<Settings> m_entries;
     mutable VTcpKeyIndex m_index;
     // What a model's fresh engine holds, worked out once per process.

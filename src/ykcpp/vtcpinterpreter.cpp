@@ -617,7 +617,8 @@ VTcp::SlotItem VTcp::slotItem(const QString& key, const QString& value, SetLine&
     }
     const int d = n - 1;
     m_slotsFresh = false;
-    files->updateFileList();
+    if (!m_rowsFresh)
+        files->updateFileList();
     // Every way on from here either writes nothing or ends with a call
     // that refreshes the list after its file work.
     m_rowsFresh = true;
