@@ -237,12 +237,15 @@ std::array<QList<MeterSettings*>*, VTcp2::ListCount> VTcp2::offloadLists()
 
 void VTcp2::indexLists()
 {
-    const std::array<QList<MeterSettings*>*, ListCount> lists = offloadLists();
-    bool current = true;
-    for (int l = 0; l < ListCount; ++l)
-        current = current && lists[size_t(l)]->isSharedWith(m_indexedLists[size_t(l)]);
-    if (current)
+    // Asked for every SET item: the lists named one by one, in
+    // offloadLists() order, without building that array.
+    const QList<MeterSettings*>* indexed = m_indexedLists.data();
+    if (meterList.isSharedWith(indexed[0]) && faderList.isSharedWith(indexed[1]) && muteList.isSharedWith(indexed[2])
+        && trimList.isSharedWith(indexed[3]) && selList.isSharedWith(indexed[4])
+        && routingList.isSharedWith(indexed[5]) && limitEnableList.isSharedWith(indexed[6])
+        && limitThreList.isSharedWith(indexed[7]))
         return;
+    const std::array<QList<MeterSettings*>*, ListCount> lists = offloadLists();
     m_listIndex.clear();
     m_listEntries.clear();
     for (int l = 0; l < ListCount; ++l) {
