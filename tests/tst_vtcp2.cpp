@@ -44,6 +44,7 @@ private slots:
     void setupMatchesBuilders_data();
     void setupMatchesBuilders();
     void tableBounded();
+    void findFollowsTableSize();
     void selectQueuesTrim_data();
     void selectQueuesTrim();
     void sideLists();
@@ -182,6 +183,32 @@ void TestVTcp2::setupMatchesBuilders()
     QCOMPARE(describe(copy(engine.limitEnableList)), describe(vtcpsettings::makeLimitEnableList()));
     QCOMPARE(describe(copy(engine.limitThreList)), describe(vtcpsettings::makeLimitThreList()));
     qDeleteAll(table);
+}
+
+// Found by key whether the table holds just the model's entries, more, or
+// fewer after a cut by hand.
+void TestVTcp2::findFollowsTableSize()
+{
+    VTcp2 engine;
+    engine.qvEngine_setup(8);
+    Settings* first = engine.settingsList.first();
+    Settings* last = engine.settingsList.last();
+    QCOMPARE(engine.find(last->key.toLower()), last);
+    QVERIFY(!engine.find("FOO"));
+    QVERIFY(engine.append("FOO", "1"));
+    QCOMPARE(engine.find("foo"), engine.settingsList.last());
+    QCOMPARE(engine.find(last->key), last);
+    engine.settingsList.erase(engine.settingsList.end() - 2, engine.settingsList.end());
+    QVERIFY(!engine.find("FOO"));
+    QVERIFY(!engine.find(last->key));
+    QCOMPARE(engine.find(first->key), first);
+
+    VTcp2 cut;
+    cut.qvEngine_setup(8);
+    const QString key = cut.settingsList.last()->key;
+    cut.settingsList.removeLast();
+    QVERIFY(!cut.find(key));
+    QCOMPARE(cut.find(cut.settingsList.last()->key), cut.settingsList.last());
 }
 
 void TestVTcp2::tableBounded()

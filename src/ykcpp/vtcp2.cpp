@@ -148,7 +148,8 @@ void VTcp2::qvEngine_setup(int model)
     settingsList.reserve(int(m_tableEntries.size()));
     for (Settings* entry = m_tableEntries.data(), *end = entry + m_tableEntries.size(); entry != end; ++entry)
         settingsList.append(entry);
-    m_index = p.index;
+    m_index.clear();
+    m_prototypeIndex = true;
     // The mirrored lists as qvEngine_meter_offload_init_fader() and _mute()
     // would build them from this table.
     replace(meterList, copiesOf(p.meters));
@@ -293,17 +294,30 @@ void VTcp2::directMessage(QString key, QString value)
 
 Settings* VTcp2::find(QStringView key, Qt::CaseSensitivity cs) const
 {
-    indexTable();
-    const int at = m_index.find(key, cs, [this](int i) -> const QString& { return settingsList.at(i)->key; });
+    const int at = tableIndex().find(key, cs, [this](int i) -> const QString& { return settingsList.at(i)->key; });
     return at < 0 ? nullptr : settingsList.at(at);
 }
 
 Settings* VTcp2::findHashed(QStringView key, uint keyHash) const
 {
-    indexTable();
-    const int at = m_index.find(key, keyHash, Qt::CaseInsensitive,
+    const int at = tableIndex().find(key, keyHash, Qt::CaseInsensitive,
                                 [this](int i) -> const QString& { return settingsList.at(i)->key; });
     return at < 0 ? nullptr : settingsList.at(at);
+}
+
+const VTcpKeyIndex& VTcp2::tableIndex() const
+{
+    if (m_prototypeIndex) {
+        const int size = m_prototype->index.size();
+        if (settingsList.size() == size)
+            return m_prototype->index;
+        // Grown (or cut by hand): an index of its own from here on.
+        m_prototypeIndex = false;
+        if (settingsList.size() > size)
+            m_index = m_prototype->index;
+    }
+    indexTable();
+    return m_index;
 }
 
 void VTcp2::indexTable() const

@@ -103,6 +103,9 @@ private:
     void resetSlots();
     // Brings the key index up to the table's end.
     void indexTable() const;
+    // The index find() reads: the model's own while the table holds just
+    // the model's entries, else m_index.
+    const VTcpKeyIndex& tableIndex() const;
 
     static constexpr int ListCount = 8;
     // The simulation lists in the order a SET item is offered to them.
@@ -117,6 +120,7 @@ private:
     std::vector<Settings> m_tableEntries;
     std::deque<Settings> m_entries;
     mutable VTcpKeyIndex m_index;
+    mutable bool m_prototypeIndex = false;
     // What a model's fresh engine holds, worked out once per process.
     struct Prototype;
     static Prototype makePrototype(int model);
