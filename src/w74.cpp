@@ -60,6 +60,15 @@ QStringList W74::split(QString line)
     return items;
 }
 
+void W74::splitViews(QStringView line, QString& upper, std::vector<QStringView>& items)
+{
+    items.clear();
+    upper.resize(0);
+    appendUpper(upper, line, false);
+    const QChar* chars = upper.constData();
+    forEachItem(upper, 0, [&](int a, int b, bool) { items.push_back(QStringView(chars + a, b - a)); });
+}
+
 namespace {
 
 // One item of a command line, as split() cuts it: where it and its key stand

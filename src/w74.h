@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <vector>
 
 // Text operations on protocol command lines. Stateless; the class is a
 // QObject only so that it can live beside the other protocol types.
@@ -15,6 +18,10 @@ public:
     // Items of a line: blanks outside double quotes separate, text outside
     // quotes comes out upper-cased, quotes stay in their item.
     static QStringList split(QString line);
+    // The items split() gives, as views into upper, which takes the line's
+    // upper-cased text (its old text goes; its capacity is reused): no
+    // string per item for a reader done with them before the next line.
+    static void splitViews(QStringView line, QString& upper, std::vector<QStringView>& items);
 
     // Drops every SET item whose key is repeated later in the line, keeping
     // the last one. A line without repeats stays exactly as it was.

@@ -46,6 +46,8 @@ private slots:
     void slotFiles();
     void copy_data();
     void copy();
+    void rowsFollowFileWork_data();
+    void rowsFollowFileWork();
     void exportCopies();
     void importCopies();
 
@@ -517,6 +519,44 @@ void TestOfflineEditedFileList::copy()
     QCOMPARE(list.slotFileName(to), created);
     QVERIFY(!list.slotNode(to)->lock());
     QCOMPARE(entries().size(), before.size() + 1);
+}
+
+void TestOfflineEditedFileList::rowsFollowFileWork_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("work");
+    QTest::newRow("save to a free slot") << QStringList{"f:0_Live.r53p"} << "save 3";
+    QTest::newRow("save over a slot file") << QStringList{"f:0_Live.r53p", "m:0_Live.lock"} << "save 0";
+    QTest::newRow("copy") << QStringList{"f:0_Live.r53p"} << "copy 0 1";
+    QTest::newRow("copy refused") << QStringList{"f:0_Live.r53p", "f:1_X.r53p"} << "copy 0 1";
+    QTest::newRow("rename") << QStringList{"f:0_Live.r53p", "m:0_Live.lock"} << "rename 0_Live.r53p 0_New.r53p";
+    QTest::newRow("read only") << QStringList{"f:0_Live.r53p"} << "lock 0_Live.r53p";
+    QTest::newRow("writable") << QStringList{"r:0_Live.r53p"} << "unlock 0_Live.r53p";
+    QTest::newRow("delete") << QStringList{"f:0_Live.r53p", "m:0_Live.lock"} << "delete 0_Live.r53p";
+}
+
+// The virtual device rebuilds its slots from the rows these calls leave,
+// without listing the folder again: they must leave the rows a fresh
+// listing gives.
+void TestOfflineEditedFileList::rowsFollowFileWork()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, work);
+    setUp(setup);
+    OfflineEditedFileList list;
+    const QStringList w = work.split(' ');
+    if (w[0] == "save")
+        QVERIFY(list.makePresetData(w[1].toInt(), {"DEVICE/NAME:\"X\""}));
+    else if (w[0] == "copy")
+        list.copyPresetData(w[1].toInt(), w[2].toInt());
+    else if (w[0] == "rename")
+        QVERIFY(list.renameFile(w[1], w[2]));
+    else if (w[0] == "lock" || w[0] == "unlock")
+        QVERIFY(list.setFileReadOnly(w[1], w[0] == "lock"));
+    else if (w[0] == "delete")
+        QVERIFY(list.deleteFile(w[1]));
+    OfflineEditedFileList fresh;
+    QCOMPARE(rows(list), rows(fresh));
 }
 
 void TestOfflineEditedFileList::exportCopies()

@@ -44,10 +44,13 @@ private slots:
     void setupMatchesBuilders_data();
     void setupMatchesBuilders();
     void tableBounded();
+    void findFollowsTableSize();
     void selectQueuesTrim_data();
     void selectQueuesTrim();
     void sideLists();
     void sideListsFollowChanges();
+    void sideListsReachedAfterSetup_data();
+    void sideListsReachedAfterSetup();
     void reload_data();
     void reload();
     void reloadEmptiesContents();
@@ -182,6 +185,32 @@ void TestVTcp2::setupMatchesBuilders()
     qDeleteAll(table);
 }
 
+// Found by key whether the table holds just the model's entries, more, or
+// fewer after a cut by hand.
+void TestVTcp2::findFollowsTableSize()
+{
+    VTcp2 engine;
+    engine.qvEngine_setup(8);
+    Settings* first = engine.settingsList.first();
+    Settings* last = engine.settingsList.last();
+    QCOMPARE(engine.find(last->key.toLower()), last);
+    QVERIFY(!engine.find("FOO"));
+    QVERIFY(engine.append("FOO", "1"));
+    QCOMPARE(engine.find("foo"), engine.settingsList.last());
+    QCOMPARE(engine.find(last->key), last);
+    engine.settingsList.erase(engine.settingsList.end() - 2, engine.settingsList.end());
+    QVERIFY(!engine.find("FOO"));
+    QVERIFY(!engine.find(last->key));
+    QCOMPARE(engine.find(first->key), first);
+
+    VTcp2 cut;
+    cut.qvEngine_setup(8);
+    const QString key = cut.settingsList.last()->key;
+    cut.settingsList.removeLast();
+    QVERIFY(!cut.find(key));
+    QCOMPARE(cut.find(cut.settingsList.last()->key), cut.settingsList.last());
+}
+
 void TestVTcp2::tableBounded()
 {
     VTcp2 engine;
@@ -253,6 +282,41 @@ void TestVTcp2::sideLists()
     engine.qvEngine_meter_offload_init_mute();
     QCOMPARE(engine.muteList.size(), 16);
     QVERIFY(!engine.muteList.at(2)->isOn);
+}
+
+void TestVTcp2::sideListsReachedAfterSetup_data()
+{
+    QTest::addColumn<int>("model");
+    for (int model = 0; model <= 9; ++model)
+        QTest::addRow("model %d", model) << model;
+}
+
+// Right after setup every list key reaches the first entry holding it, in
+// list order, as a search through the lists would find it.
+void TestVTcp2::sideListsReachedAfterSetup()
+{
+    QFETCH(int, model);
+    VTcp2 engine;
+    engine.qvEngine_setup(model);
+    const QList<QList<MeterSettings*>*> lists{&engine.meterList, &engine.faderList, &engine.muteList,
+                                             &engine.trimList, &engine.selList, &engine.routingList,
+                                             &engine.limitEnableList, &engine.limitThreList};
+    int n = 0;
+    for (const QList<MeterSettings*>* list : lists) {
+        for (const MeterSettings* entry : *list) {
+            const QString value = QString::number(++n);
+            engine.qvEngine_meter_offload(entry->key.toLower(), value);
+            const MeterSettings* first = nullptr;
+            for (const QList<MeterSettings*>* l : lists) {
+                for (const MeterSettings* e : *l) {
+                    if (!first && e->key.compare(entry->key, Qt::CaseInsensitive) == 0)
+                        first = e;
+                }
+            }
+            QCOMPARE(first->value, value);
+        }
+    }
+    QVERIFY(n > 0);
 }
 
 // The lists are found by key through an index: whatever replaces or extends

@@ -8,6 +8,8 @@ class TestW74 : public QObject
 private slots:
     void split_data();
     void split();
+    void splitViews_data();
+    void splitViews();
     void compact_data();
     void compact();
     void compactMatchesItemwise_data();
@@ -35,6 +37,13 @@ void TestW74::split_data()
     QTest::newRow("empty line") << "" << QStringList{};
     QTest::newRow("only blanks") << "   " << QStringList{};
     QTest::newRow("non-ASCII in quotes") << "a:\"Bühne\" ü" << QStringList{"A:\"Bühne\"", "Ü"};
+    QTest::newRow("white space at item ends trimmed")
+        << "SET\t A:1\r \tb\n" << QStringList{"SET", "A:1", "B"};
+    QTest::newRow("blank run inside quotes") << "a \"  \" b" << QStringList{"A", "\"  \"", "B"};
+    QTest::newRow("lone quote at the end") << "x y\"" << QStringList{"X", "Y\""};
+    QTest::newRow("surrogate pair and sharp s")
+        << QString("set ß:") + QChar(0xD83D) + QChar(0xDE00) + " \u00e9"
+        << QStringList{"SET", QString("ß:") + QChar(0xD83D) + QChar(0xDE00), "\u00c9"};
 }
 
 void TestW74::split()
@@ -42,6 +51,27 @@ void TestW74::split()
     QFETCH(QString, line);
     QFETCH(QStringList, items);
     QCOMPARE(W74::split(line), items);
+}
+
+void TestW74::splitViews_data()
+{
+    split_data();
+}
+
+// The views must give what split() gives, also with a scratch string that
+// held a longer line before.
+void TestW74::splitViews()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, items);
+    QString upper = QStringLiteral("a LONGER line than any row, left over from before");
+    std::vector<QStringView> views{QStringView(upper)};
+    W74::splitViews(line, upper, views);
+    QStringList got;
+    for (const QStringView view : views)
+        got.append(view.toString());
+    QCOMPARE(got, items);
+    QCOMPARE(got, W74::split(line));
 }
 
 void TestW74::compact_data()

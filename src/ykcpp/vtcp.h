@@ -11,6 +11,8 @@
 #include <QTcpSocket>
 #include <QVariant>
 
+#include <vector>
+
 class QTimerEvent;
 class VTcp2;
 
@@ -51,6 +53,7 @@ public:
     // Appends answer bytes for the next tick.
     void qvEngine_StoreReturnData(const QByteArray& data);
     void vlog(const QString& msg) const;
+    void vlog(QStringView msg) const;
 
     bool isVirtual() const { return !m_real; }
     // 1..8 while virtual.
@@ -102,10 +105,11 @@ private:
     bool takeImportData(const QByteArray& chunk);
     bool endImport();
     void handleCommandLines(const QString& text);
-    void handleGet(const QStringList& words);
+    // The items of a line are views into the line's upper-cased copy.
+    void handleGet(const std::vector<QStringView>& words);
     bool presetPiece(const QString& item, QString& reply) const;
-    void handleSet(const QStringList& words, QStringList& lines);
-    bool setItem(const QString& item, SetLine& line, QStringList& lines);
+    void handleSet(const std::vector<QStringView>& words, QStringList& lines);
+    bool setItem(QStringView item, SetLine& line, QStringList& lines);
     void savePreset(const QString& value, SetLine& line);
     void loadPreset(const QString& value, QStringList& lines);
     SlotItem slotItem(const QString& key, const QString& value, SetLine& line);
@@ -145,6 +149,9 @@ private:
     // The slots were reloaded in this chunk and no file work followed: the
     // folder cannot have changed, and a recall's lines skip the listing.
     bool m_slotsFresh = false;
+    // The offline list's rows come from a listing made after this chunk's
+    // last file work: the slots can be rebuilt from them as they stand.
+    bool m_rowsFresh = false;
 
     int m_exportNo = 0;
     int m_exportOffset = -1;

@@ -23,10 +23,16 @@ void replace(QList<MeterSettings*>& list, const QList<MeterSettings*>& fresh)
 struct VTcp2::Prototype
 {
     QVector<vtcpsettings::Entry> table;
+    // The table as the engine holds it.
+    std::vector<Settings> entries;
     // The table as tableLines() gives it.
     QStringList lines;
     VTcpKeyIndex index;
     std::vector<MeterSettings> meters, faders, mutes, trims, sels, routings, limitEnables, limitThres;
+    // The key index of the lists in offloadLists() order, as indexLists()
+    // builds it over fresh copies: they hold the same keys in the same order.
+    VTcpKeyIndex listIndex;
+    size_t listEntries = 0;
 };
 
 namespace {
@@ -66,9 +72,11 @@ VTcp2::Prototype VTcp2::makePrototype(int model)
 {
     Prototype p;
     p.table = vtcpsettings::tableEntries(model);
+    p.entries.reserve(size_t(p.table.size()));
     for (const vtcpsettings::Entry& entry : qAsConst(p.table)) {
         p.index.add(entry.key);
         p.lines.append(lineOf(entry.key, entry.value));
+        p.entries.emplace_back(entry.key, entry.value);
     }
     const QList<Settings*> table = vtcpsettings::makeTable(model);
     p.meters = valuesOf(vtcpsettings::makeMeterList());
@@ -80,6 +88,12 @@ VTcp2::Prototype VTcp2::makePrototype(int model)
     p.limitEnables = valuesOf(vtcpsettings::makeLimitEnableList());
     p.limitThres = valuesOf(vtcpsettings::makeLimitThreList());
     qDeleteAll(table);
+    for (const std::vector<MeterSettings>* list :
+         {&p.meters, &p.faders, &p.mutes, &p.trims, &p.sels, &p.routings, &p.limitEnables, &p.limitThres}) {
+        for (const MeterSettings& entry : *list)
+            p.listIndex.add(entry.key);
+        p.listEntries += list->size();
+    }
     return p;
 }
 
@@ -130,12 +144,12 @@ void VTcp2::qvEngine_setup(int model)
     m_prototype = &p;
     settingsList.clear();
     m_entries.clear();
-    settingsList.reserve(p.table.size());
-    for (const vtcpsettings::Entry& entry : p.table) {
-        m_entries.emplace_back(entry.key, entry.value);
-        settingsList.append(&m_entries.back());
-    }
-    m_index = p.index;
+    m_tableEntries = p.entries;
+    settingsList.reserve(int(m_tableEntries.size()));
+    for (Settings* entry = m_tableEntries.data(), *end = entry + m_tableEntries.size(); entry != end; ++entry)
+        settingsList.append(entry);
+    m_index.clear();
+    m_prototypeIndex = true;
     // The mirrored lists as qvEngine_meter_offload_init_fader() and _mute()
     // would build them from this table.
     replace(meterList, copiesOf(p.meters));
@@ -146,6 +160,16 @@ void VTcp2::qvEngine_setup(int model)
     replace(routingList, copiesOf(p.routings));
     replace(limitEnableList, copiesOf(p.limitEnables));
     replace(limitThreList, copiesOf(p.limitThres));
+    // The lists' index as indexLists() would build it.
+    const std::array<QList<MeterSettings*>*, ListCount> lists = offloadLists();
+    m_listIndex = p.listIndex;
+    m_listEntries.clear();
+    m_listEntries.reserve(p.listEntries);
+    for (int l = 0; l < ListCount; ++l) {
+        m_indexedLists[size_t(l)] = *lists[size_t(l)];
+        for (MeterSettings* entry : qAsConst(*lists[size_t(l)]))
+            m_listEntries.push_back(ListEntry{entry, l});
+    }
 }
 
 void VTcp2::qvEngine_meter_offload_init_fader()
@@ -165,6 +189,11 @@ void VTcp2::qvEngine_meter_offload(QString key, QString value)
 
 void VTcp2::offloadItem(QStringView key, QStringView value)
 {
+    offloadItem(key, value, VTcpKeyIndex::foldHash(key));
+}
+
+void VTcp2::offloadItem(QStringView key, QStringView value, uint keyHash)
+{
     if (key == meterTotalKey) {
         meterTotal = value.toInt();
         return;
@@ -174,7 +203,7 @@ void VTcp2::offloadItem(QStringView key, QStringView value)
     static const Kind kinds[ListCount] = {Switch, Level, Switch, Level, Select, Routing, Switch, Level};
     indexLists();
     // The first list holding the key, and the first entry in it.
-    const int at = m_listIndex.find(key, Qt::CaseInsensitive,
+    const int at = m_listIndex.find(key, keyHash, Qt::CaseInsensitive,
                                     [this](int i) -> const QString& { return m_listEntries[size_t(i)].entry->key; });
     if (at < 0)
         return;
@@ -209,12 +238,15 @@ std::array<QList<MeterSettings*>*, VTcp2::ListCount> VTcp2::offloadLists()
 
 void VTcp2::indexLists()
 {
-    const std::array<QList<MeterSettings*>*, ListCount> lists = offloadLists();
-    bool current = true;
-    for (int l = 0; l < ListCount; ++l)
-        current = current && lists[size_t(l)]->isSharedWith(m_indexedLists[size_t(l)]);
-    if (current)
+    // Asked for every SET item: the lists named one by one, in
+    // offloadLists() order, without building that array.
+    const QList<MeterSettings*>* indexed = m_indexedLists.data();
+    if (meterList.isSharedWith(indexed[0]) && faderList.isSharedWith(indexed[1]) && muteList.isSharedWith(indexed[2])
+        && trimList.isSharedWith(indexed[3]) && selList.isSharedWith(indexed[4])
+        && routingList.isSharedWith(indexed[5]) && limitEnableList.isSharedWith(indexed[6])
+        && limitThreList.isSharedWith(indexed[7]))
         return;
+    const std::array<QList<MeterSettings*>*, ListCount> lists = offloadLists();
     m_listIndex.clear();
     m_listEntries.clear();
     for (int l = 0; l < ListCount; ++l) {
@@ -228,9 +260,14 @@ void VTcp2::indexLists()
 
 void VTcp2::reloadPresetList()
 {
+    if (g_offlineEditedFile)
+        g_offlineEditedFile->updateFileList();
+    rebuildSlots();
+}
+
+void VTcp2::rebuildSlots()
+{
     OfflineEditedFileList* files = g_offlineEditedFile;
-    if (files)
-        files->updateFileList();
     resetSlots();
     if (!files)
         return;
@@ -257,9 +294,30 @@ void VTcp2::directMessage(QString key, QString value)
 
 Settings* VTcp2::find(QStringView key, Qt::CaseSensitivity cs) const
 {
-    indexTable();
-    const int at = m_index.find(key, cs, [this](int i) -> const QString& { return settingsList.at(i)->key; });
+    const int at = tableIndex().find(key, cs, [this](int i) -> const QString& { return settingsList.at(i)->key; });
     return at < 0 ? nullptr : settingsList.at(at);
+}
+
+Settings* VTcp2::findHashed(QStringView key, uint keyHash) const
+{
+    const int at = tableIndex().find(key, keyHash, Qt::CaseInsensitive,
+                                [this](int i) -> const QString& { return settingsList.at(i)->key; });
+    return at < 0 ? nullptr : settingsList.at(at);
+}
+
+const VTcpKeyIndex& VTcp2::tableIndex() const
+{
+    if (m_prototypeIndex) {
+        const int size = m_prototype->index.size();
+        if (settingsList.size() == size)
+            return m_prototype->index;
+        // Grown (or cut by hand): an index of its own from here on.
+        m_prototypeIndex = false;
+        if (settingsList.size() > size)
+            m_index = m_prototype->index;
+    }
+    indexTable();
+    return m_index;
 }
 
 void VTcp2::indexTable() const

@@ -42,10 +42,15 @@ public:
     // The same for an item still in the line it came in: makes no string
     // unless a list takes the item.
     void offloadItem(QStringView key, QStringView value);
+    // keyHash: VTcpKeyIndex::foldHash(key), which find() takes too.
+    void offloadItem(QStringView key, QStringView value, uint keyHash);
 
     // Refreshes the offline list and rebuilds the ten slots from its slot
     // files; every content list ends empty.
     void reloadPresetList();
+    // The same from the offline list's rows as they stand, without listing
+    // the folder again: for a caller that knows no file changed since.
+    void rebuildSlots();
 
     // Engine settings from the interface ("METER_RANDOM", "METER_VALUE");
     // anything else is ignored. Never reaches a client.
@@ -57,6 +62,8 @@ public:
     {
         return find(QStringView(key), cs);
     }
+    // Ignoring case; keyHash: VTcpKeyIndex::foldHash(key).
+    Settings* findHashed(QStringView key, uint keyHash) const;
     // Appends a new entry; false when the table is full.
     bool append(const QString& key, const QString& value);
     // The table as "KEY:value" lines, in table order.
@@ -96,6 +103,9 @@ private:
     void resetSlots();
     // Brings the key index up to the table's end.
     void indexTable() const;
+    // The index find() reads: the model's own while the table holds just
+    // the model's entries, else m_index.
+    const VTcpKeyIndex& tableIndex() const;
 
     static constexpr int ListCount = 8;
     // The simulation lists in the order a SET item is offered to them.
@@ -105,8 +115,12 @@ private:
     // kept here).
     void indexLists();
 
+    // The model's table, copied whole at setup and never resized; entries
+    // appended later go to m_entries. Neither moves an entry once placed.
+    std::vector<Settings> m_tableEntries;
     std::deque<Settings> m_entries;
     mutable VTcpKeyIndex m_index;
+    mutable bool m_prototypeIndex = false;
     // What a model's fresh engine holds, worked out once per process.
     struct Prototype;
     static Prototype makePrototype(int model);

@@ -53,6 +53,20 @@ bool startsWithCi(const QString& text, QLatin1String head)
     return text.startsWith(head, Qt::CaseInsensitive);
 }
 
+bool startsWithCi(QStringView text, QLatin1String head)
+{
+    return text.startsWith(head, Qt::CaseInsensitive);
+}
+
+// Echoed, such an item would open a quote that runs over the rest of the line.
+bool hasOpenQuote(QStringView item)
+{
+    bool open = false;
+    for (qsizetype at = item.indexOf(QLatin1Char('"')); at >= 0; at = item.indexOf(QLatin1Char('"'), at + 1))
+        open = !open;
+    return open;
+}
+
 // 1..10 from protocol text; 0 for anything else.
 int presetNumber(const QString& text)
 {
@@ -138,6 +152,11 @@ void VTcp::vlog(const QString& msg) const
     qCDebug(lcVDevice).noquote() << m_host << QString(m_model, QLatin1Char(' ')) << msg;
 }
 
+void VTcp::vlog(QStringView msg) const
+{
+    qCDebug(lcVDevice).noquote() << m_host << QString(m_model, QLatin1Char(' ')) << msg;
+}
+
 void VTcp::store(const QString& text)
 {
     qvEngine_StoreReturnData(text.toUtf8());
@@ -147,8 +166,12 @@ void VTcp::reloadSlots()
 {
     if (m_slotsFresh)
         return;
-    m_engine->reloadPresetList();
+    if (m_rowsFresh)
+        m_engine->rebuildSlots();
+    else
+        m_engine->reloadPresetList();
     m_slotsFresh = true;
+    m_rowsFresh = true;
 }
 
 void VTcp::qvEngine_main(const QByteArray& chunk)
@@ -156,7 +179,9 @@ void VTcp::qvEngine_main(const QByteArray& chunk)
     if (!m_engine)
         return;
     m_recalls = 0;
+    // Anyone may have changed the folder between two chunks.
     m_slotsFresh = false;
+    m_rowsFresh = false;
     dispatch(chunk);
     // Whatever the engine queued answering this socket is replayed by this
     // socket alone.
@@ -368,6 +393,7 @@ bool VTcp::endImport()
     if (!PresetFileList::readImage(g_exportedFile->currentPath(), source) || source != image)
         return false;
     m_slotsFresh = false;
+    m_rowsFresh = false;
     if (files->importPresetData(slot) != 0)
         return false;
     m_engine->presetCleared[slot] = false;
@@ -383,34 +409,36 @@ void VTcp::handleCommandLines(const QString& text)
 {
     // The list grows while it is worked through: a recall appends its lines.
     QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // One upper-cased copy and one item list serve every line in turn: a
+    // line is done with before the next is split.
+    QString upper;
+    std::vector<QStringView> words;
     for (int i = 0; i < lines.size(); ++i) {
-        // Taken out of the list (no line is read twice): the only copy, the
-        // splitter upper-cases it in place.
+        // Taken out of the list (no line is read twice): the only copy.
         QString line = std::move(lines[i]);
         line.remove(QLatin1Char('\r'));
-        const QStringList words = W74::split(std::move(line));
-        if (words.isEmpty())
+        W74::splitViews(line, upper, words);
+        if (words.empty())
             continue;
-        vlog(words.first());
-        if (words.first().compare(QLatin1String("SET"), Qt::CaseInsensitive) == 0)
+        vlog(words.front());
+        if (words.front().compare(QLatin1String("SET"), Qt::CaseInsensitive) == 0)
             handleSet(words, lines);
-        else if (words.first().compare(QLatin1String("GET"), Qt::CaseInsensitive) == 0)
+        else if (words.front().compare(QLatin1String("GET"), Qt::CaseInsensitive) == 0)
             handleGet(words);
     }
 }
 
-void VTcp::handleGet(const QStringList& words)
+void VTcp::handleGet(const std::vector<QStringView>& words)
 {
     QString reply = QStringLiteral("OK GET ");
-    for (int i = 1; i < words.size(); ++i) {
-        const QString& item = words.at(i);
+    for (size_t i = 1; i < words.size(); ++i) {
+        const QStringView item = words[i];
         vlog(item);
-        // Echoed, it would open a quote that runs over the rest of the line.
-        if (item.count(QLatin1Char('"')) % 2 != 0)
+        if (hasOpenQuote(item))
             continue;
         if (startsWithCi(item, QLatin1String("PRESET"))) {
             reloadSlots();
-            if (presetPiece(item, reply))
+            if (presetPiece(item.toString(), reply))
                 continue;
         }
         if (startsWithCi(item, QLatin1String("CID"))) {
@@ -463,12 +491,12 @@ bool VTcp::presetPiece(const QString& item, QString& reply) const
     return true;
 }
 
-void VTcp::handleSet(const QStringList& words, QStringList& lines)
+void VTcp::handleSet(const std::vector<QStringView>& words, QStringList& lines)
 {
     SetLine line;
-    for (int i = 1; i < words.size(); ++i) {
-        vlog(words.at(i));
-        if (!setItem(words.at(i), line, lines))
+    for (size_t i = 1; i < words.size(); ++i) {
+        vlog(words[i]);
+        if (!setItem(words[i], line, lines))
             break;
     }
     reloadSlots();
@@ -486,19 +514,19 @@ void VTcp::handleSet(const QStringList& words, QStringList& lines)
 }
 
 // False when the item ends the line's item list.
-bool VTcp::setItem(const QString& item, SetLine& line, QStringList& lines)
+bool VTcp::setItem(QStringView item, SetLine& line, QStringList& lines)
 {
     // An open quote would break every later answer carrying the value.
-    if (item.count(QLatin1Char('"')) % 2 != 0) {
-        vlog(QStringLiteral("unbalanced quotes, dropped: ") + item);
+    if (hasOpenQuote(item)) {
+        vlog(QStringLiteral("unbalanced quotes, dropped: ") + item.toString());
         return true;
     }
     // The value is everything after the first colon: "AB:CD" stays whole.
     // Both stay views into the item until something keeps them.
     static const QString noValue = QStringLiteral("dummy");
-    const int colon = item.indexOf(QLatin1Char(':'));
-    const QStringView key = colon < 0 ? QStringView(item) : QStringView(item).left(colon);
-    const QStringView value = colon < 0 ? QStringView(noValue) : QStringView(item).mid(colon + 1);
+    const qsizetype colon = item.indexOf(QLatin1Char(':'));
+    const QStringView key = colon < 0 ? item : QStringView(item.data(), colon);
+    const QStringView value = colon < 0 ? QStringView(noValue) : QStringView(item.data() + colon + 1, item.size() - colon - 1);
     const bool cid = startsWithCi(item, QLatin1String("CID"));
     if (cid)
         line.cidEcho += item;
@@ -538,7 +566,10 @@ void VTcp::savePreset(const QString& value, SetLine& line)
     const int d = n - 1;
     m_slotsFresh = false;
     m_engine->presetContents[d] = m_engine->tableLines();
-    if (!files->makePresetData(d, m_engine->presetContents[d])) {
+    const bool saved = files->makePresetData(d, m_engine->presetContents[d]);
+    // Saved or not, the list was refreshed after its file work.
+    m_rowsFresh = true;
+    if (!saved) {
         vlog(QStringLiteral("PRESET/SAVE failed: ") + value);
         line.saveFailed = true;
         return;
@@ -586,7 +617,11 @@ VTcp::SlotItem VTcp::slotItem(const QString& key, const QString& value, SetLine&
     }
     const int d = n - 1;
     m_slotsFresh = false;
-    files->updateFileList();
+    if (!m_rowsFresh)
+        files->updateFileList();
+    // Every way on from here either writes nothing or ends with a call
+    // that refreshes the list after its file work.
+    m_rowsFresh = true;
     if (copy) {
         const int to = presetNumber(value);
         if (to == 0 || !files->copyPresetData(d, to - 1))
@@ -636,8 +671,10 @@ void VTcp::renameSlot(int slot, const QString& file, const QString& key, const Q
 
 void VTcp::setPlain(QStringView key, QStringView value, bool cid, SetLine& line)
 {
-    m_engine->offloadItem(key, value);
-    Settings* entry = m_engine->find(key);
+    // Both look-ups hash the key alike.
+    const uint hash = VTcpKeyIndex::foldHash(key);
+    m_engine->offloadItem(key, value, hash);
+    Settings* entry = m_engine->findHashed(key, hash);
     if (entry) {
         if (QStringView(entry->value) != value) {
             entry->value = value.toString();

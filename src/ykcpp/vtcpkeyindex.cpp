@@ -23,8 +23,12 @@ uint foldedUnit(ushort unit)
 uint VTcpKeyIndex::foldHash(QStringView key)
 {
     uint hash = 2166136261u;
-    for (const QChar c : key) {
-        hash ^= foldedUnit(c.unicode());
+    // A plain pointer walk: the view's iterators would each be a call in
+    // an instrumented build.
+    const ushort* unit = reinterpret_cast<const ushort*>(key.utf16());
+    const ushort* const end = unit + key.size();
+    for (; unit != end; ++unit) {
+        hash ^= foldedUnit(*unit);
         hash *= 16777619u;
     }
     // The slot is taken from the low bits.

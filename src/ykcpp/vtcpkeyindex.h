@@ -27,9 +27,14 @@ public:
     template <typename KeyAt>
     int find(QStringView key, Qt::CaseSensitivity cs, const KeyAt& keyAt) const
     {
+        return m_count == 0 ? -1 : find(key, foldHash(key), cs, keyAt);
+    }
+    // The same with foldHash(key) worked out by the caller.
+    template <typename KeyAt>
+    int find(QStringView key, uint hash, Qt::CaseSensitivity cs, const KeyAt& keyAt) const
+    {
         if (m_count == 0)
             return -1;
-        const uint hash = foldHash(key);
         const size_t mask = m_slots.size() - 1;
         int first = -1;
         for (size_t i = hash & mask; m_slots[i].pos >= 0; i = (i + 1) & mask) {
