@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -36,7 +37,11 @@ void checkLine(const QString& line)
     check(line.count(QLatin1Char('"')) % 2 == 0, "balanced quotes");
     for (const QChar ch : line)
         check(ch.category() != QChar::Other_Control, "control character in line");
-    check(W74::split(line).size() == 2, "one item per line");
+    // The items split() cuts, as views into one kept copy.
+    static QString upper;
+    static std::vector<QStringView> items;
+    W74::splitViews(line, upper, items);
+    check(items.size() == 2, "one item per line");
 }
 
 // Lines recall shares from one input to the next are checked once. A line
