@@ -26,37 +26,13 @@ void W74::appendUpper(QString& out, QStringView in, bool quoted)
 
 QStringList W74::split(QString line)
 {
+    QString upper;
+    std::vector<QStringView> views;
+    splitViews(line, upper, views);
     QStringList items;
-    const int n = line.size();
-    if (n == 0)
-        return items;
-
-    QChar* chars = line.data();
-    bool inQuote = false;
-    int s = 0;
-    int k = 0;
-    while (s + k < n) {
-        const QChar c = chars[s + k];
-        if (c == QLatin1Char('"'))
-            inQuote = !inQuote;
-        if (c == QLatin1Char(' ') && !inQuote && k != 0) {
-            const QStringView item = QStringView(line).mid(s, k).trimmed();
-            if (!item.isEmpty())
-                items.append(item.toString());
-            s += k + 1;
-            k = 0;
-            continue;
-        }
-        if (!inQuote)
-            chars[s + k] = c.toUpper();
-        if (s + k == n - 1) {
-            const QStringView item = QStringView(line).mid(s, k + 1).trimmed();
-            if (!item.isEmpty())
-                items.append(item.toString());
-            break;
-        }
-        ++k;
-    }
+    items.reserve(int(views.size()));
+    for (const QStringView item : views)
+        items.append(item.toString());
     return items;
 }
 
