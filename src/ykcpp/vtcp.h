@@ -52,7 +52,6 @@ public:
     void qvEngine_main(const QByteArray& chunk);
     // Appends answer bytes for the next tick.
     void qvEngine_StoreReturnData(const QByteArray& data);
-    void vlog(const QString& msg) const;
     void vlog(QStringView msg) const;
 
     bool isVirtual() const { return !m_real; }

@@ -147,11 +147,6 @@ struct VTcp::SetLine
     bool saveFailed = false;
 };
 
-void VTcp::vlog(const QString& msg) const
-{
-    qCDebug(lcVDevice).noquote() << m_host << QString(m_model, QLatin1Char(' ')) << msg;
-}
-
 void VTcp::vlog(QStringView msg) const
 {
     qCDebug(lcVDevice).noquote() << m_host << QString(m_model, QLatin1Char(' ')) << msg;
