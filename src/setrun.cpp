@@ -108,10 +108,16 @@ bool SetRun::startsWith(QLatin1String head) const
     return prefix(head.size()).startsWith(head, Qt::CaseInsensitive);
 }
 
+// Whether raw reads " " + the token's item.
+bool SetRun::readsAsItem(const Token& t, QStringView raw)
+{
+    return raw.size() == t.size + 1 && raw.front() == QLatin1Char(' ') && raw.mid(1) == t.item();
+}
+
 void SetRun::setRaw(Token& t, QString raw)
 {
     m_rawExcess -= excess(t);
-    if (raw.size() == t.size + 1 && raw.at(0) == QLatin1Char(' ') && QStringView(raw).mid(1) == t.item())
+    if (readsAsItem(t, raw))
         raw = QString();
     t.raw = std::move(raw);
     m_rawExcess += excess(t);
@@ -139,16 +145,13 @@ void SetRun::appendParts(bool afterTail, const QString& source, int offset, int 
         t.slot = keySlot(t.item(), running, t.colon);
         t.stamp = ++m_stamp;
         t.open = parts[i].open;
-        // The raw text is only kept when it does not read " " + item. An
-        // item read in place ends where raw ends, so then the lengths and
-        // the blank tell.
+        // The raw text is only kept when it does not read " " + item.
         const QStringView raw(text.data() + prevEnd, part.end - prevEnd);
         if (i == from && afterTail && !m_tail.isEmpty()) {
             QString joined = m_tail;
             joined.append(raw.data(), raw.size());
             setRaw(t, std::move(joined));
-        } else if (raw.size() != t.size + 1 || raw.front() != QLatin1Char(' ')
-                   || (!part.item.isNull() && raw.mid(1) != t.item())) {
+        } else if (!readsAsItem(t, raw)) {
             setRaw(t, raw.toString());
         }
         index(t, m_front + m_tokens.size() - 1);

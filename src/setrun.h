@@ -85,6 +85,7 @@ private:
                      const std::vector<Part>& parts, size_t from);
     bool grow(QStringView raw, QStringView item, bool open);
     void setTail(QString tail);
+    static bool readsAsItem(const Token& t, QStringView raw);
     void setRaw(Token& t, QString raw);
     void index(Token& t, quint64 seq);
     void unindex(const Token& t);
