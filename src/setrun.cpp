@@ -242,15 +242,7 @@ void SetRun::add(const QString& command)
         int last = -1;
         const bool quoted = inQuote;
         const QChar* chars = text.data();
-        for (end = 0; end < text.size(); ++end) {
-            const QChar c = chars[end];
-            if (c == QLatin1Char('"'))
-                inQuote = !inQuote;
-            else if (c == QLatin1Char(' ') && !inQuote)
-                break;
-            if (!c.isSpace())
-                last = end;
-        }
+        end = continuedEnd(text, inQuote, last);
         if (last >= 0) {
             start = last + 1;
             m_scratch.resize(0);
@@ -272,6 +264,22 @@ void SetRun::add(const QString& command)
     if (end < text.size())
         tokenize(text, end, m_parts);
     appendParts(afterTail, command, offset, start, m_parts, 0);
+}
+
+int SetRun::continuedEnd(QStringView text, bool& inQuote, int& last)
+{
+    const QChar* chars = text.data();
+    int end = 0;
+    for (; end < text.size(); ++end) {
+        const QChar c = chars[end];
+        if (c == QLatin1Char('"'))
+            inQuote = !inQuote;
+        else if (c == QLatin1Char(' ') && !inQuote)
+            break;
+        if (!c.isSpace())
+            last = end;
+    }
+    return end;
 }
 
 // The last item (or the head) has gained its first ':' and leaves the key

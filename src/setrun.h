@@ -70,6 +70,11 @@ private:
     };
 
     void tokenize(QStringView text, int from, std::vector<Part>& parts);
+    // Where text added to the last item stops continuing it: its first blank
+    // outside quotes (inQuote says whether one is open before text, and is
+    // left as it stands there), or its end. last: its last character that is
+    // not white space, or left as it was.
+    static int continuedEnd(QStringView text, bool& inQuote, int& last);
     int slotOf(QStringView key);
     int keySlot(QStringView item, int running, bool& colon);
 

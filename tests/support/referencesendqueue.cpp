@@ -73,7 +73,8 @@ private:
 };
 
 // Whether the product queues what the reference does, entry for entry.
-KELMARA_NO_COVERAGE bool sameQueued(const SendQueue& product, const QStringList& reference, SameText& sameText)
+// Never inlined: in a traced caller its loop would be traced again.
+KELMARA_NO_COVERAGE Q_NEVER_INLINE bool sameQueued(const SendQueue& product, const QStringList& reference, SameText& sameText)
 {
     if (product.size() != reference.size())
         return false;
