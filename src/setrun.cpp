@@ -22,7 +22,7 @@ SetRun::SetRun(const QString& command)
     m_headItem = parts[0].item.isNull() ? command.mid(parts[0].start, parts[0].end - parts[0].start)
                                         : parts[0].item;
     m_headOpen = parts[0].open;
-    m_headSlot = keySlot(m_headItem, slotOf(QStringView()), m_headColon);
+    rekeyHead();
     appendParts(false, command, 0, parts[0].end, parts, 1);
 }
 
@@ -46,6 +46,12 @@ int SetRun::keySlot(QStringView item, int running, bool& colon)
     const int at = int(item.indexOf(QLatin1Char(':')));
     colon = at >= 0;
     return colon ? slotOf(item.left(at)) : running;
+}
+
+// The head names its own key: no item runs before it.
+void SetRun::rekeyHead()
+{
+    m_headSlot = keySlot(m_headItem, slotOf(QStringView()), m_headColon);
 }
 
 // The slot of key, added (with no token) when the key is new.
@@ -205,7 +211,7 @@ void SetRun::reindex()
     m_shadowed.clear();
     m_alive = 0;
     m_colonless = 0;
-    m_headSlot = keySlot(m_headItem, slotOf(QStringView()), m_headColon);
+    rekeyHead();
     int running = m_headSlot;
     for (size_t i = 0; i < m_tokens.size(); ++i) {
         Token& t = m_tokens[i];
@@ -289,7 +295,7 @@ int SetRun::continuedEnd(QStringView text, bool& inQuote, int& last)
 void SetRun::rekeyLast()
 {
     if (m_tokens.empty()) {
-        m_headSlot = keySlot(m_headItem, slotOf(QStringView()), m_headColon);
+        rekeyHead();
         return;
     }
     const size_t back = m_tokens.size() - 1;
@@ -330,8 +336,7 @@ bool SetRun::grow(QStringView raw, QStringView item, bool open)
         } else {
             QString joined;
             joined.reserve(1 + t.size + int(raw.size()));
-            joined += QLatin1Char(' ');
-            joined.append(t.text.constData() + t.at, t.size);
+            appendTo(joined, t);
             joined.append(raw.data(), int(raw.size()));
             t.raw = std::move(joined);
         }

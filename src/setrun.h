@@ -77,6 +77,7 @@ private:
     static int continuedEnd(QStringView text, bool& inQuote, int& last);
     int slotOf(QStringView key);
     int keySlot(QStringView item, int running, bool& colon);
+    void rekeyHead();
 
     bool canonical(const Token& t) const { return t.raw.isNull() || t.stamp <= m_canonStamp; }
     int gapLength(const Token& t) const { return canonical(t) ? 1 : t.raw.size() - t.size; }
