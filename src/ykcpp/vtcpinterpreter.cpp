@@ -48,11 +48,6 @@ QString textOf(const QByteArray& chunk)
     return QString::fromUtf8(zero < 0 ? chunk : chunk.left(zero));
 }
 
-bool startsWithCi(const QString& text, QLatin1String head)
-{
-    return text.startsWith(head, Qt::CaseInsensitive);
-}
-
 bool startsWithCi(QStringView text, QLatin1String head)
 {
     return text.startsWith(head, Qt::CaseInsensitive);
