@@ -161,15 +161,9 @@ void VTcp2::qvEngine_setup(int model)
     replace(limitEnableList, copiesOf(p.limitEnables));
     replace(limitThreList, copiesOf(p.limitThres));
     // The lists' index as indexLists() would build it.
-    const std::array<QList<MeterSettings*>*, ListCount> lists = offloadLists();
     m_listIndex = p.listIndex;
-    m_listEntries.clear();
     m_listEntries.reserve(p.listEntries);
-    for (int l = 0; l < ListCount; ++l) {
-        m_indexedLists[size_t(l)] = *lists[size_t(l)];
-        for (MeterSettings* entry : qAsConst(*lists[size_t(l)]))
-            m_listEntries.push_back(ListEntry{entry, l});
-    }
+    takeLists(nullptr);
 }
 
 void VTcp2::qvEngine_meter_offload_init_fader()
@@ -246,13 +240,19 @@ void VTcp2::indexLists()
         && routingList.isSharedWith(indexed[5]) && limitEnableList.isSharedWith(indexed[6])
         && limitThreList.isSharedWith(indexed[7]))
         return;
-    const std::array<QList<MeterSettings*>*, ListCount> lists = offloadLists();
     m_listIndex.clear();
+    takeLists(&m_listIndex);
+}
+
+void VTcp2::takeLists(VTcpKeyIndex* index)
+{
+    const std::array<QList<MeterSettings*>*, ListCount> lists = offloadLists();
     m_listEntries.clear();
     for (int l = 0; l < ListCount; ++l) {
         m_indexedLists[size_t(l)] = *lists[size_t(l)];
         for (MeterSettings* entry : qAsConst(*lists[size_t(l)])) {
-            m_listIndex.add(entry->key);
+            if (index)
+                index->add(entry->key);
             m_listEntries.push_back(ListEntry{entry, l});
         }
     }
@@ -294,14 +294,13 @@ void VTcp2::directMessage(QString key, QString value)
 
 Settings* VTcp2::find(QStringView key, Qt::CaseSensitivity cs) const
 {
-    const int at = tableIndex().find(key, cs, [this](int i) -> const QString& { return settingsList.at(i)->key; });
-    return at < 0 ? nullptr : settingsList.at(at);
+    return findHashed(key, VTcpKeyIndex::foldHash(key), cs);
 }
 
-Settings* VTcp2::findHashed(QStringView key, uint keyHash) const
+Settings* VTcp2::findHashed(QStringView key, uint keyHash, Qt::CaseSensitivity cs) const
 {
-    const int at = tableIndex().find(key, keyHash, Qt::CaseInsensitive,
-                                [this](int i) -> const QString& { return settingsList.at(i)->key; });
+    const int at = tableIndex().find(key, keyHash, cs,
+                                     [this](int i) -> const QString& { return settingsList.at(i)->key; });
     return at < 0 ? nullptr : settingsList.at(at);
 }
 

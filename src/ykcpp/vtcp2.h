@@ -62,8 +62,8 @@ public:
     {
         return find(QStringView(key), cs);
     }
-    // Ignoring case; keyHash: VTcpKeyIndex::foldHash(key).
-    Settings* findHashed(QStringView key, uint keyHash) const;
+    // The same with keyHash: VTcpKeyIndex::foldHash(key).
+    Settings* findHashed(QStringView key, uint keyHash, Qt::CaseSensitivity cs = Qt::CaseInsensitive) const;
     // Appends a new entry; false when the table is full.
     bool append(const QString& key, const QString& value);
     // The table as "KEY:value" lines, in table order.
@@ -114,6 +114,10 @@ private:
     // longer the one indexed (any change to a list detaches it from the copy
     // kept here).
     void indexLists();
+    // Takes the lists as they stand for the index (their entries, and each
+    // list's data to tell a later change by); their keys go into index too
+    // unless it is null (already built).
+    void takeLists(VTcpKeyIndex* index);
 
     // The model's table, copied whole at setup and never resized; entries
     // appended later go to m_entries. Neither moves an entry once placed.
