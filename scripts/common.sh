@@ -22,23 +22,56 @@ phase() {
     return 0
 }
 
-# install_packages pkg... : apt-get only when something is missing.
-install_packages() {
-    local missing=() p
+# missing_packages pkg... : prints those not installed.
+missing_packages() {
+    local p
     for p in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$p")
+            echo "$p"
         fi
     done
+}
+
+# How long apt-get waits for another package manager (a second ./run or
+# ./test, unattended upgrades) to let go of its locks.
+APT_LOCK_SECONDS=600
+
+# install_packages pkg... : apt-get only when something is missing.
+install_packages() {
+    local missing=()
+    mapfile -t missing < <(missing_packages "$@")
     if [[ ${#missing[@]} -eq 0 ]]; then
         echo "all packages present"
         return 0
     fi
     local sudo=()
     [[ $EUID -ne 0 ]] && sudo=(sudo)
-    echo "installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+    # apt-get waits for dpkg's locks by itself, but "update" does not wait for
+    # the package lists' lock: runs of this script take turns on a lock of
+    # their own, and the one that waited installs only what is still missing.
+    # Opened for reading: whichever user made it, everyone may open and lock it.
+    local lock=/tmp/kelmara-apt.lock lock_fd
+    [[ -e "$lock" ]] || (umask 0 && : >>"$lock")
+    exec {lock_fd}<"$lock"
+    if ! flock -n "$lock_fd"; then
+        echo "waiting for another installation to finish"
+        flock -w "$APT_LOCK_SECONDS" "$lock_fd" || {
+            echo "install: another installation still runs after $APT_LOCK_SECONDS s" >&2
+            exec {lock_fd}>&-
+            return 1
+        }
+        mapfile -t missing < <(missing_packages "$@")
+    fi
+    local status=0
+    if [[ ${#missing[@]} -eq 0 ]]; then
+        echo "all packages present"
+    else
+        local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$APT_LOCK_SECONDS")
+        echo "installing: ${missing[*]}"
+        "${apt[@]}" update && "${apt[@]}" install -y --no-install-recommends "${missing[@]}" || status=$?
+    fi
+    exec {lock_fd}>&-
+    return "$status"
 }
 
 # configure_and_build dir [cmake args...]
