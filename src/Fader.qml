@@ -46,6 +46,9 @@ Item {
 
     // The last report that came while the fader was held; undefined when none.
     property var m_heldReport: undefined
+    // Levels announced while the fader is held, in order: a held report of
+    // one before the last is the answer to a level already passed.
+    property var m_heldAnnounced: []
     // A key changed the text in this edit: only then does the edit commit
     // against a report that waited.
     property bool m_f_typed: false
@@ -128,6 +131,8 @@ Item {
         if (m_f_report)
             return
         m_heldReport = undefined
+        if (faderPressed)
+            m_heldAnnounced.push(t)
         faderValueChanged()
     }
 
@@ -183,11 +188,21 @@ Item {
             marks.append({ "travel": Taper.travels[i], "thin": Taper.dBs[i] !== 0 })
     }
 
+    // At the release the report that waited is shown, unless it answers a
+    // level announced before the last one: the device answers the last one
+    // too, and showing the older level would jump back until it does.
     onFaderPressedChanged: {
+        var announced = m_heldAnnounced
+        m_heldAnnounced = []
         if (faderPressed || m_heldReport === undefined)
             return
         var held = m_heldReport
         m_heldReport = undefined
+        if (held !== "") {
+            var text = Taper.shownText(held)
+            if (announced.indexOf(text) >= 0 && text !== announced[announced.length - 1])
+                return
+        }
         showReported(held)
     }
 

@@ -30,6 +30,10 @@ private slots:
     void initTestCase() { initUiResources(); }
     void outputPage();
 
+public slots:
+    // A fader's announcement: the level it sends.
+    void recordAnnounced() { m_announced << sender()->property("text_dB").toString(); }
+
 private:
     void login(const QString& address, const char* flag);
     void showOutputPage();
@@ -41,6 +45,7 @@ private:
 
     UiDriver* m_ui = nullptr;
     QObject* m_output = nullptr;
+    QStringList m_announced;
 };
 
 int TestOutputE2e::countSent(const QRegularExpression& pattern, int from) const
@@ -125,6 +130,7 @@ void TestOutputE2e::aesBox()
     QQuickItem* fader = uiwalk::item(m_ui->item(QStringLiteral("outStrip0")), QStringLiteral("fader"));
     QQuickItem* knob = uiwalk::item(fader, QStringLiteral("knob"));
     QVERIFY(knob);
+    QVERIFY(connect(fader, SIGNAL(faderValueChanged()), this, SLOT(recordAnnounced())));
     QPoint at = knob->mapToScene(QPointF(knob->width() / 2, knob->height() / 2)).toPoint();
     QTest::mousePress(m_ui->window(), Qt::LeftButton, Qt::NoModifier, at);
     for (int i = 0; i < 6; ++i) {
@@ -132,9 +138,11 @@ void TestOutputE2e::aesBox()
         QTest::mouseMove(m_ui->window(), at);
     }
     QTest::mouseRelease(m_ui->window(), Qt::LeftButton, Qt::NoModifier, at);
+    // The drag's last level is the last one announced. The box may show the
+    // device's answers to earlier levels until the last one's comes.
+    QVERIFY(!m_announced.isEmpty());
+    const QString last = m_announced.last();
     const QRegularExpression faderItem(QStringLiteral("^AESOUT/1/FADER:"));
-    QVERIFY(m_ui->waitSent(faderItem));
-    const QString last = fader->property("text_dB").toString();
     const QString lastSent = last.startsWith(QLatin1String("-inf")) ? QStringLiteral("-INF") : last;
     QVERIFY(m_ui->waitSent(exactly(QStringLiteral("AESOUT/1/FADER:") + lastSent)));
     const int drags = countSent(faderItem);

@@ -371,6 +371,38 @@ TestCase {
         compare(fader.text_dB, data.shown)
     }
 
+    // A drag announces several levels and the device answers them in order:
+    // a held answer to one before the last is not shown at the release (the
+    // box would jump back), any other held report is.
+    function test_heldAnswerToEarlierLevel_data() {
+        return [
+            { tag: "an earlier level", reports: ["-7.0"], shown: "-9.0" },
+            { tag: "the first level", reports: ["-5.0"], shown: "-9.0" },
+            { tag: "the last level", reports: ["-7.0", "-9.0"], shown: "-9.0" },
+            { tag: "a level never announced", reports: ["-12.0"], shown: "-12.0" },
+            { tag: "the level shown before", reports: ["-10.0"], shown: "-10.0" },
+            { tag: "no value", reports: ["-7.0", ""], shown: "---" },
+        ]
+    }
+
+    function test_heldAnswerToEarlierLevel(data) {
+        start("-10.0")
+        fader.faderPressed = true
+        fader.set_dB = -5
+        fader.set_dB = -7
+        fader.set_dB = -9
+        for (var i = 0; i < data.reports.length; ++i)
+            fader.showReported(data.reports[i])
+        fader.faderPressed = false
+        compare(fader.text_dB, data.shown)
+        compare(host.announced, ["-5.0", "-7.0", "-9.0"])
+        // The next hold starts afresh: its held report is shown.
+        fader.faderPressed = true
+        fader.showReported("-7.0")
+        fader.faderPressed = false
+        compare(fader.text_dB, "-7.0")
+    }
+
     // A value set while the operator types replaces the edit: the typed text
     // is never announced.
     function test_valueWhileEditing_data() {
