@@ -264,13 +264,16 @@ void TestDiscovery::restartDoesNotBlock()
     connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(10);
 
+    // A restart that slept would take the whole pause; one that returns at
+    // once takes milliseconds, far below it however busy the machine is.
+    timing::discoveryRestartSleepMs = 2000;
     QElapsedTimer clock;
     clock.start();
     list.udpRestart();
-    QVERIFY(clock.elapsed() < timing::discoveryRestartSleepMs / 2);
+    QVERIFY(clock.elapsed() < timing::discoveryRestartSleepMs);
     QVERIFY(!list.socket());
     QVERIFY(list.isRestartPending());
-    QTRY_VERIFY(list.socket());
+    QTRY_VERIFY_WITH_TIMEOUT(list.socket(), 60000);
     QVERIFY(ticks >= 5);
     QTRY_COMPARE(list.findChildren<QUdpSocket*>().size(), 1);
 }

@@ -15,6 +15,8 @@ namespace {
 // audio-format lists' lock.
 constexpr int kThreeSecondsMs = 3000;
 constexpr int kEarlyMs = 100;
+// The wait for them to end: a busy machine may run a timer late, never early.
+constexpr int kEndWaitMs = 60000;
 
 QString textOf(QObject* o)
 {
@@ -66,7 +68,7 @@ void TestJourneys::j1_stageBoxSettings()
     QVERIFY(m_steps->sent(QStringLiteral("DEVICE/LOGINNAME:\"KELDRON ()\"")));
     QTRY_COMPARE(system->property("id").toString(), QStringLiteral("KELDRON ()"));
     QTRY_COMPARE(textOf(in(QStringLiteral("controlText"))), QStringLiteral("Controlled by \nthis application"));
-    QTRY_VERIFY_WITH_TIMEOUT(!result->property("visible").toBool(), 2 * kThreeSecondsMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!result->property("visible").toBool(), kEndWaitMs);
     QVERIFY2(shown.elapsed() >= kThreeSecondsMs - kEarlyMs, qPrintable(QString::number(shown.elapsed())));
 
     // The device's name: written, reported, shown here and in the tab bar.
@@ -105,7 +107,7 @@ void TestJourneys::j1_stageBoxSettings()
     QVERIFY(m_steps->sent(QStringLiteral("DEVICE/SAMPLE:48000")));
     QTRY_COMPARE(system->property("samplingRate").toInt(), 48000);
     QCOMPARE(rates->property("displayText").toString(), QStringLiteral("48kHz"));
-    QTRY_VERIFY_WITH_TIMEOUT(rates->isEnabled() && digital->isEnabled(), 2 * kThreeSecondsMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rates->isEnabled() && digital->isEnabled(), kEndWaitMs);
     QVERIFY2(locked.elapsed() >= kThreeSecondsMs - kEarlyMs, qPrintable(QString::number(locked.elapsed())));
     QVERIFY(m_ui->waitReady(kLoginWaitMs));
 

@@ -95,7 +95,7 @@ void TestSettingsPageShots::acquireControl()
     QTRY_VERIFY(result->property("opened").toBool());
     QCOMPARE(result->property("sequence").toInt(), 1);
     verifyShot(*m_ui, QStringLiteral("settings_acquired.png"));
-    QTRY_VERIFY_WITH_TIMEOUT(!result->property("visible").toBool(), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(!result->property("visible").toBool(), kReadyWaitMs);
     QVERIFY2(opened.elapsed() >= 2900, qPrintable(QString::number(opened.elapsed())));
     QTRY_COMPARE(text(QStringLiteral("controlText")), QStringLiteral("Controlled by \nthis application"));
     QCOMPARE(m_ui->find(QStringLiteral("controlButton"))->property("m_text").toString(),

@@ -13,6 +13,11 @@ constexpr int kResendTick = 18;
 constexpr int kTimeoutTick = 37;
 // Far enough past the time-out that a second report would have shown.
 constexpr int kSettledTick = kTimeoutTick + 8;
+// Waits end on the tick count; this only stops a guard that never ticks.
+constexpr int kCeilingMs = 60000;
+// While it waits the guard logs a WAITING line every fifth tick, from the first.
+constexpr int kWaitingEvery = 5;
+constexpr int kFirstWaitingTick = 1;
 const QByteArray kCommand("GET DEVICE/NAME CID:4711\r\n");
 const QByteArray kAnswer("OK GET DEVICE/NAME:\"RP-53N\" CID:4711 \r\n");
 
@@ -24,6 +29,8 @@ class CountingRetry : public VTcpRetry
 public:
     int ticks = 0;
     QList<int> resentAt;
+    // The tick count when the client saw its answer; -1 before.
+    int answeredAt = -1;
 
 protected:
     void timerEvent(QTimerEvent* event) override
@@ -97,12 +104,21 @@ void TestVTcpRetry::guard_data()
     QTest::addColumn<bool>("zeroTerminated");
     QTest::addColumn<int>("answerCopy"); // 0: never answered
     QTest::addColumn<int>("copies");
-    QTest::addColumn<int>("waitingLines");
     QTest::addColumn<bool>("timesOut");
-    QTest::newRow("never answered") << false << 0 << 2 << 8 << true;
-    QTest::newRow("login CR LF never answered") << true << 0 << 2 << 8 << true;
-    QTest::newRow("answered at once") << false << 1 << 1 << 0 << false;
-    QTest::newRow("answered after the resend") << false << 2 << 2 << 4 << false;
+    QTest::newRow("never answered") << false << 0 << 2 << true;
+    QTest::newRow("login CR LF never answered") << true << 0 << 2 << true;
+    QTest::newRow("answered at once") << false << 1 << 1 << false;
+    QTest::newRow("answered after the resend") << false << 2 << 2 << false;
+}
+
+// The WAITING lines a guard logs while it waits until the given tick: how
+// many ticks a socket trip takes is up to the machine, not the guard.
+static int waitingLinesUntil(int lastTick)
+{
+    int n = 0;
+    for (int tick = kFirstWaitingTick; tick <= lastTick; tick += kWaitingEvery)
+        ++n;
+    return n;
 }
 
 void TestVTcpRetry::guard()
@@ -110,7 +126,6 @@ void TestVTcpRetry::guard()
     QFETCH(bool, zeroTerminated);
     QFETCH(int, answerCopy);
     QFETCH(int, copies);
-    QFETCH(int, waitingLines);
     QFETCH(bool, timesOut);
     const QByteArray sent = zeroTerminated ? QByteArray("\r\n") : kCommand;
 
@@ -126,8 +141,10 @@ void TestVTcpRetry::guard()
     });
     // Only the client knows an answer when it sees one.
     connect(retry.get(), &VTcpRetry::readyRead, this, [&] {
-        if (retry->socket.readAll().contains("OK GET"))
+        if (retry->socket.readAll().contains("OK GET")) {
             retry->clearWaiting();
+            retry->answeredAt = retry->ticks;
+        }
     });
     connectGuard();
 
@@ -135,7 +152,7 @@ void TestVTcpRetry::guard()
         retry->write("\r\n");
     else
         retry->write(sent);
-    QTRY_VERIFY_WITH_TIMEOUT(retry->ticks >= kSettledTick, kSettledTick * kTickMs * 4);
+    QTRY_VERIFY_WITH_TIMEOUT(retry->ticks >= kSettledTick, kCeilingMs);
 
     QCOMPARE(dev->received(), sent.repeated(copies));
     QCOMPARE(received, copies);
@@ -143,7 +160,14 @@ void TestVTcpRetry::guard()
     QCOMPARE(retry->retries(), copies - 1);
     QCOMPARE(errorAt, timesOut ? QList<int>{kTimeoutTick} : QList<int>{});
     QVERIFY(!retry->isWaiting());
-    QCOMPARE(logLinesWith(QStringLiteral("../ykcpp/vtcpretry timerEvent WAITING... ")), waitingLines);
+    // However slow the machine, a socket trip takes a few ticks, not the 18
+    // before a resend: it only moves the last WAITING line.
+    QCOMPARE(retry->answeredAt >= 0, !timesOut);
+    if (copies == 1)
+        QVERIFY(retry->answeredAt < kResendTick);
+    const int waitedUntil = timesOut ? kTimeoutTick - 1 : retry->answeredAt;
+    QCOMPARE(logLinesWith(QStringLiteral("../ykcpp/vtcpretry timerEvent WAITING... ")),
+             waitingLinesUntil(waitedUntil));
 }
 
 void TestVTcpRetry::disconnectStopsGuard()

@@ -1,4 +1,5 @@
 .pragma library
+.import "../common/Waits.js" as Waits
 // Opening the two access screens as their openers do, and typing into them.
 
 // The prompt for one device: title, opening text and callback first.
@@ -8,14 +9,14 @@ function openPrompt(testCase, win, title, text, callback) {
     loader.m_data = text
     loader.m_callback_item = callback
     loader.active = true
-    testCase.tryVerify(function () { return loader.status === 1 /* Loader.Ready */ }, 5000, "prompt open")
+    testCase.tryVerify(function () { return loader.status === 1 /* Loader.Ready */ }, Waits.ceilingMs, "prompt open")
     return loader
 }
 
 function openManagement(testCase, win) {
     var loader = testCase.findChild(win, "deviceManagerLoader")
     loader.active = true
-    testCase.tryVerify(function () { return loader.status === 1 /* Loader.Ready */ }, 5000, "management open")
+    testCase.tryVerify(function () { return loader.status === 1 /* Loader.Ready */ }, Waits.ceilingMs, "management open")
     return loader
 }
 
@@ -29,7 +30,7 @@ function inside(testCase, loader, name) {
 
 function focus(testCase, field) {
     testCase.mouseClick(field)
-    testCase.tryVerify(function () { return field.activeFocus }, 5000, field.objectName + " focused")
+    testCase.tryVerify(function () { return field.activeFocus }, Waits.ceilingMs, field.objectName + " focused")
 }
 
 function typeText(testCase, t) {

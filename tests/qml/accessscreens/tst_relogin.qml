@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
 import "Access.js" as Access
+import "../common/Waits.js" as Waits
 
 // RE-LOGIN over real test logins: two stage boxes with a password, entered
 // by address, are logged in again with the stored automatic-login password.
@@ -31,7 +32,7 @@ TestCase {
     }
 
     function waitAutoLogin(address) {
-        tryVerify(function () { return status(address) === "AUTO-LOGIN" }, 15000, address + " AUTO-LOGIN")
+        tryVerify(function () { return status(address) === "AUTO-LOGIN" }, Waits.ceilingMs, address + " AUTO-LOGIN")
     }
 
     function relogin(typed) {
@@ -52,7 +53,7 @@ TestCase {
         }
         for (i = 0; i < addresses.length; ++i) {
             var a = addresses[i]
-            tryVerify(function () { return logins(a, "abc") === 1 }, 15000, a + " first test login")
+            tryVerify(function () { return logins(a, "abc") === 1 }, Waits.ceilingMs, a + " first test login")
             waitAutoLogin(a)
         }
 
@@ -60,7 +61,7 @@ TestCase {
         relogin()
         for (i = 0; i < addresses.length; ++i) {
             a = addresses[i]
-            tryVerify(function () { return logins(a, "abc") === 2 }, 15000, a + " second test login")
+            tryVerify(function () { return logins(a, "abc") === 2 }, Waits.ceilingMs, a + " second test login")
             waitAutoLogin(a)
         }
 
@@ -72,7 +73,7 @@ TestCase {
         compare(sim.storedSetting("autoLoginPassword"), "Zq9!")
         for (i = 0; i < addresses.length; ++i) {
             a = addresses[i]
-            tryVerify(function () { return logins(a, "Zq9!") === 1 }, 15000, a + " login with the new text")
+            tryVerify(function () { return logins(a, "Zq9!") === 1 }, Waits.ceilingMs, a + " login with the new text")
             waitAutoLogin(a)
             compare(logins(a, "abc"), 0)
         }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
+import "../common/Waits.js" as Waits
 
 // The DBG page over the logged-in virtual stage box: what each control asks
 // of the list, the hub, the device model and the virtual device's engine.
@@ -113,7 +114,7 @@ TestCase {
         type(field, data.typed)
         compare(field.text, data.shown)
         mouseClick(control(page, "meterValueSetButton"))
-        tryVerify(function () { return Math.abs(sim.engineMeter().value - data.value) < 1e-9 }, 3000,
+        tryVerify(function () { return Math.abs(sim.engineMeter().value - data.value) < 1e-9 }, Waits.ceilingMs,
                   "engine value " + sim.engineMeter().value)
     }
 
@@ -139,11 +140,11 @@ TestCase {
         var list = control(openPage(), "fsList")
         sim.clearLog()
         mouseClick(list)
-        tryVerify(function () { return list.popup.opened }, 3000, "list opened")
+        tryVerify(function () { return list.popup.opened }, Waits.ceilingMs, "list opened")
         var row = list.popup.contentItem.itemAtIndex(2)
         verify(row, "88200 row")
         mouseClick(row)
-        tryVerify(function () { return !list.popup.visible }, 3000, "list closed")
+        tryVerify(function () { return !list.popup.visible }, Waits.ceilingMs, "list closed")
         compare(list.displayText, "88200")
         compare(systemKH3P.samplingRate, before)
         compare(sentItems().filter(function (i) { return i.indexOf("SAMPLE") >= 0 }), [])
@@ -162,7 +163,7 @@ TestCase {
         mouseClick(meterSwitch)
         compare(win.g_f_meter_enable, true)
         compare(label.text, "ON")
-        tryVerify(function () { return sentItems().indexOf("METER/TOTAL:10000") >= 0 }, 3000, "meter request sent")
+        tryVerify(function () { return sentItems().indexOf("METER/TOTAL:10000") >= 0 }, Waits.ceilingMs, "meter request sent")
         // The switch is window state: a new page shows it as left.
         mouseClick(meterSwitch)
         label = control(control(openPage(), "meterOnOff"), "meterOnOffLabel")
@@ -179,11 +180,11 @@ TestCase {
         sim.clearLog()
         page.fileChosen(url)
         verify(sim.log().indexOf("You chose: " + url) >= 0, "chosen file logged")
-        tryVerify(function () { return sentItems().indexOf("ANLGIN/3/MUTE:ON") >= 0 }, 3000, "file's SET sent")
+        tryVerify(function () { return sentItems().indexOf("ANLGIN/3/MUTE:ON") >= 0 }, Waits.ceilingMs, "file's SET sent")
         // Busy from the file's first line until the device has answered its last.
-        tryVerify(function () { return sentItems().indexOf("CID:NAGASHIKOMI") >= 0 }, 3000, "file's end sent")
+        tryVerify(function () { return sentItems().indexOf("CID:NAGASHIKOMI") >= 0 }, Waits.ceilingMs, "file's end sent")
         var busy = UiWindow.item(testCase, win, "workinkScreenLoader")
-        tryVerify(function () { return !busy.active }, 3000, "busy screen gone after the file")
+        tryVerify(function () { return !busy.active }, Waits.ceilingMs, "busy screen gone after the file")
 
         // A file that is gone: the hub's one message, nothing sent.
         var message = UiWindow.item(testCase, win, "messageScreenLoader")
@@ -223,7 +224,7 @@ TestCase {
         page.fileDialog.close()
         // The chooser's own window took the keyboard.
         win.requestActivate()
-        tryVerify(function () { return win.active }, 3000, "window active again")
+        tryVerify(function () { return win.active }, Waits.ceilingMs, "window active again")
     }
 
     function test_8_priorityName() {
@@ -234,7 +235,7 @@ TestCase {
         compare(field.text, "CONSOLE-A")
         sim.clearLog()
         mouseClick(control(page, "prioritySetButton"))
-        tryVerify(function () { return sentItems().indexOf("PRIORITY/ID:\"CONSOLE-A\"") >= 0 }, 3000, "id sent")
+        tryVerify(function () { return sentItems().indexOf("PRIORITY/ID:\"CONSOLE-A\"") >= 0 }, Waits.ceilingMs, "id sent")
         var items = sentItems()
         var name = items.indexOf("DEVICE/LOGINNAME:\"CONSOLE-A\"")
         verify(name >= 0 && name < items.indexOf("PRIORITY/ID:\"CONSOLE-A\""), items.join(" "))
@@ -253,7 +254,7 @@ TestCase {
     function test_z_logoutClosesTheDevice() {
         var page = openPage()
         mouseClick(control(page, "logoutButton"))
-        tryVerify(function () { return !mu.m_f_visible }, 5000, "tab bar hidden")
+        tryVerify(function () { return !mu.m_f_visible }, Waits.ceilingMs, "tab bar hidden")
         compare(UiWindow.item(testCase, win, "udpListView").m_selectedIpaddr, "")
     }
 }

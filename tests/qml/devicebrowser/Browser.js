@@ -1,4 +1,5 @@
 .pragma library
+.import "../common/Waits.js" as Waits
 // Helpers of the device browser tests.
 
 // An SSDP reply as a stage box sends it; name is sent URL-encoded.
@@ -57,7 +58,7 @@ function indexOf(testCase, win, address) {
 function answerPrompt(testCase, win, ok, text) {
     var loader = testCase.findChild(win, "manualLoginScreenLoader")
     testCase.verify(loader.active, "prompt open")
-    testCase.tryVerify(function () { return loader.item !== null }, 3000, "prompt screen built")
+    testCase.tryVerify(function () { return loader.item !== null }, Waits.ceilingMs, "prompt screen built")
     var field = testCase.findChild(loader.item, "passwordField")
     testCase.verify(field, "prompt has its password field")
     field.text = text

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
 import "Browser.js" as Browser
+import "../common/Waits.js" as Waits
 
 // What the browser keeps for a device ends with that device: a selection
 // whose login ends without a result, the wait for a release, the fader
@@ -38,7 +39,7 @@ TestCase {
         Browser.tap(testCase, win, box)
         verify(list.m_sgr_proof)
         compare(list.m_pendingIpaddr, box)
-        tryVerify(function () { return sim.deviceLines(box).length > lines }, 5000, "selection connected")
+        tryVerify(function () { return sim.deviceLines(box).length > lines }, Waits.ceilingMs, "selection connected")
     }
 
     // Rows take taps again and no row waits for a login.
@@ -50,7 +51,7 @@ TestCase {
 
     function closeMessage(prefix) {
         var message = item("messageScreenLoader")
-        tryVerify(function () { return message.active }, 10000, "message shown")
+        tryVerify(function () { return message.active }, Waits.ceilingMs, "message shown")
         verify(message.m_text.startsWith(prefix), message.m_text)
         message.active = false
     }
@@ -156,7 +157,7 @@ TestCase {
         mouseMove(knob, knob.width / 2, knob.height / 2 - 20 * win.ptSize)
         mouseMove(knob, knob.width / 2, knob.height / 2 - 40 * win.ptSize)
         mouseRelease(knob, knob.width / 2, knob.height / 2 - 40 * win.ptSize)
-        tryVerify(function () { return Browser.sentLines(sim, "ANLGIN/1/FADER:").length > 0 }, 5000, "fader sent")
+        tryVerify(function () { return Browser.sentLines(sim, "ANLGIN/1/FADER:").length > 0 }, Waits.ceilingMs, "fader sent")
         compare(Browser.sentLines(sim, "ANLGIN/2/FADER:"), [])
     }
 }

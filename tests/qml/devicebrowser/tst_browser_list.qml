@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
 import "Browser.js" as Browser
+import "../common/Waits.js" as Waits
 
 // The list's own handling of device-list messages, fed as "udpyk" raises
 // them; no device logs in.
@@ -221,7 +222,7 @@ TestCase {
         verify(!c.m_f_selected && !c.m_f_controlReleacing)
         // No route to the address here: the login fails as it starts.
         var message = item("messageScreenLoader")
-        tryVerify(function () { return message.active }, 5000, "selection went on")
+        tryVerify(function () { return message.active }, Waits.ceilingMs, "selection went on")
         verify(message.m_text.startsWith("TCP ERROR\n\n"), message.m_text)
         verify(!c.m_f_selected)
         verify(!list.m_sgr_proof)
@@ -343,7 +344,7 @@ TestCase {
     function menuEntry(name) {
         var menu = item("huMenu")
         mouseClick(item("huMenuButton"))
-        tryVerify(function () { return menu.opened }, 3000, "menu opens")
+        tryVerify(function () { return menu.opened }, Waits.ceilingMs, "menu opens")
         return UiWindow.item(testCase, menu.contentItem, name)
     }
 

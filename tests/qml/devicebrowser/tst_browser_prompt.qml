@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
 import "Browser.js" as Browser
+import "../common/Waits.js" as Waits
 
 // Two stage boxes whose passwords the automatic-login password does not
 // open: the password prompt, and what one opening leaves for the next.
@@ -63,9 +64,9 @@ TestCase {
         compare(prompt.m_data, "")
         var before = sim.deviceLines("198.51.100.10").length
         Browser.answerPrompt(testCase, win, true, "")
-        tryVerify(function () { return sim.deviceLines("198.51.100.10").length >= before + 2 }, 5000)
+        tryVerify(function () { return sim.deviceLines("198.51.100.10").length >= before + 2 }, Waits.ceilingMs)
         compare(sim.deviceLines("198.51.100.10").slice(before, before + 2), ["", ""])
-        tryCompare(item("messageScreenLoader"), "m_text", "LOGIN FAILED", 5000)
+        tryCompare(item("messageScreenLoader"), "m_text", "LOGIN FAILED", Waits.ceilingMs)
         item("messageScreenLoader").active = false
         sim.disconnectDevice("198.51.100.10")
         Browser.waitIdle(testCase, win, "198.51.100.10")

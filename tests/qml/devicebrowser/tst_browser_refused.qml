@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
 import "Browser.js" as Browser
+import "../common/Waits.js" as Waits
 
 // A device that passed its test login refuses the selection: the interface
 // is given back, never left behind the busy screen.
@@ -44,7 +45,7 @@ TestCase {
         var busy = item("workinkScreenLoader")
         verify(busy.active)
         var message = item("messageScreenLoader")
-        tryVerify(function () { return message.active }, 10000, "refusal shown")
+        tryVerify(function () { return message.active }, Waits.ceilingMs, "refusal shown")
         compare(message.m_text, data.text)
         verify(!busy.active)
         verify(!list.m_sgr_proof)

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
 import "Browser.js" as Browser
+import "../common/Waits.js" as Waits
 
 // This controller holds control of the selected device: a tap first lets
 // it go, and one release at a time. The steps build on each other.
@@ -45,7 +46,7 @@ TestCase {
         verify(b.m_busy)
         Browser.tap(testCase, win, "198.51.100.10")
         verify(!c.m_busy, "a second tap during the wait is ignored")
-        tryVerify(function () { return Browser.sentLines(sim, release).length > 0 }, 3000)
+        tryVerify(function () { return Browser.sentLines(sim, release).length > 0 }, Waits.ceilingMs)
         // The device confirms: the selection goes on at once.
         sim.report(release)
         verify(!b.m_f_controlReleacing)
@@ -62,7 +63,7 @@ TestCase {
         var start = Date.now()
         Browser.tap(testCase, win, "198.51.100.10")
         verify(c.m_f_controlReleacing)
-        tryVerify(function () { return !c.m_f_controlReleacing }, 2000)
+        tryVerify(function () { return !c.m_f_controlReleacing }, Waits.ceilingMs)
         verify(Date.now() - start >= 20 * timing.releasePollMs, "waited " + (Date.now() - start))
         Browser.waitReady(testCase, win, "198.51.100.10")
     }

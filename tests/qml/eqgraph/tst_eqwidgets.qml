@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
 import "qrc:/EqGraph.js" as EqGraph
+import "../common/Waits.js" as Waits
 
 // The EQ widgets inside the real window: what the curves draw, the list
 // box's steps and activations, its focus rule, and the band markers.
@@ -110,19 +111,19 @@ TestCase {
     function test_curvePaints() {
         var g = host.inputGraph
         var mid = g.height / 2
-        tryVerify(function () { return g.available }, 5000, "canvas ready")
-        tryVerify(function () { return redNear(g, 135, mid) }, 5000, "flat line in the middle")
+        tryVerify(function () { return g.available }, Waits.ceilingMs, "canvas ready")
+        tryVerify(function () { return redNear(g, 135, mid) }, Waits.ceilingMs, "flat line in the middle")
 
         g.lowFreq = 1600
         g.lowGain = 12
         var top = EqGraph.curveY(31.2, g.height)
-        tryVerify(function () { return redNear(g, 4, top) }, 5000, "shelf lifted at the left")
+        tryVerify(function () { return redNear(g, 4, top) }, Waits.ceilingMs, "shelf lifted at the left")
         verify(!redNear(g, 4, mid))
         verify(!isBlue(pixel(g, 4, (top + mid) / 2)))
 
         g.fillColor = "blue"
         g.fill = true
-        tryVerify(function () { return isBlue(pixel(g, 4, (top + mid) / 2)) }, 5000, "filled below the curve")
+        tryVerify(function () { return isBlue(pixel(g, 4, (top + mid) / 2)) }, Waits.ceilingMs, "filled below the curve")
         verify(!isBlue(pixel(g, 4, top / 2)), "nothing filled above it")
     }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
+import "../common/Waits.js" as Waits
 
 // A page whose meters rest repaints nothing: once its levels have fallen
 // and its peaks expired, or while the device keeps sending the same levels,
@@ -33,6 +34,19 @@ TestCase {
     }
 
     function item(name) { return UiWindow.item(testCase, win, name) }
+
+    // The last frame of a change may still be on its way on a busy machine:
+    // waits for a tenth of a second without one, and starts counting afresh.
+    function settle() {
+        var start = Date.now()
+        do {
+            frames.clear()
+            wait(100)
+            if (frames.count === 0)
+                return
+        } while (Date.now() - start < Waits.ceilingMs)
+        fail("frames never stopped")
+    }
 
     function open(model, mixer, tab) {
         sim.become(model, 48000)
@@ -100,23 +114,21 @@ TestCase {
         // stops, and the window stays as it is.
         feed(data.keys, -6)
         verify(clock.running, "a level starts the clock")
-        tryVerify(function () { return metersShowing(page) > 0 }, 2000, "the meters show the level")
+        tryVerify(function () { return metersShowing(page) > 0 }, Waits.ceilingMs, "the meters show the level")
         feed(data.keys, -Infinity)
-        tryVerify(function () { return !clock.running }, 10000, "the clock stops at rest")
+        tryVerify(function () { return !clock.running }, Waits.ceilingMs, "the clock stops at rest")
         compare(metersShowing(page), 0)
-        wait(100)
-        frames.clear()
+        settle()
         wait(500)
         compare(frames.count, 0, "frames swapped at rest")
 
         // The same levels over and over: once shown they change nothing.
         feed(data.keys, -12)
         verify(clock.running, "a new level starts the clock")
-        tryVerify(function () { return !clock.running }, 2000, "a steady level comes to rest")
+        tryVerify(function () { return !clock.running }, Waits.ceilingMs, "a steady level comes to rest")
         var showing = metersShowing(page)
         verify(showing > 0, "the meters hold the level")
-        wait(100)
-        frames.clear()
+        settle()
         for (var i = 0; i < 10; ++i) {
             feed(data.keys, -12)
             wait(50)
@@ -133,7 +145,7 @@ TestCase {
         feed(keys(["ANLGIN/%1/METER/SEND"], 16), -6)
         verify(clock.running)
         mouseClick(item("tab_SETTINGS"))
-        tryVerify(function () { return item("ms").msloader.m_ldr === "SETTINGS" }, 5000)
-        tryVerify(function () { return !clock.running }, 2000, "the clock stops with no meter left")
+        tryVerify(function () { return item("ms").msloader.m_ldr === "SETTINGS" }, Waits.ceilingMs)
+        tryVerify(function () { return !clock.running }, Waits.ceilingMs, "the clock stops with no meter left")
     }
 }

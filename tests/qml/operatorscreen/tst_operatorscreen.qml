@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/AreaChoices.js" as AreaChoices
 import "../common/UiWindow.js" as UiWindow
+import "../common/Waits.js" as Waits
 
 // The ZEPHLINK page: the choice lists for each model and rate, what the
 // operator's gestures queue for the chosen area, what a stored value shows,
@@ -97,7 +98,7 @@ TestCase {
 
     function type(field, text) {
         mouseClick(field)
-        tryVerify(function () { return field.activeFocus }, 5000, field.objectName + " focused")
+        tryVerify(function () { return field.activeFocus }, Waits.ceilingMs, field.objectName + " focused")
         field.selectAll()
         keyClick(Qt.Key_Delete)
         for (var i = 0; i < text.length; ++i)

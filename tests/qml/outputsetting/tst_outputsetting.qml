@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
+import "../common/Waits.js" as Waits
 
 // The output channel screen: what each gesture queues, that opening, output
 // changes and device reports queue nothing, and the typed threshold and delay
@@ -181,7 +182,7 @@ TestCase {
         sim.meter("DANTEIN/3/METER:" + raw(-50))
         sim.meter("")
         var meter = part("sourceMeter")
-        tryVerify(function () { return Math.abs(meter.level - data.level) < 0.05 }, 2000,
+        tryVerify(function () { return Math.abs(meter.level - data.level) < 0.05 }, Waits.ceilingMs,
                   "level " + meter.level)
         compare(part("routingText").text, data.routing)
     }

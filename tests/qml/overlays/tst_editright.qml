@@ -3,6 +3,7 @@ import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
 import "../settingspage/SettingsPage.js" as SettingsPage
 import "../presetpage/PresetPage.js" as PresetPage
+import "../common/Waits.js" as Waits
 
 // Every press that confirms an edit asks for the edit right at that moment:
 // when control passes to another controller while a pop-up or an edit is
@@ -190,7 +191,7 @@ TestCase {
             press: function () {
                 var list = item(page, "srcChooser1").popup.contentItem
                 var row = null
-                tryVerify(function () { return (row = list.itemAtIndex(1)) !== null }, 3000, "source row")
+                tryVerify(function () { return (row = list.itemAtIndex(1)) !== null }, Waits.ceilingMs, "source row")
                 mouseClick(row)
             }
         },

@@ -1,3 +1,4 @@
+.import "../common/Waits.js" as Waits
 // Opens the PRESET page as the operator does and feeds it slot reads.
 //
 //   page = PresetPage.open(testCase, win)
@@ -18,7 +19,7 @@ function open(testCase, win) {
         return ms.msloader.item !== null && ms.msloader.item.objectName === "page_PRESET"
     }, 5000, "preset page shown")
     // The slots are read once the page's first frame is out.
-    testCase.tryVerify(function () { return sim.items().indexOf("PRESET/1/NAME") >= 0 }, 5000, "slots read")
+    testCase.tryVerify(function () { return sim.items().indexOf("PRESET/1/NAME") >= 0 }, Waits.ceilingMs, "slots read")
     return ms.msloader.item
 }
 

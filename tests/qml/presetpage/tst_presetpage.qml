@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
 import "PresetPage.js" as PresetPage
+import "../common/Waits.js" as Waits
 
 // The PRESET page over the real preset list: who may edit which slot, the
 // name fields and the store entry, selection, recall timing, IMPORT, SORT,
@@ -380,12 +381,12 @@ TestCase {
         sim.report("CID:PRESETLOAD")
         verify(!popup("recallPopup").visible)
         verify(!after.visible, "not at once")
-        tryVerify(function () { return recallWatch.openedAt > 0 }, 3000)
+        tryVerify(function () { return recallWatch.openedAt > 0 }, Waits.ceilingMs)
         verify(recallWatch.openedAt - recalledAt >= timing.recallOpenMs * 0.9,
                "opened after " + (recallWatch.openedAt - recalledAt) + " ms")
         compare(inPopup("afterRecallPopup", "title").text, "Recall Completed")
         compare(inPopup("afterRecallPopup", "nameText").text, "Show A")
-        tryVerify(function () { return recallWatch.closedAt > 0 }, 5000)
+        tryVerify(function () { return recallWatch.closedAt > 0 }, Waits.ceilingMs)
         verify(recallWatch.closedAt - recallWatch.openedAt >= timing.recallCloseMs * 0.9,
                "closed after " + (recallWatch.closedAt - recallWatch.openedAt) + " ms")
 
@@ -393,7 +394,7 @@ TestCase {
         mouseClick(inRow(2, "recallButton"))
         mouseClick(inPopup("recallPopup", "recallConfirmButton"))
         sim.report("CID:PRESETLOAD")
-        tryVerify(function () { return after.opened }, 3000)
+        tryVerify(function () { return after.opened }, Waits.ceilingMs)
         mouseClick(inPopup("afterRecallPopup", "afterRecallCloseButton"))
         verify(!after.visible)
         verify(!item("afterRecallTimer2").running)
@@ -434,11 +435,11 @@ TestCase {
         mouseClick(inRow(2, "recallButton"))
         mouseClick(inPopup("recallPopup", "recallConfirmButton"))
         if (data.late) {
-            tryVerify(function () { return !item("afterRecallTimer").running }, 3000)
+            tryVerify(function () { return !item("afterRecallTimer").running }, Waits.ceilingMs)
             verify(!after.visible, "waits for the device")
         }
         endRecall(data.end)
-        tryVerify(function () { return after.opened }, 3000)
+        tryVerify(function () { return after.opened }, Waits.ceilingMs)
         compare(inPopup("afterRecallPopup", "title").text, data.title)
         compare(inPopup("afterRecallPopup", "nameText").text, "Show A")
         sim.report("CID:PRESETLOAD")
@@ -453,7 +454,7 @@ TestCase {
         mouseClick(inPopup("recallPopup", "recallConfirmButton"))
         compare(PresetPage.sets(), ["PRESET/LOAD:5 CID:PRESETLOAD"])
         sim.report("CID:PRESETLOAD")
-        tryVerify(function () { return after.opened }, 3000)
+        tryVerify(function () { return after.opened }, Waits.ceilingMs)
         compare(inPopup("afterRecallPopup", "title").text, "Recall Completed")
         compare(inPopup("afterRecallPopup", "nameText").text, "Show B")
         compare(recallWatch.opens, 2)

@@ -1,3 +1,4 @@
+.import "../common/Waits.js" as Waits
 // Opens the SETTINGS page as the operator does: the stage box logs in, the
 // tab bar chooses its tabs, the SETTINGS tab is pressed.
 //
@@ -26,12 +27,12 @@ function open(testCase, win, model) {
 // Opens a list's pop-up and clicks its item, as a pointer would.
 function choose(testCase, list, index) {
     testCase.mouseClick(list)
-    testCase.tryVerify(function () { return list.popup.opened }, 3000, list.objectName + " opened")
+    testCase.tryVerify(function () { return list.popup.opened }, Waits.ceilingMs, list.objectName + " opened")
     var view = list.popup.contentItem
     var row = view.itemAtIndex(index)
     testCase.verify(row, list.objectName + " item " + index)
     testCase.mouseClick(row)
-    testCase.tryVerify(function () { return !list.popup.visible }, 3000, list.objectName + " closed")
+    testCase.tryVerify(function () { return !list.popup.visible }, Waits.ceilingMs, list.objectName + " closed")
 }
 
 // Focuses a field with a click, replaces its text by typing, then presses key.

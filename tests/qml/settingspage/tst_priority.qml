@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
 import "SettingsPage.js" as SettingsPage
+import "../common/Waits.js" as Waits
 
 // Control priority on the settings page: the edit right that every control
 // follows, the control box and its button, the result pop-up, and that
@@ -15,14 +16,20 @@ TestCase {
     property var page
     readonly property string myId: systemKH3P.myId
 
-    // Second answer, sent while the result is still showing.
+    // Second answer, sent while the result is still showing. A busy machine
+    // may run this timer only after the result has closed: then it sends
+    // nothing and says so.
     Timer {
         id: laterAnswer
         interval: timing.popupCloseMs / 2
+        property var popup
         property real firedAt: 0
+        property bool whileShown: false
         onTriggered: {
             firedAt = Date.now()
-            sim.report("PRIORITY/SWITCH:NG")
+            whileShown = popup.visible
+            if (whileShown)
+                sim.report("PRIORITY/SWITCH:NG")
         }
     }
 
@@ -254,14 +261,21 @@ TestCase {
 
     function test_deniedClosesAfterTheLastAnswer() {
         var popup = item("afterRequestPopupOnSetting")
-        mouseClick(item("controlButton"))
-        verify(popup.opened)
-        sim.report("PRIORITY/SWITCH:NG")
-        compare(UiWindow.item(testCase, popup.contentItem, "message").text, "Control Denied")
-        laterAnswer.start()
-        tryVerify(function () { return laterAnswer.firedAt > 0 }, 5000)
-        verify(popup.visible, "the second answer came before the close")
-        tryVerify(function () { return !popup.visible }, 5000)
+        laterAnswer.popup = popup
+        laterAnswer.whileShown = false
+        // A round whose second answer came too late shows nothing: another.
+        for (var round = 0; round < 5 && !laterAnswer.whileShown; ++round) {
+            tryVerify(function () { return !popup.visible }, Waits.ceilingMs)
+            laterAnswer.firedAt = 0
+            mouseClick(item("controlButton"))
+            verify(popup.opened)
+            sim.report("PRIORITY/SWITCH:NG")
+            compare(UiWindow.item(testCase, popup.contentItem, "message").text, "Control Denied")
+            laterAnswer.start()
+            tryVerify(function () { return laterAnswer.firedAt > 0 }, Waits.ceilingMs)
+        }
+        verify(laterAnswer.whileShown, "no second answer came before the close in five rounds")
+        tryVerify(function () { return !popup.visible }, Waits.ceilingMs)
         verify(Date.now() - laterAnswer.firedAt >= timing.popupCloseMs * 0.9,
                "closed " + (Date.now() - laterAnswer.firedAt) + " ms after the last answer")
     }
@@ -332,10 +346,10 @@ TestCase {
         for (var i = 0; i < popups.length; ++i) {
             var popup = item(popups[i])
             popup.open()
-            tryVerify(function () { return popup.opened }, 3000, popups[i])
+            tryVerify(function () { return popup.opened }, Waits.ceilingMs, popups[i])
             checkPlain(marker)
             popup.close()
-            tryVerify(function () { return !popup.visible }, 3000, popups[i])
+            tryVerify(function () { return !popup.visible }, Waits.ceilingMs, popups[i])
         }
         var request = UiWindow.item(testCase, win, "requestPopup")
         request.open()

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
 import "../devicebrowser/Browser.js" as Browser
+import "../common/Waits.js" as Waits
 
 // A stage box over the network that answers ERR1 for its unit ID and its
 // voltages (the fake knows no such keys): the page shows no number for them,
@@ -63,7 +64,7 @@ TestCase {
         keyClick(Qt.Key_1)
         keyClick(Qt.Key_5)
         keyClick(Qt.Key_Return)
-        tryVerify(function () { return linesWith("SET BATTERY/VOLT/MIN:15").length === 1 }, 5000, "typed value sent")
+        tryVerify(function () { return linesWith("SET BATTERY/VOLT/MIN:15").length === 1 }, Waits.ceilingMs, "typed value sent")
         compare(linesWith("SET DEVICE/UNITID"), [])
         compare(linesWith("SET BATTERY/VOLT/ALERT"), [])
         compare(linesWith("SET BATTERY").length, 1)
