@@ -7,7 +7,8 @@
 
 namespace {
 
-// Longest wait for the answer closing the initial reads.
+// Longest wait for the answer closing the initial reads, and for the exit
+// (the sanitizers' leak check at exit takes seconds on a busy machine).
 constexpr int kAllGetWaitMs = 120000;
 
 // The reply parser's log line of the answer carrying the marker.
@@ -42,7 +43,7 @@ void TestAppE2e::logsInAndStops()
     QVERIFY2(hasAllGetAnswer(output), output.right(4000).constData());
 
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
-    QVERIFY(app.waitForFinished(10000));
+    QVERIFY(app.waitForFinished(kAllGetWaitMs));
     output += app.readAll();
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QVERIFY2(app.exitCode() == 0, output.right(4000).constData());

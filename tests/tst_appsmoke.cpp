@@ -2,6 +2,12 @@
 
 #include <csignal>
 
+namespace {
+// Start-up and shutdown take a second or two; the sanitizers' leak check at
+// exit and a busy machine stretch both. The ceilings only catch a hang.
+constexpr int kStepCeilingMs = 120000;
+} // namespace
+
 // The application binary starts, loads its main window and leaves through
 // its normal shutdown on a stop request.
 class TestAppSmoke : public QObject
@@ -25,13 +31,13 @@ void TestAppSmoke::startsAndStopsCleanly()
     QProcess app;
     app.setProcessChannelMode(QProcess::MergedChannels);
     app.start(QStringLiteral(KELMARA_BINARY), QStringList());
-    QVERIFY(app.waitForStarted());
+    QVERIFY(app.waitForStarted(kStepCeilingMs));
 
     QByteArray output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += app.readAll()).contains("main window loaded"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((output += app.readAll()).contains("main window loaded"), kStepCeilingMs);
 
     ::kill(static_cast<pid_t>(app.processId()), signalNumber);
-    QVERIFY(app.waitForFinished(5000));
+    QVERIFY(app.waitForFinished(kStepCeilingMs));
     output += app.readAll();
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QVERIFY2(app.exitCode() == 0, output.constData());
