@@ -59,6 +59,14 @@ Rectangle {
         return n >= 1 && n <= 16 ? n : NaN
     }
 
+    // The other half of an ID confirmed in one field: the one its field
+    // shows, which may be typed and not yet reported, else the reported one;
+    // NaN while neither is known.
+    function otherUnitHalf(field, reported) {
+        var typed = unitHalf(field.text)
+        return isNaN(typed) ? reported : typed
+    }
+
     function sendUnitId(upper, lower) {
         systemKH3P.setUnitId((upper - 1) * 16 + (lower - 1))
     }
@@ -268,9 +276,7 @@ Rectangle {
                                     }
                                     var upper = clamp(parseInt(text, 10), 1, 16)
                                     // An emptied or stray lower half keeps the stored one.
-                                    var lower = unitHalf(unitIdLower.text)
-                                    if (isNaN(lower))
-                                        lower = unitLower
+                                    var lower = otherUnitHalf(unitIdLower, unitLower)
                                     text = String(upper)
                                     // With no lower half typed or reported nothing goes
                                     // out yet: the ID is finished in the lower field.
@@ -308,10 +314,10 @@ Rectangle {
                                     }
                                     var lower = clamp(parseInt(text, 10), 1, 16)
                                     text = String(lower)
-                                    // The stored upper half; with none reported, the one
-                                    // typed there; with neither nothing goes out yet and
-                                    // the ID is finished in the upper field.
-                                    var upper = unitKnown ? unitUpper : unitHalf(unitIdUpper.text)
+                                    // An upper half confirmed before the device reported it
+                                    // must not be undone by the stored one. With neither
+                                    // nothing goes out yet: the ID is finished up there.
+                                    var upper = otherUnitHalf(unitIdUpper, unitUpper)
                                     if (isNaN(upper)) {
                                         unitIdUpper.forceActiveFocus()
                                         return

@@ -1,7 +1,9 @@
 // Reply items of the mix, device-settings and Dante blocks, one per input
 // line, as the hub hands them over: "BLOCK/rest" goes to the block's handler
 // without its block word; a line starting "M " is a mix meter item. Nothing
-// may crash, and what the screens read must stay in its range.
+// may crash, and what the screens read must stay in its range. An input whose
+// first byte is odd (a leading "#" line in a seed) starts from a device that
+// reported nothing yet; any other starts with the voltages reported.
 #include "fuzzmodel.h"
 #include "models/mixkh3p.h"
 #include "models/rp53ndante.h"
@@ -9,6 +11,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -51,8 +54,6 @@ void checkRanges(const MixKH3P& mix, const SystemKH3P& system, const Rp53nDante&
           "a mix list without four entries");
     for (const QString& fader : mix.mixUsbin2Fader())
         check(fader.isEmpty(), "a USB-input send changed");
-    for (const double v : {system.minVolt(), system.alertVolt(), system.currentVolt()})
-        check(std::isfinite(v), "a voltage that is no number");
     check(system.meterHeadRoom() >= 0 && system.meterHeadRoom() <= 4, "meterHeadRoom out of range");
     check(system.meterHeadRoomForSetting() >= 0 && system.meterHeadRoomForSetting() <= 5,
           "meterHeadRoomForSetting out of range");
@@ -62,6 +63,28 @@ void checkRanges(const MixKH3P& mix, const SystemKH3P& system, const Rp53nDante&
     // Six pairs of at most two characters and five colons.
     for (const QString& mac : {dante.macAdressPrimary(), system.macAddress()})
         check(mac.size() <= 17, "a MAC longer than six pairs");
+}
+
+// One voltage: its value before the input and whether its signal fired.
+struct VoltWatch
+{
+    double (SystemKH3P::*value)() const;
+    void (SystemKH3P::*changed)();
+    double start;
+    bool signalled;
+};
+
+// A voltage is NaN only while no reply stored one, and changes only with
+// its signal, the first report over no value included.
+void checkVolts(const SystemKH3P& system, const std::array<VoltWatch, 3>& volts)
+{
+    for (const VoltWatch& w : volts) {
+        const double v = (system.*w.value)();
+        if (w.signalled || !std::isnan(w.start))
+            check(std::isfinite(v), "a reported voltage that is no number");
+        if (!w.signalled)
+            check(std::isnan(w.start) ? std::isnan(v) : v == w.start, "a voltage changed without its signal");
+    }
 }
 
 } // namespace
@@ -79,9 +102,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Rp53nDante dante;
     // The voltages start as no value (NaN); once reported, no reply makes
     // them NaN again.
-    for (const char* line : {"BATTERY/VOLT/MIN:12", "BATTERY/VOLT/ALERT:13", "BATTERY/VOLT/CURRENT:14"})
-        route(mix, system, dante, QString::fromLatin1(line));
+    const bool nothingReported = size > 0 && (data[0] & 1);
+    if (!nothingReported) {
+        for (const char* line : {"BATTERY/VOLT/MIN:12", "BATTERY/VOLT/ALERT:13", "BATTERY/VOLT/CURRENT:14"})
+            route(mix, system, dante, QString::fromLatin1(line));
+    }
+    std::array<VoltWatch, 3> volts{{
+            {&SystemKH3P::minVolt, &SystemKH3P::minVoltChanged, system.minVolt(), false},
+            {&SystemKH3P::alertVolt, &SystemKH3P::alertVoltChanged, system.alertVolt(), false},
+            {&SystemKH3P::currentVolt, &SystemKH3P::currentVoltChanged, system.currentVolt(), false},
+    }};
+    for (VoltWatch& w : volts)
+        QObject::connect(&system, w.changed, [&w] { w.signalled = true; });
     fuzzmodel::forEachLine(data, size, [&](const QString& line) { route(mix, system, dante, line); });
     checkRanges(mix, system, dante);
+    checkVolts(system, volts);
     return 0;
 }

@@ -23,6 +23,17 @@
 using Call = std::function<void(YkPresetList&)>;
 Q_DECLARE_METATYPE(Call)
 
+// One step of a run of recalls: what happens, the recalls it ends and
+// whether one still waits after it.
+struct RecallStep
+{
+    QString action;
+    QString ends;
+    bool pending;
+};
+using RecallSteps = QVector<RecallStep>;
+Q_DECLARE_METATYPE(RecallSteps)
+
 namespace {
 
 // The list read line, spelt out independently of the model.
@@ -128,6 +139,7 @@ private slots:
     void importNaming();
     void recallOutcome_data();
     void recallOutcome();
+    void recallsEndOneAnswerEach_data();
     void recallsEndOneAnswerEach();
     void recallWithoutLineFails();
 
@@ -777,46 +789,60 @@ void TestPresetList::recallOutcome()
     QVERIFY(recalls.recallCompleted());
 }
 
-// Answers end the waiting recalls oldest first, one each, whatever their
-// outcome; a connection that ends fails every recall still waiting.
+// Each step is a load, an answer line from the device or the end of the
+// connection, with the recalls it ends in order: "+" one completed, "-" one
+// failed.
+void TestPresetList::recallsEndOneAnswerEach_data()
+{
+    QTest::addColumn<RecallSteps>("steps");
+    const QString done = QStringLiteral("CID:PRESETLOAD");
+    const QString refused = QStringLiteral("CID:PRESETLOAD:ERR1");
+    // Answers end the waiting recalls oldest first, one each, whatever their
+    // outcome; an answer with none waiting ends nothing.
+    QTest::newRow("answers oldest first")
+            << RecallSteps{{"load 1", "", true},  {"load 2", "", true},
+                           {"load 1", "", true},  {refused, "-", true},
+                           {done, "+", true},     {"CID:PRESETLOAD:ERR2", "-", false},
+                           {done, "", false}};
+    // A connection that ends fails every recall still waiting.
+    QTest::newRow("connection ends")
+            << RecallSteps{{"load 1", "", true}, {"load 2", "", true},         {"load 2", "", true},
+                           {done, "+", true},    {"disconnect", "--", false}, {done, "", false}};
+    // A recall that sent nothing (slot 5 is free) ends at once and alone:
+    // the ones out still wait for their own answers.
+    QTest::newRow("unsent between, answered")
+            << RecallSteps{{"load 1", "", true}, {"load 5", "-", true}, {done, "+", false}, {done, "", false}};
+    QTest::newRow("unsent between, refused then answered")
+            << RecallSteps{{"load 1", "", true}, {"load 5", "-", true}, {"load 2", "", true},
+                           {refused, "-", true}, {done, "+", false},    {done, "", false}};
+}
+
 void TestPresetList::recallsEndOneAnswerEach()
 {
+    QFETCH(RecallSteps, steps);
     Communication hub;
     hub.bindModels();
     YkPresetList& recalls = hub.presetList();
     feed(recalls, used(1, "A") + used(2, "B"));
     QSignalSpy ended(&recalls, &YkPresetList::recallEnded);
-    auto outcomes = [&ended] {
-        QList<bool> out;
-        for (const QList<QVariant>& args : ended)
-            out << args.at(0).toBool();
+
+    for (const RecallStep& step : steps) {
+        if (step.action.startsWith("load "))
+            recalls.load(step.action.mid(5).toInt());
+        else if (step.action == "disconnect")
+            hub.inform(YKNOTICE_CB_TCPDISCONNECTED, QString());
+        else
+            hub.recievedData(step.action);
+
+        QString outcomes;
+        for (const QList<QVariant>& args : qAsConst(ended))
+            outcomes += args.at(0).toBool() ? u'+' : u'-';
         ended.clear();
-        return out;
-    };
-
-    recalls.load(1);
-    recalls.load(2);
-    recalls.load(1);
-    hub.recievedData(QStringLiteral("CID:PRESETLOAD:ERR1"));
-    hub.recievedData(QStringLiteral("CID:PRESETLOAD"));
-    QCOMPARE(outcomes(), (QList<bool>{false, true}));
-    QVERIFY(recalls.recallPending());
-    hub.recievedData(QStringLiteral("CID:PRESETLOAD:ERR2"));
-    QCOMPARE(outcomes(), QList<bool>{false});
-    QVERIFY(!recalls.recallPending());
-    hub.recievedData(QStringLiteral("CID:PRESETLOAD"));
-    QCOMPARE(outcomes(), QList<bool>{});
-    QVERIFY(!recalls.recallCompleted());
-
-    recalls.load(1);
-    recalls.load(2);
-    recalls.load(2);
-    hub.recievedData(QStringLiteral("CID:PRESETLOAD"));
-    hub.inform(YKNOTICE_CB_TCPDISCONNECTED, QString());
-    QCOMPARE(outcomes(), (QList<bool>{true, false, false}));
-    QVERIFY(!recalls.recallPending());
-    hub.recievedData(QStringLiteral("CID:PRESETLOAD"));
-    QCOMPARE(outcomes(), QList<bool>{});
+        QVERIFY2(outcomes == step.ends, qPrintable(step.action + " ended \"" + outcomes + "\""));
+        QVERIFY2(recalls.recallPending() == step.pending, qPrintable(step.action));
+        if (!outcomes.isEmpty())
+            QCOMPARE(recalls.recallCompleted(), outcomes.endsWith(u'+'));
+    }
 }
 
 void TestPresetList::recallWithoutLineFails()

@@ -340,8 +340,9 @@ void YkPresetList::setCurrentName(QString name)
 void YkPresetList::load(int target_no)
 {
     if (!checkSlot("load", target_no) || m_slots.cleared[target_no - 1] || !m_link.isBound()) {
-        // Nothing went out: a recall the screen waits for ends here.
-        endRecall(false);
+        // Nothing went out: a recall the screen waits for ends here. The
+        // recalls still out keep waiting for their own answers.
+        endRecall(false, false);
         return;
     }
     m_link.get(showBusyPresetGet);
@@ -361,19 +362,19 @@ void YkPresetList::recallAnswered(bool done)
         qDebug() << "recallAnswered" << "no recall waiting";
         return;
     }
-    endRecall(done);
+    endRecall(done, true);
 }
 
 void YkPresetList::recallLost()
 {
     while (m_recall.waiting > 0)
-        endRecall(false);
+        endRecall(false, true);
 }
 
-void YkPresetList::endRecall(bool completed)
+void YkPresetList::endRecall(bool completed, bool sent)
 {
     const Recall before = m_recall;
-    if (m_recall.waiting > 0)
+    if (sent)
         --m_recall.waiting;
     m_recall.completed = completed;
     if (recallPending() != (before.waiting > 0) || completed != before.completed)

@@ -185,8 +185,9 @@ private:
     // The export the transfer is working on, or null.
     ExportRecord* pendingExport();
 
-    // Ends the oldest waiting recall, or one that was never sent.
-    void endRecall(bool completed);
+    // Ends the oldest waiting recall (sent), or one that was never sent,
+    // which leaves the waiting ones as they are.
+    void endRecall(bool completed, bool sent);
 
     void publishNodes();
     // Rows in neither list go with deleteLater: the screens drop them once

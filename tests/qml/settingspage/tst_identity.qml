@@ -72,6 +72,29 @@ TestCase {
         }
     }
 
+    // Both halves typed and confirmed one after the other before the device
+    // reports the ID: the second line carries the first half as typed, not
+    // the reported one it replaced.
+    function test_unitIdBothHalvesBeforeReport_data() {
+        return [
+            { tag: "upper first", first: "unitIdUpper", second: "unitIdLower",
+              sent: ["DEVICE/UNITID:69", "DEVICE/UNITID:72"] },
+            { tag: "lower first", first: "unitIdLower", second: "unitIdUpper",
+              sent: ["DEVICE/UNITID:40", "DEVICE/UNITID:72"] },
+        ]
+    }
+
+    function test_unitIdBothHalvesBeforeReport(data) {
+        sim.report("DEVICE/UNITID:37")
+        var typed = { "unitIdUpper": "5", "unitIdLower": "9" }
+        SettingsPage.type(testCase, item(data.first), typed[data.first], Qt.Key_Return)
+        SettingsPage.type(testCase, item(data.second), typed[data.second], Qt.Key_Return)
+        compare(sim.items(), data.sent)
+        sim.report("DEVICE/UNITID:72")
+        compare(item("unitIdUpper").text, "5")
+        compare(item("unitIdLower").text, "9")
+    }
+
     function test_unitIdEmptyAndEscapeRestore() {
         sim.report("DEVICE/UNITID:37")
         var upper = item("unitIdUpper")
