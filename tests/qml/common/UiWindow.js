@@ -1,3 +1,6 @@
+.import "Waits.js" as Waits
+// With an import of its own this file does not see the QML type names: the
+// statuses are spelt as numbers.
 // Opens the real main window for a screen test. Unless the test wants the
 // start road, the timer that adds and selects the virtual device is stopped,
 // so nothing logs in behind the test's back.
@@ -8,7 +11,7 @@
 
 function open(testCase, startRoad) {
     var component = Qt.createComponent("qrc:/MainWindow.qml")
-    if (component.status !== Component.Ready)
+    if (component.status !== 1 /* Component.Ready */)
         testCase.fail("MainWindow: " + component.errorString())
     var win = component.createObject(null)
     if (!startRoad) {
@@ -31,7 +34,7 @@ function close(win, testCase) {
         throw new Error("UiWindow.close(win, testCase): the test case is needed to wait for the window")
     win.visible = false
     win.destroy()
-    testCase.tryVerify(function () { return !win.contentItem }, 5000, "window gone")
+    testCase.tryVerify(function () { return !win.contentItem }, Waits.ceilingMs, "window gone")
 }
 
 // The item with that objectName, failing the test when there is none.
@@ -50,6 +53,6 @@ function host(testCase, win, url, properties) {
     var loader = item(testCase, win, "gpiScreenLoader")
     loader.setSource(url, properties === undefined ? {} : properties)
     loader.active = true
-    testCase.tryVerify(function () { return loader.status === Loader.Ready }, 5000, "hosted " + url)
+    testCase.tryVerify(function () { return loader.status === 1 /* Loader.Ready */ }, Waits.ceilingMs, "hosted " + url)
     return loader.item
 }
