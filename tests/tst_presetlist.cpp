@@ -385,7 +385,7 @@ void TestPresetList::outOfRangeSendsNothing()
     DebugCapture debug;
     list->save(n, "x");
     list->setName(n, "x");
-    list->load(n);
+    QVERIFY(!list->load(n));
     list->lock(n, true);
     list->cleared(n);
     list->copy(n);
@@ -761,7 +761,7 @@ void TestPresetList::recallOutcome()
     YkPresetList& recalls = hub.presetList();
     QSignalSpy ended(&recalls, &YkPresetList::recallEnded);
     recalls.receivedDataPreset("3/CLEARED:FALSE");
-    recalls.load(3);
+    QVERIFY(recalls.load(3));
     QVERIFY(recalls.recallPending());
     QVERIFY(!recalls.recallCompleted());
     QTRY_VERIFY(dev.lines().contains(line));
@@ -849,7 +849,7 @@ void TestPresetList::recallWithoutLineFails()
 {
     usePresets(used(1, "A"));
     QSignalSpy ended(list.get(), &YkPresetList::recallEnded);
-    list->load(5); // a free slot: nothing is sent
+    QVERIFY(!list->load(5)); // a free slot: nothing is sent
     QCOMPARE(rec->commands(), QStringList{});
     QCOMPARE(ended.count(), 1);
     QCOMPARE(ended.at(0).at(0).toBool(), false);
@@ -859,7 +859,7 @@ void TestPresetList::recallWithoutLineFails()
     YkPresetList unbound;
     unbound.receivedDataPreset("1/CLEARED:FALSE");
     QSignalSpy unboundEnded(&unbound, &YkPresetList::recallEnded);
-    unbound.load(1);
+    QVERIFY(!unbound.load(1));
     QCOMPARE(unboundEnded.count(), 1);
     QVERIFY(!unbound.recallPending());
 }

@@ -337,13 +337,13 @@ void YkPresetList::setCurrentName(QString name)
     m_link.set(PARAM + u'/' + PARAM_CURRENT_NAME + u':' + command::quotedNameUncut(name));
 }
 
-void YkPresetList::load(int target_no)
+bool YkPresetList::load(int target_no)
 {
     if (!checkSlot("load", target_no) || m_slots.cleared[target_no - 1] || !m_link.isBound()) {
         // Nothing went out: a recall the screen waits for ends here. The
         // recalls still out keep waiting for their own answers.
         endRecall(false, false);
-        return;
+        return false;
     }
     m_link.get(showBusyPresetGet);
     ++m_recall.waiting;
@@ -354,6 +354,7 @@ void YkPresetList::load(int target_no)
     emit compareChanged();
     emit recallChanged();
     m_link.get(markerPresetGet);
+    return true;
 }
 
 void YkPresetList::recallAnswered(bool done)

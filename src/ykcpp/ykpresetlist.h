@@ -87,7 +87,8 @@ public:
     Q_INVOKABLE void exportToFile(int target_no, QString model_name);
     Q_INVOKABLE void cleared(int target);
     Q_INVOKABLE void save(int target, QString preset_name);
-    Q_INVOKABLE void load(int target_no);
+    // True when the recall went out; one that could not ends at once, failed.
+    Q_INVOKABLE bool load(int target_no);
     Q_INVOKABLE void lock(int target_no, bool f_lock);
     Q_INVOKABLE void copy(int src_no);
     Q_INVOKABLE void setName(int target, QString name);

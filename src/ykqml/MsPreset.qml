@@ -225,8 +225,10 @@ Rectangle {
     // The outcome is shown once the device has answered the recall, or the
     // connection ended without an answer; never before the open delay. The
     // answers come in the order of the recalls, so the last one to end is
-    // the newest.
+    // the newest. A recall that could not go out has failed already: it
+    // waits for no earlier recall's answer.
     property bool recallShowDue: false
+    property bool recallSent: false
 
     function showRecallOutcome(done) {
         recallShowDue = false
@@ -249,7 +251,9 @@ Rectangle {
         objectName: "afterRecallTimer"
         interval: timing.recallOpenMs
         onTriggered: {
-            if (presetyk.recallPending)
+            if (!page.recallSent)
+                page.showRecallOutcome(false)
+            else if (presetyk.recallPending)
                 page.recallShowDue = true
             else
                 page.showRecallOutcome(presetyk.recallCompleted)
@@ -279,8 +283,9 @@ Rectangle {
     PresetRecallPopup {
         id: recallPopup
         objectName: "recallPopup"
-        onRecalled: {
+        onRecalled: function (sent) {
             afterRecallPopup.m_name = recallPopup.m_name
+            page.recallSent = sent
             page.recallShowDue = false
             afterRecallTimer2.stop()
             afterRecallTimer.restart()

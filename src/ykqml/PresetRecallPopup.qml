@@ -6,7 +6,9 @@ PresetPopup {
     id: recallPopup
     property int m_no: 0
     // Sent after the slot was loaded and this pop-up closed.
-    signal recalled()
+    // sent: whether the recall went out (a slot cleared meanwhile, or no
+    // connection, sends nothing).
+    signal recalled(bool sent)
     height: 286 * ptSize
     m_title: "RECALL?"
     m_showName: true
@@ -85,9 +87,9 @@ PresetPopup {
             m_f_confirm: true
             m_text: "RECALL"
             onClicked: {
-                presetyk.load(recallPopup.m_no)
+                var sent = presetyk.load(recallPopup.m_no)
                 recallPopup.close()
-                recallPopup.recalled()
+                recallPopup.recalled(sent)
             }
         }
     ]

@@ -461,6 +461,31 @@ TestCase {
         mouseClick(inPopup("afterRecallPopup", "afterRecallCloseButton"))
     }
 
+    // A recall that could not go out (its slot was cleared while the operator
+    // confirmed it) fails under its own name after the open delay, even while
+    // an earlier recall still waits: that one's answer shows nothing more.
+    function test_unsentRecallFailsUnderItsOwnName() {
+        PresetPage.fill({ 3: "Show A", 5: "Show B" })
+        var after = popup("afterRecallPopup")
+        recallWatch.target = after
+        mouseClick(inRow(2, "recallButton"))
+        mouseClick(inPopup("recallPopup", "recallConfirmButton"))
+        compare(PresetPage.sets(), ["PRESET/LOAD:3 CID:PRESETLOAD"])
+        mouseClick(inRow(4, "recallButton"))
+        compare(inPopup("recallPopup", "nameText").text, "Show B")
+        PresetPage.fill({ 3: "Show A" })
+        verify(popup("recallPopup").opened)
+        mouseClick(inPopup("recallPopup", "recallConfirmButton"))
+        compare(PresetPage.sets(), [])
+        tryVerify(function () { return after.opened }, Waits.ceilingMs)
+        compare(inPopup("afterRecallPopup", "title").text, "Recall Failed")
+        compare(inPopup("afterRecallPopup", "nameText").text, "Show B")
+        sim.report("CID:PRESETLOAD")
+        compare(inPopup("afterRecallPopup", "title").text, "Recall Failed")
+        compare(recallWatch.opens, 1)
+        mouseClick(inPopup("afterRecallPopup", "afterRecallCloseButton"))
+    }
+
     // A rename the device did not take reads back unchanged: the slot shows
     // its stored name again after the list read.
     function test_refusedRenameShowsOldName() {
