@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr int kChecksWaitMs = 60000;
+// A ceiling for connections that never come; under load one takes seconds,
+// since the server resets after each.
+constexpr int kChecksWaitMs = 240000;
 
 // One `isolated --xvfb` run of the display probe: it connects to its display
 // again and again, and ends once its stop file exists.

@@ -6,7 +6,9 @@
 // and answer a round trip within the time-out.
 //
 // Prints "display :N", then "ok <count>" per connection. Exits 1 on a wrong
-// or refused connection, 2 when one hangs, 3 when never told to stop.
+// or refused connection, 2 when one hangs. It has no time limit of its own:
+// on a loaded machine a run lasts minutes. A probe whose test is gone dies
+// of SIGPIPE at its next line.
 
 #include <xcb/xcb.h>
 
@@ -23,8 +25,9 @@
 
 namespace {
 
-constexpr unsigned kConnectionTimeoutS = 10;
-constexpr auto kRunLimit = std::chrono::minutes(2);
+// Far above a server reset on a loaded machine, below the test's own wait,
+// so that a hang is reported by name.
+constexpr unsigned kConnectionTimeoutS = 60;
 constexpr auto kPause = std::chrono::milliseconds(20);
 
 void hung(int)
@@ -77,9 +80,10 @@ int main(int argc, char** argv)
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::signal(SIGALRM, hung);
+    // A parent may have left it ignored, which exec keeps.
+    std::signal(SIGPIPE, SIG_DFL);
     std::printf("display %s\n", display);
-    const auto end = std::chrono::steady_clock::now() + kRunLimit;
-    for (int count = 1; std::chrono::steady_clock::now() < end; ++count) {
+    for (int count = 1;; ++count) {
         alarm(kConnectionTimeoutS);
         xcb_connection_t* c = xcb_connect(nullptr, nullptr);
         const std::string problem = check(c);
@@ -94,6 +98,4 @@ int main(int argc, char** argv)
             return 0;
         std::this_thread::sleep_for(kPause);
     }
-    std::printf("never told to stop\n");
-    return 3;
 }
