@@ -113,6 +113,12 @@ QStringList ScreenSim::items() const
     return result;
 }
 
+bool ScreenSim::wireIdle() const
+{
+    const MixerProtocol& p = m_udpyk->selectedHub().protocol();
+    return !p.isWaitingReply() && p.queuedCommands().isEmpty();
+}
+
 void ScreenSim::clear()
 {
     m_seen = m_udpyk->selectedHub().protocol().queuedCommands().size();

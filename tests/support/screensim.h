@@ -54,6 +54,9 @@ public:
     // and heartbeat left out.
     Q_INVOKABLE QStringList items() const;
     Q_INVOKABLE void clear();
+    // Nothing written to the selected device waits for its answer, and
+    // nothing waits to be written.
+    Q_INVOKABLE bool wireIdle() const;
 
     // Notices the models raised since the last clearNotices(): {msg, data}.
     Q_INVOKABLE QVariantList notices() const { return m_notices; }
