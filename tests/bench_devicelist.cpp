@@ -4,7 +4,7 @@
 #include "login/udpyk.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

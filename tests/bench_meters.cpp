@@ -3,7 +3,7 @@
 #include "models/meterlevel.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

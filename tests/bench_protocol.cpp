@@ -5,8 +5,11 @@
 #include "w74.h"
 #include "ykcpp/bplog.h"
 
+#include <QElapsedTimer>
+#include <QMessageLogContext>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTextCodec>
-#include <QtTest>
 
 #include <memory>
 #include <vector>

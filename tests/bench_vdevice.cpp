@@ -10,7 +10,8 @@
 #include "ykcpp/vtcp2.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QLoggingCategory>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>

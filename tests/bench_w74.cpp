@@ -1,6 +1,7 @@
 #include "w74.h"
 
-#include <QtTest>
+#include <QElapsedTimer>
+#include <QTest>
 
 namespace {
 

@@ -4,10 +4,11 @@
 #include "uidriver.h"
 #include "uiwalk.h"
 
+#include <QMessageLogContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "uiresources.h"
 
-#include <QtTest>
+#include <QTest>
 
 void JourneyTest::startApplication()
 {

@@ -5,7 +5,8 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 // The road the MIXER journeys share: the virtual VR-5K (127.0.0.5) listed,
 // tapped and logged in, then put into mixer mode with the tab bar's switch.

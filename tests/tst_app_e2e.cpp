@@ -1,7 +1,8 @@
 // The application binary, headless with its product timings: it logs in to
 // the virtual stage box, reaches the end of the initial reads and leaves
 // cleanly on SIGTERM.
-#include <QtTest>
+#include <QProcess>
+#include <QTest>
 
 #include <csignal>
 

@@ -1,7 +1,14 @@
 #include "testenv.h"
 #include "ykcpp/bplog.h"
 
-#include <QtTest>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
 
 class TestBPLog : public QObject
 {

@@ -4,7 +4,7 @@
 #include "models/cataloguemix.h"
 #include "models/catalogueoutput.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

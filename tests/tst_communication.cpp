@@ -12,10 +12,15 @@
 #include "ykcpp/exportedfile.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDir>
 #include <QFile>
+#include <QIODevice>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimerEvent>
 #include <QUrl>
-#include <QtTest>
 
 #include <functional>
 #include <memory>

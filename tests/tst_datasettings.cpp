@@ -1,7 +1,12 @@
 #include "datasettings.h"
 #include "version.h"
 
-#include <QtTest>
+#include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QSignalSpy>
+#include <QTest>
 
 class TestDataSettings : public QObject
 {

@@ -3,11 +3,13 @@
 // the compile started.
 #include "deferredcompiler.h"
 
+#include <QFile>
+#include <QIODevice>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestDeferredCompiler : public QObject
 {

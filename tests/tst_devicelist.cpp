@@ -9,8 +9,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

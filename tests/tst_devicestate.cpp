@@ -16,7 +16,8 @@
 #include "ykcpp/exportedfile.h"
 #include "ykcpp/offlineeditfile.h"
 
-#include <QtTest>
+#include <QLoggingCategory>
+#include <QTest>
 
 #include <memory>
 #include <vector>

@@ -13,8 +13,9 @@
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 #include <QUdpSocket>
-#include <QtTest>
 
 namespace {
 

@@ -5,9 +5,10 @@
 // FMA rounding moves it by some 1e-12.
 
 #include <QFile>
+#include <QIODevice>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TstEqTablesGen : public QObject
 {

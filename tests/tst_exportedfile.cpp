@@ -8,11 +8,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QLoggingCategory>
+#include <QMessageLogContext>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "propertysnapshot.h"
 #include "signallog.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 #include <functional>

@@ -11,7 +11,7 @@
 #include "timing.h"
 #include "wiresession.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 #include <functional>

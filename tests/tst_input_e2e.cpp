@@ -6,8 +6,10 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSequentialIterable>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 

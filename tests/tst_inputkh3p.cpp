@@ -15,7 +15,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 #include <cmath>

@@ -1,8 +1,12 @@
-#include <QtTest>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUdpSocket>
 
 #include <memory>

@@ -6,7 +6,7 @@
 
 #include <QChildEvent>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

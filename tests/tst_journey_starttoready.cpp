@@ -4,8 +4,9 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 namespace {
 

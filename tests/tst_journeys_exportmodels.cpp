@@ -3,7 +3,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 // The output box and the export models, logged in one after the other as the
 // operator would after the mixers (see tst_journeys): each login starts from

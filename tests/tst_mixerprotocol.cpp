@@ -5,7 +5,9 @@
 #include "recordingcallback.h"
 #include "timing.h"
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "models/protocollink.h"
 #include "models/replyitem.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 

@@ -7,7 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtTest>
+#include <QTest>
 
 // The output, GPI and area models as the screens see them: context
 // properties of a declarative engine. A property type the engine cannot

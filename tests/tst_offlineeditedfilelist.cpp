@@ -6,8 +6,13 @@
 #include "ykcpp/presetfilenode.h"
 #include "ykcpp/rootcontext.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QQmlEngine>
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <sys/types.h>

@@ -7,7 +7,7 @@
 #include "signallog.h"
 
 #include <QMetaMethod>
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 #include <cmath>

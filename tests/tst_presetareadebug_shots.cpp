@@ -3,7 +3,7 @@
 #include "uiresources.h"
 #include "ykcpp/ykpresetlist.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -14,8 +14,10 @@
 #include "ykcpp/ykpresetnode.h"
 #include "ykcpp/vtcpretry.h"
 
+#include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -12,10 +12,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtTest>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -6,8 +6,14 @@
 #include "ykcpp/vtcpsettings.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QTest>
 #include <QtEndian>
-#include <QtTest>
 
 namespace {
 

@@ -12,10 +12,12 @@
 #include "ykcpp/vtcp2.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
+#include <QTimerEvent>
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 #include "recordingcallback.h"
 #include "ykcpp/bplog.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Reads = QList<QByteArray>;
 

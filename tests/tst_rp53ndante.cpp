@@ -13,7 +13,7 @@
 #include "wiresession.h"
 
 #include <QMetaMethod>
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 #include <functional>

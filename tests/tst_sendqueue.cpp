@@ -2,7 +2,8 @@
 #include "referencesendqueue.h"
 #include "sendqueue.h"
 
-#include <QtTest>
+#include <QRandomGenerator>
+#include <QTest>
 
 namespace {
 

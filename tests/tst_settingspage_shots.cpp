@@ -8,7 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

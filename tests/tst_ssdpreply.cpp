@@ -7,7 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <QtTest>
+#include <QJsonParseError>
+#include <QTest>
 
 namespace {
 

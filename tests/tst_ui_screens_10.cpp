@@ -5,7 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

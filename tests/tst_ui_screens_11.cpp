@@ -8,8 +8,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 namespace {
 

@@ -3,8 +3,9 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include <QMetaProperty>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QtTest>
+#include <QTest>
 
 #include <type_traits>
 #include <utility>

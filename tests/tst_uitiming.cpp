@@ -1,6 +1,6 @@
 #include "uitiming.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The screens' durations as the product ships them, read once here: every
 // screen test runs on shortened ones.

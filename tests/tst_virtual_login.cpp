@@ -7,8 +7,10 @@
 #include "ykcpp/offlinepresetrecord.h"
 #include "ykcpp/vtcp2.h"
 
+#include <QLoggingCategory>
+#include <QTest>
+#include <QTimerEvent>
 #include <QtEndian>
-#include <QtTest>
 
 #include <functional>
 

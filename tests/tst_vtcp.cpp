@@ -7,7 +7,13 @@
 #include "ykcpp/vtcp.h"
 #include "ykcpp/vtcp2.h"
 
-#include <QtTest>
+#include <QAbstractEventDispatcher>
+#include <QFile>
+#include <QIODevice>
+#include <QLoggingCategory>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimerEvent>
 
 #include <memory>
 

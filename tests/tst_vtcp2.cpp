@@ -3,7 +3,8 @@
 #include "ykcpp/vtcp2.h"
 #include "ykcpp/vtcpretry.h"
 
-#include <QtTest>
+#include <QLoggingCategory>
+#include <QTest>
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "ykcpp/vtcpkeyindex.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

@@ -3,7 +3,9 @@
 #include "ykcpp/bplog.h"
 #include "ykcpp/vtcpretry.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimerEvent>
 
 #include <memory>
 

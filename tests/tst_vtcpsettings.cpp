@@ -1,6 +1,6 @@
 #include "ykcpp/vtcpsettings.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestVTcpSettings : public QObject
 {

@@ -1,6 +1,7 @@
 #include "w74.h"
 
-#include <QtTest>
+#include <QRandomGenerator>
+#include <QTest>
 
 class TestW74 : public QObject
 {

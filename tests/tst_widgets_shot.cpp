@@ -5,7 +5,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 // The shared widgets in one picture, inside the real window, for a person to
 // look at; checked for its size and for holding more than a few colours.

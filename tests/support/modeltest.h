@@ -9,8 +9,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QVariant>
-#include <QtTest>
 
 // Small helpers the device-model tests share.
 

@@ -4,10 +4,10 @@
 #include <QPointF>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSequentialIterable>
 #include <QString>
 #include <QTest>
 #include <QVariant>
-#include <QtTest>
 #include <QVector>
 
 #include <algorithm>
