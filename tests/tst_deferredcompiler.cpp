@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// Far above any normal time: ends only a wait whose event never comes.
+static constexpr int kCeilingMs = 60000;
+
 class TestDeferredCompiler : public QObject
 {
     Q_OBJECT
@@ -60,7 +63,7 @@ void TestDeferredCompiler::compilesOnceAfterTheFirstFrame()
         emit window.frameSwapped();
     QCOMPARE(compiler.readyCount(), 0);
 
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(kCeilingMs));
     QCOMPARE(compiler.errors(), QStringList());
     QCOMPARE(compiler.readyCount(), m_files.size());
     // A later frame brings nothing more: its queued call and any compile

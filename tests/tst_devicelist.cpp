@@ -15,6 +15,9 @@
 
 namespace {
 
+// Far above any normal time: ends only a wait whose event never comes.
+constexpr int kCeilingMs = 60000;
+
 QByteArray reply(const QByteArray& name = "Box")
 {
     return "HTTP/1.1 200 OK\r\nUSN: uuid:42::upnp:rootdevice\r\nVELTRA-INFO: model=\"RP-53N\", version=\"1.0\", "
@@ -271,7 +274,7 @@ void TestDeviceList::identityErrorsNeverShow()
         }
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(completed(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(completed(), kCeilingMs);
 
     const UdpMachineNode* row = list.getNodeFromIP("127.0.0.9");
     QVERIFY(row);

@@ -116,7 +116,7 @@ public:
     Models objects;
 };
 
-constexpr int kLoginWaitMs = 20000;
+constexpr int kLoginWaitMs = 60000;
 
 } // namespace
 

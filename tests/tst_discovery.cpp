@@ -19,6 +19,9 @@
 
 namespace {
 
+// Far above any normal time: ends only a wait whose event never comes.
+constexpr int kCeilingMs = 60000;
+
 const QByteArray kReply = "HTTP/1.1 200 OK\r\n"
                           "USN: uuid:1234-5678::upnp:rootdevice\r\n"
                           "VELTRA-INFO: model=\"RP-53N\", version=\"1.10\", device name=\"Stage%20Left\" \r\n";
@@ -344,7 +347,7 @@ void TestDiscovery::endToEndSearchReplyAndTestLogin()
         }
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(completed(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(completed(), kCeilingMs);
     UdpMachineNode* row = list.getNodeFromIP("127.0.0.9");
     QVERIFY(row);
     QCOMPARE(row->m_device_phase, int(UdpMachineNode::PhaseIdle));

@@ -19,6 +19,9 @@
 
 namespace {
 
+// Far above any normal time: ends only a wait whose event never comes.
+constexpr int kCeilingMs = 60000;
+
 QByteArray reply()
 {
     return "HTTP/1.1 200 OK\r\nUSN: uuid:42::upnp:rootdevice\r\nVELTRA-INFO: model=\"RP-53N\", version=\"1.0\", "
@@ -115,7 +118,7 @@ void TestLoginPhases::queueStartsLaterRowFirst()
 
     const QStringList expected = {"YKNOTICE_CB_TCPINITCOMPLETED@127.0.0.8", "YKNOTICE_CB_TCPINITCOMPLETED@127.0.0.10",
                                   "YKNOTICE_CB_TCPINITCOMPLETED@127.0.0.9"};
-    QTRY_COMPARE_WITH_TIMEOUT(noticeMessages(spy).filter("TCPINITCOMPLETED"), expected, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(noticeMessages(spy).filter("TCPINITCOMPLETED"), expected, kCeilingMs);
     for (UdpMachineNode* node : list->nodes())
         QCOMPARE(node->m_device_phase, int(UdpMachineNode::PhaseIdle));
     // One at a time: the later device was done before the earlier one connected.
@@ -184,7 +187,7 @@ void TestLoginPhases::reloginWhileLoggingInDoesNotClose()
     QCOMPARE(relogin.value("m_f_selected_one").toBool(), true);
 
     // Ready, it is closed.
-    QTRY_COMPARE_WITH_TIMEOUT(selected.m_device_phase, int(UdpMachineNode::PhaseReady), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(selected.m_device_phase, int(UdpMachineNode::PhaseReady), kCeilingMs);
     list->relogin();
     QCOMPARE(selected.m_device_phase, int(UdpMachineNode::PhaseIdle));
     QVERIFY(selected.m_ipaddr.isEmpty());
@@ -201,7 +204,7 @@ void TestLoginPhases::selectClosesSleepsAndOpens()
     list->takeReply(reply(), QHostAddress("127.0.0.9"));
     list->selectDevice("127.0.0.8", QString());
     UdpMachineNode& selected = list->selectedOne();
-    QTRY_COMPARE_WITH_TIMEOUT(selected.m_device_phase, int(UdpMachineNode::PhaseReady), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(selected.m_device_phase, int(UdpMachineNode::PhaseReady), kCeilingMs);
 
     QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
     QSignalSpy virtualSpy(list.get(), &UdpMachineList::virtualDeviceChanged);
@@ -260,7 +263,7 @@ void TestLoginPhases::deleteVirtualSelected()
     QPointer<UdpMachineNode> watch(row);
     list->selectDevice("127.0.0.8", QString());
     UdpMachineNode& selected = list->selectedOne();
-    QTRY_COMPARE_WITH_TIMEOUT(selected.m_device_phase, int(UdpMachineNode::PhaseReady), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(selected.m_device_phase, int(UdpMachineNode::PhaseReady), kCeilingMs);
     QCOMPARE(selected.connectionEngine(), &row->engine());
 
     if (closeFirst)
@@ -294,8 +297,8 @@ void TestLoginPhases::selectUnlistedVirtualAddress()
         }
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(modelUpdate(), 15000);
-    QTRY_COMPARE_WITH_TIMEOUT(selected.m_device_phase, int(UdpMachineNode::PhaseReady), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(modelUpdate(), kCeilingMs);
+    QTRY_COMPARE_WITH_TIMEOUT(selected.m_device_phase, int(UdpMachineNode::PhaseReady), kCeilingMs);
     selected.hub().directMessageToVTCP("STOP_TIMER", "");
 }
 

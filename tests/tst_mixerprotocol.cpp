@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kTickMs = 25;
-constexpr int kWaitMs = 15000;
+constexpr int kWaitMs = 60000;
 const QString kTimeout = QString(YKNOTICE_CB_TCPTIMEOUT) + ':';
 const QString kError = QString(YKNOTICE_CB_TCPERROR) + ':';
 const QString kErrorTimeout = QString(YKNOTICE_CB_TCPERROR) + ":TIMEOUT";

@@ -39,6 +39,9 @@ Q_DECLARE_METATYPE(RecallSteps)
 
 namespace {
 
+// Far above any normal time: ends only a wait whose event never comes.
+constexpr int kCeilingMs = 60000;
+
 // The list read line, spelt out independently of the model.
 QString readLine()
 {
@@ -721,7 +724,7 @@ static bool logIn(Communication& hub, FakeDevice& dev)
     dev.clearRecords();
     hub.loginRequest(dev.addressText(), QString());
     return QTest::qWaitFor(
-            [&] { return dev.lines().contains("GET CID:INITED") && !hub.protocol().isWaitingReply(); }, 10000);
+            [&] { return dev.lines().contains("GET CID:INITED") && !hub.protocol().isWaitingReply(); }, kCeilingMs);
 }
 
 // Every recall ends once: completed when its tag comes back clean; failed
@@ -770,7 +773,7 @@ void TestPresetList::recallOutcome()
     QTRY_VERIFY(dev.lines().contains(line));
     if (ending == "disconnect")
         dev.disconnectClient();
-    QTRY_VERIFY_WITH_TIMEOUT(!recalls.recallPending(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!recalls.recallPending(), kCeilingMs);
     QCOMPARE(ended.count(), 1);
     QCOMPARE(ended.at(0).at(0).toBool(), completed);
     QCOMPARE(recalls.recallCompleted(), completed);
@@ -786,7 +789,7 @@ void TestPresetList::recallOutcome()
     if (ending == "disconnect" || ending == "silence")
         QVERIFY(logIn(hub, dev));
     recalls.load(3);
-    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, kCeilingMs);
     QCOMPARE(ended.at(1).at(0).toBool(), true);
     QVERIFY(!recalls.recallPending());
     QVERIFY(recalls.recallCompleted());

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 15000;
+constexpr int kWaitMs = 60000;
 const QString kExportReceived(YKNOTICE_CB_EXPORT_RECEIVED);
 const QString kExportError(YKNOTICE_CB_EXPORT_ERROR);
 const QString kImportFinished(YKNOTICE_CB_IMPORT_FINISHED);

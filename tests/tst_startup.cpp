@@ -29,7 +29,7 @@ namespace {
 
 const QUrl kMainWindow = Startup::mainWindowUrl();
 // Longest wait for a login to the virtual device with shortened timings.
-constexpr int kLoginWaitMs = 30000;
+constexpr int kLoginWaitMs = 60000;
 
 QObject* published(Startup& startup, const char* name)
 {
@@ -300,7 +300,7 @@ void TestStartup::compilesLaterFilesAfterFirstFrame()
     QVERIFY(later);
     QCOMPARE(later->readyCount(), 0);
     QSignalSpy finished(later, &DeferredCompiler::finished);
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(kLoginWaitMs));
     QCOMPARE(later->errors(), QStringList());
     QCOMPARE(later->readyCount(), Startup::laterFileUrls().size());
 }

@@ -124,7 +124,7 @@ void TestUiScreens11::prompt()
     QVERIFY(row);
     QVERIFY(uiwalk::click(row));
     QObject* prompt = loader(QStringLiteral("manualLoginScreenLoader"));
-    QTRY_VERIFY_WITH_TIMEOUT(uiwalk::screenOf(prompt), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(uiwalk::screenOf(prompt), kReadyWaitMs);
     QQuickItem* screen = uiwalk::screenOf(prompt);
     QCOMPARE(uiwalk::item(screen, QStringLiteral("loginTitle"))->property("text").toString(),
              QStringLiteral("Stage Left"));

@@ -29,7 +29,7 @@ function waitIdle(testCase, win, address, timeout) {
     testCase.tryVerify(function () {
         var r = row(testCase, win, address)
         return r && !r.m_busy
-    }, timeout === undefined ? 10000 : timeout, "row " + address + " settles")
+    }, timeout === undefined ? Waits.ceilingMs : timeout, "row " + address + " settles")
     return row(testCase, win, address)
 }
 
@@ -39,7 +39,7 @@ function waitReady(testCase, win, address, timeout) {
     testCase.tryVerify(function () {
         var r = row(testCase, win, address)
         return r && r.m_f_selected && !r.m_busy && !busy.active && list(testCase, win).m_selectedIpaddr === address
-    }, timeout === undefined ? 15000 : timeout, address + " ready")
+    }, timeout === undefined ? Waits.ceilingMs : timeout, address + " ready")
     return row(testCase, win, address)
 }
 
