@@ -21,6 +21,9 @@ Q_DECLARE_METATYPE(Call)
 
 namespace {
 
+// Far above any normal time: ends only a wait whose event never comes.
+constexpr int kCeilingMs = 60000;
+
 using Bound = BoundModel<GpiYK>;
 
 // The 553 keys of the initial read, built here from the device's layout.
@@ -353,8 +356,8 @@ void TestGpiYK::readOverTheWire()
     model.initialize();
 
     QTRY_VERIFY_WITH_TIMEOUT(!device.lines().isEmpty() && device.lines().last().startsWith("GET CID:GPIGET")
-                                 && client.queuedCommands().isEmpty() && !client.isWaitingReply(),
-                             10000);
+                                 && wireIdle(client),
+                             kCeilingMs);
     QCOMPARE(wire.callback.lastData(YKNOTICE_CB_UISHOWBUSY), QStringLiteral("GPIGET"));
 
     // Every key reached the device once, in order, the busy marker none.

@@ -7,6 +7,7 @@
 #include "notices.h"
 #include "presetfolder.h"
 #include "timing.h"
+#include "wiresession.h"
 #include "ykcpp/exportedfile.h"
 #include "ykcpp/offlineeditfile.h"
 #include "ykcpp/offlinepresetrecord.h"
@@ -130,8 +131,7 @@ bool TestPresetJourney::settle()
 {
     const bool idle = QTest::qWaitFor(
             [this] {
-                return client().queuedCommands().isEmpty() && !client().isWaitingReply()
-                        && client().getTransferState() == MixerProtocol::TransferIdle;
+                return wireIdle(client()) && client().getTransferState() == MixerProtocol::TransferIdle;
             },
             kWaitMs);
     if (!idle)

@@ -6,6 +6,7 @@
 #include "login/ssdpreply.h"
 #include "login/udpyk.h"
 #include "rp53nlogin.h"
+#include "wiresession.h"
 #include "models/communication.h"
 
 #include <QDir>
@@ -115,8 +116,7 @@ QStringList ScreenSim::items() const
 
 bool ScreenSim::wireIdle() const
 {
-    const MixerProtocol& p = m_udpyk->selectedHub().protocol();
-    return !p.isWaitingReply() && p.queuedCommands().isEmpty();
+    return ::wireIdle(m_udpyk->selectedHub().protocol());
 }
 
 void ScreenSim::clear()

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr int wireTimeoutMs = 10000;
+// Far above any normal time: ends only a wait whose event never comes.
+constexpr int wireTimeoutMs = 60000;
 
 const QRegularExpression& cidTag()
 {
@@ -14,6 +15,11 @@ const QRegularExpression& cidTag()
 }
 
 } // namespace
+
+bool wireIdle(const MixerProtocol& client)
+{
+    return !client.isWaitingReply() && client.queuedCommands().isEmpty();
+}
 
 bool WireSession::start()
 {
@@ -40,8 +46,7 @@ bool WireSession::waitAfterInited(int count)
     return QTest::qWaitFor(
         [this, count] {
             const int first = firstAfterInited();
-            return first >= 0 && device.lines().size() >= first + count && client.queuedCommands().isEmpty()
-                   && !client.isWaitingReply();
+            return first >= 0 && device.lines().size() >= first + count && wireIdle(client);
         },
         wireTimeoutMs);
 }

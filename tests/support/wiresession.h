@@ -6,6 +6,9 @@
 
 #include <QStringList>
 
+// Nothing written waits for its answer, and nothing waits to be written.
+bool wireIdle(const MixerProtocol& client);
+
 // A real protocol client logged in to a FakeDevice over loopback, for tests
 // that check what a model's reads put on the wire:
 //
