@@ -5,6 +5,7 @@
 #include "mixerprotocol.h"
 #include "models/inputkh3p.h"
 #include "models/meterlevel.h"
+#include "lastmove.h"
 #include "modeltest.h"
 #include "propertysnapshot.h"
 #include "signallog.h"
@@ -24,6 +25,7 @@
 
 using Call = std::function<void(InputKH3P&)>;
 Q_DECLARE_METATYPE(Call)
+Q_DECLARE_METATYPE(lastmove::Set<InputKH3P>)
 
 namespace {
 
@@ -81,6 +83,8 @@ private slots:
 
     void setters_data();
     void setters();
+    void lastMoveReachesTheDevice_data();
+    void lastMoveReachesTheDevice();
     void nameRule_data();
     void nameRule();
     void muteGroups();
@@ -617,6 +621,38 @@ void TestInputKH3P::setters()
 
     const auto feedOne = [](InputKH3P& m, const QString& t) { feed(m, t); };
     checkSetterRow<InputKH3P>(feedOne, call, {prelude, queued, debug});
+}
+
+// Setters that drop a value equal to the device's report: a there-and-back
+// quicker than the device's answers still ends at the operator's value.
+void TestInputKH3P::lastMoveReachesTheDevice_data()
+{
+    using Set = lastmove::Set<InputKH3P>;
+    lastmove::addColumns<InputKH3P>();
+    lastmove::addRows<InputKH3P>("fader", Set([](InputKH3P& m, const QString& v) { m.setAnlginFader(2, v); }),
+                                 "ANLGIN/3/FADER", "-10.0", "-9.9");
+    lastmove::addRows<InputKH3P>("stage-box gain",
+                                 Set([](InputKH3P& m, const QString& v) { m.setAnlginGain(2, v.toInt()); }),
+                                 "ANLGIN/3/GAIN", "30", "31");
+    lastmove::addRows<InputKH3P>("trim", Set([](InputKH3P& m, const QString& v) { m.setAnlginTrim(0, v); }),
+                                 "ANLGIN/1/TRIM", "1.5", "2");
+    lastmove::addRows<InputKH3P>("comp attack",
+                                 Set([](InputKH3P& m, const QString& v) { m.setAnlginCompAttack(1, v); }),
+                                 "ANLGIN/2/COMP/ATK", "10", "12");
+    lastmove::addRows<InputKH3P>("comp release",
+                                 Set([](InputKH3P& m, const QString& v) { m.setAnlginCompRelease(1, v); }),
+                                 "ANLGIN/2/COMP/REL", "50", "60");
+}
+
+void TestInputKH3P::lastMoveReachesTheDevice()
+{
+    QFETCH(lastmove::Set<InputKH3P>, set);
+    QFETCH(QString, address);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, sent);
+    lastmove::run<InputKH3P>([](InputKH3P& m, const QString& t) { feed(m, t); }, set, address, a, b, steps, sent);
 }
 
 void TestInputKH3P::nameRule_data()

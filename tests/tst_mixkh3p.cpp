@@ -2,6 +2,7 @@
 #include "debugcapture.h"
 #include "metasweep.h"
 #include "models/mixkh3p.h"
+#include "lastmove.h"
 #include "modeltest.h"
 #include "propertysnapshot.h"
 #include "signallog.h"
@@ -15,6 +16,7 @@
 
 using Call = std::function<void(MixKH3P&)>;
 Q_DECLARE_METATYPE(Call)
+Q_DECLARE_METATYPE(lastmove::Set<MixKH3P>)
 
 namespace {
 
@@ -47,6 +49,8 @@ private slots:
 
     void setters_data();
     void setters();
+    void lastMoveReachesTheDevice_data();
+    void lastMoveReachesTheDevice();
     void muteGroups();
     void usbInputSendsOutsideTheTable();
 
@@ -365,6 +369,41 @@ void TestMixKH3P::setters()
 
     const auto feedOne = [](MixKH3P& m, const QString& t) { feed(m, t); };
     checkSetterRow<MixKH3P>(feedOne, call, {prelude, queued, debug});
+}
+
+// Setters that drop a value equal to the device's report: a there-and-back
+// quicker than the device's answers still ends at the operator's value.
+void TestMixKH3P::lastMoveReachesTheDevice_data()
+{
+    using Set = lastmove::Set<MixKH3P>;
+    lastmove::addColumns<MixKH3P>();
+    lastmove::addRows<MixKH3P>("bus fader", Set([](MixKH3P& m, const QString& v) { m.setMixFader(1, v); }),
+                               "MIX/2/FADER", "-10.0", "-9.9");
+    lastmove::addRows<MixKH3P>("analog send", Set([](MixKH3P& m, const QString& v) { m.setMixAnlgin3Fader(1, v); }),
+                               "MIX/2/ANLGIN/3/FADER", "-20.0", "-19.9");
+    lastmove::addRows<MixKH3P>("dante send", Set([](MixKH3P& m, const QString& v) { m.setMixDantein2Fader(0, v); }),
+                               "MIX/1/DANTEIN/2/FADER", "0.0", "0.1");
+    lastmove::addRows<MixKH3P>("anc time", Set([](MixKH3P& m, const QString& v) { m.setMixAncTime(1, v); }),
+                               "MIX/2/ANC/TIME", "10", "11");
+    lastmove::addRows<MixKH3P>("anc threshold",
+                               Set([](MixKH3P& m, const QString& v) { m.setMixAncThreshold(1, v); }),
+                               "MIX/2/ANC/THRE", "-30", "-31");
+    lastmove::addRows<MixKH3P>("anc gap time", Set([](MixKH3P& m, const QString& v) { m.setMixAncGapTime(1, v); }),
+                               "MIX/2/ANC/GAP/TIME", "1.0", "1.1");
+    lastmove::addRows<MixKH3P>("anc gap threshold",
+                               Set([](MixKH3P& m, const QString& v) { m.setMixAncGapThreshold(1, v); }),
+                               "MIX/2/ANC/GAP/THRE", "-20", "-19");
+}
+
+void TestMixKH3P::lastMoveReachesTheDevice()
+{
+    QFETCH(lastmove::Set<MixKH3P>, set);
+    QFETCH(QString, address);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, sent);
+    lastmove::run<MixKH3P>(feed, set, address, a, b, steps, sent);
 }
 
 void TestMixKH3P::muteGroups()

@@ -2,6 +2,7 @@
 #include "debugcapture.h"
 #include "metasweep.h"
 #include "models/outputkh3p.h"
+#include "lastmove.h"
 #include "modeltest.h"
 #include "propertysnapshot.h"
 #include "signallog.h"
@@ -15,6 +16,7 @@
 
 using Call = std::function<void(OutputKH3P&)>;
 Q_DECLARE_METATYPE(Call)
+Q_DECLARE_METATYPE(lastmove::Set<OutputKH3P>)
 
 namespace {
 
@@ -66,6 +68,8 @@ private slots:
 
     void commands_data();
     void commands();
+    void lastMoveReachesTheDevice_data();
+    void lastMoveReachesTheDevice();
     void nameRule_data();
     void nameRule();
     void muteGroups();
@@ -526,6 +530,30 @@ void TestOutputKH3P::commands()
 
     const auto feedOne = [](OutputKH3P& m, const QString& t) { feed(m, t); };
     checkSetterRow<OutputKH3P>(feedOne, call, {prelude, queued, debug});
+}
+
+// Setters that drop a value equal to the device's report: a there-and-back
+// quicker than the device's answers still ends at the operator's value.
+void TestOutputKH3P::lastMoveReachesTheDevice_data()
+{
+    using Set = lastmove::Set<OutputKH3P>;
+    lastmove::addColumns<OutputKH3P>();
+    lastmove::addRows<OutputKH3P>("fader", Set([](OutputKH3P& m, const QString& v) { m.setAnlgoutFader(3, v); }),
+                                  "ANLGOUT/4/FADER", "-10.0", "-9.9");
+    lastmove::addRows<OutputKH3P>("limiter threshold",
+                                  Set([](OutputKH3P& m, const QString& v) { m.setAnlgoutLimiterThreshold(0, v); }),
+                                  "ANLGOUT/1/LIMIT/THRE", "-6", "-7");
+}
+
+void TestOutputKH3P::lastMoveReachesTheDevice()
+{
+    QFETCH(lastmove::Set<OutputKH3P>, set);
+    QFETCH(QString, address);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, sent);
+    lastmove::run<OutputKH3P>([](OutputKH3P& m, const QString& t) { feed(m, t); }, set, address, a, b, steps, sent);
 }
 
 void TestOutputKH3P::nameRule_data()

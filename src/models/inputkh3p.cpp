@@ -38,6 +38,7 @@ void InputKH3P::resetState()
     m_anlgin.fill(InputAnalog());
     m_dantein.fill(InputDante());
     m_aesin.fill(InputAes());
+    m_sent.clear();
     changes.emitChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogueinput.h"
+#include "lastsent.h"
 #include "protocollink.h"
 
 #include <QList>
@@ -251,6 +252,9 @@ signals:
 
 private:
     void sendAnlgin(qint64 index, const QString& keyPath, const QString& value);
+    // A value of an unchanged-test setter: dropped when it equals the
+    // reported one and no other value of the operator's is on its way.
+    void sendAnlginChange(uint index, const QString& keyPath, const QString& value, const QString& reported);
     // The record of an unsigned setter's index, or null (with a debug line)
     // when the index is outside the analog table.
     const InputAnalog* anlginRecord(const char* setter, uint n) const;
@@ -260,6 +264,7 @@ private:
     QString m_anlginMuteGroup;
     QString m_aesinMuteGroup;
     ProtocolLink m_link;
+    LastSent m_sent;
     std::array<InputAnalog, ANALOG_INPUT_COUNT> m_anlgin;
     std::array<InputDante, DANTE_INPUT_COUNT> m_dantein;
     std::array<InputAes, AES_INPUT_COUNT> m_aesin;

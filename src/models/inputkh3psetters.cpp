@@ -16,6 +16,13 @@ void InputKH3P::sendAnlgin(qint64 index, const QString& keyPath, const QString& 
     m_link.set(item(InputAnalog::PARAM, index, keyPath, value));
 }
 
+void InputKH3P::sendAnlginChange(uint index, const QString& keyPath, const QString& value, const QString& reported)
+{
+    const QString address = item(InputAnalog::PARAM, index, keyPath, QString());
+    if (m_sent.admit(address, value, reported))
+        m_link.set(address + value);
+}
+
 const InputAnalog* InputKH3P::anlginRecord(const char* setter, uint n) const
 {
     if (n >= uint(ANALOG_INPUT_COUNT)) {
@@ -58,9 +65,8 @@ void InputKH3P::setAnlginSel(int n, bool b)
 void InputKH3P::setAnlginGain(uint n, int i)
 {
     const InputAnalog* r = anlginRecord("setAnlginGain", n);
-    if (!r || i == r->gain)
-        return;
-    sendAnlgin(n, InputAnalog::PARAM_GAIN, QString::number(i));
+    if (r)
+        sendAnlginChange(n, InputAnalog::PARAM_GAIN, QString::number(i), QString::number(r->gain));
 }
 
 void InputKH3P::setAnlginPad(int n, bool b)
@@ -71,9 +77,9 @@ void InputKH3P::setAnlginPad(int n, bool b)
 void InputKH3P::setAnlginTrim(uint n, const QString& s)
 {
     const InputAnalog* r = anlginRecord("setAnlginTrim", n);
-    if (!r || refusedText("setAnlginTrim", s) || command::containsNaN(s) || s == r->trim)
+    if (!r || refusedText("setAnlginTrim", s) || command::containsNaN(s))
         return;
-    sendAnlgin(n, InputAnalog::PARAM_TRIM, s);
+    sendAnlginChange(n, InputAnalog::PARAM_TRIM, s, r->trim);
 }
 
 void InputKH3P::setAnlginPhantom(int n, bool b)
@@ -113,17 +119,17 @@ void InputKH3P::setAnlginCompGain(int n, const QString& s)
 void InputKH3P::setAnlginCompAttack(uint n, const QString& s)
 {
     const InputAnalog* r = anlginRecord("setAnlginCompAttack", n);
-    if (!r || refusedText("setAnlginCompAttack", s) || s == r->comp.attack)
+    if (!r || refusedText("setAnlginCompAttack", s))
         return;
-    sendAnlgin(n, path(Comp::PARAM, Comp::PARAM_ATTACK), s);
+    sendAnlginChange(n, path(Comp::PARAM, Comp::PARAM_ATTACK), s, r->comp.attack);
 }
 
 void InputKH3P::setAnlginCompRelease(uint n, const QString& s)
 {
     const InputAnalog* r = anlginRecord("setAnlginCompRelease", n);
-    if (!r || refusedText("setAnlginCompRelease", s) || s == r->comp.release)
+    if (!r || refusedText("setAnlginCompRelease", s))
         return;
-    sendAnlgin(n, path(Comp::PARAM, Comp::PARAM_RELEASE), s);
+    sendAnlginChange(n, path(Comp::PARAM, Comp::PARAM_RELEASE), s, r->comp.release);
 }
 
 void InputKH3P::setAnlginCompMeter(int n, bool b)
@@ -229,10 +235,9 @@ void InputKH3P::setAnlginSendMeter(int n, bool b)
 void InputKH3P::setAnlginFader(uint n, const QString& s)
 {
     const InputAnalog* r = anlginRecord("setAnlginFader", n);
-    if (!r || refusedText("setAnlginFader", s) || command::containsNaN(s) || command::containsErr(s) || s.isEmpty()
-        || s == r->fader)
+    if (!r || refusedText("setAnlginFader", s) || command::containsNaN(s) || command::containsErr(s) || s.isEmpty())
         return;
-    sendAnlgin(n, InputAnalog::PARAM_FADER, s);
+    sendAnlginChange(n, InputAnalog::PARAM_FADER, s, r->fader);
 }
 
 void InputKH3P::setDanteinName(int n, const QString& s)

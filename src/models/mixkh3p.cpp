@@ -24,6 +24,7 @@ void MixKH3P::resetState()
 {
     ResetNotifier changes(*this);
     m_mix.fill(Mix());
+    m_sent.clear();
     changes.emitChanged();
 }
 

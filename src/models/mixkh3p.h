@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cataloguemix.h"
+#include "lastsent.h"
 #include "protocollink.h"
 
 #include <QList>
@@ -267,6 +268,9 @@ private:
     void emitSendMute(SendTable t, int k);
 
     void sendMix(qint64 index, const QString& keyPath, const QString& value);
+    // A value of an unchanged-test setter: dropped when it equals the
+    // reported one and no other value of the operator's is on its way.
+    void sendMixChange(qint64 index, const QString& keyPath, const QString& value, const QString& reported);
     // The record of an unchanged-test setter's bus, or null (debug line).
     const Mix* busRecord(const char* setter, qint64 n) const;
     // Texts tested against a stored value before they go out.
@@ -278,5 +282,6 @@ private:
 
     QString m_muteGroup;
     ProtocolLink m_link;
+    LastSent m_sent;
     std::array<Mix, MIX_COUNT> m_mix;
 };

@@ -16,6 +16,13 @@ void MixKH3P::sendMix(qint64 index, const QString& keyPath, const QString& value
     m_link.set(item(Mix::PARAM, index, keyPath, value));
 }
 
+void MixKH3P::sendMixChange(qint64 index, const QString& keyPath, const QString& value, const QString& reported)
+{
+    const QString address = item(Mix::PARAM, index, keyPath, QString());
+    if (m_sent.admit(address, value, reported))
+        m_link.set(address + value);
+}
+
 const Mix* MixKH3P::busRecord(const char* setter, qint64 n) const
 {
     if (n < 0 || n >= MIX_COUNT) {
@@ -31,9 +38,8 @@ void MixKH3P::setGuarded(const char* setter, uint n, const QString& keyPath, con
     if (refusedText(setter, s))
         return;
     const Mix* r = busRecord(setter, n);
-    if (!r || s == r->anc.*field)
-        return;
-    sendMix(n, keyPath, s);
+    if (r)
+        sendMixChange(n, keyPath, s, r->anc.*field);
 }
 
 void MixKH3P::setSendFader(const char* setter, qint64 n, SendTable t, int k, const QString& s, bool testNaN)
@@ -47,9 +53,9 @@ void MixKH3P::setSendFader(const char* setter, qint64 n, SendTable t, int k, con
     // level it reads as.
     const QVector<SendLevel>& sends = table(*r, t);
     const QString& stored = k <= sends.size() ? sends.at(k - 1).fader : SendLevel().fader;
-    if (s == stored || (testNaN && command::containsNaN(s)))
+    if (testNaN && command::containsNaN(s))
         return;
-    sendMix(n, sourceWord(t) + u'/' + QString::number(k) + u'/' + SendLevel::PARAM_FADER, s);
+    sendMixChange(n, sourceWord(t) + u'/' + QString::number(k) + u'/' + SendLevel::PARAM_FADER, s, stored);
 }
 
 void MixKH3P::setSendMute(int n, SendTable t, int k, bool b)
@@ -73,9 +79,9 @@ void MixKH3P::setMixFader(uint n, const QString& s)
     if (refusedText("setMixFader", s) || s.isEmpty())
         return;
     const Mix* r = busRecord("setMixFader", n);
-    if (!r || s == r->usbOut.fader || command::containsNaN(s))
+    if (!r || command::containsNaN(s))
         return;
-    sendMix(n, UsbOut::PARAM_FADER, s);
+    sendMixChange(n, UsbOut::PARAM_FADER, s, r->usbOut.fader);
 }
 
 void MixKH3P::setMixMeter(int number, bool b)

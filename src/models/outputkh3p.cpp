@@ -75,6 +75,7 @@ void OutputKH3P::resetState()
     m_anlgout.fill(OutputAnalog());
     m_danteout.fill(OutputDante());
     m_aesout.fill(OutputAes());
+    m_sent.clear();
     changes.emitChanged();
 }
 

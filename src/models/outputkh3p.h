@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogueoutput.h"
+#include "lastsent.h"
 #include "protocollink.h"
 
 #include <QList>
@@ -317,6 +318,9 @@ private:
     void sendSet(const QString& text) const;
     void sendGet(const QString& text) const;
     void sendAnlgout(qint64 index, const QString& keyPath, const QString& value) const;
+    // A value of an unchanged-test setter: dropped when it equals the
+    // reported one and no other value of the operator's is on its way.
+    void sendAnlgoutChange(qint64 index, const QString& keyPath, const QString& value, const QString& reported);
     void sendEqSwitch(EqKey key, int n, bool b) const;
     void sendEqText(const char* setter, EqKey key, int n, const QString& s) const;
     // One text setting each keyPath of outputs 1..count of a block to value.
@@ -330,6 +334,7 @@ private:
     QString m_testToneMode;
     QString m_aesoutMuteGroup;
     ProtocolLink m_link;
+    LastSent m_sent;
     std::array<OutputAnalog, ANALOG_OUTPUT_COUNT> m_anlgout;
     std::array<OutputDante, DANTE_OUTPUT_COUNT> m_danteout;
     std::array<OutputAes, AES_OUTPUT_COUNT> m_aesout;

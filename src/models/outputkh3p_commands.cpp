@@ -17,6 +17,14 @@ void OutputKH3P::sendAnlgout(qint64 index, const QString& keyPath, const QString
     sendSet(item(OutputAnalog::PARAM, index, keyPath, value));
 }
 
+void OutputKH3P::sendAnlgoutChange(qint64 index, const QString& keyPath, const QString& value,
+                                   const QString& reported)
+{
+    const QString address = item(OutputAnalog::PARAM, index, keyPath, QString());
+    if (m_sent.admit(address, value, reported))
+        sendSet(address + value);
+}
+
 const OutputAnalog* OutputKH3P::anlgoutRecord(const char* setter, int n) const
 {
     if (n < 0 || n >= ANALOG_OUTPUT_COUNT) {
@@ -226,9 +234,9 @@ void OutputKH3P::setAnlgoutFader(int n, const QString& s)
     const OutputAnalog* r = anlgoutRecord("setAnlgoutFader", n);
     if (!r || refusedText("setAnlgoutFader", s))
         return;
-    if (s.isEmpty() || s == r->fader || command::containsNaN(s))
+    if (s.isEmpty() || command::containsNaN(s))
         return;
-    sendAnlgout(n, Output::PARAM_FADER, s);
+    sendAnlgoutChange(n, Output::PARAM_FADER, s, r->fader);
 }
 
 void OutputKH3P::setAnlgoutLimiterEnable(int number, bool b)
@@ -240,9 +248,9 @@ void OutputKH3P::setAnlgoutLimiterEnable(int number, bool b)
 void OutputKH3P::setAnlgoutLimiterThreshold(int n, const QString& s)
 {
     const OutputAnalog* r = anlgoutRecord("setAnlgoutLimiterThreshold", n);
-    if (!r || refusedText("setAnlgoutLimiterThreshold", s) || s == r->limiterThreshold)
+    if (!r || refusedText("setAnlgoutLimiterThreshold", s))
         return;
-    sendAnlgout(n, path(Limiter::PARAM, Limiter::PARAM_THRESHOLD), s);
+    sendAnlgoutChange(n, path(Limiter::PARAM, Limiter::PARAM_THRESHOLD), s, r->limiterThreshold);
 }
 
 void OutputKH3P::setAnlgoutLimiterAttack(int n, const QString& s)
