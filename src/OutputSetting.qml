@@ -126,12 +126,19 @@ Item {
         dummy = -1
         dummy = 0
         initEq()
+        m_shownPage = ms.msloader.item
         inputKH3P.setPostMeterEnable(true)
         inputKH3P.setDanteMeterEnable(true)
         mixKH3P.setMeterEnable(true)
     }
 
+    // The page shown when the screen opened. Once another page shows, the
+    // meters are that page's: a screen torn down after it switches none off.
+    property var m_shownPage: null
+
     Component.onDestruction: {
+        if (ms.msloader.item !== m_shownPage)
+            return
         inputKH3P.setPostMeterEnable(false)
         inputKH3P.setDanteMeterEnable(false)
         mixKH3P.setMeterEnable(false)
