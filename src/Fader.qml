@@ -44,11 +44,6 @@ Item {
     // The knob is being put to rest: the move shows no level.
     property bool m_f_resting: false
 
-    // The last report that came while the fader was held; undefined when none.
-    property var m_heldReport: undefined
-    // Levels announced while the fader is held, in order: a held report of
-    // one before the last is the answer to a level already passed.
-    property var m_heldAnnounced: []
     // A key changed the text in this edit: only then does the edit commit
     // against a report that waited.
     property bool m_f_typed: false
@@ -64,11 +59,8 @@ Item {
             value = ""
         if (typeof value === "string" && value.toUpperCase().startsWith("ERR"))
             return
-        if (faderPressed) {
-            m_heldReport = value
+        if (!hold.report(value))
             return
-        }
-        m_heldReport = undefined
         if (value === "") {
             showUnknown()
             return
@@ -130,9 +122,7 @@ Item {
         oldText = t
         if (m_f_report)
             return
-        m_heldReport = undefined
-        if (faderPressed)
-            m_heldAnnounced.push(t)
+        hold.sent(t)
         faderValueChanged()
     }
 
@@ -154,10 +144,9 @@ Item {
     // device holds now, the report that waited, so it goes out even when it
     // equals the level shown before; that report is not shown after it.
     function commitEdit() {
-        if (m_f_typed && valueKnown && m_heldReport !== undefined) {
-            oldText = m_heldReport === "" ? Taper.unknown : Taper.shownText(m_heldReport)
-            m_heldReport = undefined
-        }
+        var held = hold.waiting()
+        if (m_f_typed && valueKnown && held !== undefined)
+            oldText = held === "" ? Taper.unknown : Taper.shownText(held)
         m_f_typed = false
         enterOrReturn()
     }
@@ -188,22 +177,17 @@ Item {
             marks.append({ "travel": Taper.travels[i], "thin": Taper.dBs[i] !== 0 })
     }
 
-    // At the release the report that waited is shown, unless it answers a
-    // level announced before the last one: the device answers the last one
-    // too, and showing the older level would jump back until it does.
-    onFaderPressedChanged: {
-        var announced = m_heldAnnounced
-        m_heldAnnounced = []
-        if (faderPressed || m_heldReport === undefined)
-            return
-        var held = m_heldReport
-        m_heldReport = undefined
-        if (held !== "") {
-            var text = Taper.shownText(held)
-            if (announced.indexOf(text) >= 0 && text !== announced[announced.length - 1])
-                return
+    HeldReports {
+        id: hold
+        held: fader.faderPressed
+        function same(a, b) {
+            var x = a === undefined || a === null ? "" : String(a)
+            var y = b === undefined || b === null ? "" : String(b)
+            if (x === "" || y === "")
+                return x === y
+            return Taper.shownText(x) === Taper.shownText(y)
         }
-        showReported(held)
+        onReleased: fader.showReported(report)
     }
 
     onSet_dBChanged: {

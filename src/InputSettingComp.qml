@@ -243,13 +243,7 @@ Item {
 
     Connections {
         target: inputKH3P
-        function onAnlginCompAttackChanged() {
-            if (!attackSlider.pressed)
-                attackSlider.follow()
-        }
-        function onAnlginCompReleaseChanged() {
-            if (!releaseSlider.pressed)
-                releaseSlider.follow()
-        }
+        function onAnlginCompAttackChanged() { attackSlider.report(attackSlider.reported()) }
+        function onAnlginCompReleaseChanged() { releaseSlider.report(releaseSlider.reported()) }
     }
 }

@@ -3,8 +3,9 @@ import QtQuick.Controls 2.15
 import "ykqml"
 
 // A compressor time setting: slider, one-step buttons and a number field in
-// ms. Values the model reports go in through showReported(); the owner sends
-// on valueChanged unless m_f_applying says the change came from the model.
+// ms. Values the model reports go in through showReported(), or report()
+// that keeps one back while the slider is held; the owner sends on
+// valueChanged unless m_f_applying says the change came from the model.
 Item {
     id: root
 
@@ -41,6 +42,18 @@ Item {
         var v = parseFloat(t)
         if (isFinite(v))
             showValue(v)
+    }
+
+    // The model's text for this setting; the owner gives it.
+    function reported() {
+        return undefined
+    }
+
+    // The model's text changed (its list changes for every channel): shown
+    // now, or, while the operator holds the slider, at the release.
+    function report(t) {
+        if (hold.report(t))
+            showReported(t)
     }
 
     // Typed numbers round down to a step and stay inside the range, so that
@@ -85,6 +98,8 @@ Item {
         padding: 0
         snapMode: Slider.SnapAlways
 
+        onMoved: hold.sent(value)
+
         background: Rectangle {
             x: handleImage.width / 2
             y: (slider.height - height) / 2
@@ -109,6 +124,13 @@ Item {
             sourceSize.width: width
             sourceSize.height: height
         }
+    }
+
+    HeldReports {
+        id: hold
+        held: slider.pressed
+        function modelValue() { return root.reported() }
+        onReleased: root.showReported(report)
     }
 
     W74TextInput {

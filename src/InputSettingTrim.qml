@@ -67,9 +67,18 @@ Image {
     Connections {
         target: inputKH3P
         function onAnlginTrimChanged() {
-            if (!trimSlider.pressed)
-                trim.applyTrim(inputKH3P.anlginTrim[trim.m_channel])
+            var t = inputKH3P.anlginTrim[trim.m_channel]
+            if (trimHold.report(t))
+                trim.applyTrim(t)
         }
+    }
+
+    // A trim reported while the slider is held is shown at the release.
+    HeldReports {
+        id: trimHold
+        held: trimSlider.pressed
+        function modelValue() { return inputKH3P.anlginTrim[trim.m_channel] }
+        onReleased: trim.applyTrim(report)
     }
 
     Slider {
@@ -91,6 +100,7 @@ Image {
         onValueChanged: {
             if (value !== trim.notifyValue && trim.f_trim_lock) {
                 trim.notifyValue = -100
+                trimHold.sent(value)
                 inputKH3P.setAnlginTrim(trim.m_channel, trim.trimText(value))
             }
         }

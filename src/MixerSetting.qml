@@ -221,8 +221,7 @@ Item {
             follow()
         }
         function followUnlessHeld() {
-            if (!pressed)
-                follow()
+            report(reported())
         }
 
         Component.onCompleted: {

@@ -5,7 +5,8 @@ import "ykqml"
 // A bus-screen setting: slider, one-step buttons and a number field. Only the
 // operator's gestures leave it: valueMoved() for a drag or a step button,
 // enterOrReturn(text) for a committed entry. A value shown from the model
-// (showReported) or clamped by the slider is never announced. While the
+// (showReported) or clamped by the slider is never announced; one that comes
+// while the slider is held (report) is shown at the release. While the
 // model holds no value the field is empty, the handle hidden and the step
 // buttons do nothing; a drag or an entry is the operator's value as usual.
 Item {
@@ -50,6 +51,18 @@ Item {
 
     function showValue(v) {
         slider.showValue(v)
+    }
+
+    // The model's text for this setting; the holder gives it.
+    function reported() {
+        return undefined
+    }
+
+    // The model's text changed (its list changes for every bus): shown now,
+    // or, while the operator holds the slider, at the release.
+    function report(t) {
+        if (hold.report(t))
+            showReported(t)
     }
 
     // An entry beyond the range becomes the bound before anything else sees
@@ -117,7 +130,10 @@ Item {
         stepSize: 1
         snapMode: Slider.SnapAlways
 
-        onMoved: root.valueMoved()
+        onMoved: {
+            hold.sent(value)
+            root.valueMoved()
+        }
 
         background: Rectangle {
             x: handleImage.width / 2
@@ -144,6 +160,13 @@ Item {
             sourceSize.height: height
             visible: slider.known
         }
+    }
+
+    HeldReports {
+        id: hold
+        held: slider.pressed
+        function modelValue() { return root.reported() }
+        onReleased: root.showReported(report)
     }
 
     W74TextInput {

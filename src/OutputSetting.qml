@@ -151,7 +151,7 @@ Item {
                 fader.showReported(outputKH3P.anlgoutFader[screen.n])
         }
         function onAnlgoutLimiterThresholdChanged() {
-            if (!threshold.pressed)
+            if (thresholdHold.report(screen.valueNow(outputKH3P.anlgoutLimiterThreshold, "")))
                 limiter.load(false)
         }
     }
@@ -656,7 +656,17 @@ Item {
             }
 
             function send() {
+                thresholdHold.sent(threshold.value)
                 outputKH3P.setAnlgoutLimiterThreshold(screen.c(), String(Math.round(threshold.value)))
+            }
+
+            // A threshold reported while the slider is held is shown at
+            // the release (the model holds it by then).
+            HeldReports {
+                id: thresholdHold
+                held: threshold.pressed
+                function modelValue() { return screen.valueNow(outputKH3P.anlgoutLimiterThreshold, "") }
+                onReleased: limiter.load(false)
             }
 
             // A button step: only a value that moved goes out.
