@@ -361,6 +361,47 @@ TestCase {
         fuzzyCompare(Number(sent.values[sent.values.length - 1]), data.away, 1e-9)
     }
 
+    // --- step buttons ----------------------------------------------------------
+
+    // One step away and one back, both before the device answers: the
+    // device's last line is where the control started, and the control shows
+    // it once the answers are in.
+    function test_stepThereAndBack_data() {
+        return [
+            { tag: "input fader", screen: "input", control: ["fader"], up: ["faderUp"], down: ["faderDown"],
+              pattern: /^ANLGIN\/1\/FADER:/, start: "-10.0" },
+            { tag: "output fader", screen: "output", control: ["fader"], up: ["faderUp"], down: ["faderDown"],
+              pattern: /^ANLGOUT\/1\/FADER:/, start: "-10.0" },
+            { tag: "mix fader", screen: "bus", control: ["fader"], up: ["faderUp"], down: ["faderDown"],
+              pattern: /^MIX\/2\/FADER:/, start: "-10.0" },
+            { tag: "anc time", screen: "bus", control: ["ancTimeSlider", "slider"], up: ["ancTimeSlider", "btn_right"],
+              down: ["ancTimeSlider", "btn_left"], pattern: /^MIX\/2\/ANC\/TIME:/, start: 10 },
+            { tag: "comp attack", screen: "comp", control: ["attackSlider", "slider"], up: ["attackSlider", "btn_right"],
+              down: ["attackSlider", "btn_left"], pattern: /^ANLGIN\/1\/COMP\/ATK:/, start: 10 },
+            { tag: "trim", screen: "input", control: ["trimSlider"], up: ["trimRight"], down: ["trimLeft"],
+              pattern: /^ANLGIN\/1\/TRIM:/, start: 2 },
+            { tag: "limiter threshold", screen: "output", control: ["threshold"], up: ["thresholdUp"],
+              down: ["thresholdDown"], pattern: /^ANLGOUT\/1\/LIMIT\/THRE:/, start: -10 },
+        ]
+    }
+
+    function test_stepThereAndBack(data) {
+        open(data.screen)
+        var control = part(data.control)
+        var shown = function () { return typeof data.start === "string" ? control.text_dB : control.value }
+        compare(shown(), data.start)
+        mouseClick(part(data.up))
+        verify(shown() !== data.start, "stepped")
+        mouseClick(part(data.down))
+        compare(shown(), data.start)
+        var sent = sentValues(data.pattern)
+        compare(sent.values.length, 2, sent.values.join(" "))
+        compare(Number(sent.values[1]), Number(data.start), "the device's last line")
+        for (var i = 0; i < sent.values.length; ++i)
+            sim.report(sent.address + ":" + sent.values[i])
+        compare(shown(), data.start)
+    }
+
     // --- the stage-box gain knob -----------------------------------------------
 
     function openStageBoxStrip() {
