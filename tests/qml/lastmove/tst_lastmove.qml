@@ -162,7 +162,8 @@ TestCase {
             { tag: "input fader", screen: "input", fader: ["fader"], pattern: /^ANLGIN\/1\/FADER:/ },
             { tag: "output fader", screen: "output", fader: ["fader"], pattern: /^ANLGOUT\/1\/FADER:/ },
             { tag: "mix fader", screen: "bus", fader: ["fader"], pattern: /^MIX\/2\/FADER:/ },
-            { tag: "send fader", screen: "mixer", fader: ["sendStrip0", "fader"], pattern: /^MIX\/1\/[A-Z]+IN\/\d\/FADER:/ },
+            { tag: "send fader", screen: "mixer", fader: ["sendStrip0", "fader"],
+              pattern: /^MIX\/1\/[A-Z]+IN\/\d\/FADER:/ },
         ]
     }
 
@@ -376,8 +377,9 @@ TestCase {
               pattern: /^MIX\/2\/FADER:/, start: "-10.0" },
             { tag: "anc time", screen: "bus", control: ["ancTimeSlider", "slider"], up: ["ancTimeSlider", "btn_right"],
               down: ["ancTimeSlider", "btn_left"], pattern: /^MIX\/2\/ANC\/TIME:/, start: 10 },
-            { tag: "comp attack", screen: "comp", control: ["attackSlider", "slider"], up: ["attackSlider", "btn_right"],
-              down: ["attackSlider", "btn_left"], pattern: /^ANLGIN\/1\/COMP\/ATK:/, start: 10 },
+            { tag: "comp attack", screen: "comp", control: ["attackSlider", "slider"],
+              up: ["attackSlider", "btn_right"], down: ["attackSlider", "btn_left"],
+              pattern: /^ANLGIN\/1\/COMP\/ATK:/, start: 10 },
             { tag: "trim", screen: "input", control: ["trimSlider"], up: ["trimRight"], down: ["trimLeft"],
               pattern: /^ANLGIN\/1\/TRIM:/, start: 2 },
             { tag: "limiter threshold", screen: "output", control: ["threshold"], up: ["thresholdUp"],
