@@ -102,6 +102,11 @@ void TestPresetRefusedShot::refusedOverwrite()
     QTRY_VERIFY_WITH_TIMEOUT(uiwalk::showsText(slot, QStringLiteral("SCENE 1")), kWaitMs);
     QVERIFY(!uiwalk::showsText(slot, QStringLiteral("NEWSCENE")));
     verifyShot(ui, QStringLiteral("preset_store_refused.png"));
+
+    // Closed, the message leaves the list as the box holds it.
+    QVERIFY(ui.click(QStringLiteral("btn_CLOSE")));
+    QTRY_VERIFY(!message->property("active").toBool());
+    verifyShot(ui, QStringLiteral("preset_store_refused_list.png"));
 }
 
 QTEST_MAIN(TestPresetRefusedShot)
