@@ -52,6 +52,14 @@ bool startsWithCi(const QString& text, QLatin1String head)
     return text.startsWith(head, Qt::CaseInsensitive);
 }
 
+// An item of an "OK SET" answer refusing a preset command: PRESET/SAVE:ERR1.
+bool isPresetRefusal(const QString& item)
+{
+    const int colon = item.indexOf(QLatin1Char(':'));
+    return colon > 0 && startsWithCi(item, QLatin1String("PRESET/"))
+            && QStringView(item).mid(colon + 1).startsWith(QLatin1String("ERR"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 MixerProtocol::MixerProtocol(QObject* parent)
@@ -629,6 +637,10 @@ bool MixerProtocol::handleLine(QString line, bool& answered)
                     if (run != stops)
                         return false;
                 }
+                // A refused preset command goes up, so that what was queued
+                // to follow it is taken back before it is sent.
+                if (isPresetRefusal(item) && !emitItem(item))
+                    return false;
                 if (item.startsWith(kTag) && !emitItem(item))
                     return false;
             }

@@ -73,6 +73,8 @@ public:
     MPCB* getCallback() const { return callback; }
     // The commands waiting to be sent, front first.
     QStringList queuedCommands() const { return sendQueue.commands(); }
+    // Takes back a queued command not sent yet (see SendQueue::drop).
+    bool dropQueued(const QString& command) { return sendQueue.drop(command); }
     VTcpRetry& tcpRetry() { return guard; }
     const VTcpRetry& tcpRetry() const { return guard; }
     bool isWaitingReply() const { return waitingReply; }

@@ -145,6 +145,18 @@ QStringList SendQueue::commands() const
     return out;
 }
 
+bool SendQueue::drop(const QString& command)
+{
+    for (size_t i = m_head; i < m_entries.size(); ++i) {
+        Entry& e = m_entries[i];
+        if (e.kind == Entry::Plain && !e.text.isEmpty() && e.text == command) {
+            e.text.clear();
+            return true;
+        }
+    }
+    return false;
+}
+
 SendQueue::Step SendQueue::takeNext()
 {
     while (!isEmpty()) {

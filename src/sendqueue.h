@@ -81,6 +81,11 @@ public:
         return true;
     }
 
+    // Drops the first queued command that reads exactly command and stands
+    // on its own (a GET, a local action or a "SET PRESET"); it then reads
+    // empty and is skipped. False when there is none.
+    bool drop(const QString& command);
+
     // Takes what comes next: skips empty entries, hands back one
     // pseudo-command, or prepares one wire line. Idle when nothing is left.
     Step takeNext();

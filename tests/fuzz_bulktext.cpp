@@ -1,8 +1,10 @@
 // A bulk settings file, as an operator may pick any file: the hub reads it
 // into its queue. Nothing may crash; the batch is always framed by its busy
-// marker and tag, no line of the file becomes a local action, and only items
-// of the writable blocks go out as SET. Each line is then also handed to the
-// hub as a reply item and as a meter item, as a device could send it.
+// marker and tag (followed by the one message on refused items), no line of
+// the file becomes a local action, nothing queued holds a control character,
+// and only items of the writable blocks go out as SET. Each line is then also
+// handed to the hub as a reply item and as a meter item, as a device could
+// send it.
 #include "models/communication.h"
 
 #include <QCoreApplication>
@@ -67,10 +69,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     hub.setRealLogin(true);
     hub.nagashikomi(path);
 
-    const QStringList queued = hub.protocol().queuedCommands();
+    QStringList queued = hub.protocol().queuedCommands();
+    if (queued.last().startsWith(QLatin1String("GET APPINTERNAL/UIMESSAGE:"))) {
+        check(queued.last() == QLatin1String("GET APPINTERNAL/UIMESSAGE:Items of the settings file that hold "
+                                             "control characters were not sent."),
+              "another message queued");
+        queued.removeLast();
+    }
     check(queued.size() >= 2, "batch without its markers");
     check(queued.first() == QLatin1String("GET APPINTERNAL/SHOWBUSY:NAGASHIKOMI"), "busy marker missing");
     check(queued.last() == QLatin1String("GET CID:NAGASHIKOMI"), "closing tag missing");
+    for (const QString& c : qAsConst(queued)) {
+        for (const QChar ch : c)
+            check(ch.unicode() >= 0x20 && ch.unicode() != 0x7f, "a control character was queued");
+    }
     static const QRegularExpression localItem(QStringLiteral("(^|\\s)APPINTERNAL/"),
                                               QRegularExpression::CaseInsensitiveOption);
     for (int i = 1; i < queued.size() - 1; ++i) {

@@ -131,6 +131,8 @@ private slots:
     void bulkText_data();
     void bulkText();
     void bulkTextLineEnds();
+    void bulkTextLineEndsAndControls_data();
+    void bulkTextLineEndsAndControls();
     void bulkFileRefused_data();
     void bulkFileRefused();
 
@@ -688,6 +690,54 @@ void TestCommunication::bulkTextLineEnds()
     QCOMPARE(result[0], (QStringList{"GET APPINTERNAL/SHOWBUSY:NAGASHIKOMI", "SET ANLGIN/1/MUTE:ON",
                                      "SET ANLGIN/2/MUTE:OFF", "GET ANLGIN/1/NAME", "SET MIX/1/MUTE:ON",
                                      "GET CID:NAGASHIKOMI"}));
+}
+
+// A lone CR ends a line as LF and CR LF do; an item holding any other
+// control character is not sent, and the file's message says so once the
+// batch is through.
+void TestCommunication::bulkTextLineEndsAndControls_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("lone CR") << QByteArray("SET ANLGIN/1/MUTE:ON\rSET MIX/1/MUTE:ON\r")
+                             << QStringList{"SET ANLGIN/1/MUTE:ON", "SET MIX/1/MUTE:ON"} << false;
+    QTest::newRow("lone CR before GET") << QByteArray("GET ANLGIN/1/NAME\rset mix/2/mute:off")
+                                        << QStringList{"GET ANLGIN/1/NAME", "SET MIX/2/MUTE:OFF"} << false;
+    QTest::newRow("mixed ends")
+            << QByteArray("SET MIX/1/MUTE:ON\r\nGET MIX/1/NAME\nSET MIX/2/MUTE:ON\rSET MIX/3/MUTE:ON")
+            << QStringList{"SET MIX/1/MUTE:ON", "GET MIX/1/NAME", "SET MIX/2/MUTE:ON", "SET MIX/3/MUTE:ON"} << false;
+    QTest::newRow("CR CR LF") << QByteArray("SET MIX/1/MUTE:ON\r\r\nSET MIX/2/MUTE:ON\r\n")
+                              << QStringList{"SET MIX/1/MUTE:ON", "SET MIX/2/MUTE:ON"} << false;
+    QTest::newRow("tab inside an item")
+            << QByteArray("SET ANLGIN/1/MUTE:ON\tANLGIN/2/MUTE:OFF MIX/1/MUTE:ON\r\n")
+            << QStringList{"SET MIX/1/MUTE:ON"} << true;
+    QTest::newRow("control in a quoted name") << QByteArray("SET MIX/1/NAME:\"A\x01" "B\" MIX/2/MUTE:ON\r\n")
+                                              << QStringList{"SET MIX/2/MUTE:ON"} << true;
+    QTest::newRow("escape in a GET line") << QByteArray("GET ANLGIN/1/NAME\x1b[2J\r\nSET MIX/1/MUTE:ON")
+                                          << QStringList{"SET MIX/1/MUTE:ON"} << true;
+    QTest::newRow("DEL") << QByteArray("SET MIX/1/MUTE:O\x7fN\r\n") << QStringList{} << true;
+    QTest::newRow("vertical tab and form feed") << QByteArray("SET MIX/1/MUTE:ON\x0b\x0cMIX/2/MUTE:ON\n")
+                                                << QStringList{} << true;
+}
+
+void TestCommunication::bulkTextLineEndsAndControls()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, sent);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("settings.txt"), content);
+    QVERIFY(!path.isEmpty());
+    Hub h;
+    h.hub.nagashikomi(path);
+    QStringList expected = QStringList{"GET APPINTERNAL/SHOWBUSY:NAGASHIKOMI"} + sent
+                           + QStringList{"GET CID:NAGASHIKOMI"};
+    if (refused)
+        expected << "GET APPINTERNAL/UIMESSAGE:Items of the settings file that hold control characters were not sent.";
+    QCOMPARE(h.queued(), expected);
+    QVERIFY(h.cb.notices.isEmpty());
 }
 
 void TestCommunication::bulkFileRefused_data()

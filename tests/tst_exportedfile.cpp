@@ -324,6 +324,13 @@ void TestExportedFile::exportNaming_data()
         << "Box" << "a/b\\c:d?e|f<g>h*i" << QStringList() << "Box_a_b_c_d_e_f_g_h*i.r53p";
     QTest::newRow("coconut and numbering")
         << "Box" << "a/b" << QStringList{"f:box_a_b.r53p"} << "Box_a_b_(1).r53p";
+    // Names a device reported: a control character goes like the eight.
+    QTest::newRow("control characters in the preset name")
+        << "Box" << QString::fromLatin1("A\tB\x01" "C\x7f" "D\r\n") << QStringList() << "Box_A_B_C_D__.r53p";
+    QTest::newRow("control character in the model name")
+        << QString::fromLatin1("Rack\x1b" "1") << "Live" << QStringList() << "Rack1_Live.r53p";
+    QTest::newRow("C1 control and numbering")
+        << "Box" << QString::fromUtf8("x\xc2\x85y") << QStringList{"f:box_x_y.r53p"} << "Box_x_y_(1).r53p";
 }
 
 // The naming that the preset list does with this list, and the write of

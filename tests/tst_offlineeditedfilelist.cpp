@@ -298,6 +298,7 @@ void TestOfflineEditedFileList::sanitizers_data()
     QTest::newRow("mixed") << "a/b:c*d" << "abc*d" << "a_b_c*d";
     QTest::newRow("all eight") << "/\\\":?|<>" << "" << "________";
     QTest::newRow("underscores stay") << "x_y" << "x_y" << "x_y";
+    QTest::newRow("control characters") << QString::fromLatin1("a\tb\x1f c\x7f") << "ab c" << "a_b_ c_";
     QTest::newRow("untouched") << QString::fromUtf8("Mix é.1") << QString::fromUtf8("Mix é.1") << QString::fromUtf8("Mix é.1");
 }
 

@@ -2,9 +2,12 @@
 #include "commandrecorder.h"
 #include "debugcapture.h"
 #include "fakedevice.h"
+#include "models/commcb.h"
 #include "models/communication.h"
 #include "notices.h"
 #include "timing.h"
+#include "w74.h"
+#include "wiresession.h"
 #include "ykcpp/exportedfile.h"
 #include "ykcpp/rootcontext.h"
 #include "ykcpp/ykpresetlist.h"
@@ -25,6 +28,8 @@
 
 using Call = std::function<void(YkPresetList&)>;
 Q_DECLARE_METATYPE(Call)
+using HubCall = std::function<void(Communication&)>;
+Q_DECLARE_METATYPE(HubCall)
 
 // One step of a run of recalls: what happens, the recalls it ends and
 // whether one still waits after it.
@@ -111,6 +116,44 @@ void processDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The device entry's side of a hub: the messages it was asked to show.
+class MessageLog final : public CommCB
+{
+public:
+    void inform(QString msg, QString data) override
+    {
+        if (msg == YKNOTICE_CB_UIMESSAGE)
+            messages << data;
+    }
+    QStringList messages;
+};
+
+// The preset block of a stage box whose slot 1 holds SCENE 1, locked or
+// not; the other slots are free.
+void scriptPresets(FakeDevice& dev, bool locked)
+{
+    dev.setValue("PRESET/CUR", "1");
+    dev.setValue("PRESET/NAME", "\"SCENE 1\"");
+    dev.setValue("PRESET/CMP", "SAME");
+    dev.setValue("PRESET/IMPORTMODE", "KEEP_NONE");
+    for (int n = 1; n <= 10; ++n) {
+        const QString slot = QStringLiteral("PRESET/%1/").arg(n);
+        dev.setValue(slot + "NAME", n == 1 ? "\"SCENE 1\"" : "\"\"");
+        dev.setValue(slot + "LOCK", n == 1 && locked ? "ON" : "OFF");
+        dev.setValue(slot + "CLEARED", n == 1 ? "FALSE" : "TRUE");
+    }
+}
+
+// Whether an item reached the device in any line.
+bool reached(const FakeDevice& dev, const QString& item)
+{
+    for (const QString& line : dev.lines()) {
+        if (line.startsWith("SET ") && W74::split(line).contains(item))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestPresetList : public QObject
@@ -148,6 +191,8 @@ private slots:
     void recallsEndOneAnswerEach_data();
     void recallsEndOneAnswerEach();
     void recallWithoutLineFails();
+    void refusedCommandSendsNoFollowUp_data();
+    void refusedCommandSendsNoFollowUp();
 
 private:
     void usePresets(const QStringList& items, bool rows = true);
@@ -868,6 +913,108 @@ void TestPresetList::recallWithoutLineFails()
     QVERIFY(!unbound.load(1));
     QCOMPARE(unboundEnded.count(), 1);
     QVERIFY(!unbound.recallPending());
+}
+
+// The device refuses a store or a copy: the rename, unlock and message
+// queued behind it never go out, and the list read behind them shows the
+// slots as the device holds them. A store or copy the device takes is
+// followed as before.
+void TestPresetList::refusedCommandSendsNoFollowUp_data()
+{
+    QTest::addColumn<QString>("refused"); // what the device refuses; empty: nothing
+    QTest::addColumn<bool>("locked");     // slot 1
+    QTest::addColumn<HubCall>("operation");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QStringList>("notSent"); // item beginnings
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("rows"); // names of slots 1 and 2 after the list read
+
+    const HubCall save1 = [](Communication& hub) { hub.presetList().save(1, "NEWSCENE"); };
+    const HubCall copy1 = [](Communication& hub) { hub.presetList().copy(1); };
+    const HubCall saveBoth = [](Communication& hub) {
+        hub.presetList().save(1, "A");
+        hub.presetList().save(2, "B");
+    };
+    const QString saveError = QStringLiteral("ERROR... PRESET/SAVE");
+    const QString copied = QStringLiteral("SCENE 1\n\n was copied to\n\nCopy of SCENE 1");
+
+    QTest::newRow("store refused") << "PRESET/SAVE" << false << save1 << QStringList{"PRESET/SAVE:1"}
+                                   << QStringList{"PRESET/1/NAME:"} << QStringList{saveError}
+                                   << QStringList{"SCENE 1", ""};
+    QTest::newRow("store taken") << "" << false << save1
+                                 << QStringList{"PRESET/SAVE:1", "PRESET/1/NAME:\"NEWSCENE\""} << QStringList{}
+                                 << QStringList{} << QStringList{"NEWSCENE", ""};
+    QTest::newRow("copy of a locked slot refused")
+            << "PRESET/1/COPY" << true << copy1 << QStringList{"PRESET/1/COPY:2"} << QStringList{"PRESET/2/"}
+            << QStringList{} << QStringList{"SCENE 1", ""};
+    QTest::newRow("copy of a locked slot taken")
+            << "" << true << copy1
+            << QStringList{"PRESET/1/COPY:2", "PRESET/2/LOCK:OFF", "PRESET/2/NAME:\"Copy of SCENE 1\""}
+            << QStringList{} << QStringList{copied} << QStringList{"SCENE 1", "Copy of SCENE 1"};
+    QTest::newRow("second of two stores refused")
+            << "PRESET/SAVE:2" << false << saveBoth
+            << QStringList{"PRESET/SAVE:1", "PRESET/1/NAME:\"A\"", "PRESET/SAVE:2"} << QStringList{"PRESET/2/NAME:"}
+            << QStringList{saveError} << QStringList{"A", ""};
+    QTest::newRow("first of two stores refused")
+            << "PRESET/SAVE:1" << false << saveBoth
+            << QStringList{"PRESET/SAVE:1", "PRESET/SAVE:2", "PRESET/2/NAME:\"B\""} << QStringList{"PRESET/1/NAME:"}
+            << QStringList{saveError} << QStringList{"SCENE 1", "B"};
+    // A store typed on the debug line is refused while a store of the
+    // preset page still waits behind it: that one keeps its rename.
+    QTest::newRow("refused store of another, then a store")
+            << "PRESET/SAVE:3" << false
+            << HubCall([](Communication& hub) {
+                   hub.setSetCommandFromUI("PRESET/SAVE:3");
+                   hub.presetList().save(1, "A");
+               })
+            << QStringList{"PRESET/SAVE:3", "PRESET/SAVE:1", "PRESET/1/NAME:\"A\""} << QStringList{}
+            << QStringList{saveError} << QStringList{"A", ""};
+}
+
+void TestPresetList::refusedCommandSendsNoFollowUp()
+{
+    QFETCH(QString, refused);
+    QFETCH(bool, locked);
+    QFETCH(HubCall, operation);
+    QFETCH(QStringList, sent);
+    QFETCH(QStringList, notSent);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, rows);
+
+    FakeDevice dev;
+    QVERIFY(dev.listen());
+    scriptPresets(dev, locked);
+    if (!refused.isEmpty())
+        dev.refuseSetItem(refused);
+    Communication hub;
+    MessageLog log;
+    hub.setCommCB(&log);
+    hub.bindModels();
+    QVERIFY(logIn(hub, dev));
+    YkPresetList& presets = hub.presetList();
+    QSignalSpy listed(&presets, &YkPresetList::presetListCompleted);
+    presets.initialize();
+    QVERIFY(QTest::qWaitFor([&] { return !listed.isEmpty() && wireIdle(hub.protocol()); }, kCeilingMs));
+    QCOMPARE(presets.slotName(1), QStringLiteral("SCENE 1"));
+    QCOMPARE(presets.slotLocked(1), locked);
+
+    listed.clear();
+    operation(hub);
+    QVERIFY(QTest::qWaitFor([&] { return !listed.isEmpty() && wireIdle(hub.protocol()); }, kCeilingMs));
+    for (const QString& item : sent)
+        QVERIFY2(reached(dev, item), qPrintable(item));
+    for (const QString& line : dev.lines()) {
+        for (const QString& item : notSent)
+            QVERIFY2(!line.startsWith("SET ") || !line.contains(item), qPrintable(line));
+    }
+    QCOMPARE(log.messages, messages);
+    QStringList names;
+    for (int n = 1; n <= 2; ++n) {
+        const int index = presets.nodeList().size() >= n ? n - 1 : -1;
+        QVERIFY(index >= 0);
+        names << presets.nodeList().at(index)->presetName();
+    }
+    QCOMPARE(names, rows);
 }
 
 QTEST_MAIN(TestPresetList)

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <memory>
+
 namespace {
 
 // Deterministic on every platform, so the digests below stay put.
@@ -150,6 +152,8 @@ private slots:
     void saveWritesSlotFile();
     void saveReplacesOldFileOnlyWhenWhole();
     void saveFailureKeepsOldFile();
+    void saveOverAnotherSpelling_data();
+    void saveOverAnotherSpelling();
     void recallOfEmptySlotGivesNothing();
 
 private:
@@ -604,6 +608,49 @@ void TestPresetRecord::saveFailureKeepsOldFile()
              QStringList({"0_Live.r53p", "0_PRESET 1.r53p"}));
     QVERIFY(QFileInfo(folder() + "/0_PRESET 1.r53p").isDir());
     QCOMPARE(list.slotFileName(0), QStringLiteral("0_Live.r53p"));
+}
+
+namespace {
+
+// A folder on a volume that ignores letter case, as Documents on macOS or
+// Windows usually is: every spelling of a name leads to the entry of its
+// lower-case form.
+class CaseBlindList : public OfflineEditedFileList
+{
+public:
+    QString filePath(const QString& name) const override { return workDir() + u'/' + name.toLower(); }
+};
+
+} // namespace
+
+// The slot's file is replaced by the saved one: an old file that is the new
+// one under another spelling stays, any other old file goes.
+void TestPresetRecord::saveOverAnotherSpelling_data()
+{
+    QTest::addColumn<bool>("caseBlind");
+    QTest::addColumn<QString>("old");
+    QTest::addColumn<QString>("saved"); // the one entry left
+
+    QTest::newRow("case-blind, same name in lower case") << true << "0_preset 1.r53p" << "0_preset 1.r53p";
+    QTest::newRow("case-blind, another name") << true << "0_live.r53p" << "0_preset 1.r53p";
+    QTest::newRow("case-sensitive, same name in lower case") << false << "0_preset 1.r53p" << "0_PRESET 1.r53p";
+    QTest::newRow("case-sensitive, another name") << false << "0_Live.r53p" << "0_PRESET 1.r53p";
+}
+
+void TestPresetRecord::saveOverAnotherSpelling()
+{
+    QFETCH(bool, caseBlind);
+    QFETCH(QString, old);
+    QFETCH(QString, saved);
+    QDir().mkpath(folder());
+    writeFile(old, OfflinePresetRecord::make(0, {"ANLGIN/1/GAIN:7"}));
+    std::unique_ptr<OfflineEditedFileList> list(caseBlind ? new CaseBlindList : new OfflineEditedFileList);
+    QCOMPARE(list->slotFileName(0), old);
+
+    QVERIFY(list->makePresetData(0, {"ANLGIN/1/GAIN:30"}));
+    QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{saved});
+    QCOMPARE(int(readFile(saved).at(0x010)), 30);
+    QCOMPARE(list->fileNames(), QStringList{saved});
 }
 
 void TestPresetRecord::recallOfEmptySlotGivesNothing()

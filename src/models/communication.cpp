@@ -139,6 +139,8 @@ void Communication::recievedData(QString str)
         // name the hub does not know still ends the login as a time-out.
         if (startsCi(str, deviceNameKey()))
             identity(str);
+        else if (startsCi(str, block(YkPresetList::PARAM)))
+            m_ykPresetList.presetRefused(str.mid(YkPresetList::PARAM.size() + 1));
         qDebug() << "recievedData" << "error answer, no value" << str;
         return;
     }

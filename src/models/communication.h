@@ -118,7 +118,9 @@ private:
     void marker(const QString& str);
     void endMeterFrame();
     void refuseBulkFile(const QString& path, const QString& reason);
-    void queueBulkText(const QString& text);
+    // Queues the lines' items; returns how many were refused for a control
+    // character.
+    int queueBulkText(const QString& text);
 
     int m_loginState = 0;
     bool m_realLogin = false;

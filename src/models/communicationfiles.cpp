@@ -2,6 +2,7 @@
 
 #include "communication.h"
 
+#include "models/commandtext.h"
 #include "notices.h"
 #include "w74.h"
 #include "ykcpp/exportedfile.h"
@@ -22,6 +23,8 @@ const QLatin1String kBulkBlocks[] = {
 };
 const QLatin1String kDeviceName("DEVICE/NAME");
 const QLatin1String kLocalAction("APPINTERNAL/");
+// Shown through the queue, whose message takes the text up to a colon.
+const QLatin1String kControlRefused("Items of the settings file that hold control characters were not sent.");
 
 bool writableItem(const QString& item)
 {
@@ -148,31 +151,42 @@ void Communication::nagashikomi(QString arg_filename)
 
     m_mixerProtocol.setGetCommand(QStringLiteral(" APPINTERNAL/SHOWBUSY:NAGASHIKOMI"));
     const int nul = bytes.indexOf('\0');
-    queueBulkText(QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul)));
+    const int refused = queueBulkText(QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul)));
     m_mixerProtocol.setGetCommand(QStringLiteral(" CID:NAGASHIKOMI"));
+    if (refused > 0) {
+        // Behind the batch, so that its "Done." does not cover it.
+        qDebug() << "nagashikomi" << path << refused << "items with control characters not sent";
+        m_mixerProtocol.setGetCommand(QStringLiteral(" APPINTERNAL/UIMESSAGE:") + kControlRefused);
+    }
 }
 
-void Communication::queueBulkText(const QString& text)
+int Communication::queueBulkText(const QString& text)
 {
-    // LF ends a line; a CR before it (CR LF files) is dropped.
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    // CR LF, LF or a lone CR ends a line: a CR left inside a line would
+    // end the command line early on the wire.
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
+    const QStringList lines = text.split(lineEnd);
+    int refused = 0;
+    for (const QString& line : lines) {
         if (line.startsWith(QLatin1String("SET "), Qt::CaseInsensitive)) {
             const QStringList items = W74::split(line);
             for (int i = 1; i < items.size(); ++i) {
-                if (writableItem(items.at(i)))
-                    m_mixerProtocol.setSetCommand(items.at(i));
-                else
+                if (!writableItem(items.at(i)))
                     qDebug() << "not_send:" << items.at(i);
+                else if (command::refusedText("nagashikomi", items.at(i)))
+                    ++refused;
+                else
+                    m_mixerProtocol.setSetCommand(items.at(i));
             }
         } else if (line.startsWith(QLatin1String("GET "), Qt::CaseInsensitive)) {
             const QString rest = line.mid(4);
             if (holdsLocalAction(rest))
                 qDebug() << "not_send:" << rest;
+            else if (command::refusedText("nagashikomi", rest))
+                ++refused;
             else
                 m_mixerProtocol.setGetCommand(rest);
         }
     }
+    return refused;
 }

@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 OfflineEditedFileList* g_offlineEditedFile = nullptr;
 
 namespace {
@@ -20,6 +24,22 @@ constexpr int maxExportSuffix = 9999;
 bool isSlot(int slot)
 {
     return slot >= 0 && slot < OfflinePresetRecord::SlotCount;
+}
+
+// Both names lead to one file: the same device and inode where the system
+// has them, else the same canonical path as a case-blind volume reads it.
+bool sameFile(const QString& a, const QString& b)
+{
+#ifdef Q_OS_UNIX
+    struct stat sa;
+    struct stat sb;
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+#else
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca.compare(QFileInfo(b).canonicalFilePath(), Qt::CaseInsensitive) == 0;
+#endif
 }
 
 } // namespace
@@ -129,10 +149,17 @@ bool OfflineEditedFileList::makePresetData(int slot, const QStringList& lines)
     unlockFile(name);
     if (!oldName.isEmpty()) {
         unlockFile(oldName);
-        if (oldName != name)
-            QFile::remove(filePath(oldName));
+        // Where the volume ignores letter case, 0_preset 1.r53p is the file
+        // just written as 0_PRESET 1.r53p: only another file goes.
+        const QString oldPath = filePath(oldName);
+        if (oldName != name && !sameFile(oldPath, path))
+            QFile::remove(oldPath);
     }
     updateFileList();
+    if (!QFileInfo(path).isFile()) {
+        qDebug() << "makePresetData" << "saved file gone" << path;
+        return false;
+    }
     return true;
 }
 

@@ -32,9 +32,11 @@ public:
 
     // Packs the lines into the slot's record and stores it as the slot file
     // "d_PRESET n.r53p", replacing the slot's file only once the new one is
-    // whole; false keeps the old file. The buffer holds the record. Either
-    // way the rows are refreshed after the file work, as by every call here
-    // and in PresetFileList that changes the folder.
+    // whole and never removing the file just written under another spelling;
+    // false keeps the old file, or tells that the new one is not there. The
+    // buffer holds the record. Either way the rows are refreshed after the
+    // file work, as by every call here and in PresetFileList that changes
+    // the folder.
     bool makePresetData(int slot, const QStringList& lines);
     // The record's "SET" lines; nothing for a slot without a file or a record
     // that is not 4096 bytes.

@@ -16,6 +16,13 @@ namespace {
 const QLatin1String markerExtension(".lock");
 const QString unsafeCharacters = QStringLiteral("/\\\":?|<>");
 
+// A character no file name may hold: one of the eight, or a control
+// character, which isSafeFileName refuses.
+bool unsafeInName(QChar ch)
+{
+    return unsafeCharacters.contains(ch) || ch.category() == QChar::Other_Control;
+}
+
 } // namespace
 
 PresetFileList::PresetFileList(const QString& folder, const QString& contextName, const QString& extension,
@@ -212,7 +219,7 @@ void PresetFileList::cocoa(QString& name)
     QString kept;
     kept.reserve(name.size());
     for (const QChar ch : qAsConst(name)) {
-        if (!unsafeCharacters.contains(ch))
+        if (!unsafeInName(ch))
             kept.append(ch);
     }
     name = kept;
@@ -221,7 +228,7 @@ void PresetFileList::cocoa(QString& name)
 void PresetFileList::coconut(QString& name)
 {
     for (QChar& ch : name) {
-        if (unsafeCharacters.contains(ch))
+        if (unsafeInName(ch))
             ch = QLatin1Char('_');
     }
 }

@@ -43,7 +43,8 @@ public:
 
     virtual bool checkFileExist(const QString& name) = 0;
 
-    // Remove (cocoa) or replace by "_" (coconut) each of / \ " : ? | < >.
+    // Remove (cocoa) or replace by "_" (coconut) each of / \ " : ? | < >
+    // and every control character.
     static void cocoa(QString& name);
     static void coconut(QString& name);
 
@@ -66,7 +67,9 @@ public:
     void setBuffer(const QByteArray& buffer) { m_buffer = buffer; }
     // The file last written (full path) or loaded (as passed).
     QString currentPath() const { return m_currentPath; }
-    QString filePath(const QString& name) const;
+    // Where a bare name lives in the folder. Virtual so that a test can
+    // stand in a volume that folds letter case.
+    virtual QString filePath(const QString& name) const;
     // Whole regular file of at most MaxImageBytes; false, and data empty,
     // otherwise.
     static bool readImage(const QString& path, QByteArray& data);

@@ -349,10 +349,18 @@ QByteArray FakeDevice::answerGet(const QString& line) const
     return out.toUtf8() + "\r\n";
 }
 
+QString FakeDevice::deviceUpper(const QString& item)
+{
+    QString out;
+    W74::appendUpper(out, item, false);
+    return out;
+}
+
 QByteArray FakeDevice::answerSet(const QString& line)
 {
     QString cids;
     QString notifies;
+    QString refusals;
     const QStringList items = W74::split(line).mid(1);
     for (const QString& item : items) {
         if (item.startsWith(QLatin1String("CID"), Qt::CaseInsensitive)) {
@@ -363,6 +371,10 @@ QByteArray FakeDevice::answerSet(const QString& line)
         const QString key = colon < 0 ? item : item.left(colon);
         const QString value = colon < 0 ? QStringLiteral("dummy") : item.mid(colon + 1);
         const QString upper = key.toUpper();
+        if (m_refusedItems.contains(upper) || m_refusedItems.contains(upper + QLatin1Char(':') + value)) {
+            refusals += key + QStringLiteral(":ERR1 ");
+            continue;
+        }
         const auto it = m_table.constFind(upper);
         if (it != m_table.cend() && *it == value)
             continue;
@@ -370,7 +382,7 @@ QByteArray FakeDevice::answerSet(const QString& line)
         if (m_notifyOnSet)
             notifies += QStringLiteral("NOTIFY ") + key + QLatin1Char(':') + value + QStringLiteral("\r\n");
     }
-    return (QStringLiteral("OK SET ") + cids + QStringLiteral(" \r\n") + notifies).toUtf8();
+    return (QStringLiteral("OK SET ") + refusals + cids + QStringLiteral(" \r\n") + notifies).toUtf8();
 }
 
 QByteArray FakeDevice::garbage()

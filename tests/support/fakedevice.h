@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -113,6 +114,12 @@ public:
     void setValue(const QString& key, const QString& value);
     QString value(const QString& key) const;                                // null when unknown
     void setResponder(Responder responder) { m_responder = std::move(responder); }
+    // SET items with this key, or this key and value, are refused as a
+    // device refuses a preset store: the answer names "<KEY>:ERR1" ahead of
+    // the tag and the stored value stays. "PRESET/SAVE" refuses every store
+    // ("OK SET PRESET/SAVE:ERR1 CID:7"), "PRESET/SAVE:2" only that of slot 2.
+    // Case is ignored outside double quotes.
+    void refuseSetItem(const QString& item) { m_refusedItems.insert(deviceUpper(item)); }
 
     // Fault parameters.
     // Same seed, same bytes: a failing run can be replayed.
@@ -149,6 +156,9 @@ signals:
 private:
     struct Connection;
 
+    // An item as the device reads it: upper-cased outside double quotes.
+    static QString deviceUpper(const QString& item);
+
     void onNewConnection();
     void onReadyRead(Connection* c);
     void handleLine(Connection* c, const QByteArray& raw);
@@ -175,6 +185,7 @@ private:
     bool m_notifyOnSet = true;
     QHash<QString, QString> m_table; // upper-cased key -> value
     Responder m_responder;
+    QSet<QString> m_refusedItems; // as deviceUpper gives them
     QRandomGenerator m_garbageRng{1};
     int m_garbageSize = 64;
     int m_oversizeBytes = 70 * 1024;
