@@ -456,7 +456,9 @@ Rectangle {
                     strip.requestPreampControl()
                     return
                 }
-                Qt.callLater(selectAll)
+                // A held edit goes on where it was.
+                if (!m_f_resumed)
+                    Qt.callLater(selectAll)
             }
             Keys.onUpPressed: {
                 if (strip.preampControl && strip.gain < strip.maxGain)

@@ -33,6 +33,9 @@ TextInput {
     property bool m_f_hold_edits: false
     // True while an edit is held over an interruption.
     property bool m_f_held: false
+    // True while the focus is that of a held edit taken back (a user's own
+    // focus handler then starts nothing anew).
+    property bool m_f_resumed: false
 
     function mayCommit() {
         return !m_f_edit_right || editAllowed()
@@ -74,7 +77,8 @@ TextInput {
     function resumeEdit() {
         if (!m_f_held || activeFocus || interrupted())
             return
-        if (!enabled || !visible) {
+        // Disabled, hidden, or control passed to another controller.
+        if (!enabled || !visible || (m_f_edit_right && !g_f_editRight)) {
             dropHeld()
             return
         }
@@ -92,6 +96,7 @@ TextInput {
         if (activeFocus) {
             var resumed = m_f_held
             m_f_held = false
+            m_f_resumed = resumed
             if (!resumed)
                 m_f_typed = false
             if (m_f_hold_edits)

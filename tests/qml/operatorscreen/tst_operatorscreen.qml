@@ -336,6 +336,25 @@ TestCase {
         compare(queued(), data.sent)
     }
 
+    // Control given away while a name is held: the edit ends when the
+    // pop-up closes, the field shows the device's name, and neither the
+    // name nor a request pop-up follows.
+    function test_allowDropsTheHeldEdit() {
+        open("VR-7K", 48000)
+        var field = inPage("areaNameField")
+        type(field, "Stage")
+        var away = Interruptions.begin(testCase, win, "request")
+        sim.report("PRIORITY/ID:\"CONSOLE 198.51.100.77\"")
+        Interruptions.end(testCase, win, away)
+        tryVerify(function () { return !field.m_f_held })
+        verify(!field.activeFocus)
+        compare(field.text, "Area 1")
+        verify(!item("requestPopup").opened)
+        verify(!item("focusRobber").visible)
+        compare(queued().filter(function (i) { return i.indexOf("AREA/") === 0 }), [])
+        sim.report("PRIORITY/ID:\"\"")
+    }
+
     // end: "enter", "escape" or "click" (elsewhere on the page).
     function test_password_data() {
         return [

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
+import "../common/Interruptions.js" as Interruptions
 
 // The stage-box input strip on input 3: gain scale by reference levels and
 // pad, knob drags, the gain entry, pad, 48V, send meter, name entry, and
@@ -281,6 +282,27 @@ TestCase {
         sim.report("PRIORITY/ID:\"\"")
         compare(strip.preampControl, true)
         compare(sim.items(), ["ANLGIN/3/GAIN:31"])
+    }
+
+    // A gain half typed when a control request opens its pop-up: nothing is
+    // sent, and the entry takes the focus back with the typed digits, not
+    // selected, so typing goes on.
+    function test_gainEntryHeldOverRequest() {
+        var entry = item("gainEntry")
+        typeInto(entry, "4")
+        var away = Interruptions.begin(testCase, win, "request")
+        compare(entry.text, "4")
+        Interruptions.end(testCase, win, away)
+        tryVerify(function () { return entry.activeFocus }, 5000, "focus back")
+        // Calls put off to later run in order: once this one ran, a
+        // selection put off at the focus gain would have too.
+        var later = false
+        Qt.callLater(function () { later = true })
+        tryVerify(function () { return later })
+        compare(entry.selectedText, "")
+        keyClick("0")
+        keyClick(Qt.Key_Return)
+        compare(sim.items(), ["ANLGIN/3/GAIN:40"])
     }
 
     // A report during a drag waits for the release; the entry shows it at
