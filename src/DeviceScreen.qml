@@ -59,16 +59,33 @@ Rectangle {
         return n >= 1 && n <= 16 ? n : NaN
     }
 
-    // The other half of an ID confirmed in one field: the one its field
-    // shows, which may be typed and not yet reported, else the reported one;
-    // NaN while neither is known.
-    function otherUnitHalf(field, reported) {
-        var typed = unitHalf(field.text)
-        return isNaN(typed) ? reported : typed
+    // The half last confirmed with Enter in each field (sent, or waiting
+    // for the other half), NaN otherwise: the other field's Enter takes it
+    // in place of the reported half. Its field shows it until the device
+    // reports the ID or the other field is left without Enter.
+    property real confirmedUpper: NaN
+    property real confirmedLower: NaN
+
+    Connections {
+        target: systemKH3P
+        function onUnitIdChanged() {
+            page.confirmedUpper = NaN
+            page.confirmedLower = NaN
+        }
     }
 
+    // The other half of an ID confirmed in one field: the one just confirmed
+    // in the other field, else the reported one (NaN while none is known).
+    // A half typed there and left without Enter was never confirmed.
+    function otherUnitHalf(confirmed, reported) {
+        return isNaN(confirmed) ? reported : confirmed
+    }
+
+    // Both halves stay shown as sent until the device reports the ID.
     function sendUnitId(upper, lower) {
         systemKH3P.setUnitId((upper - 1) * 16 + (lower - 1))
+        confirmedUpper = upper
+        confirmedLower = lower
     }
 
     // A voltage typed in a field, or NaN when it is no finite number.
@@ -266,24 +283,25 @@ Rectangle {
                                 m_maxlength: 2
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,2}/ }
                                 inputMethodHints: Qt.ImhDigitsOnly
-                                m_restore_on_blur: false
                                 m_f_edit_right: true
-                                m_bind_text: shown(unitUpper, "")
+                                m_bind_text: shown(isNaN(confirmedUpper) ? unitUpper : confirmedUpper, "")
                                 function enterOrReturn() {
                                     if (text === "") {
                                         restore()
                                         return
                                     }
                                     var upper = clamp(parseInt(text, 10), 1, 16)
-                                    // An emptied or stray lower half keeps the stored one.
-                                    var lower = otherUnitHalf(unitIdLower, unitLower)
-                                    text = String(upper)
-                                    // With no lower half typed or reported nothing goes
-                                    // out yet: the ID is finished in the lower field.
-                                    if (!isNaN(lower))
+                                    var lower = otherUnitHalf(confirmedLower, unitLower)
+                                    // With no lower half known nothing goes out yet:
+                                    // the ID is finished in the lower field.
+                                    if (isNaN(lower))
+                                        page.confirmedUpper = upper
+                                    else
                                         sendUnitId(upper, lower)
                                     unitIdLower.forceActiveFocus()
                                 }
+                                // The lower half waited for this one in vain.
+                                function hookLeft() { page.confirmedLower = NaN }
                             }
                             WakuTF { m_trg_visible: unitIdUpper }
                         }
@@ -304,27 +322,26 @@ Rectangle {
                                 m_maxlength: 2
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,2}/ }
                                 inputMethodHints: Qt.ImhDigitsOnly
-                                m_restore_on_blur: false
                                 m_f_edit_right: true
-                                m_bind_text: shown(unitLower, "")
+                                m_bind_text: shown(isNaN(confirmedLower) ? unitLower : confirmedLower, "")
                                 function enterOrReturn() {
                                     if (text === "") {
                                         restore()
                                         return
                                     }
                                     var lower = clamp(parseInt(text, 10), 1, 16)
-                                    text = String(lower)
-                                    // An upper half confirmed before the device reported it
-                                    // must not be undone by the stored one. With neither
-                                    // nothing goes out yet: the ID is finished up there.
-                                    var upper = otherUnitHalf(unitIdUpper, unitUpper)
+                                    // With no upper half known nothing goes out yet:
+                                    // the ID is finished up there.
+                                    var upper = otherUnitHalf(confirmedUpper, unitUpper)
                                     if (isNaN(upper)) {
+                                        page.confirmedLower = lower
                                         unitIdUpper.forceActiveFocus()
                                         return
                                     }
                                     sendUnitId(upper, lower)
                                     focus = false
                                 }
+                                function hookLeft() { page.confirmedUpper = NaN }
                             }
                             WakuTF { m_trg_visible: unitIdLower }
                         }

@@ -361,8 +361,12 @@ Window {
         visible: false
         property var victim: null
         onPressed: {
-            if (victim)
+            if (victim) {
+                // An edit held while the window was away ends here too.
+                if (victim.m_f_held)
+                    victim.forceActiveFocus()
                 victim.focus = false
+            }
             focusSink.forceActiveFocus()
             victim = null
             visible = false

@@ -11,18 +11,26 @@ LimitedTextInput {
     id: field
 
     property string m_bind_text: ""
-    // Leaving the field puts the shown value back (false: the text stays).
-    property bool m_restore_on_blur: true
+    // Set while Enter or Escape ends the edit: the focus loss that follows
+    // is the operator's.
+    property bool m_f_ending: false
 
     function enterOrReturn() {}
+    // The edit ended without Enter (a click elsewhere, Escape, a report
+    // that disabled the field); the text is back at the shown value.
+    function hookLeft() {}
 
     function enterPressed() {
+        m_f_ending = true
         if (!m_f_typed || !mayCommit()) {
             restore()
             focus = false
             return
         }
         enterOrReturn()
+        // A handler that kept the focus keeps the edit going.
+        if (activeFocus)
+            m_f_ending = false
     }
 
     // The shown value back; what was typed is gone, so a later Enter in
@@ -45,20 +53,44 @@ LimitedTextInput {
     // A field that can no longer be edited shows the device's value.
     onEnabledChanged: if (!enabled) restore()
 
-    onActiveFocusChanged: {
-        if (activeFocus) {
-            selectAll()
-            focusRobber.victim = field
-            focusRobber.visible = true
-            return
-        }
-        if (m_restore_on_blur)
-            restore()
-        if (focusRobber.victim === field) {
+    m_f_hold_edits: true
+    function endingOnPurpose() { return m_f_ending }
+
+    function releaseRobber() {
+        // The window's catcher may be gone first when the window closes.
+        if (focusRobber && focusRobber.victim === field) {
             focusRobber.victim = null
             focusRobber.visible = false
         }
     }
+
+    function editFocusGained(resumed) {
+        focusRobber.victim = field
+        focusRobber.visible = true
+        if (resumed)
+            return
+        m_f_ending = false
+        selectAll()
+    }
+
+    // Leaving puts the shown value back.
+    function editFocusLost() {
+        var entered = m_f_ending
+        m_f_ending = false
+        restore()
+        if (!entered)
+            hookLeft()
+        releaseRobber()
+    }
+
+    function editDropped() {
+        m_f_ending = false
+        restore()
+        hookLeft()
+        releaseRobber()
+    }
+
+    Component.onDestruction: releaseRobber()
 
     // The first press only focuses and selects everything; later presses
     // place the cursor as usual.
@@ -78,6 +110,7 @@ LimitedTextInput {
     Keys.onReturnPressed: enterPressed()
     Keys.onEnterPressed: enterPressed()
     Keys.onEscapePressed: {
+        m_f_ending = true
         restore()
         focus = false
     }

@@ -71,9 +71,11 @@ Rectangle {
         var diffX = x - pressedX
         var diffY = pressedY - y
         diff = Gain.dragDiff(diffX, diffY)
-        var g = Gain.clamp(gain + Gain.step(diff), minGain, maxGain)
-        gain = g
-        setGain(g)
+        var g = Gain.dragGain(gain, diff, minGain, maxGain)
+        if (!isNaN(g)) {
+            gain = g
+            setGain(g)
+        }
         var rest = Gain.carry(diffX, diffY)
         remainderX = rest.x
         remainderY = rest.y
@@ -97,6 +99,8 @@ Rectangle {
             inputKH3P.setAnlginGain(currentInputNumber, Gain.padGain(unitGain, on))
     }
 
+    // Control lost mid-drag: the drag sends no more.
+    onPreampControlChanged: if (!preampControl) knob.release()
     onGain_fromUnitChanged: {
         if (!knob.held)
             gain = gain_fromUnit
@@ -324,7 +328,7 @@ Rectangle {
             strip.remainderY = 0
         }
         onPositionChanged: {
-            if (held)
+            if (held && strip.preampControl)
                 strip.knobMoved(mouse.x, mouse.y)
         }
         onReleased: release()
@@ -452,7 +456,9 @@ Rectangle {
                     strip.requestPreampControl()
                     return
                 }
-                Qt.callLater(selectAll)
+                // A held edit goes on where it was.
+                if (!m_f_resumed)
+                    Qt.callLater(selectAll)
             }
             Keys.onUpPressed: {
                 if (strip.preampControl && strip.gain < strip.maxGain)

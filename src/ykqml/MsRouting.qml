@@ -78,23 +78,18 @@ Rectangle {
             outputKH3P.setAnlgoutRouting(c - 4, text)
     }
 
-    // Drawn at once; the device's report draws it again.
+    // Drawn when the device reports the route: one it refuses ("NG")
+    // is never shown.
     function tap(r, c) {
         if (!accepts(r, c))
             return
-        outToMix[c] = r
-        redraw()
         send(c, SourceText.routingText(r))
     }
 
-    // The first tap of a double tap has already routed the output here.
+    // The first tap of a double tap has already asked for a route here.
     function doubleTap(r, c) {
         if (!accepts(r, c))
             return
-        if (outToMix[c] === r) {
-            outToMix[c] = -1
-            redraw()
-        }
         send(c, "DISCONNECT")
     }
 

@@ -40,7 +40,15 @@ Item {
         shuttle.visible = true
     }
 
-    onM_f_mixermodeChanged: putAtRest()
+    // A mode reported mid-drag puts the shuttle at its new rest; the drag
+    // goes on from there, so only a move towards the other mode asks.
+    onM_f_mixermodeChanged: {
+        putAtRest()
+        if (dragArea.pressed) {
+            dragArea.startX = shuttle.x
+            dragArea.pressTrackX = dragArea.lastTrackX
+        }
+    }
 
     Text {
         objectName: "labelDirect"
@@ -83,6 +91,8 @@ Item {
                 anchors.fill: parent
                 property real pressTrackX: 0
                 property real startX: 0
+                // The pointer's latest place on the track.
+                property real lastTrackX: 0
                 // One request per gesture: the mode itself changes only
                 // when the device reports it.
                 property bool requested: false
@@ -95,12 +105,14 @@ Item {
                     slideBack.stop()
                     requested = false
                     pressTrackX = trackX(mouse)
+                    lastTrackX = pressTrackX
                     startX = shuttle.x
                 }
                 onPositionChanged: {
+                    lastTrackX = trackX(mouse)
                     if (requested)
                         return
-                    var x = startX + trackX(mouse) - pressTrackX
+                    var x = startX + lastTrackX - pressTrackX
                     shuttle.x = Math.max(restDirect * ptSize, Math.min(restMixer * ptSize, x))
                     if (m_f_mixermode && shuttle.x <= switchToDirectAt * ptSize) {
                         requested = true

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 
 // RECALL? for one slot, with the two things a recall may keep. The page
-// shows how the recall ended after it.
+// shows how the recall ended after it. The options are device settings: like
+// RECALL they need the edit right.
 PresetPopup {
     id: recallPopup
     property int m_no: 0
@@ -65,13 +66,19 @@ PresetPopup {
             objectName: "keepNetworkCheck"
             m_text: "Keep Network Settings"
             m_checked: presetyk.isKeepNetwork
-            onToggled: presetyk.setloadSettings(!presetyk.isKeepNetwork, presetyk.isKeepName)
+            onToggled: {
+                if (editAllowed())
+                    presetyk.setloadSettings(!presetyk.isKeepNetwork, presetyk.isKeepName)
+            }
         }
         RecallOption {
             objectName: "keepNameCheck"
             m_text: "Keep Dante Device Name"
             m_checked: presetyk.isKeepName
-            onToggled: presetyk.setloadSettings(presetyk.isKeepNetwork, !presetyk.isKeepName)
+            onToggled: {
+                if (editAllowed())
+                    presetyk.setloadSettings(presetyk.isKeepNetwork, !presetyk.isKeepName)
+            }
         }
     }
     m_buttons: [

@@ -72,12 +72,14 @@ LimitedTextInput {
             m_bind_textChanged()
     }
 
+    // Settled first: a commit handler that drops the focus itself must not
+    // have the focus loss settle, and commit, a second time.
     function endEdit(restore) {
+        m_f_settled = true
         if (restore)
             text = m_bind_text
         else
             settle()
-        m_f_settled = true
         focus = false
     }
 
@@ -90,14 +92,27 @@ LimitedTextInput {
 
     onTextEdited: m_f_empty = text === ""
 
-    onActiveFocusChanged: {
-        if (activeFocus) {
-            m_f_settled = false
-            m_f_empty = text === ""
-            focusRobber.victim = field
-            focusRobber.visible = true
-            return
+    m_f_hold_edits: true
+    function endingOnPurpose() { return m_f_settled }
+
+    function releaseRobber() {
+        // The window's catcher may be gone first when the window closes.
+        if (focusRobber && focusRobber.victim === field) {
+            focusRobber.victim = null
+            focusRobber.visible = false
         }
+    }
+
+    function editFocusGained(resumed) {
+        focusRobber.victim = field
+        focusRobber.visible = true
+        if (resumed)
+            return
+        m_f_settled = false
+        m_f_empty = text === ""
+    }
+
+    function editFocusLost() {
         if (!m_f_settled) {
             if (m_f_commit_on_blur)
                 settle()
@@ -106,12 +121,19 @@ LimitedTextInput {
         }
         m_f_settled = false
         m_f_typed = false
-        if (focusRobber.victim === field) {
-            focusRobber.victim = null
-            focusRobber.visible = false
-        }
+        releaseRobber()
         hookFocusFalse()
     }
+
+    function editDropped() {
+        text = m_bind_text
+        m_f_settled = false
+        m_f_typed = false
+        releaseRobber()
+        hookFocusFalse()
+    }
+
+    Component.onDestruction: releaseRobber()
 
     Keys.onReturnPressed: enterPressed()
     Keys.onEnterPressed: enterPressed()

@@ -116,6 +116,36 @@ TestCase {
         fuzzyCompare(sliderOf(data.slider).value, data.value, 1e-9)
     }
 
+    // One commit per entry, also where the entry settles to the value the
+    // slider already shows (the field's own text then differs from it).
+    function test_oneCommitPerEntry_data() {
+        return [
+            { tag: "gap threshold -20.5 on -20, enter", slider: "ancGapThresholdSlider", text: "-20.5", commit: "enter" },
+            { tag: "gap threshold -20.5 on -20, click", slider: "ancGapThresholdSlider", text: "-20.5", commit: "click" },
+            { tag: "gap threshold -7.5 on -20, enter", slider: "ancGapThresholdSlider", text: "-7.5", commit: "enter" },
+            { tag: "response time 75 on 10, enter", slider: "ancTimeSlider", text: "75", commit: "enter" },
+        ]
+    }
+
+    function test_oneCommitPerEntry(data) {
+        commitSpy.target = part(data.slider)
+        commitSpy.clear()
+        var field = fieldOf(data.slider)
+        typeInto(field, data.text)
+        if (data.commit === "enter")
+            keyClick(Qt.Key_Return)
+        else
+            clickAway()
+        tryVerify(function () { return !field.activeFocus })
+        compare(commitSpy.count, 1)
+        commitSpy.target = null
+    }
+
+    SignalSpy {
+        id: commitSpy
+        signalName: "enterOrReturn"
+    }
+
     // Steps and drags send the slider's value; a step at the end sends nothing.
     function test_gestures_data() {
         return [

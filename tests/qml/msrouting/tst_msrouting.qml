@@ -93,25 +93,27 @@ TestCase {
         ]
     }
 
-    // A tap draws at once, before any report; a dead cell draws and sends
-    // nothing.
+    // A tap sends; the drawing waits for the device's report. A dead cell
+    // sends nothing.
     function test_tap(data) {
         open(data.model, data.rate)
         var before = drawn()
         mouseClick(cell(data.r, data.c))
+        compare(drawn(), before)
         if (data.item === "") {
             compare(queued(), [])
-            compare(drawn(), before)
             return
         }
         compare(queued(), [data.item])
+        sim.report(data.item)
         var after = before.slice()
         after[data.c] = data.r
         compare(drawn(), after)
         verifyDotOnRow(data.c, data.r)
     }
 
-    // The first tap routes, the double tap disconnects: two items, no arrow.
+    // The first tap routes, the double tap disconnects: two items; the
+    // arrow goes when the device reports the output disconnected.
     function test_doubleTap_data() {
         return [
             { tag: "analog out 3", r: 1, c: 6, items: ["ANLGOUT/3/ROUTING:MIX2", "ANLGOUT/3/ROUTING:DISCONNECT"] },
@@ -125,6 +127,9 @@ TestCase {
         compare(link(6).r, 7)
         mouseDoubleClickSequence(cell(data.r, data.c))
         compare(queued(), data.items)
+        compare(drawn()[6], 7)
+        for (var i = 0; i < data.items.length; ++i)
+            sim.report(data.items[i])
         if (data.items.length > 0)
             compare(drawn()[data.c], -1)
         else
@@ -165,14 +170,18 @@ TestCase {
         compare(queued(), [])
     }
 
-    // A route the device refuses goes again when it reports the old one.
-    function test_refusedRouteRedrawn() {
+    // A route the device refuses ("NG": no report follows) is never drawn;
+    // the arrow stays where the device holds it.
+    function test_refusedRouteNeverDrawn() {
         open("VQ-7K", 48000, ["ANLGOUT/1/ROUTING:MIX1"])
         mouseClick(cell(2, 4))
-        compare(drawn()[4], 2)
-        sim.report("ANLGOUT/1/ROUTING:MIX3")
-        sim.report("ANLGOUT/1/ROUTING:MIX1")
+        compare(queued(), ["ANLGOUT/1/ROUTING:MIX3"])
         compare(drawn()[4], 0)
+        mouseDoubleClickSequence(cell(0, 4))
+        compare(drawn()[4], 0)
+        // A route the device takes is drawn from its report.
+        sim.report("ANLGOUT/1/ROUTING:MIX3")
+        compare(drawn()[4], 2)
     }
 
     // Columns that a rate change removes stop drawing, and draw their

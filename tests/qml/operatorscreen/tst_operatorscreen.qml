@@ -3,6 +3,7 @@ import QtTest 1.15
 import "qrc:/AreaChoices.js" as AreaChoices
 import "../common/UiWindow.js" as UiWindow
 import "../common/Waits.js" as Waits
+import "../common/Interruptions.js" as Interruptions
 
 // The ZEPHLINK page: the choice lists for each model and rate, what the
 // operator's gestures queue for the chosen area, what a stored value shows,
@@ -297,6 +298,61 @@ TestCase {
         verify(page.volumeEnable)
         compare(face(inPage("volChooser2")), ["MIX 3", "Bus 3"])
         compare(queued(), ["AREA/2/VOLUME1:OFF", "AREA/2/VOLUME2:OFF", "AREA/2/VOLUME3:OFF", "AREA/2/VOLUME4:OFF"])
+    }
+
+    // A half-typed name or password survives a control request and another
+    // application: nothing is sent, and Enter once the focus is back sends
+    // the whole text.
+    function test_heldOverInterruption_data() {
+        var fields = [
+            { name: "areaNameField", typed: "Stage", more: " L", sent: ["AREA/1/NAME:\"Stage L\"", "AREA/1/NAME"] },
+            { name: "areaPasswordField", typed: "NEW", more: "PW", sent: ["AREA/1/PASSWORD:\"NEWPW\"", "AREA/1/PASSWORD"] },
+        ]
+        var rows = []
+        for (var i = 0; i < fields.length; ++i) {
+            for (var w = 0; w < Interruptions.ways.length; ++w) {
+                var row = Object.assign({}, fields[i])
+                row.tag = fields[i].name + ", " + Interruptions.ways[w].tag
+                row.way = Interruptions.ways[w].way
+                rows.push(row)
+            }
+        }
+        return rows
+    }
+
+    function test_heldOverInterruption(data) {
+        open("VR-7K", 48000)
+        var field = inPage(data.name)
+        type(field, data.typed)
+        var away = Interruptions.begin(testCase, win, data.way)
+        verify(!field.activeFocus)
+        compare(field.text, data.typed)
+        compare(queued(), [])
+        Interruptions.end(testCase, win, away)
+        tryVerify(function () { return field.activeFocus }, 5000, "focus back")
+        for (var i = 0; i < data.more.length; ++i)
+            keyClick(data.more.charAt(i))
+        keyClick(Qt.Key_Return)
+        compare(queued(), data.sent)
+    }
+
+    // Control given away while a name is held: the edit ends when the
+    // pop-up closes, the field shows the device's name, and neither the
+    // name nor a request pop-up follows.
+    function test_allowDropsTheHeldEdit() {
+        open("VR-7K", 48000)
+        var field = inPage("areaNameField")
+        type(field, "Stage")
+        var away = Interruptions.begin(testCase, win, "request")
+        sim.report("PRIORITY/ID:\"CONSOLE 198.51.100.77\"")
+        Interruptions.end(testCase, win, away)
+        tryVerify(function () { return !field.m_f_held })
+        verify(!field.activeFocus)
+        compare(field.text, "Area 1")
+        verify(!item("requestPopup").opened)
+        verify(!item("focusRobber").visible)
+        compare(queued().filter(function (i) { return i.indexOf("AREA/") === 0 }), [])
+        sim.report("PRIORITY/ID:\"\"")
     }
 
     // end: "enter", "escape" or "click" (elsewhere on the page).

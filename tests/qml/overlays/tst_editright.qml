@@ -138,14 +138,6 @@ TestCase {
             },
             press: function () { mouseClick(inPopup("gpioPopup", "muteCellIn4")) }
         },
-        "device name": {
-            open: function () {
-                settings()
-                SettingsPage.type(testCase, item(page, "danteNameField"), "STAGE-B")
-            },
-            // Taking control hides the field: the edit ends there.
-            press: function () {}
-        },
         "OVERWRITE": {
             open: function () { presets(); mouseClick(item(item(page, "slotRow2"), "storeButton")) },
             press: function () { mouseClick(inPopup("storePopup", "storeConfirmButton")) }
@@ -231,19 +223,31 @@ TestCase {
         compare(PresetPage.sets(), ["PRESET/SAVE:7", "PRESET/7/NAME:\"PRESET 7\""])
     }
 
-    // Control passes while the unit ID is typed: the fields turn read-only
-    // at once and show the device's value; nothing goes out.
-    function test_unitIdEditEndsWithControl() {
+    // Control passes while a value is typed: the field turns read-only (the
+    // device name's is hidden) at once and shows the device's value; the
+    // edit ends without a commit, so nothing goes out and no request
+    // pop-up opens: nobody pressed anything.
+    function test_editEndsWithControl_data() {
+        return [
+            { tag: "unit ID", field: "unitIdUpper", report: "DEVICE/UNITID:0", typed: "9", shown: "1" },
+            { tag: "device name", field: "danteNameField", report: "DEVICE/DANTENAME:\"STAGE-A\"", typed: "STAGE-B",
+              shown: "STAGE-A" },
+        ]
+    }
+
+    function test_editEndsWithControl(data) {
         settings()
-        sim.report("DEVICE/UNITID:0")
-        var upper = item(page, "unitIdUpper")
-        SettingsPage.type(testCase, upper, "9")
+        sim.report(data.report)
+        var field = item(page, data.field)
+        SettingsPage.type(testCase, field, data.typed)
         sim.clear()
         sim.report("PRIORITY/ID:\"CONSOLE-A\"")
-        verify(!upper.enabled)
-        verify(!upper.activeFocus)
-        compare(upper.text, "1")
+        verify(!field.enabled)
+        verify(!field.activeFocus)
+        compare(field.text, data.shown)
         keyClick(Qt.Key_Return)
         compare(sim.items(), [])
+        verify(!item(win, "requestPopup").opened)
+        verify(!item(win, "focusRobber").visible)
     }
 }

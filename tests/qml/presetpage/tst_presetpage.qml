@@ -3,6 +3,7 @@ import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
 import "PresetPage.js" as PresetPage
 import "../common/Waits.js" as Waits
+import "../common/Interruptions.js" as Interruptions
 
 // The PRESET page over the real preset list: who may edit which slot, the
 // name fields and the store entry, selection, recall timing, IMPORT, SORT,
@@ -132,6 +133,25 @@ TestCase {
         compare(field.text, "Show A")
         compare(PresetPage.sets(), [])
         verify(!UiWindow.item(testCase, win, "focusRobber").visible)
+    }
+
+    // A half-typed name survives a control request and another application:
+    // nothing is sent, and Enter once the focus is back sends the whole name.
+    function test_nameHeldOverInterruption_data() { return Interruptions.ways }
+
+    function test_nameHeldOverInterruption(data) {
+        PresetPage.fill({ 3: "Show A" })
+        var field = inRow(2, "nameField")
+        PresetPage.type(testCase, field, "Sho")
+        var away = Interruptions.begin(testCase, win, data.way)
+        verify(!field.activeFocus)
+        compare(field.text, "Sho")
+        compare(PresetPage.sets(), [])
+        Interruptions.end(testCase, win, away)
+        tryVerify(function () { return field.activeFocus }, 5000, "focus back")
+        keyClick("w")
+        keyClick(Qt.Key_Return)
+        compare(PresetPage.sets(), ["PRESET/3/NAME:\"Show\""])
     }
 
     function test_unlock() {
@@ -527,6 +547,24 @@ TestCase {
         compare(UiWindow.item(testCase, inPopup("recallPopup", data.check), "checkMark").visible,
                 data.marks[checks.indexOf(data.check)])
         verify(popup("recallPopup").opened)
+    }
+
+    // Control taken by another controller while the pop-up is open: an
+    // option is a device setting, so a tap only offers the request.
+    function test_recallOptionsWithoutControl_data() {
+        return [{ tag: "network", check: "keepNetworkCheck" }, { tag: "name", check: "keepNameCheck" }]
+    }
+
+    function test_recallOptionsWithoutControl(data) {
+        PresetPage.fill({ 3: "Show A" })
+        sim.report("PRESET/IMPORTMODE:KEEP_NONE")
+        mouseClick(inRow(2, "recallButton"))
+        tryVerify(function () { return popup("recallPopup").opened })
+        holder("CONSOLE-A")
+        mouseClick(inPopup("recallPopup", data.check))
+        compare(PresetPage.sets(), [])
+        tryVerify(function () { return popup("requestPopup").opened })
+        compare(UiWindow.item(testCase, inPopup("recallPopup", data.check), "checkMark").visible, false)
     }
 
     function test_import_data() {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
+import "../common/Interruptions.js" as Interruptions
 
 // The stage-box input strip on input 3: gain scale by reference levels and
 // pad, knob drags, the gain entry, pad, 48V, send meter, name entry, and
@@ -234,6 +235,74 @@ TestCase {
         mouseRelease(knob, cx + data.moves[data.moves.length - 1][0], cy - data.moves[data.moves.length - 1][1])
         compare(strip.gain, unit)
         compare(item("gainEntry").text, String(unit))
+    }
+
+    // A move that makes no step sends nothing, also where the shown gain
+    // lies outside the shown range (a pair of reference levels the table
+    // does not know: unit 12 shows -8 below the range's 8).
+    function test_knobNoStep_data() {
+        return [
+            { tag: "unknown pair, small move", digital: 20, analog: 6, unit: 12, moves: [[0, 3]], shown: -8 },
+            { tag: "unknown pair, small moves both ways", digital: 20, analog: 6, unit: 12,
+              moves: [[2, 0], [-3, 0], [0, -5]], shown: -8 },
+            { tag: "at the top, further up", digital: 20, analog: 4, unit: 66, moves: [[0, 12], [0, 30]], shown: 66 },
+            { tag: "at the bottom, further down", digital: 20, analog: 4, unit: 12, moves: [[0, -12]], shown: 12 },
+        ]
+    }
+
+    function test_knobNoStep(data) {
+        refs(data.digital, data.analog, false)
+        sim.report("ANLGIN/3/GAIN:" + data.unit)
+        sim.clear()
+        compare(strip.gain, data.shown)
+        var knob = item("knob")
+        mousePress(knob, 21, 21)
+        for (var i = 0; i < data.moves.length; ++i)
+            mouseMove(knob, 21 + data.moves[i][0], 21 - data.moves[i][1], -1, Qt.LeftButton)
+        compare(strip.gain, data.shown)
+        mouseRelease(knob, 21, 21)
+        compare(sim.items(), [])
+    }
+
+    // Control taken by another controller mid-drag: the drag sends no more
+    // and the knob shows the device's gain.
+    function test_knobControlLostMidDrag() {
+        var knob = item("knob")
+        mousePress(knob, 21, 21)
+        mouseMove(knob, 21, 15, -1, Qt.LeftButton)
+        compare(sim.items(), ["ANLGIN/3/GAIN:31"])
+        takeControl("CONSOLE-A")
+        compare(strip.gain, 30)
+        mouseMove(knob, 21, 3, -1, Qt.LeftButton)
+        mouseMove(knob, 21, -20, -1, Qt.LeftButton)
+        compare(strip.gain, 30)
+        mouseRelease(knob, 21, -20)
+        compare(sim.items(), ["ANLGIN/3/GAIN:31"])
+        // Control back: the same drag does nothing until the next press.
+        sim.report("PRIORITY/ID:\"\"")
+        compare(strip.preampControl, true)
+        compare(sim.items(), ["ANLGIN/3/GAIN:31"])
+    }
+
+    // A gain half typed when a control request opens its pop-up: nothing is
+    // sent, and the entry takes the focus back with the typed digits, not
+    // selected, so typing goes on.
+    function test_gainEntryHeldOverRequest() {
+        var entry = item("gainEntry")
+        typeInto(entry, "4")
+        var away = Interruptions.begin(testCase, win, "request")
+        compare(entry.text, "4")
+        Interruptions.end(testCase, win, away)
+        tryVerify(function () { return entry.activeFocus }, 5000, "focus back")
+        // Calls put off to later run in order: once this one ran, a
+        // selection put off at the focus gain would have too.
+        var later = false
+        Qt.callLater(function () { later = true })
+        tryVerify(function () { return later })
+        compare(entry.selectedText, "")
+        keyClick("0")
+        keyClick(Qt.Key_Return)
+        compare(sim.items(), ["ANLGIN/3/GAIN:40"])
     }
 
     // A report during a drag waits for the release; the entry shows it at

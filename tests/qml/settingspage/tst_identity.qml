@@ -47,7 +47,8 @@ TestCase {
     // Typed halves: clamped, the other half from its field or the stored ID.
     function test_unitIdSent_data() {
         return [
-            { tag: "upper 20 with lower 3", lower: "3", upper: "20", key: "upper", sent: ["DEVICE/UNITID:242"] },
+            { tag: "upper 20, lower 3 left without Enter", lower: "3", upper: "20", key: "upper",
+              sent: ["DEVICE/UNITID:245"] },
             { tag: "upper 0 clamps to 1", lower: "", upper: "0", key: "upper", sent: ["DEVICE/UNITID:5"] },
             // An emptied lower half must not become 0: it keeps the stored 6.
             { tag: "emptied lower left", lower: "", upper: "5", key: "upper", sent: ["DEVICE/UNITID:69"] },
@@ -72,27 +73,51 @@ TestCase {
         }
     }
 
-    // Both halves typed and confirmed one after the other before the device
-    // reports the ID: the second line carries the first half as typed, not
-    // the reported one it replaced.
-    function test_unitIdBothHalvesBeforeReport_data() {
+    // The other half of an Enter: the one just confirmed with Enter in the
+    // other field (the device may not have reported it yet), else the
+    // reported one; a half left without Enter goes back to the reported one
+    // and never goes out. Steps: [field, typed, how the edit ends]; a field
+    // that already has the focus is typed into directly.
+    function test_unitIdOtherHalf_data() {
         return [
-            { tag: "upper first", first: "unitIdUpper", second: "unitIdLower",
-              sent: ["DEVICE/UNITID:69", "DEVICE/UNITID:72"] },
-            { tag: "lower first", first: "unitIdLower", second: "unitIdUpper",
-              sent: ["DEVICE/UNITID:40", "DEVICE/UNITID:72"] },
+            { tag: "upper confirmed, then lower", steps: [["unitIdUpper", "5", "enter"], ["unitIdLower", "9", "enter"]],
+              sent: ["DEVICE/UNITID:69", "DEVICE/UNITID:72"], shown: ["5", "9"] },
+            { tag: "lower confirmed, then upper", steps: [["unitIdLower", "9", "enter"], ["unitIdUpper", "5", "enter"]],
+              sent: ["DEVICE/UNITID:40", "DEVICE/UNITID:72"], shown: ["5", "9"] },
+            { tag: "lower left, then upper", steps: [["unitIdLower", "9", "leave"], ["unitIdUpper", "5", "enter"]],
+              sent: ["DEVICE/UNITID:69"], shown: ["5", "6"] },
+            { tag: "upper left, then lower", steps: [["unitIdUpper", "5", "leave"], ["unitIdLower", "9", "enter"]],
+              sent: ["DEVICE/UNITID:40"], shown: ["3", "9"] },
+            { tag: "upper confirmed, lower left, upper again",
+              steps: [["unitIdUpper", "5", "enter"], ["unitIdLower", "9", "leave"], ["unitIdUpper", "7", "enter"]],
+              sent: ["DEVICE/UNITID:69", "DEVICE/UNITID:101"], shown: ["7", "6"] },
+            { tag: "lower confirmed, upper left, lower again",
+              steps: [["unitIdLower", "9", "enter"], ["unitIdUpper", "5", "leave"], ["unitIdLower", "2", "enter"]],
+              sent: ["DEVICE/UNITID:40", "DEVICE/UNITID:33"], shown: ["3", "2"] },
         ]
     }
 
-    function test_unitIdBothHalvesBeforeReport(data) {
+    function test_unitIdOtherHalf(data) {
         sim.report("DEVICE/UNITID:37")
-        var typed = { "unitIdUpper": "5", "unitIdLower": "9" }
-        SettingsPage.type(testCase, item(data.first), typed[data.first], Qt.Key_Return)
-        SettingsPage.type(testCase, item(data.second), typed[data.second], Qt.Key_Return)
+        sim.clear()
+        for (var i = 0; i < data.steps.length; ++i) {
+            var field = item(data.steps[i][0])
+            var typed = data.steps[i][1]
+            if (field.activeFocus) {
+                for (var k = 0; k < typed.length; ++k)
+                    keyClick(typed.charAt(k))
+            } else {
+                SettingsPage.type(testCase, field, typed)
+            }
+            if (data.steps[i][2] === "enter") {
+                keyClick(Qt.Key_Return)
+            } else {
+                mouseClick(item("panel"), 5, 5)
+                verify(!field.activeFocus)
+            }
+        }
         compare(sim.items(), data.sent)
-        sim.report("DEVICE/UNITID:72")
-        compare(item("unitIdUpper").text, "5")
-        compare(item("unitIdLower").text, "9")
+        compare([item("unitIdUpper").text, item("unitIdLower").text], data.shown)
     }
 
     function test_unitIdEmptyAndEscapeRestore() {

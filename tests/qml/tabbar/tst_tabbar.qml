@@ -401,6 +401,29 @@ TestCase {
         compare(shuttle.x, 4 * win.ptSize)
     }
 
+    // A mode reported mid-drag (another controller changed it): the drag
+    // goes on from the new mode's rest, so moving back where the press
+    // began asks for nothing; only a full move towards the other mode does.
+    function test_shuttleModeReportedMidDrag() {
+        login("VR-7KIN/E", "MIXER")
+        var shuttle = item("shuttle")
+        sim.clear()
+        var root = win.contentItem
+        var p = shuttle.mapToItem(root, shuttle.width / 2, shuttle.height / 2)
+        mousePress(root, p.x, p.y)
+        mouseMove(root, p.x - 15 * win.ptSize, p.y)
+        sim.report("DEVICE/MIXERMODE:DIRECT")
+        compare(shuttle.x, 4 * win.ptSize)
+        sim.clear()
+        mouseMove(root, p.x - 8 * win.ptSize, p.y)
+        mouseMove(root, p.x, p.y)
+        compare(shuttle.x, 19 * win.ptSize)
+        compare(sim.sent(), [])
+        mouseMove(root, p.x + 15 * win.ptSize, p.y)
+        mouseRelease(root, p.x + 15 * win.ptSize, p.y)
+        compare(sim.items(), modeChangeItems("MIXER"))
+    }
+
     function test_shuttleDragInDirectMode() {
         login("VR-5K/E", "DIRECT")
         var shuttle = item("shuttle")
