@@ -120,11 +120,25 @@ Rectangle {
             width: 85 * ptSize
             height: 30 * ptSize
             color: outputKH3P.anlgoutEqEnable[strip.m] === true ? enableBlue : disableGray
+            // Dimmed, with no curve, until the device has given every EQ value.
+            readonly property bool known: outputKH3P.anlgoutEqKnown[strip.m] === true
+            opacity: known || outputKH3P.anlgoutEqEnableKnown[strip.m] === true ? 1 : 0.3
             readonly property bool lowCut: outputKH3P.anlgoutEqLowcut[strip.m] === true
             readonly property bool highCut: outputKH3P.anlgoutEqHighcut[strip.m] === true
 
+            Text {
+                objectName: "eqUnknown"
+                anchors.centerIn: parent
+                visible: !parent.known
+                text: "---"
+                textFormat: Text.PlainText
+                font.bold: true
+                font.pixelSize: 13 * ptSize
+                color: "black"
+            }
             OutputEqGraph {
                 objectName: "eqGraph"
+                visible: parent.known
                 anchors.fill: parent
                 anchors.margins: 1 * ptSize
                 lowCutFilter: parent.lowCut
@@ -187,6 +201,8 @@ Rectangle {
             height: 49 * ptSize
             radius: 2 * ptSize
             color: outputKH3P.anlgoutLimiterEnable[strip.m] === true ? enableBlue : disableGray
+            // Dimmed while the device has not said whether it is on.
+            opacity: outputKH3P.anlgoutLimiterEnableKnown[strip.m] === true ? 1 : 0.3
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -227,6 +243,7 @@ Rectangle {
             x: 7 * ptSize
             y: 98 * ptSize
             m_enable: outputKH3P.anlgoutPhase[strip.m] === true
+            opacity: outputKH3P.anlgoutPhaseKnown[strip.m] === true ? 1 : 0.3
         }
     }
 
@@ -251,6 +268,7 @@ Rectangle {
         x: 34 * ptSize
         y: 543 * ptSize
         m_f_mute: strip.aes ? outputKH3P.aesoutMute[strip.m] === true : outputKH3P.anlgoutMute[strip.m] === true
+        m_known: (strip.aes ? outputKH3P.aesoutMuteKnown[strip.m] : outputKH3P.anlgoutMuteKnown[strip.m]) === true
         onClicked: strip.muteClicked()
     }
 
