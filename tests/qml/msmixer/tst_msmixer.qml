@@ -371,6 +371,7 @@ TestCase {
         item("huExpandButton").m_expand = false
         sim.clear()
         showMixer()
+        compare(queued(), [], "opening the page")
         for (var b = 0; b < 4; ++b) {
             mouseClick(inMaster("mixTab" + b))
             compare(inMaster("duckName").text, "---", "bus " + (b + 1))
