@@ -465,8 +465,9 @@ Item {
                     time: releaseBox.currentIndex < 0 ? 5 : SourceText.releaseValue(releaseBox.currentIndex)
                 }
 
+                // The time marks stand for values too: none without the curve.
                 Repeater {
-                    model: [duckingGraph.xDuckingEnd, duckingGraph.xReleaseEnd]
+                    model: duckingGraph.visible ? [duckingGraph.xDuckingEnd, duckingGraph.xReleaseEnd] : []
                     Rectangle {
                         x: modelData
                         width: 1
@@ -477,6 +478,7 @@ Item {
                 Label {
                     x: duckingGraph.xDuckingEnd - width / 2
                     y: duckingArea.height + 5 * ptSize
+                    visible: duckingGraph.visible
                     text: "0"
                 }
                 Label {

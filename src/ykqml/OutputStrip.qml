@@ -39,6 +39,10 @@ Rectangle {
     }
 
     readonly property bool aes: g_f_zn7k
+    // A panel whose switch the device has not reported: dark, with light
+    // lettering, neither on (blue) nor off (grey).
+    readonly property color unknownFill: "#3c3c3c"
+    readonly property color unknownInk: "#a0a0a0"
     readonly property int m: m_index
 
     // EQ texts as whole numbers; a text that is no number counts as 0.
@@ -110,7 +114,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.bold: true
             font.pixelSize: 11 * ptSize
-            color: eqFrame.color
+            color: eqFrame.enableKnown ? eqFrame.color : strip.unknownInk
         }
         Rectangle {
             id: eqFrame
@@ -119,10 +123,11 @@ Rectangle {
             y: 47 * ptSize
             width: 85 * ptSize
             height: 30 * ptSize
-            color: outputKH3P.anlgoutEqEnable[strip.m] === true ? enableBlue : disableGray
-            // Dimmed, with no curve, until the device has given every EQ value.
+            // No curve until the device has given every EQ value.
             readonly property bool known: outputKH3P.anlgoutEqKnown[strip.m] === true
-            opacity: known || outputKH3P.anlgoutEqEnableKnown[strip.m] === true ? 1 : 0.3
+            readonly property bool enableKnown: outputKH3P.anlgoutEqEnableKnown[strip.m] === true
+            color: !enableKnown ? strip.unknownFill
+                   : outputKH3P.anlgoutEqEnable[strip.m] === true ? enableBlue : disableGray
             readonly property bool lowCut: outputKH3P.anlgoutEqLowcut[strip.m] === true
             readonly property bool highCut: outputKH3P.anlgoutEqHighcut[strip.m] === true
 
@@ -134,7 +139,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 font.bold: true
                 font.pixelSize: 13 * ptSize
-                color: "black"
+                color: parent.enableKnown ? "black" : strip.unknownInk
             }
             OutputEqGraph {
                 objectName: "eqGraph"
@@ -200,9 +205,10 @@ Rectangle {
             width: 85 * ptSize
             height: 49 * ptSize
             radius: 2 * ptSize
-            color: outputKH3P.anlgoutLimiterEnable[strip.m] === true ? enableBlue : disableGray
-            // Dimmed while the device has not said whether it is on.
-            opacity: outputKH3P.anlgoutLimiterEnableKnown[strip.m] === true ? 1 : 0.3
+            readonly property bool enableKnown: outputKH3P.anlgoutLimiterEnableKnown[strip.m] === true
+            readonly property color ink: enableKnown ? "black" : strip.unknownInk
+            color: !enableKnown ? strip.unknownFill
+                   : outputKH3P.anlgoutLimiterEnable[strip.m] === true ? enableBlue : disableGray
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -211,7 +217,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 font.bold: true
                 font.pixelSize: 13 * ptSize
-                color: "black"
+                color: parent.ink
             }
             Text {
                 objectName: "thresholdText"
@@ -225,7 +231,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 font.bold: true
                 font.pixelSize: 13 * ptSize
-                color: "black"
+                color: parent.ink
             }
         }
         Rectangle {

@@ -55,13 +55,14 @@ TestCase {
 
     function test_shownOnceReported_data() {
         var prop = function (name, p) { return function () { return inStrip(0, name)[p] } }
+        // A panel whose switch is unknown is dark: neither on nor off.
+        var dark = function (name) { return function () { return Qt.colorEqual(inStrip(0, name).color, "#3c3c3c") } }
         return [
             { tag: "name", read: prop("name", "text"), keys: ["NAME:\"Foyer\""], unknown: "", shown: "Foyer" },
             { tag: "EQ curve", read: prop("eqGraph", "visible"), keys: eqReports(), unknown: false, shown: true },
             { tag: "EQ mark", read: prop("eqUnknown", "visible"), keys: eqReports(), unknown: true, shown: false },
-            { tag: "EQ switch", read: prop("eqThumb", "opacity"), keys: ["EQ/ENABLE:OFF"], unknown: 0.3, shown: 1 },
-            { tag: "limiter", read: prop("limiterPanel", "opacity"), keys: ["LIMIT/ENABLE:OFF"],
-              unknown: 0.3, shown: 1 },
+            { tag: "EQ switch", read: dark("eqThumb"), keys: ["EQ/ENABLE:OFF"], unknown: true, shown: false },
+            { tag: "limiter", read: dark("limiterPanel"), keys: ["LIMIT/ENABLE:OFF"], unknown: true, shown: false },
             { tag: "threshold", read: prop("thresholdText", "text"), keys: ["LIMIT/THRE:-6"],
               unknown: "---dB", shown: "-6dB" },
             { tag: "phase", read: prop("phaseLabel", "opacity"), keys: ["PHASE:NOR"], unknown: 0.3, shown: 1 },
