@@ -689,7 +689,9 @@ Rectangle {
                             color: alertSwitch.enabled ? "white" : "#6f6f6f"
                             Text {
                                 anchors.centerIn: parent
-                                text: systemKH3P.alertPermit ? "ON" : "OFF"
+                                objectName: "alertSwitchText"
+                                text: !systemKH3P.alertPermitKnown ? unknownText
+                                      : systemKH3P.alertPermit ? "ON" : "OFF"
                                 textFormat: Text.PlainText
                                 font.family: "Noto Sans"
                                 font.bold: true

@@ -171,7 +171,7 @@ void TestSystemKH3P::defaults()
         "baudRate232c=57600", "palityBit232c=ODD", "stopBit232c=2", "dataLength232c=7", "fanDuty=0", "fanCount=0",
         "myId=KELDRON ()", "id=", "response=false", "idRequest=", "priorityIpPri=", "priorityIpSec=", "inanlg=0",
         "outanlg=0", "meterHeadRoom=0", "meterHeadRoomForSetting=-1", "samplingRateKnown=false",
-        "digitalRefLevelKnown=false", "analogRefLevelKnown=false",
+        "digitalRefLevelKnown=false", "analogRefLevelKnown=false", "alertPermitKnown=false",
     };
     QCOMPARE(propertySnapshot(model), expected);
 }
@@ -227,6 +227,8 @@ void TestSystemKH3P::parsers_data()
         {"digitalRefLevelKnownChanged", "digitalRefLevelChanged"});
     row("analog level", {}, "DEVICE/REFLEVEL/ANALOG:4", "analogRefLevel", 4,
         {"analogRefLevelChanged", "analogRefLevelKnownChanged"});
+    row("alert permit OFF first", {}, "BATTERY/ALERT/PERMIT:OFF", "alertPermitKnown", true,
+        {"alertPermitKnownChanged"});
     row("analog level 0 first", {}, "DEVICE/REFLEVEL/ANALOG:0", "analogRefLevelKnown", true,
         {"analogRefLevelKnownChanged"});
     row("analog level 0 again", {"DEVICE/REFLEVEL/ANALOG:0"}, "DEVICE/REFLEVEL/ANALOG:0", "analogRefLevelKnown",
@@ -278,7 +280,8 @@ void TestSystemKH3P::parsers_data()
     row("current volt", {}, "BATTERY/VOLT/CURRENT:13.1", "currentVolt", 13.1, {"currentVoltChanged"});
     row("current volt 0 first", {}, "BATTERY/VOLT/CURRENT:0", "currentVolt", 0.0, {"currentVoltChanged"});
     row("alert status", {}, "BATTERY/ALERT/STATUS:ON", "alertStatus", true, {"alertStatusChanged"});
-    row("alert permit any case", {}, "BATTERY/ALERT/PERMIT:on", "alertPermit", true, {"alertPermitChanged"});
+    row("alert permit any case", {}, "BATTERY/ALERT/PERMIT:on", "alertPermit", true,
+        {"alertPermitChanged", "alertPermitKnownChanged"});
     row("brightness NAN", {}, "LED/BRIGHT:NAN", "ledBrightness", 0, {"ledBrightnessChanged"});
     row("brightness", {}, "LED/BRIGHT:3", "ledBrightness", 3, {"ledBrightnessChanged"});
     // The start is no value: a first 2 is news.
@@ -714,7 +717,7 @@ void TestSystemKH3P::metaObjectContract()
     const SystemKH3P model;
     const QMetaObject* mo = model.metaObject();
 
-    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 49);
+    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 50);
     QByteArrayList expectedSignals;
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
         const QMetaProperty p = mo->property(i);

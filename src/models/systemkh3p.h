@@ -75,6 +75,7 @@ class SystemKH3P : public QObject
     Q_PROPERTY(bool samplingRateKnown READ samplingRateKnown NOTIFY samplingRateKnownChanged)
     Q_PROPERTY(bool digitalRefLevelKnown READ digitalRefLevelKnown NOTIFY digitalRefLevelKnownChanged)
     Q_PROPERTY(bool analogRefLevelKnown READ analogRefLevelKnown NOTIFY analogRefLevelKnownChanged)
+    Q_PROPERTY(bool alertPermitKnown READ alertPermitKnown NOTIFY alertPermitKnownChanged)
 
 public:
     // Where myId finds the host's addresses; the default is the toolkit's
@@ -142,6 +143,7 @@ public:
     double currentVolt() const { return m_battery.currentVolt; }
     bool alertStatus() const { return m_battery.alertStatus; }
     bool alertPermit() const { return m_battery.alertPermit; }
+    bool alertPermitKnown() const { return m_battery.alertPermitKnown; }
     int ledBrightness() const { return m_led.brightness; }
     QString adminPassword() const { return m_network.password; }
     int dhcp() const { return m_network.dhcp; }
@@ -265,6 +267,7 @@ signals:
     void samplingRateKnownChanged();
     void digitalRefLevelKnownChanged();
     void analogRefLevelKnownChanged();
+    void alertPermitKnownChanged();
     void sig_requestPrioriry(QString atg_str_requestFrom);
     // The device answered a control request; every answer, also a repeated
     // one. Only a reply emits it: a reset changes response, never answers.
@@ -307,6 +310,7 @@ private:
         double currentVolt = std::numeric_limits<double>::quiet_NaN();
         bool alertStatus = false;
         bool alertPermit = false;
+        bool alertPermitKnown = false;
     };
     struct LedRecord : Led
     {

@@ -173,9 +173,11 @@ void SystemKH3P::receivedDataBattery(const QString& s)
         store(b.currentVolt, reply::finiteDouble(value), &SystemKH3P::currentVoltChanged);
     else if (hasKey(item, Battery::PARAM_ALERTSTATUS))
         store(b.alertStatus, item.endsWith(onWord, Qt::CaseInsensitive), &SystemKH3P::alertStatusChanged);
-    else if (hasKey(item, Battery::PARAM_ALERTPERMIT))
+    else if (hasKey(item, Battery::PARAM_ALERTPERMIT)) {
         store(b.alertPermit, item.endsWith(onWord, Qt::CaseInsensitive), &SystemKH3P::alertPermitChanged);
-    else
+        if (markKnown(b.alertPermitKnown))
+            emit alertPermitKnownChanged();
+    } else
         unknown("receivedDataBattery", s);
 }
 

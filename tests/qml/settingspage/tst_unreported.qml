@@ -169,6 +169,17 @@ TestCase {
         ]
     }
 
+    // The alert switch says neither ON nor OFF until the device has.
+    function test_alertSwitchUnreported() {
+        sim.virtualDevice(false)
+        sim.become("RP-53N", 48000)
+        compare(onPage("alertSwitchText").text, "---")
+        SettingsPopups.report(["BATTERY/ALERT/PERMIT:ERR1"])
+        compare(onPage("alertSwitchText").text, "---")
+        SettingsPopups.report(["BATTERY/ALERT/PERMIT:OFF"])
+        compare(onPage("alertSwitchText").text, "OFF")
+    }
+
     function test_audioFormatUnreported(data) {
         sim.virtualDevice(false)
         sim.become("RP-53N", 0)
