@@ -20,9 +20,13 @@ Rectangle {
     readonly property var analogReferenceLevelList: [["+6dBu"], ["+4dBu"], ["+4dBu"], ["+4dBu", "0dBu"], ["+4dBu", "0dBu"]]
     readonly property var meterHeadRoomList: ["-9dBFS", "-14dBFS", "-16dBFS", "-18dBFS", "-20dBFS", "Ref.Level"]
 
-    readonly property int digitalIndex: [9, 14, 16, 18, 20].indexOf(systemKH3P.digitalRefLevel)
+    // What a value the device has not reported (or answered with an error)
+    // shows: no list item, and this in a read-only box.
+    readonly property string unknownText: "---"
+    readonly property int digitalIndex: systemKH3P.digitalRefLevelKnown
+                                        ? [9, 14, 16, 18, 20].indexOf(systemKH3P.digitalRefLevel) : -1
     readonly property int analogIndex: {
-        if (digitalIndex < 0)
+        if (digitalIndex < 0 || !systemKH3P.analogRefLevelKnown)
             return -1
         if (digitalIndex < 3)
             return 0
@@ -702,7 +706,9 @@ Rectangle {
                             color: alertSwitch.enabled ? "white" : "#6f6f6f"
                             Text {
                                 anchors.centerIn: parent
-                                text: systemKH3P.alertPermit ? "ON" : "OFF"
+                                objectName: "alertSwitchText"
+                                text: !systemKH3P.alertPermitKnown ? unknownText
+                                      : systemKH3P.alertPermit ? "ON" : "OFF"
                                 textFormat: Text.PlainText
                                 font.family: "Noto Sans"
                                 font.bold: true
@@ -724,7 +730,7 @@ Rectangle {
                     visible: !priority
                     x: 257 * ptSize
                     anchors.verticalCenter: parent.verticalCenter
-                    m_text: systemKH3P.samplingRate / 1000 + "kHz"
+                    m_text: systemKH3P.samplingRateKnown ? systemKH3P.samplingRate / 1000 + "kHz" : unknownText
                 }
                 SettingsComboBox {
                     objectName: "samplingList"
@@ -734,7 +740,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 176 * ptSize
                     model: ["48kHz", "96kHz"]
-                    m_index: systemKH3P.samplingRate === 48000 ? 0 : 1
+                    m_index: !systemKH3P.samplingRateKnown ? -1 : systemKH3P.samplingRate === 48000 ? 0 : 1
                     onActivated: {
                         systemKH3P.setSamplingRate(index === 0 ? 48000 : 96000)
                         invalidSet = true
@@ -809,7 +815,8 @@ Rectangle {
                     visible: !priority
                     x: 257 * ptSize
                     anchors.verticalCenter: parent.verticalCenter
-                    m_text: digitalIndex >= 0 ? digitalReferenceLevelList[digitalIndex] : "out of range"
+                    m_text: !systemKH3P.digitalRefLevelKnown ? unknownText
+                            : digitalIndex >= 0 ? digitalReferenceLevelList[digitalIndex] : "out of range"
                 }
                 SettingsComboBox {
                     objectName: "digitalList"
@@ -837,6 +844,8 @@ Rectangle {
                     x: 257 * ptSize
                     anchors.verticalCenter: parent.verticalCenter
                     m_text: {
+                        if (!systemKH3P.analogRefLevelKnown)
+                            return unknownText
                         switch (systemKH3P.analogRefLevel) {
                         case 6: return "+6dBu"
                         case 4: return "+4dBu"

@@ -6,8 +6,9 @@ import "Fader.js" as Taper
 // with a one-decimal dB box above it. It never talks to a model: the holding
 // screen shows reports with showReported(), moves it with set_dB, and sends
 // what faderValueChanged() announces (text_dB). Until a level is known the box
-// shows "---" and the knob rests dimmed at 0 dB: the steps do nothing from
-// there, a drag or a typed level goes out as usual.
+// shows "---" and no knob is drawn (it rests unseen at 0 dB, where a drag
+// still picks it up): the steps do nothing from there, a drag or a typed
+// level goes out as usual.
 Item {
     id: fader
     width: 46 * ptSize
@@ -353,7 +354,8 @@ Item {
             width: 30 * ptSize
             height: 46 * ptSize
             anchors.horizontalCenter: parent.horizontalCenter
-            opacity: fader.valueKnown ? 1 : 0.4
+            // A knob drawn anywhere would read as a level.
+            opacity: fader.valueKnown ? 1 : 0
             onYChanged: fader.knobMoved()
             Component.onCompleted: knob_half_height = Qt.binding(function () { return knob.height / 2 })
 

@@ -31,11 +31,17 @@ Item {
 
     readonly property bool duckingOn: busValue(mixKH3P.mixDuckingEnable, false) === true
     readonly property bool ancOn: busValue(mixKH3P.mixAncEnable, false) === true
+    readonly property bool duckingKnown: busValue(mixKH3P.mixDuckingEnableKnown, false) === true
+    readonly property bool ancKnown: busValue(mixKH3P.mixAncEnableKnown, false) === true
 
     function busValue(list, fallback) {
         var v = list[n]
         return v === undefined ? fallback : v
     }
+
+    // What a value never reported shows (inline components do not see
+    // script imports).
+    readonly property string unknownText: Taper.unknown
 
     // Shortest decimal text (inline components do not see script imports).
     function numberText(v) {
@@ -66,8 +72,11 @@ Item {
     }
 
     // Worked out again on every bus change and every change of the text, so
-    // a box never keeps a place that stood for another bus.
+    // a box never keeps a place that stood for another bus. A source never
+    // reported has no place (-1): the box shows nothing.
     function positionOf(text) {
+        if (text === "")
+            return -1
         var p = SourceText.sourcePosition(text, n, nIn, nDante)
         return p >= 0 && p < sourceRows.length ? p : 0
     }
@@ -77,7 +86,9 @@ Item {
     readonly property real ancSourceLevel: {
         var p = ancPosition
         var v
-        if (p < nIn)
+        if (p < 0)
+            v = undefined
+        else if (p < nIn)
             v = inputKH3P.anlginPostMeterData[p]
         else if (p < nIn + nDante)
             v = inputKH3P.danteinMeterData[p - nIn]
@@ -151,21 +162,24 @@ Item {
 
     // On/off switch of a panel: blue with a white "ON", grey with a black
     // "OFF"; the tap area is 36 high.
+    // Never reported (m_known false): grey with "---", neither on nor off.
     component SwitchBox: Rectangle {
         id: box
         property bool m_on: false
+        property bool m_known: true
         signal tapped()
         width: 50 * ptSize
         height: 20 * ptSize
         radius: 3 * ptSize
-        color: m_on ? "#007cff" : "#959595"
+        color: m_known && m_on ? "#007cff" : "#959595"
         Text {
             anchors.centerIn: parent
-            text: box.m_on ? "ON" : "OFF"
+            objectName: "switchText"
+            text: !box.m_known ? screen.unknownText : box.m_on ? "ON" : "OFF"
             textFormat: Text.PlainText
             font.bold: true
             font.pixelSize: 12 * ptSize
-            color: box.m_on ? "white" : "black"
+            color: box.m_known && box.m_on ? "white" : "black"
         }
         MouseArea {
             anchors.centerIn: parent
@@ -404,6 +418,7 @@ Item {
                 x: 194 * ptSize
                 y: 7 * ptSize
                 m_on: screen.duckingOn
+                m_known: screen.duckingKnown
                 onTapped: mixKH3P.setMixDuckingEnable(screen.n, !m_on)
             }
             MixerSettingChoiceBox {
@@ -432,6 +447,8 @@ Item {
                 MixerDuckingGraph {
                     id: duckingGraph
                     objectName: "duckingGraph"
+                    // No curve from values the device never gave.
+                    visible: attenuateBox.currentIndex >= 0 && releaseBox.currentIndex >= 0
                     y: 10 * ptSize
                     width: parent.width
                     height: parent.height - 20 * ptSize
@@ -447,8 +464,9 @@ Item {
                     time: releaseBox.currentIndex < 0 ? 5 : SourceText.releaseValue(releaseBox.currentIndex)
                 }
 
+                // The time marks stand for values too: none without the curve.
                 Repeater {
-                    model: [duckingGraph.xDuckingEnd, duckingGraph.xReleaseEnd]
+                    model: duckingGraph.visible ? [duckingGraph.xDuckingEnd, duckingGraph.xReleaseEnd] : []
                     Rectangle {
                         x: modelData
                         width: 1
@@ -459,6 +477,7 @@ Item {
                 Label {
                     x: duckingGraph.xDuckingEnd - width / 2
                     y: duckingArea.height + 5 * ptSize
+                    visible: duckingGraph.visible
                     text: "0"
                 }
                 Label {
@@ -545,6 +564,7 @@ Item {
                 x: 294 * ptSize
                 y: 7 * ptSize
                 m_on: screen.ancOn
+                m_known: screen.ancKnown
                 onTapped: mixKH3P.setMixAncEnable(screen.n, !m_on)
             }
             MixerSettingChoiceBox {
@@ -636,6 +656,10 @@ Item {
                 MixerAncGraph {
                     id: ancGraph
                     objectName: "ancGraph"
+                    readonly property bool known: screen.busValue(mixKH3P.mixAncGainMax, "") !== ""
+                                                  && screen.busValue(mixKH3P.mixAncGainMin, "") !== ""
+                                                  && screen.busValue(mixKH3P.mixAncRatio, "") !== ""
+                    visible: known
                     anchors.centerIn: parent
                     width: 340 * ptSize
                     height: 159 * ptSize
@@ -663,14 +687,16 @@ Item {
                 Label {
                     anchors.right: parent.left
                     anchors.rightMargin: 5 * ptSize
+                    objectName: "ancMaxGainLabel"
                     y: ancGraph.y + ancGraph.yMax - height / 2
-                    text: ancGraph.maxGain + " dB"
+                    text: ancGraph.known ? ancGraph.maxGain + " dB" : ""
                 }
                 Label {
                     anchors.right: parent.left
                     anchors.rightMargin: 5 * ptSize
+                    objectName: "ancMinGainLabel"
                     y: ancGraph.y + ancGraph.yMin - height / 2
-                    text: ancGraph.minGain + " dB"
+                    text: ancGraph.known ? ancGraph.minGain + " dB" : ""
                 }
             }
 
@@ -877,6 +903,8 @@ Item {
                 height: 20 * ptSize
                 sourceSize.width: width
                 sourceSize.height: height
+                // Dimmed while the device has not reported the mute.
+                opacity: screen.busValue(mixKH3P.mixMuteKnown, false) === true ? 1 : 0.3
                 source: muteButton.muted ? "Resource/KH_mute-ON.svg" : "Resource/KH_mute-OFF.svg"
             }
         }

@@ -174,24 +174,31 @@ Item {
         color: "white"
     }
 
+    // What a value never reported shows (inline components do not see
+    // script imports).
+    readonly property string unknownText: Taper.unknown
+
     // On/off box of the detail screens: blue with a white "ON", grey with a
-    // black "OFF"; its hit area is 36 pt high.
+    // black "OFF"; its hit area is 36 pt high. Never reported (m_known
+    // false): grey with "---".
     component SwitchBox: Rectangle {
         id: box
         property bool m_on: false
+        property bool m_known: true
         property string textOn: "ON"
         property string textOff: "OFF"
         signal tapped()
         width: 50 * ptSize
         height: 20 * ptSize
         radius: 3 * ptSize
-        color: m_on ? "#007cff" : "#959595"
+        color: m_known && m_on ? "#007cff" : "#959595"
         Text {
+            objectName: "switchText"
             anchors.centerIn: parent
-            text: box.m_on ? box.textOn : box.textOff
+            text: !box.m_known ? screen.unknownText : box.m_on ? box.textOn : box.textOff
             textFormat: Text.PlainText
             font.pixelSize: 12 * ptSize
-            color: box.m_on ? "white" : "black"
+            color: box.m_known && box.m_on ? "white" : "black"
         }
         MouseArea {
             anchors.centerIn: parent
@@ -380,7 +387,7 @@ Item {
                 objectName: "routingText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -49 * ptSize
-                text: routing
+                text: routing === "" ? screen.unknownText : routing
                 textFormat: Text.PlainText
                 font.bold: true
                 font.pixelSize: (routing === "DISCONNECT" ? 11 : 12) * ptSize
@@ -456,7 +463,20 @@ Item {
                 color: tabImage.eqOn ? enableBlue : disableGray
                 border.width: 1
                 border.color: color
+                // No curve until the device has given every EQ value.
+                Text {
+                    objectName: "eqThumbUnknown"
+                    anchors.centerIn: parent
+                    visible: !eqThumbGraph.visible
+                    text: screen.unknownText
+                    textFormat: Text.PlainText
+                    font.bold: true
+                    font.pixelSize: 12 * ptSize
+                    color: "black"
+                }
                 OutputEqGraph {
+                    id: eqThumbGraph
+                    visible: screen.channelValue(outputKH3P.anlgoutEqKnown, false) === true
                     function g(list) { return screen.intOf(screen.channelValue(list, ""), 0) }
                     function f(list, fallback) { return screen.intOf(screen.channelValue(list, ""), fallback) }
                     anchors.fill: parent
@@ -499,6 +519,7 @@ Item {
                 x: 197 * ptSize
                 y: 15 * ptSize
                 m_on: tabImage.eqOn
+                m_known: screen.channelValue(outputKH3P.anlgoutEqEnableKnown, false) === true
                 onTapped: outputKH3P.setAnlgoutEqEnable(screen.n, !m_on)
             }
             SwitchBox {
@@ -506,6 +527,7 @@ Item {
                 x: 605 * ptSize
                 y: 15 * ptSize
                 m_on: tabImage.delayOn
+                m_known: screen.channelValue(outputKH3P.anlgoutDelayEnableKnown, false) === true
                 onTapped: outputKH3P.setAnlgoutDelayEnable(screen.n, !m_on)
             }
         }
@@ -601,6 +623,8 @@ Item {
                 width: 28 * ptSize
                 height: 20 * ptSize
                 sourceSize.width: width
+                // Dimmed while the device has not reported the mute.
+                opacity: screen.channelValue(outputKH3P.anlgoutMuteKnown, false) === true ? 1 : 0.3
                 source: screen.channelValue(outputKH3P.anlgoutMute, false) === true
                         ? "Resource/KH_mute-ON.svg" : "Resource/KH_mute-OFF.svg"
             }
@@ -696,6 +720,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 39 * ptSize
                 m_on: screen.channelValue(outputKH3P.anlgoutLimiterEnable, false) === true
+                m_known: screen.channelValue(outputKH3P.anlgoutLimiterEnableKnown, false) === true
                 onTapped: outputKH3P.setAnlgoutLimiterEnable(screen.n, !m_on)
             }
             Text {
@@ -854,6 +879,7 @@ Item {
             y: 680 * ptSize
             height: 25 * ptSize
             m_on: screen.channelValue(outputKH3P.anlgoutPhase, false) === true
+            m_known: screen.channelValue(outputKH3P.anlgoutPhaseKnown, false) === true
             textOn: "\u03a6"
             textOff: "\u03a6"
             onTapped: outputKH3P.setAnlgoutPhase(screen.n, !m_on)

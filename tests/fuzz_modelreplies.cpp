@@ -55,7 +55,7 @@ void checkRanges(const MixKH3P& mix, const SystemKH3P& system, const Rp53nDante&
     for (const QString& fader : mix.mixUsbin2Fader())
         check(fader.isEmpty(), "a USB-input send changed");
     check(system.meterHeadRoom() >= 0 && system.meterHeadRoom() <= 4, "meterHeadRoom out of range");
-    check(system.meterHeadRoomForSetting() >= 0 && system.meterHeadRoomForSetting() <= 5,
+    check(system.meterHeadRoomForSetting() >= SystemKH3P::HEADROOM_UNKNOWN && system.meterHeadRoomForSetting() <= 5,
           "meterHeadRoomForSetting out of range");
     check(system.dhcp() >= -1 && system.dhcp() <= 1, "dhcp out of range");
     for (const int v : {dante.networkSwitch(), dante.dhcpPrimary(), dante.dhcpSecondary()})

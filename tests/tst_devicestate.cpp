@@ -19,6 +19,7 @@
 #include <QLoggingCategory>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -370,9 +371,11 @@ void TestDeviceState::realLoginStartsAfresh_data()
     row("Dante module", {"DANTE/NETWORK/SWITCH:REDUNDANT"}, {"rp53nDante:networkSwitchChanged"});
     row("preset slots", {"PRESET/CUR:3", "PRESET/2/NAME:\"Show\"", "CID:PRESETGET"},
         {"presetyk:currentPresetChanged", "presetyk:sorted_listChanged"});
-    // Tabs and strips follow these; the next device's own reports replace them.
+    // Tabs and strips follow these; the next device's own reports replace
+    // them. The rate stays for the layout, but no longer counts as reported.
     row("model, counts, rate and mode stay",
-        {"DEVICE/NAME:\"VR-5K/E\"", "create:VR-5K/E", "DEVICE/SAMPLE:96000", "DEVICE/MIXERMODE:MIXER"}, {});
+        {"DEVICE/NAME:\"VR-5K/E\"", "create:VR-5K/E", "DEVICE/SAMPLE:96000", "DEVICE/MIXERMODE:MIXER"},
+        {"systemKH3P:samplingRateKnownChanged"});
 }
 
 void TestDeviceState::realLoginStartsAfresh()
@@ -393,8 +396,15 @@ void TestDeviceState::realLoginStartsAfresh()
     // Done before anything of the new login could be read.
     QCOMPARE(changes.names, emitted);
     const QStringList after = stateOf(h.models());
-    QVERIFY2(after == (emitted.isEmpty() ? before : fresh),
-             qPrintable(differences(after, emitted.isEmpty() ? before : fresh)));
+    // Only a "known" flag forgotten: the values themselves stay.
+    const bool kept = std::all_of(emitted.cbegin(), emitted.cend(),
+                                  [](const QString& name) { return name.endsWith(QLatin1String("KnownChanged")); });
+    QStringList expected = kept ? before : fresh;
+    for (int i = 0; kept && i < expected.size(); ++i) {
+        if (expected.at(i).contains(QLatin1String("Known=")))
+            expected[i] = fresh.at(i);
+    }
+    QVERIFY2(after == expected, qPrintable(differences(after, expected)));
 }
 
 void TestDeviceState::testLoginKeepsTheModels()

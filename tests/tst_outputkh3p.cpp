@@ -90,7 +90,7 @@ void TestOutputKH3P::defaults()
     };
     const QVariantList bandFreqs{"100", "175", "300", "600", "1000", "1800", "3200", "5500"};
     QList<Expected> expected{
-        {"anlgoutName", {"Output"}, 4},         {"anlgoutRouting", {"MIX"}, 4},
+        {"anlgoutName", {""}, 4},               {"anlgoutRouting", {""}, 4},
         {"anlgoutEqEnable", {false}, 4},        {"anlgoutEqLowGain", {"0"}, 4},
         {"anlgoutEqLowFreq", {"80"}, 4},        {"anlgoutEqLowcut", {false}, 4},
         {"anlgoutEqHighGain", {"0"}, 4},        {"anlgoutEqHighFreq", {"10000"}, 4},
@@ -104,14 +104,17 @@ void TestOutputKH3P::defaults()
         {"danteoutName", {""}, 16},             {"danteoutRouting", {""}, 16},
         {"aesoutName", {""}, 4},                {"aesoutMeter", {false}, 4},
         {"aesoutFader", {""}, 4},               {"aesoutMute", {false}, 4},
-        {"aesoutMeterData", {-99.9}, 4},
+        {"aesoutMeterData", {-99.9}, 4},        {"anlgoutMuteKnown", {false}, 4},
+        {"anlgoutPhaseKnown", {false}, 4},      {"anlgoutDelayEnableKnown", {false}, 4},
+        {"anlgoutLimiterEnableKnown", {false}, 4}, {"anlgoutEqEnableKnown", {false}, 4},
+        {"anlgoutEqKnown", {false}, 4},         {"aesoutMuteKnown", {false}, 4},
     };
     for (int b = 1; b <= 8; ++b) {
         expected.append({QStringLiteral("anlgoutEq%1Gain").arg(b).toLatin1(), {"0"}, 4});
         expected.append({QStringLiteral("anlgoutEq%1Freq").arg(b).toLatin1(), {bandFreqs.at(b - 1)}, 4});
         expected.append({QStringLiteral("anlgoutEq%1Q").arg(b).toLatin1(), {2}, 4});
     }
-    QCOMPARE(expected.size(), 53);
+    QCOMPARE(expected.size(), 60);
     for (const Expected& e : expected) {
         const QVariantList list = listProperty(model, e.property.constData());
         QVERIFY2(list.size() == e.count, e.property.constData());
@@ -161,11 +164,14 @@ void TestOutputKH3P::parsers_data()
     row("name repeated", {vocal}, vocal, "anlgoutName", 1, "Vocal", {});
     row("name keeps colon and slash", {}, "ANLGOUT/1/NAME:\"L/R: 1\"", "anlgoutName", 0, "L/R: 1",
         {"anlgoutNameChanged"});
-    row("mute lower case", {}, "ANLGOUT/1/mute:on", "anlgoutMute", 0, true, {"anlgoutMuteChanged"});
+    row("mute lower case", {}, "ANLGOUT/1/mute:on", "anlgoutMute", 0, true, {"anlgoutMuteChanged", "anlgoutMuteKnownChanged"});
     row("mute off after on", {"ANLGOUT/1/MUTE:ON"}, "ANLGOUT/1/MUTE:OFF", "anlgoutMute", 0, false,
         {"anlgoutMuteChanged"});
-    row("mute off repeated", {}, "ANLGOUT/1/MUTE:OFF", "anlgoutMute", 0, false, {});
-    row("phase inverted", {}, "ANLGOUT/1/PHASE:INV", "anlgoutPhase", 0, true, {"anlgoutPhaseChanged"});
+    // The first report makes a switch known, also one equal to its start.
+    row("mute off first", {}, "ANLGOUT/1/MUTE:OFF", "anlgoutMuteKnown", 0, true, {"anlgoutMuteKnownChanged"});
+    row("mute off repeated", {"ANLGOUT/1/MUTE:OFF"}, "ANLGOUT/1/MUTE:OFF", "anlgoutMute", 0, false, {});
+    row("phase inverted", {}, "ANLGOUT/1/PHASE:INV", "anlgoutPhase", 0, true,
+        {"anlgoutPhaseChanged", "anlgoutPhaseKnownChanged"});
     row("phase normal", {"ANLGOUT/1/PHASE:INV"}, "ANLGOUT/1/PHASE:NOR", "anlgoutPhase", 0, false,
         {"anlgoutPhaseChanged"});
     row("routing kept as sent", {}, "ANLGOUT/4/ROUTING:\"DANTE3\"", "anlgoutRouting", 3, "\"DANTE3\"",
@@ -178,7 +184,7 @@ void TestOutputKH3P::parsers_data()
 
     // Delay.
     row("delay enable", {}, "ANLGOUT/3/DELAY/ENABLE:ON", "anlgoutDelayEnable", 2, true,
-        {"anlgoutDelayEnableChanged"});
+        {"anlgoutDelayEnableChanged", "anlgoutDelayEnableKnownChanged"});
     row("delay time", {}, "ANLGOUT/3/DELAY/TIME:12.50", "anlgoutDelayTime", 2, "12.50",
         {"anlgoutDelayTimeChanged"});
     row("delay unknown sub-key", {}, "ANLGOUT/1/DELAY/MODE:X", "anlgoutDelayEnable", 0, false, {}, "未実装delay");
@@ -189,7 +195,19 @@ void TestOutputKH3P::parsers_data()
     row("eq Q 0.25", {}, "ANLGOUT/3/EQ/2/Q:0.25", "anlgoutEq2Q", 2, 0, {"anlgoutEq2QChanged"});
     row("eq Q 2.5", {}, "ANLGOUT/3/EQ/2/Q:2.5", "anlgoutEq2Q", 2, 3, {"anlgoutEq2QChanged"});
     row("eq Q 16 repeated", {"ANLGOUT/3/EQ/2/Q:16"}, "ANLGOUT/3/EQ/2/Q:16.0", "anlgoutEq2Q", 2, 6, {});
-    row("eq enable", {}, "ANLGOUT/1/EQ/ENABLE:ON", "anlgoutEqEnable", 0, true, {"anlgoutEqEnableChanged"});
+    // The curve is the device's once every EQ key has been reported.
+    QStringList allButHighcut{"ANLGOUT/2/EQ/ENABLE:OFF", "ANLGOUT/2/EQ/LO/GAIN:0", "ANLGOUT/2/EQ/LO/FREQ:80",
+                              "ANLGOUT/2/EQ/LOWCUT:OFF", "ANLGOUT/2/EQ/HI/GAIN:0", "ANLGOUT/2/EQ/HI/FREQ:10000"};
+    for (int b = 1; b <= 8; ++b) {
+        for (const char* part : {"GAIN:0", "FREQ:1000", "Q:1"})
+            allButHighcut.append(QStringLiteral("ANLGOUT/2/EQ/%1/%2").arg(b).arg(QLatin1String(part)));
+    }
+    row("eq known with its last key", allButHighcut, "ANLGOUT/2/EQ/HIGHCUT:OFF", "anlgoutEqKnown", 1, true,
+        {"anlgoutEqKnownChanged"});
+    row("eq not known without it", allButHighcut, "ANLGOUT/2/EQ/LOWCUT:ON", "anlgoutEqKnown", 1, false,
+        {"anlgoutEqLowcutChanged"});
+    row("eq enable", {}, "ANLGOUT/1/EQ/ENABLE:ON", "anlgoutEqEnable", 0, true,
+        {"anlgoutEqEnableChanged", "anlgoutEqEnableKnownChanged"});
     row("eq low gain", {}, "ANLGOUT/1/EQ/LO/GAIN:-3", "anlgoutEqLowGain", 0, "-3", {"anlgoutEqLowGainChanged"});
     row("eq low freq", {}, "ANLGOUT/1/EQ/LO/FREQ:120", "anlgoutEqLowFreq", 0, "120", {"anlgoutEqLowFreqChanged"});
     row("eq lowcut", {}, "ANLGOUT/1/EQ/LOWCUT:ON", "anlgoutEqLowcut", 0, true, {"anlgoutEqLowcutChanged"});
@@ -212,7 +230,7 @@ void TestOutputKH3P::parsers_data()
     row("limiter threshold empty is dropped", {"ANLGOUT/1/LIMIT/THRE:-6"}, "ANLGOUT/1/LIMIT/THRE:",
         "anlgoutLimiterThreshold", 0, "-6", {});
     row("limiter enable", {}, "ANLGOUT/2/LIMIT/ENABLE:ON", "anlgoutLimiterEnable", 1, true,
-        {"anlgoutLimiterEnableChanged"});
+        {"anlgoutLimiterEnableChanged", "anlgoutLimiterEnableKnownChanged"});
     row("limiter attack", {}, "ANLGOUT/2/LIMIT/ATK:5", "anlgoutLimiterAttack", 1, "5",
         {"anlgoutLimiterAttackChanged"});
     row("limiter release", {}, "ANLGOUT/2/LIMIT/REL:100", "anlgoutLimiterRelease", 1, "100",
@@ -226,7 +244,7 @@ void TestOutputKH3P::parsers_data()
     // Channels outside the table change nothing.
     row("analog 0", {}, "ANLGOUT/0/MUTE:ON", "anlgoutMute", 0, false, {}, "out of range");
     row("analog -1", {}, "ANLGOUT/-1/MUTE:ON", "anlgoutMute", 0, false, {}, "out of range");
-    row("analog channel not a number", {}, "ANLGOUT/x/NAME:\"a\"", "anlgoutName", 0, "Output", {}, "out of range");
+    row("analog channel not a number", {}, "ANLGOUT/x/NAME:\"a\"", "anlgoutName", 0, "", {}, "out of range");
     row("analog 5", {}, "ANLGOUT/5/FADER:1.0", "anlgoutFader", 3, "", {}, "n = 4 ≧ ANALOG_OUTPUT_COUNT");
     row("analog huge channel", {}, "ANLGOUT/99999999999/MUTE:ON", "anlgoutMute", 3, false, {}, "out of range");
 
@@ -242,7 +260,7 @@ void TestOutputKH3P::parsers_data()
     // AES outputs.
     row("aes meter switch", {}, "AESOUT/2/METER:ON", "aesoutMeter", 1, true, {"aesoutMeterChanged"});
     row("aes name", {}, "AESOUT/1/NAME:\"AES 1\"", "aesoutName", 0, "AES 1", {"aesoutNameChanged"});
-    row("aes mute", {}, "AESOUT/4/MUTE:On", "aesoutMute", 3, true, {"aesoutMuteChanged"});
+    row("aes mute", {}, "AESOUT/4/MUTE:On", "aesoutMute", 3, true, {"aesoutMuteChanged", "aesoutMuteKnownChanged"});
     row("aes fader", {}, "AESOUT/3/FADER:-INF", "aesoutFader", 2, "-INF", {"aesoutFaderChanged(2)"});
     row("aes 5", {}, "AESOUT/5/MUTE:ON", "aesoutMute", 3, false, {}, "n = 4 ≧ AES_INPUT_COUNT");
     row("aes 0", {}, "AESOUT/0/MUTE:ON", "aesoutMute", 0, false, {}, "out of range");
@@ -612,7 +630,7 @@ void TestOutputKH3P::metaObjectContract()
     const QMetaObject* mo = model.metaObject();
     const int offset = mo->methodOffset();
 
-    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 54);
+    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 61);
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
         const QMetaProperty p = mo->property(i);
         QVERIFY2(p.isReadable() && !p.isWritable() && p.hasNotifySignal(), p.name());
@@ -650,8 +668,8 @@ void TestOutputKH3P::metaObjectContract()
     for (const QMetaMethod& m : metasweep::invokables(model))
         actual.append(m.methodSignature());
     QCOMPARE(actual, expected);
-    QCOMPARE(mo->indexOfMethod("setAnlgoutName(int,QString)") - offset, 54);
-    QCOMPARE(mo->indexOfMethod("setAesoutMuteGroup(int,bool)") - offset, 112);
+    QCOMPARE(mo->indexOfMethod("setAnlgoutName(int,QString)") - offset, 61);
+    QCOMPARE(mo->indexOfMethod("setAesoutMuteGroup(int,bool)") - offset, 119);
     QCOMPARE(mo->method(mo->indexOfMethod("setAnlgoutMute(int,bool)")).parameterNames(),
              (QList<QByteArray>{"number", "b"}));
 }

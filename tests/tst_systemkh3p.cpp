@@ -170,7 +170,8 @@ void TestSystemKH3P::defaults()
         "dhcpSubnet=", "dhcpGateway=", "manualIp=", "manualSubnet=", "manualGateway=", "macAddress=",
         "baudRate232c=57600", "palityBit232c=ODD", "stopBit232c=2", "dataLength232c=7", "fanDuty=0", "fanCount=0",
         "myId=KELDRON ()", "id=", "response=false", "idRequest=", "priorityIpPri=", "priorityIpSec=", "inanlg=0",
-        "outanlg=0", "meterHeadRoom=0", "meterHeadRoomForSetting=0",
+        "outanlg=0", "meterHeadRoom=0", "meterHeadRoomForSetting=-1", "samplingRateKnown=false",
+        "digitalRefLevelKnown=false", "analogRefLevelKnown=false", "alertPermitKnown=false",
     };
     QCOMPARE(propertySnapshot(model), expected);
 }
@@ -212,7 +213,10 @@ void TestSystemKH3P::parsers_data()
     row("quoted 9-character serial cut to 7", {}, serial, "serialNumber", "ABCDEFG", {"serialNumberChanged"});
     row("quoted serial repeated is announced again", {serial}, serial, "serialNumber", "ABCDEFG",
         {"serialNumberChanged"});
-    row("sampling rate", {}, "DEVICE/SAMPLE:96000", "samplingRate", 96000, {"samplingRateChanged"});
+    row("sampling rate", {}, "DEVICE/SAMPLE:96000", "samplingRate", 96000,
+        {"samplingRateChanged", "samplingRateKnownChanged"});
+    // A first report makes a value known, even one equal to its start.
+    row("sampling rate 0 first", {}, "DEVICE/SAMPLE:0", "samplingRateKnown", true, {"samplingRateKnownChanged"});
     row("sampling rate not a number", {"DEVICE/SAMPLE:48000"}, "DEVICE/SAMPLE:4.8E4", "samplingRate", 0,
         {"samplingRateChanged"});
     row("reset report not needed", {}, "DEVICE/RESET:KEEP_ALL", "deviceName", "", {}, "不要?");
@@ -220,8 +224,15 @@ void TestSystemKH3P::parsers_data()
 
     // Reference levels, unit ID and headroom.
     row("digital level truncated", {}, "DEVICE/REFLEVEL/DIGITAL:18.9", "digitalRefLevel", 18,
-        {"digitalRefLevelChanged"});
-    row("analog level", {}, "DEVICE/REFLEVEL/ANALOG:4", "analogRefLevel", 4, {"analogRefLevelChanged"});
+        {"digitalRefLevelKnownChanged", "digitalRefLevelChanged"});
+    row("analog level", {}, "DEVICE/REFLEVEL/ANALOG:4", "analogRefLevel", 4,
+        {"analogRefLevelChanged", "analogRefLevelKnownChanged"});
+    row("alert permit OFF first", {}, "BATTERY/ALERT/PERMIT:OFF", "alertPermitKnown", true,
+        {"alertPermitKnownChanged"});
+    row("analog level 0 first", {}, "DEVICE/REFLEVEL/ANALOG:0", "analogRefLevelKnown", true,
+        {"analogRefLevelKnownChanged"});
+    row("analog level 0 again", {"DEVICE/REFLEVEL/ANALOG:0"}, "DEVICE/REFLEVEL/ANALOG:0", "analogRefLevelKnown",
+        true, {});
     row("reference level without a part", {}, "DEVICE/REFLEVEL:9", "refLevel", 0, {}, "未実装");
     row("unit id INF", {"DEVICE/UNITID:5"}, "DEVICE/UNITID:INF", "unitId", 0, {"unitIdChanged"});
     row("unit id truncated", {}, "DEVICE/UNITID:17.9", "unitId", 17, {"unitIdChanged"});
@@ -236,14 +247,17 @@ void TestSystemKH3P::parsers_data()
         {"DEVICE/REFLEVEL/DIGITAL:16", "DEVICE/HEADROOM:REFLEVEL"}, "DEVICE/REFLEVEL/DIGITAL:9", "meterHeadRoom", 0,
         {"digitalRefLevelChanged", "meterHeadRoomChanged"});
     row("a new digital level leaves a fixed headroom", {"DEVICE/HEADROOM:14"}, "DEVICE/REFLEVEL/DIGITAL:9",
-        "meterHeadRoom", 1, {"digitalRefLevelChanged"});
+        "meterHeadRoom", 1, {"digitalRefLevelKnownChanged", "digitalRefLevelChanged"});
     row("headroom 20", {}, "DEVICE/HEADROOM:20", "meterHeadRoomForSetting", 4,
         {"meterHeadRoomChanged", "meterHeadRoomForSettingChanged"});
     row("headroom 12", {}, "DEVICE/HEADROOM:12", "meterHeadRoomForSetting", 4,
         {"meterHeadRoomChanged", "meterHeadRoomForSettingChanged"});
     row("headroom 1E20", {}, "DEVICE/HEADROOM:1E20", "meterHeadRoomForSetting", 4,
         {"meterHeadRoomChanged", "meterHeadRoomForSettingChanged"});
-    row("headroom 9 unchanged", {}, "DEVICE/HEADROOM:9", "meterHeadRoomForSetting", 0, {});
+    // Unknown until reported: a first 9 shows in the settings list.
+    row("headroom 9 first", {}, "DEVICE/HEADROOM:9", "meterHeadRoomForSetting", 0,
+        {"meterHeadRoomForSettingChanged"});
+    row("headroom 9 unchanged", {"DEVICE/HEADROOM:9"}, "DEVICE/HEADROOM:9", "meterHeadRoomForSetting", 0, {});
     row("headroom reflevel is case-sensitive", {}, "DEVICE/HEADROOM:reflevel", "meterHeadRoomForSetting", 4,
         {"meterHeadRoomChanged", "meterHeadRoomForSettingChanged"});
 
@@ -266,7 +280,8 @@ void TestSystemKH3P::parsers_data()
     row("current volt", {}, "BATTERY/VOLT/CURRENT:13.1", "currentVolt", 13.1, {"currentVoltChanged"});
     row("current volt 0 first", {}, "BATTERY/VOLT/CURRENT:0", "currentVolt", 0.0, {"currentVoltChanged"});
     row("alert status", {}, "BATTERY/ALERT/STATUS:ON", "alertStatus", true, {"alertStatusChanged"});
-    row("alert permit any case", {}, "BATTERY/ALERT/PERMIT:on", "alertPermit", true, {"alertPermitChanged"});
+    row("alert permit any case", {}, "BATTERY/ALERT/PERMIT:on", "alertPermit", true,
+        {"alertPermitChanged", "alertPermitKnownChanged"});
     row("brightness NAN", {}, "LED/BRIGHT:NAN", "ledBrightness", 0, {"ledBrightnessChanged"});
     row("brightness", {}, "LED/BRIGHT:3", "ledBrightness", 3, {"ledBrightnessChanged"});
     // The start is no value: a first 2 is news.
@@ -388,8 +403,13 @@ void TestSystemKH3P::setters_data()
     row("identify 2", {}, [](SystemKH3P& m) { m.identify(2); }, none, {}, "未実装");
 
     // Reference levels: the analog level follows in a second text.
-    row("digital 18 with analog 0", {}, [](SystemKH3P& m) { m.setDigitalRefLevel(18); },
+    row("digital 18 with analog 0", {"DEVICE/REFLEVEL/ANALOG:0"}, [](SystemKH3P& m) { m.setDigitalRefLevel(18); },
         {"SET DEVICE/REFLEVEL/DIGITAL:18", "SET DEVICE/REFLEVEL/ANALOG:0"});
+    // Either analog level fits: with none reported, none is sent.
+    row("digital 18 with analog unknown", {}, [](SystemKH3P& m) { m.setDigitalRefLevel(18); },
+        {"SET DEVICE/REFLEVEL/DIGITAL:18"});
+    row("digital 9 with analog unknown", {}, [](SystemKH3P& m) { m.setDigitalRefLevel(9); },
+        {"SET DEVICE/REFLEVEL/DIGITAL:9", "SET DEVICE/REFLEVEL/ANALOG:6"});
     row("digital 18 with analog 4", {"DEVICE/REFLEVEL/ANALOG:4"}, [](SystemKH3P& m) { m.setDigitalRefLevel(18); },
         {"SET DEVICE/REFLEVEL/DIGITAL:18", "SET DEVICE/REFLEVEL/ANALOG:4"});
     row("digital 20 with analog 6", {"DEVICE/REFLEVEL/ANALOG:6"}, [](SystemKH3P& m) { m.setDigitalRefLevel(20); },
@@ -697,7 +717,7 @@ void TestSystemKH3P::metaObjectContract()
     const SystemKH3P model;
     const QMetaObject* mo = model.metaObject();
 
-    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 46);
+    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 50);
     QByteArrayList expectedSignals;
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
         const QMetaProperty p = mo->property(i);

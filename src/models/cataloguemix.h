@@ -23,6 +23,7 @@ public:
     QStringList getInitializeStrings() const;
 
     bool mute = false;
+    bool muteKnown = false; // false: no mute reported yet
     QString fader; // empty: no level reported yet
     QStringList keys;
     QString source; // block word of the source, e.g. "ANLGIN"
@@ -51,6 +52,7 @@ public:
     QStringList getInitializeStrings() const;
 
     bool mute = false;
+    bool muteKnown = false; // false: no mute reported yet
     QString fader; // empty: no level reported yet
     bool meter = false;
     double meterData = meterStartDb;
@@ -78,11 +80,14 @@ public:
 
     QStringList getInitializeStrings() const;
 
+    // Nothing reads a bus at login: every value starts unknown (empty, or
+    // its known flag false) until the device reports it.
     bool enable = false;
-    QString src = QStringLiteral("INPUT1");
-    QString threshold = QStringLiteral("-6");
-    QString attenuate = QStringLiteral("-3");
-    QString release = QStringLiteral("0.1");
+    bool enableKnown = false;
+    QString src;
+    QString threshold;
+    QString attenuate;
+    QString release;
 };
 
 // Ambient noise compensation of a bus (MIX/<n>/ANC/<key>; the gap keys sit
@@ -106,15 +111,16 @@ public:
 
     QStringList getInitializeStrings() const;
 
+    // Every value starts unknown (empty, or its known flag false).
     bool enable = false;
-    QString src = QStringLiteral("INPUT1");
-    // The four slider values start empty: nothing reported yet.
+    bool enableKnown = false;
+    QString src;
     QString threshold;
     QString gapTime;
     QString gapThreshold;
-    QString gainMax = QStringLiteral("10");
-    QString gainMin = QStringLiteral("-10");
-    QString ratio = QStringLiteral("1.0");
+    QString gainMax;
+    QString gainMin;
+    QString ratio;
     QString time;
 };
 

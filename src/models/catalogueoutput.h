@@ -34,6 +34,7 @@ public:
     virtual QStringList getInitializeStrings() const = 0;
 
     bool mute = false;
+    bool muteKnown = false; // false: no mute reported yet
     QString fader; // empty: no level reported yet
     bool meter = false;
     double meterData = meterStartDb;
@@ -96,6 +97,9 @@ public:
     QString highGain = QStringLiteral("0");
     QString highFreq = QStringLiteral("10000");
     bool highcut = false;
+    // Bit k set once key k of the EQ key table has been reported; until all
+    // are, the curve is not the device's.
+    quint32 reported = 0;
 };
 
 // Limiter of an analog output (ANLGOUT/<n>/LIMIT/<key>); its meter item is
@@ -151,14 +155,19 @@ public:
     // MUTE; a new list on every call.
     QStringList getInitializeStrings() const override;
 
-    QString name = QStringLiteral("Output");
-    QString routing = QStringLiteral("MIX");
+    // Only the mute is read at login: the rest starts unknown (empty, or its
+    // known flag false) until the device reports it.
+    QString name;
+    QString routing;
     bool phase = false; // true: inverted
+    bool phaseKnown = false;
     bool delayEnable = false;
+    bool delayEnableKnown = false;
     QString delayTime; // empty: not reported yet
     bool testToneEnable = false;
     OutputEq eq;
     bool limiterEnable = false;
+    bool limiterEnableKnown = false;
     QString limiterThreshold;
     QString limiterAttack;
     QString limiterRelease;
@@ -194,6 +203,7 @@ public:
     QString name;
     QString fader;
     bool mute = false;
+    bool muteKnown = false;
     double meterData = meterStartDb;
     bool meter = false;
 };

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringView>
+#include <QVariantList>
 #include <QVector>
 
 #include <array>
@@ -66,6 +67,14 @@ class MixKH3P : public QObject
     Q_PROPERTY(QList<bool> mixDantein2Mute READ mixDantein2Mute NOTIFY mixDantein2MuteChanged)
     Q_PROPERTY(QList<bool> mixDantein3Mute READ mixDantein3Mute NOTIFY mixDantein3MuteChanged)
     Q_PROPERTY(QList<bool> mixDantein4Mute READ mixDantein4Mute NOTIFY mixDantein4MuteChanged)
+    // Whether the device has reported a switch at all: one it has not is
+    // shown as unknown, whatever its false start value says.
+    Q_PROPERTY(QList<bool> mixMuteKnown READ mixMuteKnown NOTIFY mixMuteKnownChanged)
+    Q_PROPERTY(QList<bool> mixDuckingEnableKnown READ mixDuckingEnableKnown NOTIFY mixDuckingEnableKnownChanged)
+    Q_PROPERTY(QList<bool> mixAncEnableKnown READ mixAncEnableKnown NOTIFY mixAncEnableKnownChanged)
+    // Per bus, the send mutes of the mixer page in strip order (analog
+    // inputs 1-4, Dante inputs 1-4).
+    Q_PROPERTY(QVariantList mixSendMuteKnown READ mixSendMuteKnown NOTIFY mixSendMuteKnownChanged)
 
 public:
     static constexpr int MIX_COUNT = 4;
@@ -73,6 +82,8 @@ public:
     static constexpr int ANLGIN_SIGNAL_SENDS = 8;
     static constexpr int USBIN_SIGNAL_SENDS = 2;
     static constexpr int DANTEIN_SIGNAL_SENDS = 4;
+    // Sends of each table on the mixer page's strips.
+    static constexpr int MIXER_PAGE_SENDS = 4;
 
     explicit MixKH3P(QObject* parent = nullptr);
 
@@ -100,6 +111,10 @@ public:
 
     QList<QString> mixName() const;
     QList<bool> mixMute() const;
+    QList<bool> mixMuteKnown() const;
+    QList<bool> mixDuckingEnableKnown() const;
+    QList<bool> mixAncEnableKnown() const;
+    QVariantList mixSendMuteKnown() const;
     QList<QString> mixFader() const;
     QList<bool> mixMeter() const;
     QList<double> mixMeterData() const;
@@ -248,6 +263,10 @@ signals:
     void mixDantein2MuteChanged();
     void mixDantein3MuteChanged();
     void mixDantein4MuteChanged();
+    void mixMuteKnownChanged();
+    void mixDuckingEnableKnownChanged();
+    void mixAncEnableKnownChanged();
+    void mixSendMuteKnownChanged();
 
 private:
     // The three send tables of a bus, in the record's order.

@@ -11,6 +11,7 @@ using command::item;
 using reply::field;
 using reply::hasKey;
 using reply::storeChanged;
+using reply::markKnown;
 using reply::switchValue;
 using reply::valueText;
 
@@ -76,6 +77,8 @@ void MixKH3P::receivedDataMix(const QString& s)
     } else if (hasKey(key, UsbOut::PARAM_MUTE)) {
         if (storeChanged(r.usbOut.mute, switchValue(key, UsbOut::PARAM_MUTE_ON)))
             emit mixMuteChanged();
+        if (markKnown(r.usbOut.muteKnown))
+            emit mixMuteKnownChanged();
     } else if (hasKey(key, UsbOut::PARAM_FADER)) {
         if (storeText(r.usbOut.fader, valueText(item)))
             emit mixFaderChanged(uint(bus));
@@ -113,6 +116,9 @@ void MixKH3P::receivedSend(int bus, SendTable t, QStringView item)
     } else if (hasKey(sub, SendLevel::PARAM_MUTE)) {
         if (storeChanged(send.mute, switchValue(sub, SendLevel::PARAM_MUTE_ON)))
             emitSendMute(t, k);
+        // Only the sends of the mixer page's strips are in mixSendMuteKnown.
+        if (markKnown(send.muteKnown) && k <= MIXER_PAGE_SENDS)
+            emit mixSendMuteKnownChanged();
     } else {
         qDebug() << "receivedDataMix" << (t == SendTable::Anlgin ? "未実装ANLGIN" : "未実装DANTEIN") << item;
     }
@@ -144,6 +150,8 @@ void MixKH3P::receivedDataMixDucking(uint index, const QString& rest)
     if (hasKey(rest, Ducking::PARAM_ENABLE)) {
         if (storeChanged(d.enable, switchValue(rest, Ducking::PARAM_ENABLE_ON)))
             emit mixDuckingEnableChanged();
+        if (markKnown(d.enableKnown))
+            emit mixDuckingEnableKnownChanged();
     } else if (hasKey(rest, Ducking::PARAM_SRC)) {
         if (storeText(d.src, value))
             emit mixDuckingSrcChanged();
@@ -172,6 +180,8 @@ void MixKH3P::receivedDataMixAnc(uint index, const QString& rest)
     if (hasKey(rest, Anc::PARAM_ENABLE)) {
         if (storeChanged(a.enable, switchValue(rest, Anc::PARAM_ENABLE_ON)))
             emit mixAncEnableChanged();
+        if (markKnown(a.enableKnown))
+            emit mixAncEnableKnownChanged();
     } else if (hasKey(rest, Anc::PARAM_SRC)) {
         if (storeText(a.src, value))
             emit mixAncSrcChanged();

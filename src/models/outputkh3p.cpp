@@ -322,6 +322,36 @@ QList<bool> OutputKH3P::anlgoutPhase() const
     return collect<bool>(m_anlgout, [](const OutputAnalog& r) { return r.phase; });
 }
 
+QList<bool> OutputKH3P::anlgoutMuteKnown() const
+{
+    return collect<bool>(m_anlgout, [](const OutputAnalog& r) { return r.muteKnown; });
+}
+
+QList<bool> OutputKH3P::anlgoutPhaseKnown() const
+{
+    return collect<bool>(m_anlgout, [](const OutputAnalog& r) { return r.phaseKnown; });
+}
+
+QList<bool> OutputKH3P::anlgoutDelayEnableKnown() const
+{
+    return collect<bool>(m_anlgout, [](const OutputAnalog& r) { return r.delayEnableKnown; });
+}
+
+QList<bool> OutputKH3P::anlgoutLimiterEnableKnown() const
+{
+    return collect<bool>(m_anlgout, [](const OutputAnalog& r) { return r.limiterEnableKnown; });
+}
+
+QList<bool> OutputKH3P::anlgoutEqEnableKnown() const
+{
+    return collect<bool>(m_anlgout, [](const OutputAnalog& r) { return (r.eq.reported & eqKeyBit(EqEnable)) != 0; });
+}
+
+QList<bool> OutputKH3P::anlgoutEqKnown() const
+{
+    return collect<bool>(m_anlgout, [](const OutputAnalog& r) { return r.eq.reported == allEqKeyBits; });
+}
+
 QList<bool> OutputKH3P::anlgoutTestToneEnable() const
 {
     return collect<bool>(m_anlgout, [](const OutputAnalog& r) { return r.testToneEnable; });
@@ -360,6 +390,11 @@ QList<QString> OutputKH3P::aesoutFader() const
 QList<bool> OutputKH3P::aesoutMute() const
 {
     return collect<bool>(m_aesout, [](const OutputAes& r) { return r.mute; });
+}
+
+QList<bool> OutputKH3P::aesoutMuteKnown() const
+{
+    return collect<bool>(m_aesout, [](const OutputAes& r) { return r.muteKnown; });
 }
 
 QList<double> OutputKH3P::aesoutMeterData() const

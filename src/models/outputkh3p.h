@@ -77,6 +77,18 @@ class OutputKH3P : public QObject
     Q_PROPERTY(QList<QString> aesoutFader READ aesoutFader NOTIFY aesoutFaderChanged)
     Q_PROPERTY(QList<bool> aesoutMute READ aesoutMute NOTIFY aesoutMuteChanged)
     Q_PROPERTY(QList<double> aesoutMeterData READ aesoutMeterData NOTIFY aesoutMeterDataChanged)
+    // Whether the device has reported a switch at all: one it has not is
+    // shown as unknown, whatever its false start value says.
+    Q_PROPERTY(QList<bool> anlgoutMuteKnown READ anlgoutMuteKnown NOTIFY anlgoutMuteKnownChanged)
+    Q_PROPERTY(QList<bool> anlgoutPhaseKnown READ anlgoutPhaseKnown NOTIFY anlgoutPhaseKnownChanged)
+    Q_PROPERTY(QList<bool> anlgoutDelayEnableKnown READ anlgoutDelayEnableKnown
+                   NOTIFY anlgoutDelayEnableKnownChanged)
+    Q_PROPERTY(QList<bool> anlgoutLimiterEnableKnown READ anlgoutLimiterEnableKnown
+                   NOTIFY anlgoutLimiterEnableKnownChanged)
+    Q_PROPERTY(QList<bool> anlgoutEqEnableKnown READ anlgoutEqEnableKnown NOTIFY anlgoutEqEnableKnownChanged)
+    // True once every EQ value of the output has been reported.
+    Q_PROPERTY(QList<bool> anlgoutEqKnown READ anlgoutEqKnown NOTIFY anlgoutEqKnownChanged)
+    Q_PROPERTY(QList<bool> aesoutMuteKnown READ aesoutMuteKnown NOTIFY aesoutMuteKnownChanged)
 
 public:
     static constexpr int ANALOG_OUTPUT_COUNT = 4;
@@ -176,6 +188,12 @@ public:
     QList<bool> anlgoutLimiterIndicator() const;
     QList<bool> anlgoutMute() const;
     QList<bool> anlgoutPhase() const;
+    QList<bool> anlgoutMuteKnown() const;
+    QList<bool> anlgoutPhaseKnown() const;
+    QList<bool> anlgoutDelayEnableKnown() const;
+    QList<bool> anlgoutLimiterEnableKnown() const;
+    QList<bool> anlgoutEqEnableKnown() const;
+    QList<bool> anlgoutEqKnown() const;
     QList<bool> anlgoutTestToneEnable() const;
     QString testToneMode() const;
     QList<QString> danteoutName() const;
@@ -184,6 +202,7 @@ public:
     QList<bool> aesoutMeter() const;
     QList<QString> aesoutFader() const;
     QList<bool> aesoutMute() const;
+    QList<bool> aesoutMuteKnown() const;
     QList<double> aesoutMeterData() const;
 
     Q_INVOKABLE void setAnlgoutName(int n, const QString& s);
@@ -305,8 +324,20 @@ signals:
     void aesoutFaderChanged(int arg_index);
     void aesoutMuteChanged();
     void aesoutMeterDataChanged();
+    void anlgoutMuteKnownChanged();
+    void anlgoutPhaseKnownChanged();
+    void anlgoutDelayEnableKnownChanged();
+    void anlgoutLimiterEnableKnownChanged();
+    void anlgoutEqEnableKnownChanged();
+    void anlgoutEqKnownChanged();
+    void aesoutMuteKnownChanged();
 
 private:
+    // Bit of an EQ key in OutputEq::reported, and all of them.
+    static constexpr quint32 eqKeyBit(EqKey key) { return quint32(1) << key; }
+    static constexpr quint32 allEqKeyBits = (quint32(1) << EqKeyCount) - 1;
+    static_assert(EqKeyCount < 32, "one bit per EQ key");
+
     // The 0-based output of a reply item's channel field, or -1 with a debug
     // line: the range line when a countName is given and the number is above
     // the table, otherwise the handler's name and "out of range" (0, a

@@ -11,6 +11,7 @@ using reply::field;
 using reply::hasKey;
 using reply::nameValue;
 using reply::storeChanged;
+using reply::markKnown;
 using reply::switchValue;
 using reply::valueText;
 
@@ -44,6 +45,8 @@ void OutputKH3P::receivedDataAnlgout(const QString& s)
         if (hasKey(sub, OutputAnalog::PARAM_DELAYENABLE)) {
             if (storeChanged(r.delayEnable, switchValue(sub, OutputAnalog::PARAM_DELAYENABLE_ON)))
                 emit anlgoutDelayEnableChanged();
+            if (markKnown(r.delayEnableKnown))
+                emit anlgoutDelayEnableKnownChanged();
         } else if (hasKey(sub, OutputAnalog::PARAM_DELAYTIME)) {
             if (storeChanged(r.delayTime, valueText(item).toString()))
                 emit anlgoutDelayTimeChanged();
@@ -61,9 +64,13 @@ void OutputKH3P::receivedDataAnlgout(const QString& s)
     } else if (hasKey(key, OutputAnalog::PARAM_PHASE)) {
         if (storeChanged(r.phase, switchValue(key, OutputAnalog::PARAM_PHASE_INVERSE)))
             emit anlgoutPhaseChanged();
+        if (markKnown(r.phaseKnown))
+            emit anlgoutPhaseKnownChanged();
     } else if (hasKey(key, Output::PARAM_MUTE)) {
         if (storeChanged(r.mute, switchValue(key, Output::PARAM_MUTE_ON)))
             emit anlgoutMuteChanged();
+        if (markKnown(r.muteKnown))
+            emit anlgoutMuteKnownChanged();
     } else if (hasKey(key, OutputAnalog::PARAM_TESTTONEENABLE)) {
         if (storeChanged(r.testToneEnable, switchValue(key, OutputAnalog::PARAM_TESTTONEENABLE_ON)))
             emit anlgoutTestToneEnableChanged();
@@ -81,9 +88,14 @@ void OutputKH3P::receivedDataAnlgoutEq(int index, const QString& rest)
     OutputEq& eq = m_anlgout[index].eq;
     const QStringView text(rest);
 
-    for (const OutputEqKey& k : outputEqKeys()) {
+    const auto& keys = outputEqKeys();
+    for (int i = 0; i < EqKeyCount; ++i) {
+        const OutputEqKey& k = keys[i];
         if (!hasKey(text, *k.key))
             continue;
+        const quint32 bit = eqKeyBit(EqKey(i));
+        const bool first = (eq.reported & bit) == 0;
+        eq.reported |= bit;
         bool changed = false;
         switch (k.kind) {
         case OutputEqKey::Switch:
@@ -98,6 +110,10 @@ void OutputKH3P::receivedDataAnlgoutEq(int index, const QString& rest)
         }
         if (changed)
             emit(this->*k.changed)();
+        if (first && i == EqEnable)
+            emit anlgoutEqEnableKnownChanged();
+        if (first && eq.reported == allEqKeyBits)
+            emit anlgoutEqKnownChanged();
         return;
     }
     qDebug() << "receivedDataAnlgoutEq" << "未実装" << index << rest;
@@ -115,6 +131,8 @@ void OutputKH3P::receivedDataAnlgoutLimiter(int index, const QString& rest)
     if (hasKey(text, Limiter::PARAM_ENABLE)) {
         if (storeChanged(r.limiterEnable, switchValue(text, Limiter::PARAM_ENABLE_ON)))
             emit anlgoutLimiterEnableChanged();
+        if (markKnown(r.limiterEnableKnown))
+            emit anlgoutLimiterEnableKnownChanged();
     } else if (hasKey(text, Limiter::PARAM_THRESHOLD)) {
         // Whole dB only; anything else keeps the old threshold.
         const QStringView value = valueText(text);
@@ -172,6 +190,8 @@ void OutputKH3P::receivedDataAesout(const QString& s)
     } else if (hasKey(key, OutputAes::PARAM_MUTE)) {
         if (storeChanged(r.mute, switchValue(key, OutputAes::PARAM_MUTE_ON)))
             emit aesoutMuteChanged();
+        if (markKnown(r.muteKnown))
+            emit aesoutMuteKnownChanged();
     } else if (hasKey(key, OutputAes::PARAM_METER)) {
         if (storeChanged(r.meter, switchValue(key, OutputAes::PARAM_METER_ON)))
             emit aesoutMeterChanged();

@@ -69,6 +69,13 @@ class SystemKH3P : public QObject
     Q_PROPERTY(int outanlg READ outanlg WRITE setOutanlg NOTIFY outanlgChanged)
     Q_PROPERTY(int meterHeadRoom READ meterHeadRoom NOTIFY meterHeadRoomChanged)
     Q_PROPERTY(int meterHeadRoomForSetting READ meterHeadRoomForSetting NOTIFY meterHeadRoomForSettingChanged)
+    // Whether this device has reported the value at all: the values above
+    // keep a start value (or the last device's rate) for the scales and the
+    // layout, which the settings page must not show as held.
+    Q_PROPERTY(bool samplingRateKnown READ samplingRateKnown NOTIFY samplingRateKnownChanged)
+    Q_PROPERTY(bool digitalRefLevelKnown READ digitalRefLevelKnown NOTIFY digitalRefLevelKnownChanged)
+    Q_PROPERTY(bool analogRefLevelKnown READ analogRefLevelKnown NOTIFY analogRefLevelKnownChanged)
+    Q_PROPERTY(bool alertPermitKnown READ alertPermitKnown NOTIFY alertPermitKnownChanged)
 
 public:
     // Where myId finds the host's addresses; the default is the toolkit's
@@ -78,6 +85,7 @@ public:
 
     // Headroom index that follows the digital reference level.
     static constexpr int HEADROOM_REFLEVEL = 5;
+    static constexpr int HEADROOM_UNKNOWN = -1;
     // unitId before the device reported one. The stop, alert and current
     // voltages read NaN until then: no report reads as NaN.
     static constexpr int UNIT_ID_UNKNOWN = -1;
@@ -124,6 +132,9 @@ public:
     int refLevel() const { return m_device.refLevel; }
     int digitalRefLevel() const { return m_device.digitalRefLevel; }
     int analogRefLevel() const { return m_device.analogRefLevel; }
+    bool samplingRateKnown() const { return m_device.samplingRateKnown; }
+    bool digitalRefLevelKnown() const { return m_device.digitalRefLevelKnown; }
+    bool analogRefLevelKnown() const { return m_device.analogRefLevelKnown; }
     int unitId() const { return m_device.unitId; }
     bool mixermode() const { return m_device.mixermode; }
     bool hasGpi() const { return m_device.hasGpi; }
@@ -132,6 +143,7 @@ public:
     double currentVolt() const { return m_battery.currentVolt; }
     bool alertStatus() const { return m_battery.alertStatus; }
     bool alertPermit() const { return m_battery.alertPermit; }
+    bool alertPermitKnown() const { return m_battery.alertPermitKnown; }
     int ledBrightness() const { return m_led.brightness; }
     QString adminPassword() const { return m_network.password; }
     int dhcp() const { return m_network.dhcp; }
@@ -158,7 +170,8 @@ public:
     int inanlg() const { return m_device.inanlg; }
     int outanlg() const { return m_device.outanlg; }
     int meterHeadRoom() const;
-    int meterHeadRoomForSetting() const { return m_device.headRoom; }
+    // HEADROOM_UNKNOWN until the device reports it.
+    int meterHeadRoomForSetting() const { return m_device.headRoomKnown ? m_device.headRoom : HEADROOM_UNKNOWN; }
 
     // Written by the hub when it sets the device up.
     void setInanlg(int count);
@@ -251,6 +264,10 @@ signals:
     void getLocalhostIpAddress();
     void meterHeadRoomChanged();
     void meterHeadRoomForSettingChanged();
+    void samplingRateKnownChanged();
+    void digitalRefLevelKnownChanged();
+    void analogRefLevelKnownChanged();
+    void alertPermitKnownChanged();
     void sig_requestPrioriry(QString atg_str_requestFrom);
     // The device answered a control request; every answer, also a repeated
     // one. Only a reply emits it: a reset changes response, never answers.
@@ -273,14 +290,18 @@ private:
         QString fpgaVersion;
         QString serialNumber;
         int samplingRate = 0;
+        bool samplingRateKnown = false;
         int inanlg = 0;
         int outanlg = 0;
         int refLevel = 0;
         int digitalRefLevel = 0;
+        bool digitalRefLevelKnown = false;
         int analogRefLevel = 0;
+        bool analogRefLevelKnown = false;
         int unitId = UNIT_ID_UNKNOWN;
         bool mixermode = false;
         int headRoom = 0; // 0..5: -9, -14, -16, -18, -20 dBFS, reference level
+        bool headRoomKnown = false;
     };
     struct BatteryRecord : Battery
     {
@@ -289,6 +310,7 @@ private:
         double currentVolt = std::numeric_limits<double>::quiet_NaN();
         bool alertStatus = false;
         bool alertPermit = false;
+        bool alertPermitKnown = false;
     };
     struct LedRecord : Led
     {

@@ -11,6 +11,7 @@
 using reply::hasKey;
 using reply::intOfFloat;
 using reply::nameValue;
+using reply::markKnown;
 using reply::valueText;
 
 namespace {
@@ -110,12 +111,16 @@ void SystemKH3P::receivedDataDevice(const QString& s)
         emit serialNumberChanged();
     } else if (hasKey(item, Device::PARAM_SAMPLE)) {
         store(d.samplingRate, decimal(value), &SystemKH3P::samplingRateChanged);
+        if (markKnown(d.samplingRateKnown))
+            emit samplingRateKnownChanged();
     } else if (hasKey(item, Device::PARAM_RESET) || hasKey(item, Device::PARAM_REBOOT)
                || hasKey(item, Device::PARAM_IDENTIFY)) {
         qDebug() << "receivedDataDevice" << "不要?" << s;
     } else if (hasKey(item, Device::PARAM_REFLEVEL)) {
         const QStringView sub = behind(item, Device::PARAM_REFLEVEL);
         if (hasKey(sub, Device::PARAM_DIGITAL)) {
+            if (markKnown(d.digitalRefLevelKnown))
+                emit digitalRefLevelKnownChanged();
             const int level = intOfFloat(value);
             if (level == d.digitalRefLevel)
                 return;
@@ -126,6 +131,8 @@ void SystemKH3P::receivedDataDevice(const QString& s)
                 emit meterHeadRoomChanged();
         } else if (hasKey(sub, Device::PARAM_ANALOG)) {
             store(d.analogRefLevel, intOfFloat(value), &SystemKH3P::analogRefLevelChanged);
+            if (markKnown(d.analogRefLevelKnown))
+                emit analogRefLevelKnownChanged();
         } else {
             unknown("receivedDataDevice", s);
         }
@@ -133,10 +140,15 @@ void SystemKH3P::receivedDataDevice(const QString& s)
         store(d.unitId, intOfFloat(value), &SystemKH3P::unitIdChanged);
     } else if (hasKey(item, Device::PARAM_HEADROOM)) {
         const int index = value == Device::PARAM_REFLEVEL ? HEADROOM_REFLEVEL : headRoomIndexOf(intOfFloat(value));
-        if (index == d.headRoom)
+        // The first report shows in the settings list even when it equals
+        // the start value the meters use.
+        const bool first = markKnown(d.headRoomKnown);
+        if (index != d.headRoom) {
+            d.headRoom = index;
+            emit meterHeadRoomChanged();
+        } else if (!first) {
             return;
-        d.headRoom = index;
-        emit meterHeadRoomChanged();
+        }
         emit meterHeadRoomForSettingChanged();
     } else if (hasKey(item, Device::PARAM_MIXERMODE)) {
         // Announced on every report: the mixer screens rebuild on it.
@@ -161,9 +173,11 @@ void SystemKH3P::receivedDataBattery(const QString& s)
         store(b.currentVolt, reply::finiteDouble(value), &SystemKH3P::currentVoltChanged);
     else if (hasKey(item, Battery::PARAM_ALERTSTATUS))
         store(b.alertStatus, item.endsWith(onWord, Qt::CaseInsensitive), &SystemKH3P::alertStatusChanged);
-    else if (hasKey(item, Battery::PARAM_ALERTPERMIT))
+    else if (hasKey(item, Battery::PARAM_ALERTPERMIT)) {
         store(b.alertPermit, item.endsWith(onWord, Qt::CaseInsensitive), &SystemKH3P::alertPermitChanged);
-    else
+        if (markKnown(b.alertPermitKnown))
+            emit alertPermitKnownChanged();
+    } else
         unknown("receivedDataBattery", s);
 }
 

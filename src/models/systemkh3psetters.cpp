@@ -128,7 +128,8 @@ void SystemKH3P::setRefLevel(int i)
 
 void SystemKH3P::setDigitalRefLevel(int i)
 {
-    // The analog level that goes with it, read before anything is sent.
+    // The analog level that goes with it, read before anything is sent. Where
+    // two fit and the device has not said which it holds, none is sent.
     int analog = 0;
     switch (i) {
     case 9:
@@ -140,13 +141,17 @@ void SystemKH3P::setDigitalRefLevel(int i)
         break;
     case 18:
     case 20:
-        analog = m_device.analogRefLevel != 0 ? 4 : 0;
+        if (!m_device.analogRefLevelKnown)
+            analog = -1;
+        else
+            analog = m_device.analogRefLevel != 0 ? 4 : 0;
         break;
     default:
         break;
     }
     send(Device::PARAM, path(Device::PARAM_REFLEVEL, Device::PARAM_DIGITAL), QString::number(i));
-    setAnalogRefLevel(analog);
+    if (analog >= 0)
+        setAnalogRefLevel(analog);
 }
 
 void SystemKH3P::setAnalogRefLevel(int i)

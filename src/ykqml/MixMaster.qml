@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import ".."
 import "SourceText.js" as SourceText
+import "../Fader.js" as Taper
 
 // The master strip of the MIXER page: bus tabs, the bus fader, mute and
 // meter, and the ducking/ANC summary that opens the bus screen.
@@ -53,9 +54,21 @@ Item {
     // Reads the shown bus's source text of kind ("duck" or "anc") into the
     // summary. An output box without analog inputs gets its INPUT source
     // rewritten to DANTE1, and then shows what the device reports next.
+    // A source the device never reported is unknown: shown so, never
+    // rewritten.
     function summarize(kind) {
         var text = sourceText(kind)
         m_seen[kind] = text
+        if (text === "") {
+            if (kind === "duck") {
+                duckLabel = ""
+                duckName = Taper.unknown
+            } else {
+                ancLabel = ""
+                ancName = Taper.unknown
+            }
+            return
+        }
         var s = SourceText.summaryOf(text, g_f_vq7k)
         if (s.rewrite) {
             var key = kind + "/" + currentMix + "/" + text
@@ -212,6 +225,7 @@ Item {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 4 * ptSize
                 m_f_mute: mixKH3P.mixMute[master.currentMix] === true
+                m_known: mixKH3P.mixMuteKnown[master.currentMix] === true
                 onClicked: mixKH3P.setMixMute(master.currentMix, !m_f_mute)
             }
         }
@@ -229,6 +243,7 @@ Item {
         border.width: 2 * ptSize
         border.color: "#b3b3b3"
 
+        // An enable never reported draws the captions as off.
         readonly property bool duckOn: mixKH3P.mixDuckingEnable[master.currentMix] === true
         readonly property bool ancOn: mixKH3P.mixAncEnable[master.currentMix] === true
 

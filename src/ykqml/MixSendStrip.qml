@@ -37,6 +37,10 @@ Item {
         "mixDantein1Mute", "mixDantein2Mute", "mixDantein3Mute", "mixDantein4Mute"]
     readonly property int tableIndex: Math.min(stripIndex, 7)
 
+    readonly property bool muteKnown: {
+        var buses = mixKH3P.mixSendMuteKnown
+        return buses[currentMix] !== undefined && buses[currentMix][tableIndex] === true
+    }
     readonly property bool muted: {
         var list = mixKH3P[muteNames[tableIndex]]
         return list !== undefined && list[currentMix] === true
@@ -241,6 +245,7 @@ Item {
             x: 4 * ptSize
             y: 496 * ptSize
             m_f_mute: strip.muted
+            m_known: strip.muteKnown
             onClicked: strip.muteClicked()
         }
 

@@ -26,6 +26,11 @@ Rectangle {
         return mixKH3P[muteNames[i]][mix] === true
     }
 
+    function muteKnown(mix, i) {
+        var buses = mixKH3P.mixSendMuteKnown
+        return buses[mix] !== undefined && buses[mix][i] === true
+    }
+
     function setMute(mix, i, data) {
         switch (i) {
         case 0: mixKH3P.setMixAnlgin1Mute(mix, data); break
@@ -71,7 +76,9 @@ Rectangle {
             return
         for (var j = 0; j < inputCount; ++j) {
             if (j !== i && isMember(j)) {
-                setMute(master_currentMix, i, getMute(master_currentMix, j))
+                // A mute the device never reported is nobody's choice.
+                if (muteKnown(master_currentMix, j))
+                    setMute(master_currentMix, i, getMute(master_currentMix, j))
                 return
             }
         }

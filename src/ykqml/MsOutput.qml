@@ -45,6 +45,10 @@ Rectangle {
         return g_f_zn7k ? outputKH3P.aesoutMute[i] === true : outputKH3P.anlgoutMute[i] === true
     }
 
+    function muteKnown(i) {
+        return (g_f_zn7k ? outputKH3P.aesoutMuteKnown[i] : outputKH3P.anlgoutMuteKnown[i]) === true
+    }
+
     function setMute(i, on) {
         if (g_f_zn7k)
             outputKH3P.setAesoutMute(i, on)
@@ -63,7 +67,9 @@ Rectangle {
             return
         for (var i = 0; i < stripCount; ++i) {
             if (i !== k && isGrouped(i)) {
-                setMute(k, muteOf(i))
+                // A mute the device never reported is nobody's choice.
+                if (muteKnown(i))
+                    setMute(k, muteOf(i))
                 return
             }
         }

@@ -70,6 +70,8 @@ Rectangle {
             anchors.fill: parent
             m_text: "DELAY"
             m_enable: outputKH3P.anlgoutDelayEnable[delay.m_od_index] === true
+            // Dimmed while the device has not said whether the delay is on.
+            opacity: outputKH3P.anlgoutDelayEnableKnown[delay.m_od_index] === true ? 1 : 0.3
         }
     }
 

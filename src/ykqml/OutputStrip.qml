@@ -39,6 +39,10 @@ Rectangle {
     }
 
     readonly property bool aes: g_f_zn7k
+    // A panel whose switch the device has not reported: dark, with light
+    // lettering, neither on (blue) nor off (grey).
+    readonly property color unknownFill: "#3c3c3c"
+    readonly property color unknownInk: "#a0a0a0"
     readonly property int m: m_index
 
     // EQ texts as whole numbers; a text that is no number counts as 0.
@@ -110,7 +114,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.bold: true
             font.pixelSize: 11 * ptSize
-            color: eqFrame.color
+            color: eqFrame.enableKnown ? eqFrame.color : strip.unknownInk
         }
         Rectangle {
             id: eqFrame
@@ -119,12 +123,27 @@ Rectangle {
             y: 47 * ptSize
             width: 85 * ptSize
             height: 30 * ptSize
-            color: outputKH3P.anlgoutEqEnable[strip.m] === true ? enableBlue : disableGray
+            // No curve until the device has given every EQ value.
+            readonly property bool known: outputKH3P.anlgoutEqKnown[strip.m] === true
+            readonly property bool enableKnown: outputKH3P.anlgoutEqEnableKnown[strip.m] === true
+            color: !enableKnown ? strip.unknownFill
+                   : outputKH3P.anlgoutEqEnable[strip.m] === true ? enableBlue : disableGray
             readonly property bool lowCut: outputKH3P.anlgoutEqLowcut[strip.m] === true
             readonly property bool highCut: outputKH3P.anlgoutEqHighcut[strip.m] === true
 
+            Text {
+                objectName: "eqUnknown"
+                anchors.centerIn: parent
+                visible: !parent.known
+                text: "---"
+                textFormat: Text.PlainText
+                font.bold: true
+                font.pixelSize: 13 * ptSize
+                color: parent.enableKnown ? "black" : strip.unknownInk
+            }
             OutputEqGraph {
                 objectName: "eqGraph"
+                visible: parent.known
                 anchors.fill: parent
                 anchors.margins: 1 * ptSize
                 lowCutFilter: parent.lowCut
@@ -186,7 +205,10 @@ Rectangle {
             width: 85 * ptSize
             height: 49 * ptSize
             radius: 2 * ptSize
-            color: outputKH3P.anlgoutLimiterEnable[strip.m] === true ? enableBlue : disableGray
+            readonly property bool enableKnown: outputKH3P.anlgoutLimiterEnableKnown[strip.m] === true
+            readonly property color ink: enableKnown ? "black" : strip.unknownInk
+            color: !enableKnown ? strip.unknownFill
+                   : outputKH3P.anlgoutLimiterEnable[strip.m] === true ? enableBlue : disableGray
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -195,7 +217,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 font.bold: true
                 font.pixelSize: 13 * ptSize
-                color: "black"
+                color: parent.ink
             }
             Text {
                 objectName: "thresholdText"
@@ -209,7 +231,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 font.bold: true
                 font.pixelSize: 13 * ptSize
-                color: "black"
+                color: parent.ink
             }
         }
         Rectangle {
@@ -227,6 +249,7 @@ Rectangle {
             x: 7 * ptSize
             y: 98 * ptSize
             m_enable: outputKH3P.anlgoutPhase[strip.m] === true
+            opacity: outputKH3P.anlgoutPhaseKnown[strip.m] === true ? 1 : 0.3
         }
     }
 
@@ -251,6 +274,7 @@ Rectangle {
         x: 34 * ptSize
         y: 543 * ptSize
         m_f_mute: strip.aes ? outputKH3P.aesoutMute[strip.m] === true : outputKH3P.anlgoutMute[strip.m] === true
+        m_known: (strip.aes ? outputKH3P.aesoutMuteKnown[strip.m] : outputKH3P.anlgoutMuteKnown[strip.m]) === true
         onClicked: strip.muteClicked()
     }
 

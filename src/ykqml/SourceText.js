@@ -110,6 +110,10 @@ function boundedIndex(k, count) {
     return k >= 0 && k < count ? k : -1
 }
 
+function isUnreported(text) {
+    return text === undefined || text === null || String(text) === ""
+}
+
 function numberOf(text) {
     var t = String(text === undefined || text === null ? "" : text).trim()
     return t === "" ? NaN : Number(t)
@@ -118,14 +122,19 @@ function numberOf(text) {
 var duckingThresholds = ["-30", "-24", "-18", "-12", "-6"]
 var attenuations = ["-3", "-6", "-9", "-12", "-18", "-24", "-inf."]
 
-// Any other text, a number off the list or none at all, is the last entry.
+// Any other text or a number off the list is the last entry; no text at all
+// (never reported) is no entry.
 function duckingThresholdIndex(text) {
+    if (isUnreported(text))
+        return -1
     var v = numberOf(text)
     var i = isNaN(v) ? -1 : duckingThresholds.indexOf(numberText(v))
     return i >= 0 ? i : duckingThresholds.length - 1
 }
 
 function attenuateIndex(text) {
+    if (isUnreported(text))
+        return -1
     var v = numberOf(text)
     var i = isNaN(v) ? -1 : attenuations.indexOf(numberText(v))
     return i >= 0 ? i : attenuations.length - 1

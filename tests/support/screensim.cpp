@@ -80,7 +80,7 @@ void ScreenSim::become(const QString& deviceName, int rate)
     // As a login: what the device before reported is gone.
     hub().resetModels();
     report(QStringLiteral("DEVICE/NAME:\"%1\"").arg(deviceName));
-    report(QStringLiteral("DEVICE/SAMPLE:%1").arg(rate));
+    report(rate > 0 ? QStringLiteral("DEVICE/SAMPLE:%1").arg(rate) : QStringLiteral("DEVICE/SAMPLE:ERR1"));
     hub().createDevice(deviceName);
     clear();
 }

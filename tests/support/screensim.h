@@ -43,7 +43,8 @@ public:
     Q_INVOKABLE void node(const QVariant& json);
     // A login as far as the models see it: they start afresh, the selected
     // device reports its name and rate and is set up for that model; its
-    // initial reads are forgotten.
+    // initial reads are forgotten. A rate of 0: the device answers its rate
+    // with an error.
     Q_INVOKABLE void become(const QString& deviceName, int rate = 48000);
     // Selected address 127.0.0.8 (true) or none, then udpyk is told.
     Q_INVOKABLE void virtualDevice(bool on);

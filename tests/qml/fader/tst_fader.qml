@@ -55,10 +55,10 @@ TestCase {
         fuzzyCompare(fader.knob_half_height, 23 * pt, 1e-9)
         fuzzyCompare(fader.travelRange, 402 * pt, 1e-9)
         compare(fader.travel0db, 0.21)
-        // Loaded with no value: unknown, the knob dimmed at rest on 0 dB.
+        // Loaded with no value: unknown, no knob drawn (it rests unseen on 0 dB).
         compare(fader.text_dB, "---")
         verify(!fader.valueKnown)
-        verify(knob.opacity < 1)
+        compare(knob.opacity, 0)
         fuzzyCompare(travel(), 0.21, 1e-9)
         compare(host.announced, [])
     }

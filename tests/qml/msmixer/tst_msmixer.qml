@@ -359,6 +359,50 @@ TestCase {
         compare(queued(), [])
     }
 
+    // Nothing reads the buses at login: on a VQ-7K whose buses the device
+    // has not reported, opening the page and visiting every bus sends
+    // nothing, and the summary, faders and mutes show unknown. A grouped
+    // strip joining one whose mute is unknown takes no mute.
+    function test_vq7kUnreported() {
+        sim.become("VQ-7K", 48000)
+        sim.report("DEVICE/MIXERMODE:MIXER")
+        sim.notice("YKNOTICE_CB_TCPINIT_ALLGET", "")
+        item("mu").setVisible(true)
+        item("huExpandButton").m_expand = false
+        sim.clear()
+        showMixer()
+        compare(queued(), [], "opening the page")
+        for (var b = 0; b < 4; ++b) {
+            mouseClick(inMaster("mixTab" + b))
+            compare(inMaster("duckName").text, "---", "bus " + (b + 1))
+            compare(inMaster("ancName").text, "---")
+            compare(inMaster("duckLabel").text, "")
+            compare(busFaderText(), "---")
+            verify(!inMaster("busMute").m_known)
+            for (var i = 4; i < 8; ++i) {
+                compare(faderText(i), "---")
+                verify(!inStrip(i, "mute").m_known, "strip " + i)
+            }
+        }
+        compare(queued(), [])
+        mouseClick(inMaster("mixTab0"))
+        group(1, [4])
+        mouseClick(inStrip(5, "group"))
+        compare(queued(), [])
+        // Reported values show as held; an error answer leaves them unknown.
+        sim.report("MIX/1/DUCK/SRC:ERR1")
+        sim.report("MIX/1/MUTE:ERR1")
+        compare(inMaster("duckName").text, "---")
+        verify(!inMaster("busMute").m_known)
+        sim.report("MIX/1/DUCK/SRC:DANTE2")
+        sim.report("MIX/1/MUTE:OFF")
+        sim.report("MIX/1/DANTEIN/1/MUTE:OFF")
+        compare(inMaster("duckLabel").text, "DANTE 2")
+        verify(inMaster("busMute").m_known)
+        verify(inStrip(4, "mute").m_known)
+        compare(queued(), [])
+    }
+
     // The Dante head opens the text entry with the default limit, whatever
     // the previous opener set; the answer renames the input. Analog heads
     // open nothing. Names are shown as plain text.

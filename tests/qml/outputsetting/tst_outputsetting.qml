@@ -329,7 +329,8 @@ TestCase {
     // The name takes any length (the model cuts it) and no double quote.
     function test_name() {
         openOn("VQ-7K", 1, [])
-        compare(part("namePlaceholder").visible, false)
+        // A name the device never gave is no name: the prompt shows.
+        compare(part("namePlaceholder").visible, true)
         var field = part("nameField")
         var name = "Stage left fill, upper balcony, row 12"
         typeInto(field, name + "\"")

@@ -121,4 +121,34 @@ TestCase {
         mouseClick(part("up_hundredths"))
         compare(outputItems(), ["ANLGOUT/4/DELAY/TIME:12.50", "ANLGOUT/4/DELAY/TIME:12.52"])
     }
+
+    // Switches, routing and the EQ miniature before a report, after an error
+    // answer and after the device's value; showing them sends nothing.
+    function test_shownOnceReported_data() {
+        var sw = function (name) { return UiWindow.item(testCase, part(name), "switchText").text }
+        return [
+            { tag: "EQ switch", read: sw, name: "eqSwitch", key: "EQ/ENABLE:ON", unknown: "---", shown: "ON" },
+            { tag: "delay switch", read: sw, name: "delaySwitch", key: "DELAY/ENABLE:OFF",
+              unknown: "---", shown: "OFF" },
+            { tag: "limiter switch", read: sw, name: "limiterSwitch", key: "LIMIT/ENABLE:ON",
+              unknown: "---", shown: "ON" },
+            { tag: "phase", read: sw, name: "phaseButton", key: "PHASE:INV", unknown: "---", shown: "\u03a6" },
+            { tag: "routing", read: function () { return part("routingText").text }, key: "ROUTING:MIX2",
+              unknown: "---", shown: "MIX2" },
+            { tag: "mute", read: function () { return part("muteImage").opacity }, key: "MUTE:ON",
+              unknown: 0.3, shown: 1 },
+            { tag: "EQ miniature", read: function () { return part("eqThumbUnknown").visible },
+              key: "EQ/HIGHCUT:OFF", unknown: true, shown: true },
+        ]
+    }
+
+    function test_shownOnceReported(data) {
+        openOn(2)
+        compare(data.read(data.name), data.unknown, "before any report")
+        sim.report("ANLGOUT/3/" + data.key.replace(/:.*/, ":ERR1"))
+        compare(data.read(data.name), data.unknown, "after an error answer")
+        sim.report("ANLGOUT/3/" + data.key)
+        compare(data.read(data.name), data.shown, "after the report")
+        compare(outputItems(), [])
+    }
 }

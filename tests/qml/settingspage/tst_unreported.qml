@@ -151,4 +151,58 @@ TestCase {
         tryCompare(popup, "visible", false)
         compare(sim.items(), ["NETWORK/IP:10.0.0.5", "NETWORK/SUB:255.0.0.0", "NETWORK/DHCP/ENABLE:ON"])
     }
+
+    // The audio format of a device that answered it with errors: no list
+    // item and "---" in the read-only boxes, not the last device's rate or a
+    // start value; a value reported later shows.
+    function test_audioFormatUnreported_data() {
+        return [
+            { tag: "sampling", box: "samplingBox", list: "samplingList", report: ["DEVICE/SAMPLE:96000"],
+              text: "96kHz", index: 1 },
+            { tag: "digital", box: "digitalBox", list: "digitalList", report: ["DEVICE/REFLEVEL/DIGITAL:18"],
+              text: "-18dBFS", index: 3 },
+            { tag: "analog", box: "analogBox", list: "analogList",
+              report: ["DEVICE/REFLEVEL/DIGITAL:18", "DEVICE/REFLEVEL/ANALOG:0"], text: " 0dBu", index: 1 },
+            { tag: "analog without digital", box: "analogBox", list: "analogList",
+              report: ["DEVICE/REFLEVEL/ANALOG:0"], text: " 0dBu", index: -1 },
+            { tag: "headroom", list: "headroomList", report: ["DEVICE/HEADROOM:16"], index: 2 },
+        ]
+    }
+
+    // The alert switch says neither ON nor OFF until the device has.
+    function test_alertSwitchUnreported() {
+        sim.virtualDevice(false)
+        sim.become("RP-53N", 48000)
+        compare(onPage("alertSwitchText").text, "---")
+        SettingsPopups.report(["BATTERY/ALERT/PERMIT:ERR1"])
+        compare(onPage("alertSwitchText").text, "---")
+        SettingsPopups.report(["BATTERY/ALERT/PERMIT:OFF"])
+        compare(onPage("alertSwitchText").text, "OFF")
+    }
+
+    function test_audioFormatUnreported(data) {
+        sim.virtualDevice(false)
+        sim.become("RP-53N", 0)
+        SettingsPopups.report(["DEVICE/REFLEVEL/DIGITAL:ERR1", "DEVICE/REFLEVEL/ANALOG:ERR1",
+                               "DEVICE/HEADROOM:ERR1"])
+        var list = onPage(data.list)
+        compare(list.currentIndex, -1)
+        compare(list.displayText, "")
+        if (data.box !== undefined)
+            compare(onPage(data.box).m_text, "---")
+        SettingsPopups.report(data.report)
+        compare(list.currentIndex, data.index)
+        if (data.box !== undefined)
+            compare(onPage(data.box).m_text, data.text)
+    }
+
+    // A digital level that pairs with two analog levels sends no analog
+    // level while the device has not said which one it holds.
+    function test_digitalChoiceWithUnknownAnalog() {
+        sim.virtualDevice(false)
+        sim.become("RP-53N", 48000)
+        SettingsPopups.report(["DEVICE/REFLEVEL/DIGITAL:9"])
+        SettingsPopups.choose(testCase, onPage("digitalList"), 3)
+        compare(sim.items(), ["DEVICE/REFLEVEL/DIGITAL:18"])
+    }
 }
