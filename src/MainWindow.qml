@@ -118,6 +118,26 @@ Window {
         mixSettingLoader.active = false
     }
 
+    // The device under control is gone: nothing opened for it stays open.
+    // An entry or question stays only when it answers to something of the
+    // window (the browser's address entry), not to a page or the mix bus
+    // screen, which go with the device.
+    function closeDeviceScreens() {
+        var overlays = [textInputScreenLoader, confirmScreenLoader]
+        for (var i = 0; i < overlays.length; ++i) {
+            var forDevice = !overlays[i].m_callback_item
+            for (var p = overlays[i].m_callback_item; p && !forDevice; p = p.parent)
+                forDevice = p === ms || p === mixSettingLoader
+            if (overlays[i].active && forDevice)
+                overlays[i].active = false
+        }
+        mixSettingLoader.active = false
+        requestPopup.close()
+        requestFromAnotherDevicePopup.close()
+        afterRequestPopupCloseTimer.stop()
+        afterRequestPopup.close()
+    }
+
     function clearGroup() {
         var models = [inputModel, outputModel, mixerModel1, mixerModel2, mixerModel3, mixerModel4]
         for (var m = 0; m < models.length; ++m)

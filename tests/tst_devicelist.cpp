@@ -92,6 +92,9 @@ void TestDeviceList::ageing_data()
     QTest::newRow("answering zombie") << "zombie" << true;
     QTest::newRow("virtual") << "virtual" << false;
     QTest::newRow("manual") << "manual" << false;
+    // The flag in a reply is the sender's word; only an address entered
+    // here keeps a row.
+    QTest::newRow("manual flag in a reply") << "reply manual" << true;
 }
 
 void TestDeviceList::ageing()
@@ -105,6 +108,9 @@ void TestDeviceList::ageing()
         address = "127.0.0.8";
     } else if (kind == "manual") {
         list.addManualTarget("192.0.2.1");
+    } else if (kind == "reply manual") {
+        list.takeReply(reply("Box\" manual_ip=\"yes"), QHostAddress(address));
+        QVERIFY(list.getNodeFromIP(address)->m_f_manual_ip);
     } else {
         list.takeReply(reply(), QHostAddress(address));
     }

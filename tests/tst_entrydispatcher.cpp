@@ -109,19 +109,30 @@ void TestEntryDispatcher::dispatch_data()
     QTest::newRow("DISCONNECTED selected") << "YKNOTICE_CB_TCPDISCONNECTED" << "" << true << 4 << 0
                                            << QStringList{msg("YKNOTICE_CB_TCPDISCONNECTED")} << 0 << none
                                            << none;
+    // A test login whose connection dropped is over: the queue moves on.
     QTest::newRow("DISCONNECTED listed") << "YKNOTICE_CB_TCPDISCONNECTED" << "" << false << 2 << 0
-                                         << QStringList{msg("YKNOTICE_CB_TCPDISCONNECTED")} << 0 << none << none;
-    QTest::newRow("LOGINFAILED listed") << "YKNOTICE_CB_TCPINITLOGINFAILED" << "" << false << 2 << 2
+                                         << QStringList{msg("YKNOTICE_CB_TCPDISCONNECTED")} << 1 << none << none;
+    QTest::newRow("DISCONNECTED listed idle") << "YKNOTICE_CB_TCPDISCONNECTED" << "" << false << 0 << 0
+                                              << QStringList{msg("YKNOTICE_CB_TCPDISCONNECTED")} << 0 << none
+                                              << none;
+    // A refused login ends its connection itself and, for a test login,
+    // hands over to the next queued row.
+    QTest::newRow("LOGINFAILED listed") << "YKNOTICE_CB_TCPINITLOGINFAILED" << "" << false << 2 << 0
                                         << QStringList{msg("YKNOTICE_CB_TCPINITLOGINFAILED")} << 1 << none
                                         << none;
-    QTest::newRow("LOGINFAILED selected") << "YKNOTICE_CB_TCPINITLOGINFAILED" << "" << true << 3 << 3
+    QTest::newRow("LOGINFAILED selected") << "YKNOTICE_CB_TCPINITLOGINFAILED" << "" << true << 3 << 0
                                           << QStringList{msg("YKNOTICE_CB_TCPINITLOGINFAILED")} << 0 << none
                                           << none;
     QTest::newRow("ANOTHERUSER listed")
-        << "YKNOTICE_CB_ANOTHERUSERALREADYCONNECTED" << "" << false << 2 << 2
+        << "YKNOTICE_CB_ANOTHERUSERALREADYCONNECTED" << "" << false << 2 << 0
         << QStringList{"ulv_update m_f_flag_another_user_connected=true",
                        msg("YKNOTICE_CB_ANOTHERUSERALREADYCONNECTED")}
         << 1 << none << none;
+    QTest::newRow("ANOTHERUSER selected")
+        << "YKNOTICE_CB_ANOTHERUSERALREADYCONNECTED" << "" << true << 3 << 0
+        << QStringList{"ulv_update m_f_flag_another_user_connected=true",
+                       msg("YKNOTICE_CB_ANOTHERUSERALREADYCONNECTED")}
+        << 0 << none << none;
     QTest::newRow("COMMAND_TIMEOUT listed")
         << "YKNOTICE_CB_COMMAND_TIMEOUT" << "" << false << 2 << 0
         << QStringList{"ulv_update m_f_zombie=true", msg("YKNOTICE_CB_COMMAND_TIMEOUT")} << 0 << none

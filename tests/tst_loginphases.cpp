@@ -59,7 +59,15 @@ private slots:
     void init();
     void cleanup();
     void queueStartsLaterRowFirst();
-    void refusedPasswordHoldsQueueUntilSocketEnds();
+    void refusedTestLoginHandsOver_data();
+    void refusedTestLoginHandsOver();
+    void droppedTestLoginHandsOver();
+    void handOverWaitsForTheEventLoop();
+    void failingRowsDoNotBlockTheQueue();
+    void zombieRowsNeverStayQueued_data();
+    void zombieRowsNeverStayQueued();
+    void refusedSelectionClosesItsConnection_data();
+    void refusedSelectionClosesItsConnection();
     void testLoginIgnoresBusyRows_data();
     void testLoginIgnoresBusyRows();
     void reloginWhileLoggingInDoesNotClose();
@@ -126,27 +134,203 @@ void TestLoginPhases::queueStartsLaterRowFirst()
     QCOMPARE(ten.connectionCount(), 1);
 }
 
-void TestLoginPhases::refusedPasswordHoldsQueueUntilSocketEnds()
+void TestLoginPhases::refusedTestLoginHandsOver_data()
 {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("wrong password") << "" << QString(YKNOTICE_CB_TCPINITLOGINFAILED);
+    QTest::newRow("refused password") << "RefusedLogin" << QString(YKNOTICE_CB_TCPINITLOGINFAILED);
+    QTest::newRow("another user") << "AnotherUser" << QString(YKNOTICE_CB_ANOTHERUSERALREADYCONNECTED);
+}
+
+// The device refuses the test login and keeps its socket open: the client
+// closes the connection itself and the next queued row is test-logged, from
+// the event loop.
+void TestLoginPhases::refusedTestLoginHandsOver()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, notice);
     FakeDevice nine;
     FakeDevice ten;
     QVERIFY(startRp53nDevice(nine, FakeDevice::defaultAddress(), "secret"));
+    if (fault == "RefusedLogin")
+        nine.setFault(FakeDevice::Fault::RefusedLogin);
+    else if (fault == "AnotherUser")
+        nine.setFault(FakeDevice::Fault::AnotherUser);
     QVERIFY(startRp53nDevice(ten, QHostAddress("127.0.0.10")));
     auto list = makeList();
     list->takeReply(reply(), QHostAddress("127.0.0.10"));
     list->takeReply(reply(), QHostAddress("127.0.0.9"));
     QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+    // Where the queue stands when the refusal reaches the screens.
+    int tenPhaseAtRefusal = -1;
+    connect(list.get(), &UdpMachineList::toUiNode, list.get(), [&](const QString& json) {
+        if (parsed(json).value("message").toString() == notice)
+            tenPhaseAtRefusal = list->getNodeFromIP("127.0.0.10")->m_device_phase;
+    });
 
-    list->testLoginDevice("127.0.0.9", "wrong");
+    list->testLoginDevice("127.0.0.9", fault.isEmpty() ? "wrong" : "secret");
     list->testLoginDevice("127.0.0.10", QString());
-    QTRY_VERIFY(noticeMessages(spy).contains("YKNOTICE_CB_TCPINITLOGINFAILED@127.0.0.9"));
-    QCOMPARE(list->getNodeFromIP("127.0.0.9")->m_device_phase, int(UdpMachineNode::PhaseTestLogin));
     QCOMPARE(list->getNodeFromIP("127.0.0.10")->m_device_phase, int(UdpMachineNode::PhaseTestQueued));
-    QCOMPARE(ten.connectionCount(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(noticeMessages(spy).contains(notice + "@127.0.0.9"), kCeilingMs);
+    QCOMPARE(tenPhaseAtRefusal, int(UdpMachineNode::PhaseTestQueued));
+    QCOMPARE(list->getNodeFromIP("127.0.0.9")->m_device_phase, int(UdpMachineNode::PhaseIdle));
+    // The refused connection is closed from this side; the row no longer
+    // waits for its close.
+    QVERIFY(noticeMessages(spy).contains("YKNOTICE_CB_TCPDISCONNECTED@127.0.0.9"));
+    QTRY_COMPARE_WITH_TIMEOUT(nine.openConnectionCount(), 0, kCeilingMs);
+
+    QTRY_VERIFY_WITH_TIMEOUT(noticeMessages(spy).contains("YKNOTICE_CB_TCPINITCOMPLETED@127.0.0.10"), kCeilingMs);
+    QCOMPARE(ten.connectionCount(), 1);
+    QCOMPARE(list->getNodeFromIP("127.0.0.10")->m_device_phase, int(UdpMachineNode::PhaseIdle));
+    QCOMPARE(nine.connectionCount(), 1);
+}
+
+// The connection of a running test login drops before any answer: the
+// queue moves on all the same.
+void TestLoginPhases::droppedTestLoginHandsOver()
+{
+    FakeDevice nine;
+    FakeDevice ten;
+    QVERIFY(startRp53nDevice(nine));
+    nine.setFault(FakeDevice::Fault::NoPrompt);
+    QVERIFY(startRp53nDevice(ten, QHostAddress("127.0.0.10")));
+    auto list = makeList();
+    list->takeReply(reply(), QHostAddress("127.0.0.10"));
+    list->takeReply(reply(), QHostAddress("127.0.0.9"));
+    QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+    list->testLoginDevice("127.0.0.9", QString());
+    list->testLoginDevice("127.0.0.10", QString());
+    QTRY_VERIFY(nine.lines().contains(QString()));
+    QTest::qWait(50);
+    QCOMPARE(list->getNodeFromIP("127.0.0.10")->m_device_phase, int(UdpMachineNode::PhaseTestQueued));
 
     nine.disconnectClient();
-    QTRY_VERIFY(noticeMessages(spy).contains("YKNOTICE_CB_TCPINITCOMPLETED@127.0.0.10"));
+    QTRY_VERIFY_WITH_TIMEOUT(noticeMessages(spy).contains("YKNOTICE_CB_TCPINITCOMPLETED@127.0.0.10"), kCeilingMs);
     QCOMPARE(list->getNodeFromIP("127.0.0.9")->m_device_phase, int(UdpMachineNode::PhaseIdle));
+}
+
+// A test login that ends asks for the next one; it starts once the event
+// loop runs again, and requests made before then start one login.
+void TestLoginPhases::handOverWaitsForTheEventLoop()
+{
+    FakeDevice nine;
+    QVERIFY(startRp53nDevice(nine));
+    auto list = makeList();
+    list->takeReply(reply(), QHostAddress("127.0.0.9"));
+    UdpMachineNode* row = list->getNodeFromIP("127.0.0.9");
+    row->m_device_phase = UdpMachineNode::PhaseTestQueued;
+    list->requestTestLogin();
+    list->requestTestLogin();
+    QCOMPARE(row->m_device_phase, int(UdpMachineNode::PhaseTestQueued));
+    QTRY_COMPARE(row->m_device_phase, int(UdpMachineNode::PhaseTestLogin));
+    QTRY_COMPARE_WITH_TIMEOUT(row->m_device_phase, int(UdpMachineNode::PhaseIdle), kCeilingMs);
+    QCOMPARE(nine.connectionCount(), 1);
+}
+
+// Rows whose logins fail at once (no route, nothing listening) are tried
+// one after another and all end; the device behind them is test-logged.
+void TestLoginPhases::failingRowsDoNotBlockTheQueue()
+{
+    FakeDevice nine;
+    QVERIFY(startRp53nDevice(nine));
+    FakeDevice closed;
+    QVERIFY(closed.listenClosedPort(QHostAddress("127.0.0.10")));
+    auto list = makeList();
+    list->takeReply(reply(), QHostAddress("127.0.0.9"));
+    list->takeReply(reply(), QHostAddress("127.0.0.10"));
+    for (int i = 1; i <= 40; ++i)
+        list->takeReply(reply(), QHostAddress(QString("192.0.2.%1").arg(i)));
+    QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+    for (UdpMachineNode* node : list->nodes())
+        list->testLoginDevice(node->m_ipaddr, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(noticeMessages(spy).contains("YKNOTICE_CB_TCPINITCOMPLETED@127.0.0.9"), kCeilingMs);
+    QTRY_COMPARE_WITH_TIMEOUT(noticeMessages(spy).filter("YKNOTICE_CB_TCPERROR@").size(), 41, kCeilingMs);
+    for (UdpMachineNode* node : list->nodes())
+        QCOMPARE(node->m_device_phase, int(UdpMachineNode::PhaseIdle));
+}
+
+void TestLoginPhases::zombieRowsNeverStayQueued_data()
+{
+    QTest::addColumn<bool>("queuedFirst");
+    QTest::newRow("queued as a zombie (RE-LOGIN)") << false;
+    QTest::newRow("made a zombie while queued") << true;
+}
+
+// A zombie row is never left queued: it ages and leaves as an idle zombie
+// does, and a reply after that lists the device as a new row.
+void TestLoginPhases::zombieRowsNeverStayQueued()
+{
+    QFETCH(bool, queuedFirst);
+    FakeDevice nine;
+    QVERIFY(startRp53nDevice(nine));
+    // Holds the queue: its test login waits for a prompt.
+    nine.setFault(FakeDevice::Fault::NoPrompt);
+    auto list = makeList();
+    list->takeReply(reply(), QHostAddress("127.0.0.9"));
+    list->takeReply(reply(), QHostAddress("192.0.2.5"));
+    list->testLoginDevice("127.0.0.9", QString());
+    QCOMPARE(list->getNodeFromIP("127.0.0.9")->m_device_phase, int(UdpMachineNode::PhaseTestLogin));
+    UdpMachineNode* row = list->getNodeFromIP("192.0.2.5");
+    if (queuedFirst) {
+        list->testLoginDevice("192.0.2.5", QString());
+        QCOMPARE(row->m_device_phase, int(UdpMachineNode::PhaseTestQueued));
+        list->informToUdpMachineList(YKNOTICE_CB_SELECTEDONE_SETZOMBIE, "192.0.2.5");
+    } else {
+        list->informToUdpMachineList(YKNOTICE_CB_SELECTEDONE_SETZOMBIE, "192.0.2.5");
+        list->testLoginDevice("192.0.2.5", QString());
+    }
+    QVERIFY(row->m_f_zombie);
+    QCOMPARE(row->m_device_phase, int(UdpMachineNode::PhaseIdle));
+
+    // It keeps answering the search, as a zombie does, and still leaves.
+    QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+    for (int search = 0; search < 13; ++search) {
+        list->takeReply(reply(), QHostAddress("192.0.2.5"));
+        list->searchCycle();
+    }
+    QVERIFY(!list->getNodeFromIP("192.0.2.5"));
+    QVERIFY(list->getNodeFromIP("127.0.0.9"));
+    bool removed = false;
+    for (const QList<QVariant>& args : spy) {
+        const QJsonObject o = parsed(args.at(0));
+        removed = removed || (o.value("action") == "ulv_remove" && o.value("m_ipaddr") == "192.0.2.5");
+    }
+    QVERIFY(removed);
+
+    spy.clear();
+    list->takeReply(reply(), QHostAddress("192.0.2.5"));
+    QCOMPARE(parsed(spy.last().at(0)).value("action").toString(), QString("ulv_add"));
+    QVERIFY(!list->getNodeFromIP("192.0.2.5")->m_f_zombie);
+}
+
+void TestLoginPhases::refusedSelectionClosesItsConnection_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("refused password") << "RefusedLogin" << QString(YKNOTICE_CB_TCPINITLOGINFAILED);
+    QTest::newRow("another user") << "AnotherUser" << QString(YKNOTICE_CB_ANOTHERUSERALREADYCONNECTED);
+}
+
+// The selected device refuses the real login and keeps its socket: the
+// client closes it, and the close reaches the row by its address.
+void TestLoginPhases::refusedSelectionClosesItsConnection()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, notice);
+    FakeDevice nine;
+    QVERIFY(startRp53nDevice(nine));
+    nine.setFault(fault == "AnotherUser" ? FakeDevice::Fault::AnotherUser : FakeDevice::Fault::RefusedLogin);
+    auto list = makeList();
+    list->takeReply(reply(), QHostAddress("127.0.0.9"));
+    QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+    list->selectDevice("127.0.0.9", QString());
+    QTRY_VERIFY_WITH_TIMEOUT(noticeMessages(spy).contains(notice + "@127.0.0.9"), kCeilingMs);
+    const QStringList after = noticeMessages(spy).mid(noticeMessages(spy).indexOf(notice + "@127.0.0.9"));
+    QCOMPARE(after, QStringList({notice + "@127.0.0.9", "YKNOTICE_CB_TCPDISCONNECTED@127.0.0.9",
+                                 "YKNOTICE_CB_SELECTED_ONE_LOGOUT@127.0.0.9"}));
+    QCOMPARE(list->selectedOne().m_device_phase, int(UdpMachineNode::PhaseIdle));
+    QTRY_COMPARE_WITH_TIMEOUT(nine.openConnectionCount(), 0, kCeilingMs);
 }
 
 void TestLoginPhases::testLoginIgnoresBusyRows_data()

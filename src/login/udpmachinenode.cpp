@@ -303,9 +303,20 @@ void UdpMachineNode::close(QString reason)
         inform(YKNOTICE_CB_SELECTED_ONE_LOGOUT, reason);
 }
 
+bool UdpMachineNode::isKeptWithoutReplies() const
+{
+    // The manual flag of a reply is the sender's word: only a row entered
+    // by address is kept for it. A virtual row's address (127.0.0.0/8)
+    // cannot come from the network.
+    return m_f_virtual_device || (m_f_manual_ip && !m_f_from_search);
+}
+
 void UdpMachineNode::timerEventThru()
 {
-    if (m_device_phase == PhaseIdle && (!(m_f_virtual_device || m_f_manual_ip) || m_f_zombie))
+    // A zombie is never logged in to: one still queued waits for nothing.
+    if (m_f_zombie && m_device_phase == PhaseTestQueued)
+        m_device_phase = PhaseIdle;
+    if (m_device_phase == PhaseIdle && (!isKeptWithoutReplies() || m_f_zombie))
         ++m_missed_searches;
 }
 
@@ -327,6 +338,14 @@ void UdpMachineNode::nextTestLogin()
 {
     if (!m_f_selected_one && m_list)
         m_list->requestTestLogin();
+}
+
+void UdpMachineNode::endRefusedLogin()
+{
+    // The device said no: the connection is of no more use, whether or not
+    // the device ever closes its end.
+    if (m_device_phase == PhaseTestLogin || m_device_phase == PhaseRealLogin)
+        close(QString());
 }
 
 void UdpMachineNode::becomeZombie(const QString& notice)
@@ -360,16 +379,22 @@ void UdpMachineNode::inform(QString msg, QString data)
     } else if (msg == YKNOTICE_CB_TCPTIMEOUT) {
         becomeZombie(msg);
     } else if (msg == YKNOTICE_CB_TCPDISCONNECTED) {
+        // A test login whose connection dropped is over as well.
+        const bool testLoginEnded = m_device_phase == PhaseTestLogin;
         m_device_phase = PhaseIdle;
         BPLog::line() << "udpmachinenode" << "inform" << msg << m_ipaddr;
         message(msg, QString());
+        if (testLoginEnded)
+            nextTestLogin();
     } else if (msg == YKNOTICE_CB_TCPINITLOGINFAILED) {
         message(msg, QString());
+        endRefusedLogin();
         nextTestLogin();
     } else if (msg == YKNOTICE_CB_ANOTHERUSERALREADYCONNECTED) {
         m_f_flag_another_user_connected = true;
         update(QStringLiteral("m_f_flag_another_user_connected"));
         message(msg, QString());
+        endRefusedLogin();
         nextTestLogin();
     } else if (msg == YKNOTICE_CB_COMMAND_TIMEOUT) {
         becomeZombie(msg);

@@ -70,6 +70,9 @@ public:
 
     // One ageing step (per search).
     void timerEventThru();
+    // Rows the list keeps while they do not answer the search: virtual
+    // devices and rows entered by address; a reply's manual flag keeps none.
+    bool isKeptWithoutReplies() const;
 
     // CommCB: the dispatcher of the hub's notices.
     void inform(QString msg, QString data) override;
@@ -113,6 +116,8 @@ private:
     void message(const QString& notice, const QString& data);
     void update(const QString& field);
     void nextTestLogin();
+    // A refused login (password, another controller) closes its connection.
+    void endRefusedLogin();
     // The device stopped answering: this row and the list's rows of the
     // same address stay out of logins.
     void becomeZombie(const QString& notice);

@@ -311,8 +311,12 @@ void UdpMachineList::informToUdpMachineList(QString msg, QString data)
         return;
     QMutexLocker lock(&m_listMutex);
     for (UdpMachineNode* node : qAsConst(m_nodes)) {
-        if (node->m_ipaddr == data)
-            node->m_f_zombie = true;
+        if (node->m_ipaddr != data)
+            continue;
+        node->m_f_zombie = true;
+        // A zombie is never logged in to: out of the queue, it ages.
+        if (node->m_device_phase == UdpMachineNode::PhaseTestQueued)
+            node->m_device_phase = UdpMachineNode::PhaseIdle;
     }
 }
 
@@ -328,7 +332,20 @@ void UdpMachineList::unlockList()
 
 void UdpMachineList::requestTestLogin()
 {
-    startTestLoginDevice();
+    // Asked for by the notice that ended a test login: the next one starts
+    // from the event loop, once that notice's handlers are done. Requests
+    // made before it runs start one login.
+    if (m_testLoginScheduled)
+        return;
+    m_testLoginScheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_testLoginScheduled = false;
+            if (!m_tearingDown)
+                startTestLoginDevice();
+        },
+        Qt::QueuedConnection);
 }
 
 // --- rows and logins --------------------------------------------------------------
@@ -393,7 +410,9 @@ void UdpMachineList::testLoginDevice(QString ipaddr, QString passwd)
         }
     }
     unlockList();
-    if (!found)
+    // A zombie is never logged in to; queued, it would wait for good and
+    // never age. Left idle, it leaves the list like any zombie.
+    if (!found || found->m_f_zombie)
         return;
     found->m_device_phase = UdpMachineNode::PhaseTestQueued;
     found->m_passwd = passwd;
@@ -406,8 +425,12 @@ void UdpMachineList::startTestLoginDevice()
     UdpMachineNode* candidate = nullptr;
     lockList();
     for (UdpMachineNode* node : qAsConst(m_nodes)) {
-        if (node->m_f_zombie)
+        if (node->m_f_zombie) {
+            // Made a zombie while queued: it leaves the queue and ages.
+            if (node->m_device_phase == UdpMachineNode::PhaseTestQueued)
+                node->m_device_phase = UdpMachineNode::PhaseIdle;
             continue;
+        }
         if (node->m_device_phase == UdpMachineNode::PhaseTestLogin)
             ++running;
         else if (node->m_device_phase == UdpMachineNode::PhaseTestQueued)
@@ -489,7 +512,10 @@ void UdpMachineList::deleteVirtualRP53()
         destroyNode(found);
         startTestLoginDevice();
     }
-    setSelectedAddress(QString());
+    // A real device's connection that goes on keeps its address, or its
+    // later notices would reach no row.
+    setSelectedAddress(m_selected_one.m_device_phase == UdpMachineNode::PhaseIdle ? QString()
+                                                                                  : m_selected_one.m_ipaddr);
     kickVirtualDevice();
 }
 

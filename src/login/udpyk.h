@@ -159,6 +159,8 @@ private:
     QList<UdpMachineNode*> m_retired;
     qint64 m_lastSleepCheck = -1;
     bool m_tearingDown = false;
+    // The next test login is already on its way from the event loop.
+    bool m_testLoginScheduled = false;
     std::function<QList<QNetworkInterface>()> m_nicSource;
     std::function<void(int)> m_searchHook;
     std::function<qint64()> m_clock;

@@ -20,6 +20,12 @@ Item {
     // Set while a login call runs: the previous device's logout arrives
     // inside it and is no end of the new selection.
     property bool m_selecting: false
+    // The device the selected connection was last opened to: a notice of
+    // that connection's close may come without an address.
+    property string m_connectedIpaddr: ""
+    // The selected or pending device whose row left the list while its
+    // connection stays open: that connection's end still closes its page.
+    property string m_orphanIpaddr: ""
     readonly property int count: rows.count
 
     signal collapseRequested()
@@ -83,9 +89,14 @@ Item {
         if (row === m_selectedObject || ipaddr === m_selectedIpaddr) {
             m_selectedObject = undefined
             m_selectedIpaddr = ""
+            m_orphanIpaddr = ipaddr
         }
-        if (ipaddr === m_pendingIpaddr)
+        if (ipaddr === m_pendingIpaddr) {
             m_pendingIpaddr = ""
+            m_orphanIpaddr = ipaddr
+            // No login result of this row can come to let taps in again.
+            m_sgr_proof = false
+        }
         // Its release wait ends with it.
         if (row.releaceControlTimer.running)
             m_sgr_proof = false
@@ -93,7 +104,10 @@ Item {
         row.destroy()
     }
 
+    // The device under control is gone: its tabs, its page and every
+    // screen opened for it close.
     function leaveDevice() {
+        closeDeviceScreens()
         mu.setVisible(false)
         mu.unSelectedTab()
         ms.clearMsloader()
@@ -110,6 +124,7 @@ Item {
         m_selectedObject = undefined
         m_selectedIpaddr = ""
         m_pendingIpaddr = ""
+        m_orphanIpaddr = ""
     }
 
     // The device under control or being logged in to is gone: the login
@@ -117,8 +132,10 @@ Item {
     // ends at the next tick, and that row's selection goes on.
     function endPendingSelection() {
         var pending = rowFor(m_pendingIpaddr)
-        if (pending)
+        if (pending) {
             pending.m_f_tcpinitializing = false
+            pending.m_f_selected = false
+        }
         m_pendingIpaddr = ""
         var releasing = false
         for (var i = 0; i < rows.count; ++i) {
@@ -157,6 +174,10 @@ Item {
             if (notice === "YKNOTICE_CB_TCPDISCONNECTED") {
                 if (m_selectedObject)
                     m_selectedObject.m_f_tcpclosing = false
+                // A close the list asked for carries no address.
+                var closed = rowFor(m_connectedIpaddr)
+                if (closed)
+                    closed.m_f_tcpclosing = false
             } else if (notice === "YKNOTICE_CB_SELECTED_ONE_LOGOUT") {
                 if (!m_selecting)
                     endPendingSelection()
@@ -164,16 +185,16 @@ Item {
                 if (m_selectedObject)
                     m_selectedObject.m_f_selected = false
                 m_selectedObject = undefined
-                mu.setVisible(false)
-                mu.unSelectedTab()
-                ms.clearMsloader()
+                m_orphanIpaddr = ""
+                leaveDevice()
                 if (info !== "")
                     messageScreenLoader.showMessage(info)
-                clearAllWorking()
                 return
-            } else if (notice === "YKNOTICE_CB_TCPERROR" && (m_selectedObject || m_pendingIpaddr !== "")) {
-                // Once a refused selection was given up, the end of its
-                // connection is no news.
+            } else if (notice === "YKNOTICE_CB_TCPERROR"
+                       && (m_selectedObject || m_pendingIpaddr !== "" || m_orphanIpaddr !== "")) {
+                // Whether or not its row is still listed. Once a refused
+                // selection was given up, the end of its connection is no
+                // news.
                 leaveDevice()
                 endPendingSelection()
                 forgetSelection()
@@ -226,6 +247,7 @@ Item {
             m_selectedObject = row
             m_selectedIpaddr = row.m_ipaddr
             m_pendingIpaddr = ""
+            m_orphanIpaddr = ""
             mu.setVisible(true)
             if (mu.m_tabtext === "PRESET")
                 presetyk.initialize()
@@ -309,7 +331,7 @@ Item {
             m_selectedObject.m_f_selected = false
         row.m_f_selected = true
         row.m_f_tcpinitializing = true
-        m_pendingIpaddr = arg_ipaddr
+        takePending(row)
         login(row)
         // The previous device's logout inside the call cleared the busy
         // screen and the address; the new login still needs both.
@@ -331,14 +353,32 @@ Item {
         clearGroup()
         row.m_passwd = manualLoginScreenLoader.m_data
         row.m_f_tcpinitializing = true
-        m_pendingIpaddr = row.m_ipaddr
+        takePending(row)
         login(row)
     }
 
+    // The row's selection takes over from one still waiting for its device,
+    // whose login is given up with it.
+    function takePending(row) {
+        var before = rowFor(m_pendingIpaddr)
+        if (before && before !== row) {
+            before.m_f_tcpinitializing = false
+            before.m_f_selected = false
+        }
+        m_pendingIpaddr = row.m_ipaddr
+    }
+
     function login(row) {
+        var before = rowFor(m_connectedIpaddr)
+        m_connectedIpaddr = ""
+        m_orphanIpaddr = ""
         m_selecting = true
         udpyk.selectDevice(row.m_ipaddr, row.m_passwd)
         m_selecting = false
+        // The call closed the connection before: no row waits for its close.
+        if (before)
+            before.m_f_tcpclosing = false
+        m_connectedIpaddr = row.m_ipaddr
     }
 
     function cancel() {

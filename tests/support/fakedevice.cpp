@@ -1,10 +1,15 @@
 #include "fakedevice.h"
 
+#include "constants.h"
 #include "w74.h"
 
+#include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUdpSocket>
+#include <QUrl>
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -150,6 +155,8 @@ void FakeDevice::close()
         delete m_server;
         m_server = nullptr;
     }
+    delete m_ssdp;
+    m_ssdp = nullptr;
     if (m_fillerFd >= 0)
         ::close(m_fillerFd);
     if (m_rawFd >= 0)
@@ -188,6 +195,57 @@ void FakeDevice::disconnectClient()
         c->socket->disconnectFromHost();
     else
         c->closeAfterSend = true;
+}
+
+QByteArray FakeDevice::searchReply(const QString& name, const QString& model, bool manualIp)
+{
+    QByteArray out = "HTTP/1.1 200 OK\r\n"
+                     "CACHE-CONTROL: max-age=86400\r\n"
+                     "ST: upnp:rootdevice\r\n"
+                     "USN: uuid:5f0c4d2e-0000-4000-8000-000000000042::upnp:rootdevice\r\n";
+    out += QByteArray(SSDP_VENDOR_HEADER.data(), SSDP_VENDOR_HEADER.size()) + ": model=\"" + model.toUtf8()
+           + "\", version=\"1.20\", device name=\"" + QUrl::toPercentEncoding(name) + "\"";
+    if (manualIp)
+        out += " manual_ip=\"yes\"";
+    return out + " \r\n";
+}
+
+bool FakeDevice::answerSearches(const QByteArray& reply)
+{
+    m_searchReply = reply.isEmpty() ? searchReply() : reply;
+    if (m_ssdp)
+        return true;
+    m_ssdp = new QUdpSocket(this);
+    if (!m_ssdp->bind(QHostAddress::AnyIPv4, 1900, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)
+        || !m_ssdp->joinMulticastGroup(QHostAddress(QStringLiteral("239.255.255.250")),
+                                       QNetworkInterface::interfaceFromName(QStringLiteral("lo")))) {
+        qWarning("FakeDevice: cannot hear SSDP searches: %s", qPrintable(m_ssdp->errorString()));
+        delete m_ssdp;
+        m_ssdp = nullptr;
+        return false;
+    }
+    connect(m_ssdp, &QUdpSocket::readyRead, this, [this] {
+        while (m_ssdp && m_ssdp->hasPendingDatagrams()) {
+            const QNetworkDatagram search = m_ssdp->receiveDatagram();
+            if (m_silent || !search.data().startsWith("M-SEARCH"))
+                continue;
+            QUdpSocket from;
+            if (!from.bind(m_address, 0))
+                continue;
+            if (from.writeDatagram(m_searchReply, search.senderAddress(), quint16(search.senderPort()))
+                == m_searchReply.size())
+                ++m_searchesAnswered;
+        }
+    });
+    return true;
+}
+
+int FakeDevice::openConnectionCount() const
+{
+    int n = 0;
+    for (const Connection* c : m_connections)
+        n += c->socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+    return n;
 }
 
 bool FakeDevice::isClientConnected() const
@@ -267,7 +325,7 @@ void FakeDevice::handleLine(Connection* c, const QByteArray& raw)
     const QString line = QString::fromUtf8(bytes);
     m_lines.append(line);
     emit lineReceived(line);
-    if (c->closed)
+    if (c->closed || m_silent)
         return;
     if (m_responder) {
         if (const std::optional<QByteArray> answer = m_responder(line)) {

@@ -15,6 +15,7 @@
 
 class QTcpServer;
 class QTcpSocket;
+class QUdpSocket;
 
 // A scriptable device for protocol tests: a real TCP server on a loopback
 // address from 127.0.0.9 up (127.0.0.1-127.0.0.8 belong to the built-in
@@ -140,6 +141,28 @@ public:
     // Closes the newest connection from the device's side.
     void disconnectClient();
 
+    // Failure modes of a device on the network. A refused login
+    // (RefusedLogin, AnotherUser, a wrong password) never closes the
+    // connection from this side: the peer keeps its socket, as some devices
+    // do, until the client closes it.
+    //
+    // Falls silent, as after a power cut: from now on no line on any
+    // connection is answered (the responder is not asked) and no search;
+    // connections stay open, since nothing tells the client. false answers
+    // again.
+    void setSilent(bool silent) { m_silent = silent; }
+    bool isSilent() const { return m_silent; }
+    // Answers every SSDP search heard on lo (239.255.255.250:1900) with
+    // reply, sent from address() to the searcher; empty: searchReply().
+    // False when it cannot join the group.
+    bool answerSearches(const QByteArray& reply = QByteArray());
+    int searchesAnswered() const { return m_searchesAnswered; }
+    // A search reply as a stage box sends it, with the vendor header line.
+    static QByteArray searchReply(const QString& name = QStringLiteral("RP-53N"),
+                                  const QString& model = QStringLiteral("RP-53N"), bool manualIp = false);
+    // Connections neither side has closed yet.
+    int openConnectionCount() const;
+
     // Records (all connections, in arrival order).
     QStringList lines() const { return m_lines; }       // complete lines without CR LF; login CR LF is ""
     QByteArray received() const { return m_received; } // every raw byte
@@ -172,6 +195,10 @@ private:
     Connection* newest() const;
 
     QTcpServer* m_server = nullptr;
+    QUdpSocket* m_ssdp = nullptr;
+    QByteArray m_searchReply;
+    int m_searchesAnswered = 0;
+    bool m_silent = false;
     int m_rawFd = -1;
     int m_fillerFd = -1;
     QHostAddress m_address;

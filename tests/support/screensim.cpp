@@ -267,3 +267,27 @@ void ScreenSim::disconnectDevice(const QString& address)
     if (FakeDevice* device = m_devices.value(address))
         device->disconnectClient();
 }
+
+bool ScreenSim::deviceConnected(const QString& address) const
+{
+    FakeDevice* device = m_devices.value(address);
+    return device && device->openConnectionCount() > 0;
+}
+
+void ScreenSim::stopDevice(const QString& address)
+{
+    if (FakeDevice* device = m_devices.value(address))
+        device->close();
+}
+
+void ScreenSim::setDeviceSilent(const QString& address, bool silent)
+{
+    if (FakeDevice* device = m_devices.value(address))
+        device->setSilent(silent);
+}
+
+void ScreenSim::searchCycles(int count)
+{
+    for (int i = 0; i < count && m_udpyk; ++i)
+        m_udpyk->searchCycle();
+}

@@ -99,6 +99,16 @@ public:
     Q_INVOKABLE QStringList deviceLines(const QString& address) const;
     // Closes the device's newest connection from its side.
     Q_INVOKABLE void disconnectDevice(const QString& address);
+    // Whether the client still holds a connection to the device open.
+    Q_INVOKABLE bool deviceConnected(const QString& address) const;
+    // The device stops listening: a connect to it is refused at once.
+    Q_INVOKABLE void stopDevice(const QString& address);
+    // The device falls silent (answers no line, keeps its connections) or
+    // answers again.
+    Q_INVOKABLE void setDeviceSilent(const QString& address, bool silent);
+    // Search cycles of the list, one after another: each ages every row by
+    // one search (the harness sends no search of its own).
+    Q_INVOKABLE void searchCycles(int count);
 
     // CommCB: recorded, then passed on to the selected entry as at login.
     void inform(QString msg, QString data) override;

@@ -224,8 +224,12 @@ TestCase {
         var message = item("messageScreenLoader")
         tryVerify(function () { return message.active }, Waits.ceilingMs, "selection went on")
         verify(message.m_text.startsWith("TCP ERROR\n\n"), message.m_text)
+        // The row whose selection failed is neither selected nor busy, and
+        // takes taps again.
+        verify(!b.m_f_selected && !b.m_busy)
         verify(!c.m_f_selected)
         verify(!list.m_sgr_proof)
+        compare(list.m_pendingIpaddr, "")
     }
 
     function test_reloginSkipsInitializingRows() {

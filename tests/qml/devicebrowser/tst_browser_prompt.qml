@@ -26,17 +26,15 @@ TestCase {
 
     function item(name) { return UiWindow.item(testCase, win, name) }
 
-    // The refused test login keeps the connection until the device ends it.
+    // The device keeps its socket after refusing the test login; the
+    // client closes it, so the row waits for nothing.
     function refusedRow(address, password, name) {
         verify(sim.startDevice(address, password))
         sim.reply(address, Browser.reply(sim.vendorHeader(), "RP-53N", name))
-        tryVerify(function () {
-            var r = list.rowFor(address)
-            return r && r.m_f_tcpclosing && !r.m_f_tcpinitializing
-        }, 10000, address + " refused")
+        var r = Browser.waitIdle(testCase, win, address, 10000)
         compare(Browser.status(testCase, win, address), "NOT LOGGED IN")
-        sim.disconnectDevice(address)
-        return Browser.waitIdle(testCase, win, address)
+        tryVerify(function () { return !sim.deviceConnected(address) }, Waits.ceilingMs, address + " closed")
+        return r
     }
 
     function test_promptCarriesNothingOver() {
@@ -68,8 +66,9 @@ TestCase {
         compare(sim.deviceLines("198.51.100.10").slice(before, before + 2), ["", ""])
         tryCompare(item("messageScreenLoader"), "m_text", "LOGIN FAILED", Waits.ceilingMs)
         item("messageScreenLoader").active = false
-        sim.disconnectDevice("198.51.100.10")
+        // Refused, the selection's connection is closed from this side.
         Browser.waitIdle(testCase, win, "198.51.100.10")
+        tryVerify(function () { return !sim.deviceConnected("198.51.100.10") }, Waits.ceilingMs)
 
         // The right password logs in, and reads as typed by hand.
         Browser.tap(testCase, win, "198.51.100.9")
