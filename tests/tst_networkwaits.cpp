@@ -497,9 +497,10 @@ void TestNetworkWaits::closeDuringPauseEndsSelection()
     QCOMPARE(dev.connectionCount(), 0);
 }
 
-// The old selection's socket is still closing when the next login starts (its device stopped reading, our bytes wait unsent). The
-// new login replaces it; the old connection's disconnect reaches neither
-// the new login's phase nor the screens.
+// The old selection's socket is still closing when the next login starts
+// (its device stopped reading, our bytes wait unsent). The new login
+// replaces it; the old connection's disconnect reaches neither the new
+// login's phase nor the screens.
 void TestNetworkWaits::lingeringCloseStaysWithOldConnection()
 {
     FakeDevice stuck;
