@@ -11,8 +11,8 @@
 #include <QDebug>
 #include <QHostAddress>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTextCodec>
-#include <QThread>
 
 bool f_qml_loaded = false;
 
@@ -76,6 +76,10 @@ MixerProtocol::MixerProtocol(QObject* parent)
     connect(&guard, &VTcpRetry::disconnected, this, &MixerProtocol::closeConnection);
     connect(&guard, QOverload<QAbstractSocket::SocketError>::of(&VTcpRetry::error), this,
             &MixerProtocol::slot_error);
+    paceTimer.setSingleShot(true);
+    // Never shorter than asked: a coarse timer may fire 5 % early.
+    paceTimer.setTimerType(Qt::PreciseTimer);
+    connect(&paceTimer, &QTimer::timeout, this, &MixerProtocol::pacedSend);
 }
 
 MixerProtocol::~MixerProtocol()
@@ -93,8 +97,15 @@ void MixerProtocol::connectToServer(const QString& address, const QString& passw
     // A connection still open is replaced, not reused half-way. Its notices
     // may already have opened the next one.
     const quint64 gen = generation;
-    if (guard.socket.state() != QAbstractSocket::UnconnectedState)
+    if (guard.socket.state() != QAbstractSocket::UnconnectedState) {
+        // The old connection ends here, and nothing of it reaches the new
+        // one: a socket still closing would report its disconnect only now,
+        // after the caller has already begun the new login.
+        BPLog::line() << kSource << "connectToServer" << "old connection dropped" << peerAddress;
+        const QSignalBlocker quiet(guard);
         guard.socket.abort();
+    }
+    closing = false;
     endTransfer();
     if (gen != generation)
         return;
@@ -141,6 +152,8 @@ void MixerProtocol::disconnectFromServer()
     guard.socket.close();
     if (gen != generation)
         return; // the disconnect notice already opened a new connection
+    // Unsent bytes keep a real socket closing until they are out.
+    closing = guard.socket.state() != QAbstractSocket::UnconnectedState;
     waitingReply = false;
     peerAddress.clear();
 }
@@ -162,6 +175,7 @@ void MixerProtocol::logout()
 
 void MixerProtocol::closeConnection()
 {
+    closing = false;
     const quint64 gen = generation;
     pendingFragment.clear();
     loginPartial.clear();
@@ -197,6 +211,11 @@ void MixerProtocol::fail(QAbstractSocket::SocketError e, QString text)
 {
     BPLog::line() << "slot_error" << "TCP error: " << text;
     BPLog::line() << "slot_error" << "TCP error: " << int(guard.socket.error());
+    if (closing) {
+        // This side already ended the connection; its disconnect follows.
+        BPLog::line() << kSource << peerAddress << "slot_error" << "closing";
+        return;
+    }
     // Every notice below may make the hub open a new connection; from then
     // on this one is none of our business.
     const quint64 gen = generation;
@@ -286,13 +305,11 @@ void MixerProtocol::clearSending()
     sendData();
 }
 
-void MixerProtocol::pace()
+int MixerProtocol::paceDelay() const
 {
     const int pacing = timing::sendPacingMs;
     const qint64 e = lastReceive.isValid() ? lastReceive.elapsed() : -1;
-    const qint64 ms = (e >= 1 && e < pacing) ? pacing - e : pacing;
-    if (ms > 0)
-        QThread::msleep(ulong(ms));
+    return int((e >= 1 && e < pacing) ? pacing - e : pacing);
 }
 
 void MixerProtocol::sendData()
@@ -305,7 +322,36 @@ void MixerProtocol::sendData()
         return;
     }
     waitingReply = true;
-    pace();
+    const int ms = paceDelay();
+    if (ms > 0) {
+        // The pause before the write waits on a timer, not in a sleep. The
+        // command stays at the head of the queue; waitingReply holds every
+        // other back, so one command is in flight and the order is kept
+        // (SETs handed in meanwhile merge into a SET at the head, as queued
+        // SETs do).
+        paceRun = stops;
+        paceTimer.start(ms);
+        return;
+    }
+    sendNext();
+}
+
+void MixerProtocol::pacedSend()
+{
+    // The connection the send waited for has ended or been replaced, or its
+    // end cleared the flag: nothing of it is sent.
+    if (paceRun != stops || !waitingReply)
+        return;
+    if (guard.socket.state() != QAbstractSocket::ConnectedState || transfer.state() != PresetTransfer::Idle) {
+        waitingReply = false;
+        return;
+    }
+    sendNext();
+}
+
+// The send itself, once the pause is over: markers run, one command is written.
+void MixerProtocol::sendNext()
+{
     const quint64 run = stops;
     for (;;) {
         const SendQueue::Step step = sendQueue.takeNext();

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class MPCB;
 class QTextCodec;
@@ -119,7 +120,11 @@ private:
     bool handleLine(QString line, bool& answered);
     void fail(QAbstractSocket::SocketError e, QString text);
     void inform(const QString& msg, const QString& data = QString());
-    void pace();
+    // The pause before a send, in ms; it runs on paceTimer, and
+    // pacedSend() goes on with the send when it ends.
+    int paceDelay() const;
+    void pacedSend();
+    void sendNext();
     void writeLine(const QString& line);
     bool processText(const QByteArray& bytes, bool& answered);
     void startExport();
@@ -175,4 +180,14 @@ private:
     bool transferCutOff = false;
     // Start of a login text that TCP cut; completed by the next read.
     QByteArray loginPartial;
+    // The pause before a send waits on this single-shot timer, never in a
+    // sleep: the event loop runs meanwhile. waitingReply stays set, so every
+    // command handed in meanwhile queues behind the one waiting; paceRun is
+    // the connection (stops) the waiting send belongs to.
+    QTimer paceTimer;
+    quint64 paceRun = 0;
+    // This side closed the connection and the socket is still closing (its
+    // unsent bytes going out): its errors are logged, not raised, and the
+    // next connection replaces it without a notice.
+    bool closing = false;
 };

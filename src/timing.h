@@ -10,10 +10,12 @@ namespace timing {
 inline int guardTickMs = 1111;
 inline constexpr int guardCountdownLimit = 36;
 
-// Pause before each write, so a device is never flooded.
+// Pause before each write, so a device is never flooded. Like every wait
+// here it runs on a timer: nothing sleeps or blocks the GUI thread.
 inline int sendPacingMs = 32;
 
-// Longest blocking wait for a real device to accept the connection.
+// Ceiling for a real device to accept the connection; one not made by then
+// ends as a time-out (the connect itself never waits on the GUI thread).
 inline int connectWaitMs = 2754;
 
 // Hub timer: heartbeat or meter request every 61st tick, meter watchdog.
@@ -24,7 +26,7 @@ inline constexpr int meterWatchdogTicks = 10;
 // Pause between closing one device and logging in to the next.
 inline int selectionSleepMs = 100;
 
-// Discovery: one search per period, sleeps around restarts, sleep check.
+// Discovery: one search per period, pauses around restarts, sleep check.
 inline int discoveryPeriodMs = 1111;
 inline int discoveryRestartSleepMs = 1000;
 inline int discoveryErrorRestartMs = 100;

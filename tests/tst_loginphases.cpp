@@ -360,7 +360,10 @@ void TestLoginPhases::reloginWhileLoggingInDoesNotClose()
     auto list = makeList();
     list->addTestTarget();
     QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+    // The login opens once the selection's pause is over.
+    QSignalSpy opened(&list->selectedHub(), &Communication::nowIpChanged);
     list->selectDevice("127.0.0.8", QString());
+    QVERIFY(opened.wait(kCeilingMs));
     UdpMachineNode& selected = list->selectedOne();
     QCOMPARE(selected.m_device_phase, int(UdpMachineNode::PhaseRealLogin));
     list->relogin();
@@ -392,13 +395,19 @@ void TestLoginPhases::selectClosesSleepsAndOpens()
 
     QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
     QSignalSpy virtualSpy(list.get(), &UdpMachineList::virtualDeviceChanged);
+    QSignalSpy opened(&selected.hub(), &Communication::nowIpChanged);
     timing::selectionSleepMs = 60;
     QElapsedTimer clock;
     clock.start();
     list->selectDevice("127.0.0.9", "pw");
-    QVERIFY(clock.elapsed() >= 60);
+    // The pause waits on a timer: the call returns with the old device
+    // closed and the next one not yet opened.
     QCOMPARE(virtualSpy.size(), 1);
     QVERIFY(noticeMessages(spy).contains("YKNOTICE_CB_SELECTED_ONE_LOGOUT@"));
+    QVERIFY(list->isSelectionPending());
+    QCOMPARE(selected.m_device_phase, int(UdpMachineNode::PhaseIdle));
+    QVERIFY(opened.wait(kCeilingMs));
+    QVERIFY(clock.elapsed() >= 60);
     QCOMPARE(selected.m_ipaddr, QString("127.0.0.9"));
     QCOMPARE(selected.m_passwd, QString("pw"));
     QCOMPARE(selected.m_device_phase, int(UdpMachineNode::PhaseRealLogin));
@@ -470,7 +479,9 @@ void TestLoginPhases::selectUnlistedVirtualAddress()
 {
     auto list = makeList();
     QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+    QSignalSpy opened(&list->selectedHub(), &Communication::nowIpChanged);
     list->selectDevice("127.0.0.7", QString());
+    QVERIFY(opened.wait(kCeilingMs));
     UdpMachineNode& selected = list->selectedOne();
     QCOMPARE(selected.connectionEngine(), &selected.engine());
     auto modelUpdate = [&] {

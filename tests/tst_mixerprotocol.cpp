@@ -363,6 +363,8 @@ void TestMixerProtocol::disconnectClearsQueue()
     s.dev.setFault(FakeDevice::Fault::Silence);
     s.client.setGetCommand("A");
     s.client.setGetCommand("B");
+    // A goes out once its pacing has passed; B waits for A's answer.
+    QTRY_VERIFY_WITH_TIMEOUT(s.dev.lines().filter(QRegularExpression("^GET A CID:")).size() == 1, kWaitMs);
     QCOMPARE(s.client.queuedCommands(), QStringList{"GET B"});
     s.client.disconnectFromServer();
     QVERIFY(s.client.queuedCommands().isEmpty());

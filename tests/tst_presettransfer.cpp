@@ -15,6 +15,7 @@
 #include <QIODevice>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
@@ -666,6 +667,11 @@ void TestPresetTransfer::virtualStageBox()
             return sent;
         };
 
+        // The ticks are driven by hand, without the event loop that the
+        // pacing's timer needs: sends go out at once here.
+        const int pacing = timing::sendPacingMs;
+        timing::sendPacingMs = 0;
+        const auto restorePacing = qScopeGuard([pacing] { timing::sendPacingMs = pacing; });
         client.connectToServer(QStringLiteral("127.0.0.8"), QString());
         QVERIFY(socket.isVirtual());
         QVERIFY(runUntil([&] { return items.contains(QStringLiteral("CID:INITED")); }));

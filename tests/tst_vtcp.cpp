@@ -71,6 +71,8 @@ namespace {
 constexpr int kConnectWaitMs = 400;
 // Long enough for a second, wrong report to show up after the first.
 constexpr int kQuietMs = 2 * kConnectWaitMs;
+// Far above a loopback connect's time: ends only a wait that never ends.
+constexpr int kConnectCeilingMs = 60000;
 
 enum class Listener { ClosedPort, Unanswered };
 
@@ -239,8 +241,10 @@ void TestVTcp::relaysRealSocket()
     QSignalSpy disconnected(&tcp, &VTcp::disconnected);
     QSignalSpy errors(&tcp, QOverload<QAbstractSocket::SocketError>::of(&VTcp::error));
 
-    // The wait for the connection lies inside the call.
+    // The call returns at once; the connection is made in the event loop.
     tcp.connectToHost(dev.address(), dev.port());
+    QCOMPARE(connected.count(), 0);
+    QVERIFY(connected.wait(kConnectCeilingMs));
     QCOMPARE(connected.count(), 1);
     QCOMPARE(tcp.state(), QAbstractSocket::ConnectedState);
 
@@ -266,10 +270,12 @@ void TestVTcp::reconnectReplacesConnection()
     QSignalSpy connected(&tcp, &VTcp::connected);
     QSignalSpy disconnected(&tcp, &VTcp::disconnected);
     tcp.connectToHost(dev.address(), dev.port());
+    QVERIFY(connected.wait(kConnectCeilingMs));
     QCOMPARE(connected.count(), 1);
 
     tcp.connectToHost(dev.address(), dev.port());
     QCOMPARE(disconnected.count(), 1);
+    QVERIFY(connected.wait(kConnectCeilingMs));
     QCOMPARE(connected.count(), 2);
     QTRY_COMPARE(dev.connectionCount(), 2);
     QTRY_VERIFY(dev.isClientConnected());

@@ -97,6 +97,8 @@ void TestVTcpRetry::connectGuard()
     QSignalSpy connected(retry.get(), &VTcpRetry::connected);
     retry->hostAddress = dev->address();
     retry->socket.connectToHost(dev->address(), dev->port());
+    // The connect goes on in the event loop; the guard's ticks start with it.
+    QVERIFY(connected.wait(kCeilingMs));
     QCOMPARE(connected.count(), 1);
     QCOMPARE(retry->ticks, 0);
 }

@@ -10,7 +10,6 @@
 #include <QMutexLocker>
 #include <QNetworkAddressEntry>
 #include <QQuickWindow>
-#include <QThread>
 #include <QTimerEvent>
 #include <QUdpSocket>
 
@@ -51,6 +50,10 @@ UdpMachineList::UdpMachineList(QObject* parent)
     connect(&m_restartTimer, &QTimer::timeout, this, [this] { udpStartStop(true); });
     m_errorRestartTimer.setSingleShot(true);
     connect(&m_errorRestartTimer, &QTimer::timeout, this, &UdpMachineList::udpRestart);
+    m_selectionTimer.setSingleShot(true);
+    // Never shorter than asked: a coarse timer may fire 5 % early.
+    m_selectionTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_selectionTimer, &QTimer::timeout, this, &UdpMachineList::openSelection);
 
     m_sleep_timer.setInterval(timing::sleepCheckMs);
     connect(&m_sleep_timer, &QTimer::timeout, this, &UdpMachineList::sleepCheck);
@@ -67,6 +70,7 @@ UdpMachineList::~UdpMachineList()
     m_tearingDown = true;
     m_restartTimer.stop();
     m_errorRestartTimer.stop();
+    m_selectionTimer.stop();
     m_sleep_timer.stop();
     if (m_udpSocket) {
         m_udpSocket->disconnect(this);
@@ -393,9 +397,19 @@ void UdpMachineList::setSelectedAddress(const QString& ipaddr)
 void UdpMachineList::selectDevice(QString ipaddr, QString passwd)
 {
     closeDevice(QString());
-    QThread::msleep(ulong(qMax(0, timing::selectionSleepMs)));
-    m_selected_one.m_ipaddr = ipaddr;
-    m_selected_one.m_passwd = passwd;
+    // The pause before the next login waits on a timer: the window, the
+    // other rows' logins and discovery go on meanwhile.
+    m_pendingIpaddr = ipaddr;
+    m_pendingPasswd = passwd;
+    m_selectionTimer.start(qMax(0, timing::selectionSleepMs));
+}
+
+void UdpMachineList::openSelection()
+{
+    m_selected_one.m_ipaddr = m_pendingIpaddr;
+    m_selected_one.m_passwd = m_pendingPasswd;
+    m_pendingIpaddr.clear();
+    m_pendingPasswd.clear();
     m_selected_one.open_to_ready();
 }
 
@@ -444,8 +458,16 @@ void UdpMachineList::startTestLoginDevice()
 
 void UdpMachineList::closeDevice(QString addtionalMessage)
 {
+    // A selection still in its pause never logs in; it ends as a login that
+    // had begun ends, with the logout notice.
+    const bool pending = m_selectionTimer.isActive();
+    m_selectionTimer.stop();
+    m_pendingIpaddr.clear();
+    m_pendingPasswd.clear();
     setSelectedAddress(QString());
     m_selected_one.close(addtionalMessage);
+    if (pending)
+        m_selected_one.inform(YKNOTICE_CB_SELECTED_ONE_LOGOUT, addtionalMessage);
     reapRetired();
 }
 
@@ -503,7 +525,9 @@ void UdpMachineList::deleteVirtualRP53()
     unlockList();
 
     if (found) {
-        if (found->m_ipaddr == m_selected_one.m_ipaddr)
+        // Also a selection of it still in its pause.
+        if (found->m_ipaddr == m_selected_one.m_ipaddr
+            || (m_selectionTimer.isActive() && found->m_ipaddr == m_pendingIpaddr))
             closeDevice(QString());
         emitToUiNode(found->makeRemoveMessage());
         lockList();

@@ -104,6 +104,8 @@ public:
     int searchCount() const { return m_search_count; }
     QList<QNetworkInterface> nics() const { return m_nics; }
     bool isRestartPending() const { return m_restartTimer.isActive() || m_errorRestartTimer.isActive(); }
+    // A selection waits out its pause before its login opens.
+    bool isSelectionPending() const { return m_selectionTimer.isActive(); }
 
     // Seams for tests: the interfaces searched on (replaces the system's
     // list and the rule), the index of each search, the sleep check's clock.
@@ -139,6 +141,8 @@ private:
     void destroyNode(UdpMachineNode* node);
     // Destroys retired rows the selection no longer uses.
     void reapRetired();
+    // The end of a selection's pause: the selected entry logs in.
+    void openSelection();
 
     QList<UdpMachineNode*> m_nodes;
     QMutex m_listMutex;
@@ -156,6 +160,12 @@ private:
 
     QTimer m_restartTimer;
     QTimer m_errorRestartTimer;
+    // The pause between closing the selection and logging in to the next
+    // device (timing::selectionSleepMs) waits on this timer, never in a
+    // sleep; the next device's address and password wait beside it.
+    QTimer m_selectionTimer;
+    QString m_pendingIpaddr;
+    QString m_pendingPasswd;
     QList<UdpMachineNode*> m_retired;
     qint64 m_lastSleepCheck = -1;
     bool m_tearingDown = false;

@@ -27,6 +27,10 @@ VTcp::VTcp(QObject* parent)
     connect(&m_socket, &QTcpSocket::readyRead, this, &VTcp::slot_readyRead);
     connect(&m_socket, &QTcpSocket::disconnected, this, &VTcp::slot_disconnected);
     connect(&m_socket, &QTcpSocket::errorOccurred, this, &VTcp::slot_error);
+    m_connectCeiling.setSingleShot(true);
+    // Never earlier than the ceiling: a coarse timer may fire 5 % early.
+    m_connectCeiling.setTimerType(Qt::PreciseTimer);
+    connect(&m_connectCeiling, &QTimer::timeout, this, &VTcp::connectTimedOut);
 }
 
 VTcp::~VTcp()
@@ -45,6 +49,8 @@ void VTcp::connectToHost(const QHostAddress& address, quint16 port, QIODevice::O
     resetVirtual();
     m_state = QAbstractSocket::UnconnectedState;
     m_model = 0;
+    m_connectCeiling.stop();
+    m_connectTimedOut = false;
     // A live connection would make a new real connect a silent no-op, and is
     // not left open behind a virtual one: replace it either way.
     if (m_socket.state() != QAbstractSocket::UnconnectedState)
@@ -80,10 +86,34 @@ bool VTcp::connectVirtual(const QHostAddress& address)
 
 void VTcp::connectReal(const QHostAddress& address, quint16 port, QIODevice::OpenMode mode)
 {
-    m_connectErrorSeen = false;
+    const quint64 generation = m_generation;
     m_socket.connectToHost(address, port, mode);
-    if (!m_socket.waitForConnected(timing::connectWaitMs) && !m_connectErrorSeen)
-        emit error(QAbstractSocket::SocketTimeoutError);
+    // A failure reported inside the call ended the attempt, and a signal it
+    // raised may have started another.
+    if (generation != m_generation)
+        return;
+    const QAbstractSocket::SocketState state = m_socket.state();
+    if (state == QAbstractSocket::ConnectingState || state == QAbstractSocket::HostLookupState)
+        m_connectCeiling.start(qMax(0, timing::connectWaitMs));
+}
+
+void VTcp::connectTimedOut()
+{
+    if (!m_real || !dropPendingConnect())
+        return;
+    m_connectTimedOut = true;
+    emit error(QAbstractSocket::SocketTimeoutError);
+}
+
+bool VTcp::dropPendingConnect()
+{
+    m_connectCeiling.stop();
+    const QAbstractSocket::SocketState state = m_socket.state();
+    if (state != QAbstractSocket::ConnectingState && state != QAbstractSocket::HostLookupState)
+        return false;
+    // Never connected: the abort emits neither disconnected() nor an error.
+    m_socket.abort();
+    return true;
 }
 
 void VTcp::resetVirtual()
@@ -153,7 +183,10 @@ QByteArray VTcp::readAll()
 void VTcp::close()
 {
     if (m_real) {
-        m_socket.close();
+        // A connect under way is given up: left alone, the inner socket
+        // would go on connecting and close only once connected.
+        if (!dropPendingConnect())
+            m_socket.close();
         return;
     }
     ++m_generation;
@@ -165,8 +198,10 @@ void VTcp::close()
 
 void VTcp::abort()
 {
-    if (m_real)
+    if (m_real) {
+        m_connectCeiling.stop();
         m_socket.abort();
+    }
 }
 
 void VTcp::setSocketOption(QAbstractSocket::SocketOption option, const QVariant& value)
@@ -182,11 +217,15 @@ QAbstractSocket::SocketState VTcp::state() const
 
 QAbstractSocket::SocketError VTcp::error() const
 {
+    if (m_real && m_connectTimedOut)
+        return QAbstractSocket::SocketTimeoutError;
     return m_real ? m_socket.error() : QAbstractSocket::SocketError(m_error);
 }
 
 QString VTcp::errorString() const
 {
+    if (m_real && m_connectTimedOut)
+        return QStringLiteral("Socket operation timed out");
     return m_real ? m_socket.errorString() : QString();
 }
 
@@ -253,6 +292,7 @@ void VTcp::replayInjected()
 
 void VTcp::slot_connected()
 {
+    m_connectCeiling.stop();
     emit connected();
 }
 
@@ -268,6 +308,7 @@ void VTcp::slot_disconnected()
 
 void VTcp::slot_error(QAbstractSocket::SocketError e)
 {
-    m_connectErrorSeen = true;
+    // A connect that failed by itself (a refusal) is reported once, as that.
+    m_connectCeiling.stop();
     emit error(e);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QVariant>
 
 #include <vector>
@@ -29,9 +30,11 @@ public:
     explicit VTcp(QObject* parent = nullptr);
     ~VTcp() override;
 
-    // Real device: blocks up to timing::connectWaitMs. A connect that fails
-    // in that time is reported once: with the inner socket's error when it
-    // gave one (a refusal), else as SocketTimeoutError.
+    // Real device: returns at once, the connect going on in the event loop;
+    // connected() or the failure follows from there. A connect that fails
+    // within timing::connectWaitMs is reported once with the inner socket's
+    // error (a refusal); one not made by then is dropped and reported as
+    // SocketTimeoutError. Nothing waits on the calling thread.
     // Virtual device: connected() before the call returns; without an
     // engine the connect is refused (error(ConnectionRefusedError)).
     void connectToHost(const QHostAddress& address, quint16 port,
@@ -59,6 +62,8 @@ public:
     int model() const { return m_model; }
     // The virtual tick's timer; 0 when none runs.
     int timerId() const { return m_timerId; }
+    // A real connect is under way and its ceiling not reached.
+    bool isConnectPending() const { return m_connectCeiling.isActive(); }
 
     // The virtual device's engine; set by the owner before a loopback
     // connect, not owned. Null once the engine is destroyed.
@@ -84,6 +89,10 @@ private:
     enum class SlotItem { NotSlotCommand, Next, EndList };
 
     void connectReal(const QHostAddress& address, quint16 port, QIODevice::OpenMode mode);
+    // The ceiling of a real connect: drops the attempt, reports the time-out.
+    void connectTimedOut();
+    // Ends a real connect still under way without a signal.
+    bool dropPendingConnect();
     bool connectVirtual(const QHostAddress& address);
     void stopTimer();
     void resetVirtual();
@@ -124,8 +133,12 @@ private:
     int m_state = QAbstractSocket::UnconnectedState;
     int m_error = QAbstractSocket::UnknownSocketError;
     QString m_host;
-    // Set while a real connect waits, by any error the inner socket reports.
-    bool m_connectErrorSeen = false;
+    // Single-shot timer of timing::connectWaitMs, running while a real
+    // connect is under way.
+    QTimer m_connectCeiling;
+    // The last real connect ran into its ceiling: error() and errorString()
+    // report the time-out until the next connect.
+    bool m_connectTimedOut = false;
 
     // Virtual device: answers fill one buffer while the other holds what the
     // client last took.

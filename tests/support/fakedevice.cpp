@@ -248,6 +248,22 @@ int FakeDevice::openConnectionCount() const
     return n;
 }
 
+void FakeDevice::setReadingPaused(bool paused)
+{
+    m_readingPaused = paused;
+    // A full one-byte buffer stops the socket reading: the rest stays in the
+    // kernel, whose receive buffer then closes the window.
+    for (Connection* c : qAsConst(m_connections))
+        c->socket->setReadBufferSize(paused ? 1 : 0);
+    if (paused)
+        return;
+    const QList<Connection*> open = m_connections;
+    for (Connection* c : open) {
+        if (m_connections.contains(c))
+            onReadyRead(c);
+    }
+}
+
 bool FakeDevice::isClientConnected() const
 {
     const Connection* c = newest();
@@ -275,6 +291,8 @@ void FakeDevice::onNewConnection()
         socket->setParent(c);
         m_connections.append(c);
         ++m_connectionCount;
+        if (m_readingPaused)
+            socket->setReadBufferSize(1);
         connect(socket, &QTcpSocket::readyRead, this, [this, c] { onReadyRead(c); });
         connect(socket, &QTcpSocket::disconnected, this, [this, c] { removeConnection(c); });
         emit clientConnected();
@@ -283,7 +301,7 @@ void FakeDevice::onNewConnection()
 
 void FakeDevice::onReadyRead(Connection* c)
 {
-    if (c->closed)
+    if (c->closed || m_readingPaused)
         return;
     const QByteArray data = c->socket->readAll();
     m_received += data;

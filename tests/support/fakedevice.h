@@ -135,6 +135,13 @@ public:
     // previous one; 0 (default) writes whole answers.
     void setPieceSize(int n, int gapMs = 1) { m_pieceSize = n; m_pieceGapMs = gapMs; }
 
+    // A box that stops reading: while paused, no connection (open or new)
+    // reads what the client writes, so the kernel's buffers fill, the
+    // window closes and the client's own unsent bytes stay with it (its
+    // close lingers until they are out). Resuming reads what waited.
+    void setReadingPaused(bool paused);
+    bool isReadingPaused() const { return m_readingPaused; }
+
     // Unsolicited bytes to the newest connection (NOTIFY, METER, I AM,
     // garbage...), through pieces.
     void sendRaw(const QByteArray& bytes);
@@ -219,6 +226,8 @@ private:
     QByteArray m_notifyLine;
     int m_pieceSize = 0;
     int m_pieceGapMs = 1;
+
+    bool m_readingPaused = false;
 
     QList<Connection*> m_connections;
     QStringList m_lines;
