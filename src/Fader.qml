@@ -80,11 +80,19 @@ Item {
         showReported(value)
     }
 
-    function showUnknown() {
+    // A value given from outside replaces an edit in progress, held or not:
+    // the typed text is dropped, not committed.
+    function dropEdit() {
         if (textBox.activeFocus) {
             m_f_settled = true
             textBox.focus = false
+        } else {
+            heldEdit.drop()
         }
+    }
+
+    function showUnknown() {
+        dropEdit()
         textBox.text = Taper.unknown
         oldText = textBox.text
         placeKnob()
@@ -102,13 +110,8 @@ Item {
             set_dB = v
     }
 
-    // A value given from outside replaces an edit in progress: the typed text
-    // is dropped, not committed.
     function showValue(value) {
-        if (textBox.activeFocus) {
-            m_f_settled = true
-            textBox.focus = false
-        }
+        dropEdit()
         textBox.text = Taper.shownText(value)
         enterOrReturn()
     }
@@ -202,6 +205,8 @@ Item {
             textBox.text = m_pre_edit
             m_f_settled = true
             textBox.focus = false
+        } else {
+            heldEdit.drop()
         }
         placeKnob()
     }
@@ -247,20 +252,48 @@ Item {
                 fader.announce()
         }
 
+        // An edit held over a pop-up or another application (HeldEdit);
+        // the window's focus catcher reads it.
+        readonly property alias m_f_held: heldEdit.held
+
+        HeldEdit {
+            id: heldEdit
+            field: textBox
+            // The edit cannot go on: it ends as if never typed.
+            onDropped: {
+                textBox.text = m_pre_edit
+                m_f_settled = true
+                textBox.endEdit()
+            }
+        }
+        onEnabledChanged: if (!enabled) heldEdit.drop()
+        onVisibleChanged: if (!visible) heldEdit.drop()
+
         onActiveFocusChanged: {
             if (activeFocus) {
+                focusRobber.victim = textBox
+                focusRobber.visible = true
+                cursorVisible = true
+                // A held edit goes on where it was.
+                if (heldEdit.gained())
+                    return
                 m_f_settled = false
                 m_f_typed = false
                 m_pre_edit = text
                 // Typing starts from an empty box, not from the marker.
                 if (!fader.valueKnown)
                     text = ""
-                focusRobber.victim = textBox
-                focusRobber.visible = true
-                cursorVisible = true
                 fader.shuttlePressed()
                 return
             }
+            // Only the operator's gesture ends the edit; meanwhile the fader
+            // stays held, so a report waits as well.
+            if (!m_f_settled && heldEdit.holds())
+                return
+            endEdit()
+        }
+
+        function endEdit() {
             if (focusRobber.victim === textBox) {
                 focusRobber.victim = null
                 focusRobber.visible = false
@@ -274,6 +307,7 @@ Item {
             }
             m_f_settled = false
             m_f_typed = false
+            cursorVisible = false
             fader.textFocusReleased()
             fader.shuttleReleased()
         }
