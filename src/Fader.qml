@@ -268,6 +268,15 @@ Item {
         }
         onEnabledChanged: if (!enabled) heldEdit.drop()
         onVisibleChanged: if (!visible) heldEdit.drop()
+        // Gone with a held edit: the window's catcher must not keep it.
+        Component.onDestruction: releaseRobber()
+
+        function releaseRobber() {
+            if (focusRobber && focusRobber.victim === textBox) {
+                focusRobber.victim = null
+                focusRobber.visible = false
+            }
+        }
 
         onActiveFocusChanged: {
             if (activeFocus) {
@@ -294,10 +303,7 @@ Item {
         }
 
         function endEdit() {
-            if (focusRobber.victim === textBox) {
-                focusRobber.victim = null
-                focusRobber.visible = false
-            }
+            releaseRobber()
             if (!m_f_settled) {
                 if (text === "") {
                     text = m_pre_edit

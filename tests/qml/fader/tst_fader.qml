@@ -463,6 +463,20 @@ TestCase {
         compare(fader.text_dB, "-30.0")
     }
 
+    // The fader goes (its screen closed) while an edit is held: the
+    // window's focus catcher lets go of it, and the next click works.
+    function test_goneWhileHeld() {
+        start("-10.0")
+        mouseClick(box)
+        typeText("5")
+        var away = Interruptions.begin(testCase, win, "window")
+        verify(box.m_f_held)
+        UiWindow.item(testCase, win, "gpiScreenLoader").active = false
+        tryVerify(function () { return !robber.visible })
+        compare(robber.victim, null)
+        Interruptions.end(testCase, win, away)
+    }
+
     // A layout change while the box is edited ends the edit with the value
     // from before it, and places the knob for the new stroke.
     function test_resizeWhileEditing() {
