@@ -22,7 +22,9 @@ Item {
     property bool faderPressed: false
     property var set_dB
     readonly property alias text_dB: textBox.text
-    readonly property bool textFocus: textBox.activeFocus
+    // The box is being edited: it has the focus, or holds its edit over a
+    // pop-up or another application.
+    readonly property bool textFocus: textBox.m_f_editing
     readonly property bool valueKnown: textBox.text !== Taper.unknown
     property var oldText
     property alias m_text_db: textBox
@@ -255,6 +257,8 @@ Item {
         // An edit held over a pop-up or another application (HeldEdit);
         // the window's focus catcher reads it.
         readonly property alias m_f_held: heldEdit.held
+        // From the focus gain to the end of the edit, held time included.
+        property bool m_f_editing: false
 
         HeldEdit {
             id: heldEdit
@@ -280,6 +284,7 @@ Item {
 
         onActiveFocusChanged: {
             if (activeFocus) {
+                m_f_editing = true
                 focusRobber.victim = textBox
                 focusRobber.visible = true
                 cursorVisible = true
@@ -303,6 +308,7 @@ Item {
         }
 
         function endEdit() {
+            m_f_editing = false
             releaseRobber()
             if (!m_f_settled) {
                 if (text === "") {
