@@ -23,7 +23,9 @@ Item {
     property bool faderPressed: false
     property var set_dB
     readonly property alias text_dB: textBox.text
-    readonly property bool textFocus: textBox.activeFocus
+    // The box is being edited: it has the focus, or holds its edit over a
+    // pop-up or another application.
+    readonly property bool textFocus: textBox.m_f_editing
     readonly property bool valueKnown: textBox.text !== Taper.unknown
     property var oldText
     property alias m_text_db: textBox
@@ -81,11 +83,19 @@ Item {
         showReported(value)
     }
 
-    function showUnknown() {
+    // A value given from outside replaces an edit in progress, held or not:
+    // the typed text is dropped, not committed.
+    function dropEdit() {
         if (textBox.activeFocus) {
             m_f_settled = true
             textBox.focus = false
+        } else {
+            heldEdit.drop()
         }
+    }
+
+    function showUnknown() {
+        dropEdit()
         textBox.text = Taper.unknown
         oldText = textBox.text
         placeKnob()
@@ -103,13 +113,8 @@ Item {
             set_dB = v
     }
 
-    // A value given from outside replaces an edit in progress: the typed text
-    // is dropped, not committed.
     function showValue(value) {
-        if (textBox.activeFocus) {
-            m_f_settled = true
-            textBox.focus = false
-        }
+        dropEdit()
         textBox.text = Taper.shownText(value)
         enterOrReturn()
     }
@@ -203,6 +208,8 @@ Item {
             textBox.text = m_pre_edit
             m_f_settled = true
             textBox.focus = false
+        } else {
+            heldEdit.drop()
         }
         placeKnob()
     }
@@ -248,24 +255,62 @@ Item {
                 fader.announce()
         }
 
+        // An edit held over a pop-up or another application (HeldEdit);
+        // the window's focus catcher reads it.
+        readonly property alias m_f_held: heldEdit.held
+        // From the focus gain to the end of the edit, held time included.
+        property bool m_f_editing: false
+
+        HeldEdit {
+            id: heldEdit
+            field: textBox
+            // The edit cannot go on: it ends as if never typed.
+            onDropped: {
+                textBox.text = m_pre_edit
+                m_f_settled = true
+                textBox.endEdit()
+            }
+        }
+        onEnabledChanged: if (!enabled) heldEdit.drop()
+        onVisibleChanged: if (!visible) heldEdit.drop()
+        // Gone with a held edit: the window's catcher must not keep it.
+        Component.onDestruction: releaseRobber()
+
+        function releaseRobber() {
+            if (focusRobber && focusRobber.victim === textBox) {
+                focusRobber.victim = null
+                focusRobber.visible = false
+            }
+        }
+
         onActiveFocusChanged: {
             if (activeFocus) {
+                m_f_editing = true
+                focusRobber.victim = textBox
+                focusRobber.visible = true
+                cursorVisible = true
+                // A held edit goes on where it was.
+                if (heldEdit.gained())
+                    return
                 m_f_settled = false
                 m_f_typed = false
                 m_pre_edit = text
                 // Typing starts from an empty box, not from the marker.
                 if (!fader.valueKnown)
                     text = ""
-                focusRobber.victim = textBox
-                focusRobber.visible = true
-                cursorVisible = true
                 fader.shuttlePressed()
                 return
             }
-            if (focusRobber.victim === textBox) {
-                focusRobber.victim = null
-                focusRobber.visible = false
-            }
+            // Only the operator's gesture ends the edit; meanwhile the fader
+            // stays held, so a report waits as well.
+            if (!m_f_settled && heldEdit.holds())
+                return
+            endEdit()
+        }
+
+        function endEdit() {
+            m_f_editing = false
+            releaseRobber()
             if (!m_f_settled) {
                 if (text === "") {
                     text = m_pre_edit
@@ -275,6 +320,7 @@ Item {
             }
             m_f_settled = false
             m_f_typed = false
+            cursorVisible = false
             fader.textFocusReleased()
             fader.shuttleReleased()
         }

@@ -21,6 +21,7 @@ Rectangle {
     readonly property var gainScale: Gain.scale(digiRefLevel, anaRefLevel, pad)
     readonly property int minGain: gainScale.min
     readonly property int maxGain: gainScale.max
+    readonly property int gainOffset: gainScale.offset
 
     readonly property bool preampControl: g_f_editRight
 
@@ -30,7 +31,9 @@ Rectangle {
 
     signal requestPreampControl()
 
-    // Knob: the shown gain follows the unit except while the knob is held.
+    // Knob: the shown gain follows the unit except while the knob is held;
+    // released, it shows the report that came meanwhile (HeldReports), or
+    // the operator's last gain until the device answers it.
     property int gain: 0
     readonly property int unitGain: numberAt(inputKH3P.anlginGain, currentInputNumber, Gain.unitMin)
     readonly property int gain_fromUnit: unitGain - gainScale.offset
@@ -75,6 +78,7 @@ Rectangle {
         if (!isNaN(g)) {
             gain = g
             setGain(g)
+            heldGain.sent(Gain.sent(g, gainScale.offset))
         }
         var rest = Gain.carry(diffX, diffY)
         remainderX = rest.x
@@ -99,8 +103,31 @@ Rectangle {
             inputKH3P.setAnlginGain(currentInputNumber, Gain.padGain(unitGain, on))
     }
 
-    // Control lost mid-drag: the drag sends no more.
-    onPreampControlChanged: if (!preampControl) knob.release()
+    // Reports of the unit's gain while the knob is held, compared as the
+    // device stores them.
+    HeldReports {
+        id: heldGain
+        held: knob.held
+        onReleased: strip.gain = strip.gain_fromUnit
+    }
+
+    // Control lost mid-drag: the drag sends no more, and the knob shows the
+    // unit's gain: the drag was not the operator's to end.
+    onPreampControlChanged: {
+        if (!preampControl && knob.held) {
+            knob.release()
+            gain = gain_fromUnit
+        }
+    }
+    onUnitGainChanged: {
+        if (knob.held)
+            heldGain.report(unitGain)
+    }
+    // A new scale (pad, reference levels) moves the shown gain like a report.
+    onGainOffsetChanged: {
+        if (knob.held)
+            heldGain.report(unitGain)
+    }
     onGain_fromUnitChanged: {
         if (!knob.held)
             gain = gain_fromUnit
@@ -334,10 +361,7 @@ Rectangle {
         onReleased: release()
         onCanceled: release()
         function release() {
-            if (!held)
-                return
             held = false
-            strip.gain = strip.gain_fromUnit
         }
 
         Rectangle {

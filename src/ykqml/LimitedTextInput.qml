@@ -1,6 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
-import QtQuick.Controls 2.15
 
 // A TextInput whose length limit bounds typing only. TextInput's own
 // maximumLength also cuts a text set from code, so a longer value the device
@@ -10,11 +8,9 @@ import QtQuick.Controls 2.15
 // typed text is ever committed.
 //
 // An edit field (m_f_hold_edits) ends its edit only on the operator's own
-// gesture. A focus loss to a pop-up opened over it (a report may open one
-// at any moment) or to another application holds the edit as it is: the
-// typed text stays, nothing is committed or put back, and the field takes
-// the focus back once the pop-up is gone and the window is active again.
-// Its users see an edit through editFocusGained(resumed) and editFocusLost().
+// gesture (HeldEdit): a pop-up or another application taking the focus holds
+// the edit. Its users see an edit through editFocusGained(resumed) and
+// editFocusLost().
 TextInput {
     id: field
 
@@ -32,7 +28,7 @@ TextInput {
     // Whether interruptions hold the edit (see above).
     property bool m_f_hold_edits: false
     // True while an edit is held over an interruption.
-    property bool m_f_held: false
+    readonly property alias m_f_held: heldEdit.held
     // True while the focus is that of a held edit taken back (a user's own
     // focus handler then starts nothing anew).
     property bool m_f_resumed: false
@@ -50,52 +46,19 @@ TextInput {
     // True while the field gives its focus up on purpose (Enter, Escape).
     function endingOnPurpose() { return false }
 
-    // The pop-up (the item right under the window's overlay) holding item,
-    // or null.
-    function popupOf(item) {
-        var overlay = Overlay.overlay
-        for (var p = item; p; p = p.parent) {
-            if (p.parent === overlay)
-                return p
+    HeldEdit {
+        id: heldEdit
+        field: field
+        // Control passed to another controller ends it too.
+        function mayGoOn() {
+            return field.enabled && field.visible && !(field.m_f_edit_right && !g_f_editRight)
         }
-        return null
-    }
-
-    // Whether the focus is now away from this field for a reason the
-    // operator did not give it: another window is active, or a pop-up that
-    // does not hold this field has the focus.
-    function interrupted() {
-        if (!Window.active)
-            return true
-        var focused = Window.activeFocusItem
-        if (!focused)
-            return false
-        var popup = popupOf(focused)
-        return popup !== null && popup !== popupOf(field)
-    }
-
-    function resumeEdit() {
-        if (!m_f_held || activeFocus || interrupted())
-            return
-        // Disabled, hidden, or control passed to another controller.
-        if (!enabled || !visible || (m_f_edit_right && !g_f_editRight)) {
-            dropHeld()
-            return
-        }
-        forceActiveFocus()
-    }
-
-    function dropHeld() {
-        if (!m_f_held)
-            return
-        m_f_held = false
-        editDropped()
+        onDropped: field.editDropped()
     }
 
     onActiveFocusChanged: {
         if (activeFocus) {
-            var resumed = m_f_held
-            m_f_held = false
+            var resumed = heldEdit.gained()
             m_f_resumed = resumed
             if (!resumed)
                 m_f_typed = false
@@ -111,16 +74,14 @@ TextInput {
                 editDropped()
                 return
             }
-            if (interrupted()) {
-                m_f_held = true
+            if (heldEdit.holds())
                 return
-            }
         }
         editFocusLost()
     }
     // A held edit that can no longer go on ends without a commit.
-    onEnabledChanged: if (!enabled) dropHeld()
-    onVisibleChanged: if (!visible) dropHeld()
+    onEnabledChanged: if (!enabled) heldEdit.drop()
+    onVisibleChanged: if (!visible) heldEdit.drop()
 
     onTextChanged: m_prev_text = text
     onTextEdited: {
@@ -129,13 +90,5 @@ TextInput {
         var over = text.length - Math.max(m_maxlength, m_prev_text.length)
         if (over > 0)
             remove(cursorPosition - over, cursorPosition)
-    }
-
-    // The window's focus moves as pop-ups come and go and as it is
-    // activated: each time, a held edit may take its focus back.
-    Connections {
-        target: field.m_f_held ? field.Window.window : null
-        function onActiveFocusItemChanged() { Qt.callLater(field.resumeEdit) }
-        function onActiveChanged() { Qt.callLater(field.resumeEdit) }
     }
 }

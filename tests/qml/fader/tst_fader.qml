@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
+import "../common/Interruptions.js" as Interruptions
 
 // The fader widget: what it shows, where the knob goes and what it
 // announces for values set, typed, dragged, stepped and reported.
@@ -427,6 +428,53 @@ TestCase {
         fuzzyCompare(travel(), 0.738, 1e-9)
         compare(host.announced, data.announced)
         compare(host.released, 1)
+    }
+
+    // A value set while an edit is held over an interruption (a step, a
+    // grouped fader moved) ends that edit too: the typed text is dropped, and
+    // the box does not take the focus back afterwards.
+    function test_valueWhileHeld_data() {
+        return Interruptions.ways
+    }
+
+    function test_valueWhileHeld(data) {
+        start("-10.0")
+        mouseClick(box)
+        box.selectAll()
+        typeText("5")
+        var away = Interruptions.begin(testCase, win, data.way)
+        verify(box.m_f_held)
+        compare(host.released, 0)
+        verify(robber.visible)
+        fader.set_dB = -30
+        verify(!box.m_f_held)
+        compare(fader.text_dB, "-30.0")
+        compare(host.announced, ["-30.0"])
+        compare(host.released, 1)
+        verify(!robber.visible)
+        Interruptions.end(testCase, win, away)
+        // Calls put off to later run in order: once this one ran, a focus
+        // taken back would have been too.
+        var later = false
+        Qt.callLater(function () { later = true })
+        tryVerify(function () { return later })
+        verify(!box.activeFocus)
+        compare(host.pressed, 1)
+        compare(fader.text_dB, "-30.0")
+    }
+
+    // The fader goes (its screen closed) while an edit is held: the
+    // window's focus catcher lets go of it, and the next click works.
+    function test_goneWhileHeld() {
+        start("-10.0")
+        mouseClick(box)
+        typeText("5")
+        var away = Interruptions.begin(testCase, win, "window")
+        verify(box.m_f_held)
+        UiWindow.item(testCase, win, "gpiScreenLoader").active = false
+        tryVerify(function () { return !robber.visible })
+        compare(robber.victim, null)
+        Interruptions.end(testCase, win, away)
     }
 
     // A layout change while the box is edited ends the edit with the value

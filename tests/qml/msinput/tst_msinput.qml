@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
 import "../common/FaderEntry.js" as FaderEntry
+import "../common/Interruptions.js" as Interruptions
 
 // The INPUT page: strips per model, what each strip gesture queues, that no
 // device report goes back out, typed trims, the fader and mute groups, and
@@ -364,6 +365,33 @@ TestCase {
         typeText("2")
         compare(queued(), [])
         compare(strip(2).text_dB, "0.0")
+        keyClick(Qt.Key_Return)
+        compare(queued().sort(), ["ANLGIN/1/FADER:-12.0", "ANLGIN/2/FADER:-12.0"])
+    }
+
+    // A level half typed into a grouped strip when a pop-up or another
+    // application takes the focus: the text is still being typed, so the
+    // group moves only when Enter commits the whole level.
+    function test_groupHeldEntry_data() {
+        return Interruptions.ways
+    }
+
+    function test_groupHeldEntry(data) {
+        open("VR-7KIN/E")
+        clickGroup(1)
+        clickGroup(2)
+        sim.clear()
+        var box = inStrip(1, "dbText")
+        mouseClick(box)
+        box.selectAll()
+        typeText("-1")
+        var away = Interruptions.begin(testCase, win, data.way)
+        compare(queued(), [])
+        compare(strip(2).text_dB, "0.0")
+        Interruptions.end(testCase, win, away)
+        tryVerify(function () { return box.activeFocus }, 5000, "focus back")
+        compare(strip(2).text_dB, "0.0")
+        typeText("2")
         keyClick(Qt.Key_Return)
         compare(queued().sort(), ["ANLGIN/1/FADER:-12.0", "ANLGIN/2/FADER:-12.0"])
     }

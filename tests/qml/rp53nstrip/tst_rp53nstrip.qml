@@ -231,9 +231,10 @@ TestCase {
         compare(strip.gain, data.gain)
         compare(strip.remainderX, data.rest[0])
         compare(strip.remainderY, data.rest[1])
-        // Released, the knob shows the device's gain again.
+        // Released, the knob stays where the operator left it until the
+        // device answers; the entry shows the device's gain.
         mouseRelease(knob, cx + data.moves[data.moves.length - 1][0], cy - data.moves[data.moves.length - 1][1])
-        compare(strip.gain, unit)
+        compare(strip.gain, data.gain)
         compare(item("gainEntry").text, String(unit))
     }
 
@@ -303,6 +304,59 @@ TestCase {
         keyClick("0")
         keyClick(Qt.Key_Return)
         compare(sim.items(), ["ANLGIN/3/GAIN:40"])
+    }
+
+    // A drag from 30 up by three steps and released, with the device's
+    // answers coming while it is held or after the release: from the
+    // release on, the knob shows the operator's last gain until the device
+    // answers it, then the device's gain, never the gain from before the
+    // drag. An answer to an earlier step that comes while the knob is held
+    // is not shown at the release: the last step is still on its way.
+    function test_knobReleaseKeepsLastMove_data() {
+        return [
+            { tag: "answers after the release", whileHeld: [], after: [31, 32, 33], end: 33 },
+            { tag: "first answer while held", whileHeld: [31], after: [32, 33], end: 33 },
+            { tag: "every answer while held", whileHeld: [31, 32, 33], after: [], end: 33 },
+            { tag: "the device ends elsewhere", whileHeld: [31], after: [32, 33, 35], end: 35 },
+        ]
+    }
+
+    function test_knobReleaseKeepsLastMove(data) {
+        var knob = item("knob")
+        var shown = []
+        var track = function () { shown.push(strip.gain) }
+        mousePress(knob, 21, 21)
+        for (var i = 1; i <= 3; ++i)
+            mouseMove(knob, 21, 21 - 6 * i, -1, Qt.LeftButton)
+        compare(sim.items(), ["ANLGIN/3/GAIN:31", "ANLGIN/3/GAIN:32", "ANLGIN/3/GAIN:33"])
+        for (var h = 0; h < data.whileHeld.length; ++h)
+            sim.report("ANLGIN/3/GAIN:" + data.whileHeld[h])
+        compare(strip.gain, 33)
+        strip.gainChanged.connect(track)
+        mouseRelease(knob, 21, 3)
+        compare(strip.gain, 33)
+        for (var a = 0; a < data.after.length; ++a)
+            sim.report("ANLGIN/3/GAIN:" + data.after[a])
+        strip.gainChanged.disconnect(track)
+        compare(strip.gain, data.end)
+        compare(item("gainEntry").text, String(data.end))
+        verify(shown.indexOf(30) < 0, "shown after the release: " + shown.join(" "))
+        fuzzyCompare(strip.value, (data.end - 12) / 54 * 5 * Math.PI / 3, 1e-9)
+        compare(sim.items().length, 3)
+    }
+
+    // The pad switched by another controller while the knob is held, with
+    // no step made: released, the knob shows the unit's gain on the new
+    // scale.
+    function test_knobHeldPadReport() {
+        var knob = item("knob")
+        mousePress(knob, 21, 21)
+        mouseMove(knob, 21, 18, -1, Qt.LeftButton)
+        sim.report("ANLGIN/3/PAD:ON")
+        compare(strip.gain, 30)
+        mouseRelease(knob, 21, 18)
+        compare(strip.gain, 10)
+        compare(sim.items(), [])
     }
 
     // A report during a drag waits for the release; the entry shows it at
