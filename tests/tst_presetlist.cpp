@@ -1027,7 +1027,9 @@ void TestPresetList::refusedCommandSendsNoFollowUp()
 // still waiting, or one the box took, keeps its own outcome.
 void TestPresetList::refusedRecallKeepsDeviceState_data()
 {
-    QTest::addColumn<QString>("refused"); // "item": PRESET/LOAD:2:ERR1 ahead of the tag; "tag": CID:PRESETLOAD:ERR1
+    // How the recall of slot 2 is refused: "item", PRESET/LOAD:ERR1 ahead of
+    // the tag; "tag", CID:PRESETLOAD:ERR1; empty, not at all.
+    QTest::addColumn<QString>("refused");
     QTest::addColumn<HubCall>("operation");
     QTest::addColumn<QString>("ends"); // recall outcomes in order: "+" completed, "-" failed
     QTest::addColumn<bool>("compare");
@@ -1101,6 +1103,9 @@ void TestPresetList::refusedRecallKeepsDeviceState()
     QCOMPARE(presets.recallCompleted(), ends.endsWith(u'+'));
     QCOMPARE(presets.compare(), compare);
     QCOMPARE(dev.value("PRESET/CMP") == "SAME", compare);
+    // Each refusal asked the box again.
+    const QStringList reads = dev.lines().filter(QRegularExpression("^GET PRESET/CMP( |$)"));
+    QCOMPARE(reads.size(), int(ends.count(u'-')));
 }
 
 QTEST_MAIN(TestPresetList)
