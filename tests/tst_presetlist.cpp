@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -193,6 +194,8 @@ private slots:
     void recallWithoutLineFails();
     void refusedCommandSendsNoFollowUp_data();
     void refusedCommandSendsNoFollowUp();
+    void refusedRecallKeepsDeviceState_data();
+    void refusedRecallKeepsDeviceState();
 
 private:
     void usePresets(const QStringList& items, bool rows = true);
@@ -1015,6 +1018,94 @@ void TestPresetList::refusedCommandSendsNoFollowUp()
         names << presets.nodeList().at(index)->presetName();
     }
     QCOMPARE(names, rows);
+}
+
+// Recalls against a stage box whose settings differ from every preset
+// (CMP:DIFF) and that, taking a recall, reports CMP:SAME as a device does.
+// A refused recall, whether the answer names its item or its tag carries
+// the error, ends failed and leaves compare as the box reports it; a recall
+// still waiting, or one the box took, keeps its own outcome.
+void TestPresetList::refusedRecallKeepsDeviceState_data()
+{
+    // How the recall of slot 2 is refused: "item", PRESET/LOAD:ERR1 ahead of
+    // the tag; "tag", CID:PRESETLOAD:ERR1; empty, not at all.
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<HubCall>("operation");
+    QTest::addColumn<QString>("ends"); // recall outcomes in order: "+" completed, "-" failed
+    QTest::addColumn<bool>("compare");
+
+    const HubCall load2 = [](Communication& hub) { hub.presetList().load(2); };
+    const HubCall load2then1 = [](Communication& hub) {
+        hub.presetList().load(2);
+        hub.presetList().load(1);
+    };
+    const HubCall load1then2 = [](Communication& hub) {
+        hub.presetList().load(1);
+        hub.presetList().load(2);
+    };
+    QTest::newRow("taken") << "" << load2 << "+" << true;
+    QTest::newRow("refused, item ahead of the tag") << "item" << load2 << "-" << false;
+    QTest::newRow("refused, error on the tag") << "tag" << load2 << "-" << false;
+    QTest::newRow("refused while another waits, that one taken") << "item" << load2then1 << "-+" << true;
+    QTest::newRow("taken, then another refused") << "item" << load1then2 << "+-" << true;
+    // A recall typed on the debug line is refused ahead of the page's own.
+    QTest::newRow("typed recall refused, then one taken")
+            << "item" << HubCall([](Communication& hub) {
+                   hub.setSetCommandFromUI("PRESET/LOAD:2");
+                   hub.presetList().load(1);
+               })
+            << "+" << true;
+}
+
+void TestPresetList::refusedRecallKeepsDeviceState()
+{
+    QFETCH(QString, refused);
+    QFETCH(HubCall, operation);
+    QFETCH(QString, ends);
+    QFETCH(bool, compare);
+
+    FakeDevice dev;
+    QVERIFY(dev.listen());
+    scriptPresets(dev, false);
+    dev.setValue("PRESET/CMP", "DIFF");
+    dev.setValue("PRESET/2/NAME", "\"SCENE 2\"");
+    dev.setValue("PRESET/2/CLEARED", "FALSE");
+    if (refused == "item")
+        dev.refuseSetItem("PRESET/LOAD:2");
+    dev.setResponder([&dev, refused](const QString& line) -> std::optional<QByteArray> {
+        const QStringList items = W74::split(line);
+        if (items.size() < 2 || items.at(0) != "SET" || !items.at(1).startsWith("PRESET/LOAD:"))
+            return std::nullopt;
+        const QString tag = items.mid(2).filter(QRegularExpression("^CID:")).value(0);
+        if (items.at(1) == "PRESET/LOAD:2" && refused == "tag")
+            return (QStringLiteral("OK SET ") + tag + QStringLiteral(":ERR1 \r\n")).toUtf8();
+        if (items.at(1) == "PRESET/LOAD:2" && refused == "item")
+            return std::nullopt;
+        dev.setValue("PRESET/CMP", "SAME");
+        return (QStringLiteral("OK SET ") + tag + QStringLiteral(" \r\nNOTIFY PRESET/CMP:SAME\r\n")).toUtf8();
+    });
+    Communication hub;
+    hub.bindModels();
+    QVERIFY(logIn(hub, dev));
+    YkPresetList& presets = hub.presetList();
+    QSignalSpy listed(&presets, &YkPresetList::presetListCompleted);
+    presets.initialize();
+    QVERIFY(QTest::qWaitFor([&] { return !listed.isEmpty() && wireIdle(hub.protocol()); }, kCeilingMs));
+    QVERIFY(!presets.compare());
+
+    QSignalSpy ended(&presets, &YkPresetList::recallEnded);
+    operation(hub);
+    QVERIFY(QTest::qWaitFor([&] { return ended.size() == ends.size() && wireIdle(hub.protocol()); }, kCeilingMs));
+    QString outcomes;
+    for (const QList<QVariant>& args : qAsConst(ended))
+        outcomes += args.at(0).toBool() ? u'+' : u'-';
+    QCOMPARE(outcomes, ends);
+    QCOMPARE(presets.recallCompleted(), ends.endsWith(u'+'));
+    QCOMPARE(presets.compare(), compare);
+    QCOMPARE(dev.value("PRESET/CMP") == "SAME", compare);
+    // Each refusal asked the box again.
+    const QStringList reads = dev.lines().filter(QRegularExpression("^GET PRESET/CMP( |$)"));
+    QCOMPARE(reads.size(), int(ends.count(u'-')));
 }
 
 QTEST_MAIN(TestPresetList)

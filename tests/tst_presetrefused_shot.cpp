@@ -1,7 +1,9 @@
 // The real start-up and main window against a stage box that refuses a
-// store: OVERWRITE on the PRESET page sends the store, the window shows the
-// refusal, the rename never reaches the box and the row keeps the name the
-// box holds. A picture of that moment is kept for a person to look at.
+// store or a recall. OVERWRITE on the PRESET page sends the store, the
+// window shows the refusal, the rename never reaches the box and the row
+// keeps the name the box holds. RECALL sends the recall and the window says
+// it failed, claiming no match with the preset. Pictures of those moments
+// are kept for a person to look at.
 #include "constants.h"
 #include "fakedevice.h"
 #include "rp53nlogin.h"
@@ -41,30 +43,15 @@ void scriptPresets(FakeDevice& dev)
     }
 }
 
-} // namespace
-
-class TestPresetRefusedShot : public QObject
+// The box as discovery lists it, tapped, and its PRESET page once slot 1
+// shows; page and slot are null when that does not come.
+void openPresetPage(UiDriver& ui, FakeDevice& dev, QQuickItem*& page, QQuickItem*& slot)
 {
-    Q_OBJECT
-private slots:
-    void refusedOverwrite();
-};
-
-void TestPresetRefusedShot::refusedOverwrite()
-{
-    initUiResources();
-    FakeDevice dev;
-    scriptPresets(dev);
-    dev.refuseSetItem(QStringLiteral("PRESET/SAVE"));
-    QVERIFY(startRp53nDevice(dev, QHostAddress(kAddress)));
-
-    UiDriver ui;
     QVERIFY(ui.load());
     QVERIFY(ui.resize());
     QVERIFY(ui.waitReady(kWaitMs));
 
-    // The box as discovery lists it, then tapped; it is ready once its
-    // initial reads are through.
+    // It is ready once its initial reads are through.
     ui.reply(kAddress, discoveryReply());
     QQuickItem* row = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((row = ui.item("row_" + kAddress)) != nullptr, kWaitMs);
@@ -73,11 +60,35 @@ void TestPresetRefusedShot::refusedOverwrite()
     QTRY_VERIFY_WITH_TIMEOUT(dev.lines().contains("GET CID:ALLGET") && ui.isReady(), kWaitMs);
 
     QVERIFY(ui.click(QStringLiteral("tab_PRESET")));
-    QQuickItem* page = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((page = ui.item(QStringLiteral("page_PRESET"))) && ui.isReady(), kWaitMs);
-    QQuickItem* slot = uiwalk::item(page, QStringLiteral("slotRow0"));
+    slot = uiwalk::item(page, QStringLiteral("slotRow0"));
     QVERIFY(slot);
     QTRY_VERIFY_WITH_TIMEOUT(uiwalk::showsText(slot, QStringLiteral("SCENE 1")), kWaitMs);
+}
+
+} // namespace
+
+class TestPresetRefusedShot : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { initUiResources(); }
+    void refusedOverwrite();
+    void refusedRecall();
+};
+
+void TestPresetRefusedShot::refusedOverwrite()
+{
+    FakeDevice dev;
+    scriptPresets(dev);
+    dev.refuseSetItem(QStringLiteral("PRESET/SAVE"));
+    QVERIFY(startRp53nDevice(dev, QHostAddress(kAddress)));
+    UiDriver ui;
+    QQuickItem* page = nullptr;
+    QQuickItem* slot = nullptr;
+    openPresetPage(ui, dev, page, slot);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(uiwalk::showsText(slot, QStringLiteral("OVERWRITE")));
 
     QVERIFY(uiwalk::click(uiwalk::item(slot, QStringLiteral("storeButton"))));
@@ -107,6 +118,42 @@ void TestPresetRefusedShot::refusedOverwrite()
     QVERIFY(ui.click(QStringLiteral("btn_CLOSE")));
     QTRY_VERIFY(!message->property("active").toBool());
     verifyShot(ui, QStringLiteral("preset_store_refused_list.png"));
+}
+
+// The box's settings differ from every preset and it refuses the recall,
+// naming the item ahead of the recall's tag.
+void TestPresetRefusedShot::refusedRecall()
+{
+    FakeDevice dev;
+    scriptPresets(dev);
+    dev.setValue("PRESET/CMP", "DIFF");
+    dev.refuseSetItem(QStringLiteral("PRESET/LOAD"));
+    QVERIFY(startRp53nDevice(dev, QHostAddress(kAddress)));
+    UiDriver ui;
+    QQuickItem* page = nullptr;
+    QQuickItem* slot = nullptr;
+    openPresetPage(ui, dev, page, slot);
+    if (QTest::currentTestFailed())
+        return;
+    QObject* presets = ui.model("presetyk");
+    QVERIFY(presets);
+    QVERIFY(!presets->property("compare").toBool());
+
+    QVERIFY(uiwalk::click(uiwalk::item(slot, QStringLiteral("recallButton"))));
+    QObject* popup = uiwalk::find(page, QStringLiteral("recallPopup"));
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->property("opened").toBool());
+    auto* content = popup->property("contentItem").value<QQuickItem*>();
+    QVERIFY(uiwalk::click(uiwalk::item(content, QStringLiteral("recallConfirmButton"))));
+
+    QObject* after = uiwalk::find(page, QStringLiteral("afterRecallPopup"));
+    QVERIFY(after);
+    QTRY_VERIFY_WITH_TIMEOUT(after->property("opened").toBool(), kWaitMs);
+    QCOMPARE(after->property("m_title").toString(), QStringLiteral("Recall Failed"));
+    QVERIFY(dev.lines().contains(QStringLiteral("SET PRESET/LOAD:1 CID:PRESETLOAD")));
+    QVERIFY(!presets->property("compare").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(ui.isReady(), kWaitMs);
+    verifyShot(ui, QStringLiteral("preset_recall_refused.png"));
 }
 
 QTEST_MAIN(TestPresetRefusedShot)

@@ -13,6 +13,8 @@
 #include <QDebug>
 #include <QTimerEvent>
 
+#include <utility>
+
 namespace {
 
 constexpr int kMeterTotalValue = 10000;
@@ -139,8 +141,13 @@ void Communication::recievedData(QString str)
         // name the hub does not know still ends the login as a time-out.
         if (startsCi(str, deviceNameKey()))
             identity(str);
-        else if (startsCi(str, block(YkPresetList::PARAM)))
-            m_ykPresetList.presetRefused(str.mid(YkPresetList::PARAM.size() + 1));
+        else if (startsCi(str, block(YkPresetList::PARAM))) {
+            const QString item = str.mid(YkPresetList::PARAM.size() + 1);
+            // The answer's tag comes next: a recall's tag then ends it failed.
+            if (startsCi(item, YkPresetList::PARAM_LOAD + QLatin1Char(':')))
+                m_recallRefused = true;
+            m_ykPresetList.presetRefused(item);
+        }
         qDebug() << "recievedData" << "error answer, no value" << str;
         return;
     }
@@ -242,6 +249,8 @@ void Communication::marker(const QString& str)
     const int colon = str.indexOf(QLatin1Char(':'));
     const QString name = colon < 0 ? QString() : unquoted(str.mid(colon + 1));
     qDebug() << "recievedData" << "cid:" << name;
+    // A refusal belongs to the answer that this tag ends, whatever it is.
+    const bool recallRefused = std::exchange(m_recallRefused, false);
 
     if (name == QLatin1String("INITED")) {
         if (m_realLogin)
@@ -260,9 +269,10 @@ void Communication::marker(const QString& str)
         notify(YKNOTICE_CB_UIHIDEBUSY, name);
         notify(YKNOTICE_CB_PRESETGETCOMPLETED, QString());
     } else if (name.section(QLatin1Char(':'), 0, 0) == YkPresetList::RECALL_TAG) {
-        // A refused recall comes back with a suffix on its tag (":ERR1"):
-        // answered all the same, but not done.
-        m_ykPresetList.recallAnswered(name == YkPresetList::RECALL_TAG);
+        // A refused recall comes back with a suffix on its tag (":ERR1"), or
+        // with its item refused ahead of a clean tag: answered all the same,
+        // but not done.
+        m_ykPresetList.recallAnswered(name == YkPresetList::RECALL_TAG && !recallRefused);
     } else if (name == QLatin1String("PRESETGETFORIMPORT")) {
         notify(YKNOTICE_CB_UIHIDEBUSY, name);
         requestImportPreset2();
@@ -433,8 +443,10 @@ void Communication::tick()
 void Communication::inform(QString msg, QString data)
 {
     // A time-out or error ends the connection: no answer comes after it.
-    if (msg == YKNOTICE_CB_TCPTIMEOUT || msg == YKNOTICE_CB_TCPERROR || msg == YKNOTICE_CB_TCPDISCONNECTED)
+    if (msg == YKNOTICE_CB_TCPTIMEOUT || msg == YKNOTICE_CB_TCPERROR || msg == YKNOTICE_CB_TCPDISCONNECTED) {
+        m_recallRefused = false;
         m_ykPresetList.recallLost();
+    }
     if (msg == YKNOTICE_CB_TCPDISCONNECTED) {
         m_ykPresetList.clearPresetDataToUI();
         m_ykPresetList.connectionLost();
@@ -495,6 +507,7 @@ void Communication::loginRequest(QString adr, QString pass)
     if (m_realLogin)
         resetModels();
     m_mixerProtocol.setCallback(this);
+    m_recallRefused = false;
     m_loginState = 1;
     m_nowIp = adr.section(QLatin1Char(':'), 0, 0);
     emit loginStateChanged();

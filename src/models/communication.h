@@ -145,4 +145,6 @@ private:
     // An import whose file was loaded waits for the preset list; a stray
     // PRESETGETFORIMPORT marker starts nothing.
     bool m_importPending = false;
+    // The answer being read refused a recall's item; its tag is still due.
+    bool m_recallRefused = false;
 };

@@ -141,7 +141,7 @@ void YkPresetList::receivedDataPreset(const QString& item)
         m_current.preset = decimal(value);
         emit currentPresetChanged();
     } else if (first == PARAM_COMPARE) {
-        m_current.compare = value == PARAM_COMPARE_SAME;
+        m_current.compare = m_current.reportedCompare = value == PARAM_COMPARE_SAME;
         emit compareChanged();
     } else if (first == PARAM_CURRENT_NAME) {
         m_current.name = value;
@@ -434,7 +434,20 @@ void YkPresetList::recallAnswered(bool done)
         qDebug() << "recallAnswered" << "no recall waiting";
         return;
     }
+    if (!done)
+        recallRefused();
     endRecall(done, true);
+}
+
+void YkPresetList::recallRefused()
+{
+    // The device kept its settings: load's claim goes, unless a later
+    // recall still waits to make its own; the device has the last word.
+    if (m_recall.waiting == 1 && m_current.compare != m_current.reportedCompare) {
+        m_current.compare = m_current.reportedCompare;
+        emit compareChanged();
+    }
+    m_link.get(PARAM + u'/' + PARAM_COMPARE);
 }
 
 void YkPresetList::recallLost()

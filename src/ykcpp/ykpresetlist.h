@@ -18,8 +18,9 @@ class YkPresetNode;
 // login); the rows
 // for the preset page are rebuilt from them when a list read ends. Operations
 // only queue commands, except load, which marks the settings as equal to the
-// preset at once and waits for the device to answer its line. Also runs the
-// export batch and names an imported slot.
+// preset at once and waits for the device to answer its line; a refused
+// recall takes that back. Also runs the export batch and names an imported
+// slot.
 class YkPresetList : public QObject
 {
     Q_OBJECT
@@ -116,8 +117,9 @@ public:
     // "NO:<n>:NAME:<file name>"; the file name may hold ":".
     void completedImportFromFile(QString arg);
     // The device answered the oldest waiting recall line: its tag came
-    // back clean (done) or with an error suffix (refused). An answer with
-    // no recall waiting changes nothing.
+    // back clean (done) or refused. A refused recall leaves compare as the
+    // device last reported it and reads it again. An answer with no recall
+    // waiting changes nothing.
     void recallAnswered(bool done);
     // The connection ended or timed out: every recall still waiting fails,
     // oldest first.
@@ -194,6 +196,9 @@ private:
     // The export the transfer is working on, or null.
     ExportRecord* pendingExport();
 
+    // The oldest waiting recall was refused: compare back to the device's
+    // last report, and read again.
+    void recallRefused();
     // Ends the oldest waiting recall (sent), or one that was never sent,
     // which leaves the waiting ones as they are.
     void endRecall(bool completed, bool sent);
@@ -210,6 +215,8 @@ private:
     {
         int preset = 1;
         bool compare = false;
+        // What the device last said of compare; load claims a match at once.
+        bool reportedCompare = false;
         QString name;
         bool isKeepName = false;
         bool isKeepNetwork = false;

@@ -422,15 +422,19 @@ TestCase {
 
     // Each recall shows one outcome. "Recall Completed" only once the device
     // answered the recall's line cleanly; a refusal (its tag comes back with
-    // an error suffix), a connection that ends first, or a reply guard that
-    // runs out fail it, and a late answer changes nothing. The pop-up waits
-    // for the outcome past its open delay, and the next recall shows its own.
+    // an error suffix, or its item is refused ahead of the tag), a
+    // connection that ends first, or a reply guard that runs out fail it,
+    // and a late answer changes nothing. A refused recall claims no match
+    // with the preset. The pop-up waits for the outcome past its open delay,
+    // and the next recall shows its own.
     function test_recallOutcome_data() {
         return [
-            { tag: "answered", end: "answer", late: false, title: "Recall Completed" },
-            { tag: "answered after the open delay", end: "answer", late: true, title: "Recall Completed" },
-            { tag: "refused", end: "refuse", late: false, title: "Recall Failed" },
-            { tag: "refused after the open delay", end: "refuse", late: true, title: "Recall Failed" },
+            { tag: "answered", end: "answer", late: false, title: "Recall Completed", match: true },
+            { tag: "answered after the open delay", end: "answer", late: true, title: "Recall Completed", match: true },
+            { tag: "refused", end: "refuse", late: false, title: "Recall Failed", match: false },
+            { tag: "refused after the open delay", end: "refuse", late: true, title: "Recall Failed", match: false },
+            { tag: "item refused", end: "refuseItem", late: false, title: "Recall Failed", match: false },
+            { tag: "item refused after the open delay", end: "refuseItem", late: true, title: "Recall Failed", match: false },
             { tag: "connection ended first", end: "disconnect", late: false, title: "Recall Failed" },
             { tag: "connection ended after the open delay", end: "disconnect", late: true, title: "Recall Failed" },
             { tag: "no answer within the guard", end: "timeout", late: true, title: "Recall Failed" },
@@ -442,7 +446,10 @@ TestCase {
             sim.report("CID:PRESETLOAD")
         else if (how === "refuse")
             sim.report("CID:PRESETLOAD:ERR1")
-        else if (how === "disconnect")
+        else if (how === "refuseItem") {
+            sim.report("PRESET/LOAD:ERR1")
+            sim.report("CID:PRESETLOAD")
+        } else if (how === "disconnect")
             sim.clientNotice("YKNOTICE_CB_TCPDISCONNECTED", "")
         else
             sim.clientNotice("YKNOTICE_CB_TCPTIMEOUT", "") // what the client raises when its guard runs out
@@ -450,6 +457,7 @@ TestCase {
 
     function test_recallOutcome(data) {
         PresetPage.fill({ 3: "Show A", 5: "Show B" })
+        sim.report("PRESET/CMP:DIFF")
         var after = popup("afterRecallPopup")
         recallWatch.target = after
         mouseClick(inRow(2, "recallButton"))
@@ -458,9 +466,12 @@ TestCase {
             tryVerify(function () { return !item("afterRecallTimer").running }, Waits.ceilingMs)
             verify(!after.visible, "waits for the device")
         }
+        verify(presetyk.compare, "a recall claims a match at once")
         endRecall(data.end)
         tryVerify(function () { return after.opened }, Waits.ceilingMs)
         compare(inPopup("afterRecallPopup", "title").text, data.title)
+        if (data.match !== undefined)
+            compare(presetyk.compare, data.match)
         compare(inPopup("afterRecallPopup", "nameText").text, "Show A")
         sim.report("CID:PRESETLOAD")
         sim.report("CID:PRESETLOAD:ERR1")
