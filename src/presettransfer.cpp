@@ -1,5 +1,7 @@
 #include "presettransfer.h"
 
+#include "replyframer.h"
+
 #include <cstring>
 
 namespace {
@@ -58,8 +60,9 @@ int hexDigit(char c)
 }
 
 // Hex digits from at up to a blank, CR, LF or limit; nothing else may
-// stand there (no sign, no prefix).
-bool readHex(const QByteArray& b, int at, int limit, qint64& value)
+// stand there (no sign, no prefix). cut: the digits ran into limit, so
+// more of them may follow.
+bool readHex(const QByteArray& b, int at, int limit, qint64& value, bool* cut = nullptr)
 {
     value = 0;
     int digits = 0;
@@ -72,23 +75,23 @@ bool readHex(const QByteArray& b, int at, int limit, qint64& value)
             return false;
         value = value * 16 + d;
     }
+    if (cut)
+        *cut = at == limit;
     return digits > 0;
 }
 
-// " KEY:" followed by a hex number, between from and limit.
-bool readField(const QByteArray& b, int from, int limit, const char* key, qint64& value)
+// " KEY:" followed by a hex number, between from and limit. cut: the key or
+// the number ran into limit.
+bool readField(const QByteArray& b, int from, int limit, const char* key, qint64& value, bool* cut = nullptr)
 {
     const QByteArray k = QByteArray(" ") + key;
     const int at = b.indexOf(k, from);
-    if (at < 0 || at + k.size() > limit)
+    if (at < 0 || at + k.size() > limit) {
+        if (cut)
+            *cut = true;
         return false;
-    return readHex(b, at + k.size(), limit, value);
-}
-
-int lineEndAfter(const QByteArray& read, int from)
-{
-    const int lf = read.indexOf('\n', from);
-    return lf < 0 ? read.size() : lf + 1;
+    }
+    return readHex(b, at + k.size(), limit, value, cut);
 }
 
 ExportAnswer error(ExportAnswer a, const char* reason)
@@ -108,11 +111,25 @@ ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int prese
     if (tagAt < 0)
         return a;
     const int after = tagAt + tag.size();
-    const int lineEnd = lineEndAfter(read, after);
+    const int lf = read.indexOf('\n', after);
+    const int lineEnd = lf < 0 ? read.size() : lf + 1;
     a.end = lineEnd;
+    // Without its line end the answer may still be coming, unless its text
+    // is already longer than any answer's.
+    const bool open = lf < 0 && read.size() - a.lineStart <= PresetTransfer::maxAnswerHead;
+    const auto wait = [&a, open](const char* reason) {
+        if (!open)
+            return error(a, reason);
+        a.kind = ExportAnswer::Incomplete;
+        return a;
+    };
 
     if (!receiving) {
-        if (!readField(read, tagAt - 1, lineEnd, "SIZE:", a.total))
+        bool cut = false;
+        const bool sized = readField(read, tagAt - 1, lineEnd, "SIZE:", a.total, &cut);
+        if (cut && lf < 0)
+            return wait("no readable total size");
+        if (!sized)
             return error(a, "no readable total size");
         if (a.total < 1 || a.total > PresetTransfer::maxImageBytes)
             return error(a, "total size out of range");
@@ -122,7 +139,7 @@ ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int prese
 
     const int presetAt = read.indexOf(kExportPreset, after);
     if (presetAt < 0 || presetAt >= lineEnd)
-        return error(a, "no preset named");
+        return wait("no preset named");
     int colon = presetAt + kExportPreset.size();
     int number = 0;
     int digits = 0;
@@ -131,15 +148,25 @@ ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int prese
             return error(a, "preset number too long");
         number = number * 10 + (read.at(colon) - '0');
     }
-    if (digits == 0 || colon >= read.size() - 1 || read.at(colon) != ':')
+    if (colon == read.size())
+        return wait("no preset named");
+    if (digits == 0 || read.at(colon) != ':')
         return error(a, "no preset named");
     if (number != presetNo)
         return error(a, "answer for another preset");
+    if (colon + 1 == read.size())
+        return wait("neither data nor end");
 
     switch (read.at(colon + 1)) {
-    case 'E':
+    case 'E': {
+        // The in-process device ends its end answer with the word, without a
+        // line end; any other cut waits for the line.
+        const QByteArray word = read.mid(colon + 1);
+        if (lf < 0 && word != "END" && word != "END\r")
+            return wait("end answer without its line end");
         a.kind = ExportAnswer::End;
         return a;
+    }
     case 'B':
         break;
     default:
@@ -148,21 +175,26 @@ ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int prese
 
     const int binAt = read.indexOf(kBin, colon);
     if (binAt < 0 || binAt >= lineEnd)
-        return error(a, "no data");
+        return wait("no data");
     if (!readField(read, colon, binAt + 1, "SIZE:", a.size))
         return error(a, "no readable chunk size");
     if (!readField(read, colon, binAt + 1, "OFFSET:", a.offset))
         return error(a, "no readable offset");
     a.dataAt = binAt + kBin.size();
-    if (a.size > read.size() - a.dataAt)
-        return error(a, "chunk larger than the bytes received");
     if (a.offset > total || a.size > total - a.offset)
         return error(a, "chunk past the total size");
+    if (a.size > read.size() - a.dataAt) {
+        // The data is still coming; the total caps what is waited for.
+        a.kind = ExportAnswer::Incomplete;
+        return a;
+    }
     a.end = a.dataAt + int(a.size);
     if (read.mid(a.end, 2) == "\r\n")
         a.end += 2;
     else if (a.end < read.size() && read.at(a.end) == '\n')
         a.end += 1;
+    else if (a.end == read.size() - 1 && read.at(a.end) == '\r')
+        a.end += 1; // its LF comes with the next read: an empty line then
     a.kind = ExportAnswer::Chunk;
     return a;
 }
@@ -178,20 +210,54 @@ QByteArray PresetTransfer::startExport(int presetNo)
     return "GET CID:EXPORTSTART EXPORT/PRESET/" + QByteArray::number(presetNo) + ":STA\r\n";
 }
 
-ExportAnswer PresetTransfer::parse(const QByteArray& read) const
+void PresetTransfer::feedExport(const QByteArray& read)
 {
-    if (!exporting())
-        return {};
-    return parseExportAnswer(read, m_state == ExportReceiving, m_exportNo, m_image.size());
+    if (exporting())
+        m_held += read;
 }
 
-PresetTransfer::Step PresetTransfer::exportAnswer(const ExportAnswer& a, const QByteArray& read)
+ExportAnswer PresetTransfer::nextExportAnswer(QByteArray& ahead)
 {
-    if (!exporting())
+    ahead.clear();
+    if (!exporting()) {
+        ahead.swap(m_held);
         return {};
+    }
+    ExportAnswer a = parseExportAnswer(m_held, m_state == ExportReceiving, m_exportNo, m_image.size());
+    int lines = a.lineStart;
+    if (a.kind == ExportAnswer::None) {
+        // Complete lines go on now; a cut one may be the answer's start.
+        lines = m_held.lastIndexOf('\n') + 1;
+        if (m_held.size() - lines > ReplyFramer::maxLineBytes)
+            lines = m_held.size(); // no line: the reply parser drops it
+    }
+    if (lines > 0) {
+        ahead = m_held.left(lines);
+        m_held.remove(0, lines);
+        a.lineStart -= lines;
+        a.end -= lines;
+        a.dataAt -= lines;
+    }
+    return a;
+}
+
+PresetTransfer::Step PresetTransfer::exportAnswer(const ExportAnswer& a)
+{
+    if (!exporting() || a.kind == ExportAnswer::None || a.kind == ExportAnswer::Incomplete)
+        return {};
+    // What follows the answer stays held, whatever the answer does.
+    QByteArray behind = m_held.mid(a.end);
+    const Step step = takeAnswer(a);
+    m_held = std::move(behind);
+    return step;
+}
+
+PresetTransfer::Step PresetTransfer::takeAnswer(const ExportAnswer& a)
+{
     Step step;
     switch (a.kind) {
     case ExportAnswer::None:
+    case ExportAnswer::Incomplete:
         return step;
     case ExportAnswer::Error:
         return fail(QString::fromLatin1(a.reason));
@@ -207,7 +273,7 @@ PresetTransfer::Step PresetTransfer::exportAnswer(const ExportAnswer& a, const Q
         if (a.offset > m_received)
             return fail(QStringLiteral("chunk at %1 leaves a gap after %2").arg(a.offset).arg(m_received));
         if (a.size > 0)
-            std::memcpy(m_image.data() + a.offset, read.constData() + a.dataAt, size_t(a.size));
+            std::memcpy(m_image.data() + a.offset, m_held.constData() + a.dataAt, size_t(a.size));
         if (a.offset + a.size > m_received) {
             m_received = a.offset + a.size;
             m_stalled = 0;
@@ -227,6 +293,13 @@ PresetTransfer::Step PresetTransfer::exportAnswer(const ExportAnswer& a, const Q
     step.kind = Step::Write;
     step.bytes = m_exportRequest;
     return step;
+}
+
+QByteArray PresetTransfer::takeExportBytes()
+{
+    QByteArray held;
+    held.swap(m_held);
+    return held;
 }
 
 QByteArray PresetTransfer::takeExportImage()
@@ -315,6 +388,7 @@ PresetTransfer::Step PresetTransfer::nextImportLine()
 void PresetTransfer::reset()
 {
     m_state = Idle;
+    m_held.clear();
     m_exportRequest.clear();
     m_image.clear();
     m_received = 0;
