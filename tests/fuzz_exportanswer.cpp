@@ -42,20 +42,23 @@ void checkAnswer(const ExportAnswer& a, const QByteArray& read, qint64 total)
 }
 
 // One export driven as the client drives it: what it wrote and how it
-// ended, and every byte it handed to the reply parser.
+// ended, and the bytes it handed to the reply parser while it ran. (How
+// much of a line an end or error answer without its line end takes depends
+// on the cut; what follows it is the reply parser's, fuzzed there.)
 struct Run
 {
     PresetTransfer t;
     QStringList steps;
     QByteArray image;
     QByteArray lineBytes;
+    QByteArray afterBytes;
 
     Run() { t.startExport(1); }
 
     void feed(const QByteArray& read)
     {
         if (!t.exporting()) {
-            lineBytes += read;
+            afterBytes += read;
             return;
         }
         t.feedExport(read);
@@ -64,7 +67,7 @@ struct Run
             const ExportAnswer a = t.nextExportAnswer(ahead);
             lineBytes += ahead;
             if (!t.exporting()) {
-                lineBytes += t.takeExportBytes();
+                afterBytes += t.takeExportBytes();
                 return;
             }
             if (a.kind == ExportAnswer::None || a.kind == ExportAnswer::Incomplete)
@@ -76,7 +79,7 @@ struct Run
                 check(image.size() > 0 && image.size() <= PresetTransfer::maxImageBytes, "image size");
             }
             if (step.kind != PresetTransfer::Step::Write) {
-                lineBytes += t.takeExportBytes();
+                afterBytes += t.takeExportBytes();
                 return;
             }
         }
