@@ -115,7 +115,9 @@ ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int prese
     const int lineEnd = lf < 0 ? read.size() : lf + 1;
     a.end = lineEnd;
     // Without its line end the answer may still be coming, unless its text
-    // is already longer than any answer's.
+    // is already longer than any answer's. A fault found in its head waits
+    // for the line end too, so that the whole line goes with the answer and
+    // none of it is read later as an answer of its own.
     const bool open = lf < 0 && read.size() - a.lineStart <= PresetTransfer::maxAnswerHead;
     const auto wait = [&a, open](const char* reason) {
         if (!open)
@@ -127,12 +129,10 @@ ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int prese
     if (!receiving) {
         bool cut = false;
         const bool sized = readField(read, tagAt - 1, lineEnd, "SIZE:", a.total, &cut);
-        if (cut && lf < 0)
-            return wait("no readable total size");
         if (!sized)
-            return error(a, "no readable total size");
-        if (a.total < 1 || a.total > PresetTransfer::maxImageBytes)
-            return error(a, "total size out of range");
+            return wait("no readable total size");
+        if (cut || a.total < 1 || a.total > PresetTransfer::maxImageBytes)
+            return wait("total size out of range");
         a.kind = ExportAnswer::Start;
         return a;
     }
@@ -145,15 +145,15 @@ ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int prese
     int digits = 0;
     for (; colon < lineEnd && read.at(colon) >= '0' && read.at(colon) <= '9'; ++colon) {
         if (++digits > kMaxPresetDigits)
-            return error(a, "preset number too long");
+            return wait("preset number too long");
         number = number * 10 + (read.at(colon) - '0');
     }
     if (colon == read.size())
         return wait("no preset named");
     if (digits == 0 || read.at(colon) != ':')
-        return error(a, "no preset named");
+        return wait("no preset named");
     if (number != presetNo)
-        return error(a, "answer for another preset");
+        return wait("answer for another preset");
     if (colon + 1 == read.size())
         return wait("neither data nor end");
 
@@ -169,8 +169,13 @@ ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int prese
     }
     case 'B':
         break;
-    default:
+    default: {
+        // The in-process device ends this answer with the marker, too.
+        const QByteArray word = read.mid(colon + 1);
+        if (lf < 0 && word.size() > 1 && word != QByteArray(1, word.at(0)) + '\r')
+            return wait("neither data nor end");
         return error(a, "neither data nor end");
+    }
     }
 
     const int binAt = read.indexOf(kBin, colon);

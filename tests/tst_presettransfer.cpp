@@ -202,6 +202,7 @@ private slots:
     void exportRoundTrip();
     void exportCutAnywhere_data();
     void exportCutAnywhere();
+    void exportFaultCutInItsHead();
     void exportHostile_data();
     void exportHostile();
     void exportWriteRefused();
@@ -419,6 +420,36 @@ void TestPresetTransfer::exportCutAnywhere()
     // One request per answer: nothing was resent or asked twice.
     QCOMPARE(s.dev.lines().filter(QStringLiteral("CID:EXPORTDATA")).size(), s.step);
     QVERIFY(s.heartbeatAnswered());
+}
+
+// An answer for another preset, cut in its head: the export fails once its
+// line is whole, and no part of that line is taken for the answer to the
+// commands queued behind the export (the device counts them).
+void TestPresetTransfer::exportFaultCutInItsHead()
+{
+    Session s;
+    s.images.insert(1, randomImage());
+    s.hook = [](int step, const QByteArray& normal) {
+        return step == 1 ? "OK GET CID:EXPORTDATA EXPORT/PRESET/2:BIN SIZE:10 OFFSET:0 BIN:" + QByteArray(16, 'a') + "\r\n"
+                         : normal;
+    };
+    QVERIFY(s.login());
+    s.dev.setAnswerDelay(100);
+    s.dev.setCutter(
+        [](const QByteArray& answer) {
+            return QList<int>{answer.indexOf("PRESET/2:B") + 9};
+        },
+        40);
+    const QString name = nextFileName();
+    s.client.export_ready(1, name);
+    const int before = s.items.count(kDeviceName);
+    s.client.sendHeartBeat();
+    s.client.sendHeartBeat();
+    QTRY_VERIFY_WITH_TIMEOUT(s.items.count(kDeviceName) == before + 2, kWaitMs);
+
+    QCOMPARE(s.callback.notices(), (QList<RecordingCallback::Notice>{{kExportError, name}}));
+    QCOMPARE(s.dev.maxInFlight(), 1);
+    QVERIFY(!QFile::exists(exportedPath(name)));
 }
 
 void TestPresetTransfer::exportHostile_data()
