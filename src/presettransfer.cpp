@@ -133,6 +133,10 @@ ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int prese
             return wait("no readable total size");
         if (cut || a.total < 1 || a.total > PresetTransfer::maxImageBytes)
             return wait("total size out of range");
+        // The whole line is the answer: a CR at the end of the bytes held
+        // ends it as well, its LF then comes as an empty line.
+        if (lf < 0 && !read.endsWith('\r'))
+            return wait("start answer without its line end");
         a.kind = ExportAnswer::Start;
         return a;
     }
