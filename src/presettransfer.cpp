@@ -133,9 +133,8 @@ ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int prese
             return wait("no readable total size");
         if (cut || a.total < 1 || a.total > PresetTransfer::maxImageBytes)
             return wait("total size out of range");
-        // The whole line is the answer: a CR at the end of the bytes held
-        // ends it as well, its LF then comes as an empty line.
-        if (lf < 0 && !read.endsWith('\r'))
+        // The whole line is the answer.
+        if (lf < 0)
             return wait("start answer without its line end");
         a.kind = ExportAnswer::Start;
         return a;
@@ -162,24 +161,19 @@ ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int prese
         return wait("neither data nor end");
 
     switch (read.at(colon + 1)) {
-    case 'E': {
-        // The in-process device ends its end answer with the word, without a
-        // line end; any other cut waits for the line.
-        const QByteArray word = read.mid(colon + 1);
-        if (lf < 0 && word != "END" && word != "END\r")
+    case 'E':
+        // The in-process device sends "END" without a line end: the word is
+        // enough. Any other word (or "E", "EN" so far) ends with its line.
+        if (lf < 0 && read.mid(colon + 1, 3) != "END")
             return wait("end answer without its line end");
         a.kind = ExportAnswer::End;
         return a;
-    }
     case 'B':
         break;
-    default: {
-        // The in-process device ends this answer with the marker, too.
-        const QByteArray word = read.mid(colon + 1);
-        if (lf < 0 && word.size() > 1 && word != QByteArray(1, word.at(0)) + '\r')
-            return wait("neither data nor end");
+    default:
+        // Its marker alone fails the export: the in-process device sends no
+        // line end after it either.
         return error(a, "neither data nor end");
-    }
     }
 
     const int binAt = read.indexOf(kBin, colon);

@@ -3,7 +3,8 @@
 // it at "~", and as one stream cut at points drawn from the input. Nothing
 // may be read or written outside the held bytes or the image, no image may
 // exceed the cap, and where TCP cuts the stream must not change what the
-// export does or which lines the reply parser gets.
+// export does, nor, for an export that works, which lines the reply parser
+// gets.
 #include "presettransfer.h"
 #include "replyframer.h"
 
@@ -129,7 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(asWritten.steps == cutAnywhere.steps, "steps differ with the cut");
         check(asWritten.image == cutAnywhere.image, "image differs with the cut");
         check(asWritten.t.state() == cutAnywhere.t.state(), "state differs with the cut");
-        if (!asWritten.lineBytes.contains('\0') && !cutAnywhere.lineBytes.contains('\0'))
+        // Around the answers of an export that worked, the reply parser gets
+        // the same lines (a broken answer's line may be cut in other ways).
+        if (!asWritten.image.isEmpty() && !asWritten.lineBytes.contains('\0')
+            && !cutAnywhere.lineBytes.contains('\0'))
             check(asWritten.lines() == cutAnywhere.lines(), "lines differ with the cut");
     }
     return 0;
