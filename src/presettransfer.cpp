@@ -196,8 +196,6 @@ ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int prese
         a.end += 2;
     else if (a.end < read.size() && read.at(a.end) == '\n')
         a.end += 1;
-    else if (a.end == read.size() - 1 && read.at(a.end) == '\r')
-        a.end += 1; // its LF comes with the next read: an empty line then
     a.kind = ExportAnswer::Chunk;
     return a;
 }
