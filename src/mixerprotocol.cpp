@@ -167,6 +167,7 @@ void MixerProtocol::dropSession()
     pendingFragment.clear();
     loginPartial.clear();
     loggedIn = false;
+    sessionUp = false;
 }
 
 void MixerProtocol::logout()
@@ -177,6 +178,7 @@ void MixerProtocol::closeConnection()
 {
     closing = false;
     const quint64 gen = generation;
+    sessionUp = false;
     pendingFragment.clear();
     loginPartial.clear();
     endTransfer();
@@ -191,7 +193,7 @@ void MixerProtocol::loginToServer()
 {
     BPLog::line() << "loginToServer";
     guard.socket.setSocketOption(QAbstractSocket::TypeOfServiceOption, kTypeOfService);
-    guard.write("\r\n");
+    writeGuarded("\r\n");
     waitingReply = true;
     BPLog::line() << kSource << "loginToServer" << kLoginLogLine << guard.hostAddress.toString();
 }
@@ -221,6 +223,7 @@ void MixerProtocol::fail(QAbstractSocket::SocketError e, QString text)
     const quint64 gen = generation;
     ++stops;
     // Whatever is left of this connection's bytes is no use to the next.
+    sessionUp = false;
     pendingFragment.clear();
     loginPartial.clear();
     endTransfer();
@@ -352,6 +355,7 @@ void MixerProtocol::pacedSend()
 // The send itself, once the pause is over: markers run, one command is written.
 void MixerProtocol::sendNext()
 {
+    ++sent;
     const quint64 run = stops;
     for (;;) {
         const SendQueue::Step step = sendQueue.takeNext();
@@ -392,6 +396,12 @@ void MixerProtocol::sendNext()
         if (run != stops || transfer.state() != PresetTransfer::Idle)
             return;
     }
+}
+
+void MixerProtocol::writeGuarded(const QByteArray& bytes)
+{
+    ++sent;
+    guard.write(bytes);
 }
 
 void MixerProtocol::writeLine(const QString& line)
@@ -470,11 +480,12 @@ bool MixerProtocol::handleLogin(QByteArray& bytes, bool& answered)
         bytes = lf < 0 ? QByteArray() : text.mid(lf + 1);
         switch (kind) {
         case LoginText::Prompt:
-            guard.write(codec->fromUnicode(passwordLine));
+            writeGuarded(codec->fromUnicode(passwordLine));
             break;
         case LoginText::Success: {
             waitingReply = false;
             loggedIn = true;
+            sessionUp = true;
             static const char* const identity[] = {
                 "DEVICE/NAME", "DEVICE/VER/SYSTEM", "DEVICE/MODELNAME", "NETWORK/MAC",
                 "DEVICE/VER/SYSTEM", "DEVICE/SERIAL", "CID:INITED",
@@ -511,51 +522,57 @@ bool MixerProtocol::handleLogin(QByteArray& bytes, bool& answered)
 bool MixerProtocol::processReceived(const QByteArray& bytes)
 {
     const quint64 run = stops;
+    // Bytes already received cannot answer a command sent while they are
+    // read: only the command outstanding when the read began can be answered.
+    const quint64 sentBefore = sent;
     bool answered = false;
+    bool login = false;
     QByteArray rest = bytes;
 
-    // Export answers carry raw bytes and are taken whole, before any framing;
-    // lines before and after one in the same read are read as usual.
+    // Export answers carry raw bytes: while an export runs every read is held
+    // until its answer is whole; the lines around it are read as usual.
     bool exportAnswer = false;
-    while (transfer.exporting() && !rest.isEmpty()) {
-        const ExportAnswer where = transfer.parse(rest);
-        if (where.kind == ExportAnswer::None)
-            break;
-        exportAnswer = true;
-        if (where.lineStart > 0) {
-            if (!processText(rest.left(where.lineStart), answered) || run != stops)
+    if (transfer.exporting()) {
+        transfer.feedExport(bytes);
+        rest.clear();
+        for (;;) {
+            QByteArray ahead;
+            const ExportAnswer where = transfer.nextExportAnswer(ahead);
+            if (!ahead.isEmpty() && (!processText(ahead, answered, login) || run != stops))
                 return true;
-            if (!transfer.exporting())
+            if (!transfer.exporting()) {
+                rest = transfer.takeExportBytes();
                 break;
-        } else {
+            }
+            if (where.kind == ExportAnswer::None || where.kind == ExportAnswer::Incomplete)
+                return answered || exportAnswer; // its rest comes with a later read
+            exportAnswer = true;
             // Whatever half line came before is not part of this answer.
             pendingFragment.clear();
+            guard.clearWaiting();
+            const PresetTransfer::Step step = transfer.exportAnswer(where);
+            if (step.kind == PresetTransfer::Step::Write) {
+                writeGuarded(step.bytes);
+                continue;
+            }
+            // Over: what came behind the answer is ordinary lines, read
+            // after the end is reported.
+            rest = transfer.takeExportBytes();
+            if (step.kind == PresetTransfer::Step::Done)
+                export_data_end();
+            else if (step.kind == PresetTransfer::Step::Failed)
+                exportFailed(step.reason);
+            if (run != stops)
+                return true;
+            break;
         }
-        guard.clearWaiting();
-        const PresetTransfer::Step step = transfer.exportAnswer(where, rest);
-        rest = rest.mid(where.end);
-        switch (step.kind) {
-        case PresetTransfer::Step::Write:
-            guard.write(step.bytes);
-            break;
-        case PresetTransfer::Step::Done:
-            export_data_end();
-            break;
-        case PresetTransfer::Step::Failed:
-            exportFailed(step.reason);
-            break;
-        case PresetTransfer::Step::Ignore:
-            break;
-        }
-        if (run != stops)
+        if (rest.isEmpty())
             return true;
     }
-    if (exportAnswer && rest.isEmpty())
-        return true;
 
-    if (!processText(rest, answered))
-        return answered || exportAnswer;
-    if (answered) {
+    if (!processText(rest, answered, login))
+        return answered || exportAnswer || login;
+    if (answered && sent == sentBefore) {
         // Only an answer stops the reply guard: half a line, a notification
         // or garbage leaves it armed, so the command is resent and times out.
         waitingReply = false;
@@ -563,22 +580,19 @@ bool MixerProtocol::processReceived(const QByteArray& bytes)
     }
     lastReceive.restart();
     sendData();
-    return answered || exportAnswer;
+    return answered || exportAnswer || login;
 }
 
-bool MixerProtocol::processText(const QByteArray& bytes, bool& answered)
+bool MixerProtocol::processText(const QByteArray& bytes, bool& answered, bool& login)
 {
     const quint64 run = stops;
     const int zero = bytes.indexOf('\0');
     QByteArray data = zero < 0 ? bytes : bytes.left(zero);
     // Login texts are looked for only until the login succeeded: a later
-    // "NG" is a refused command, not a refused password.
-    bool loginText = false;
-    if (!loggedIn && pendingFragment.pendingSize() == 0 && handleLogin(data, loginText)) {
-        answered = answered || loginText;
+    // "NG" is a refused command, not a refused password. A login text
+    // answers the login's own write, which it handles itself.
+    if (!loggedIn && pendingFragment.pendingSize() == 0 && handleLogin(data, login))
         return false;
-    }
-    answered = answered || loginText;
 
     pendingFragment.feed(data);
     QString line;
@@ -791,7 +805,7 @@ void MixerProtocol::informImportError()
 void MixerProtocol::writeTransfer(const QByteArray& bytes)
 {
     BPLog::line() << peerAddress << "sendData" << QString::fromUtf8(PresetTransfer::lineHead(bytes));
-    guard.write(bytes);
+    writeGuarded(bytes);
 }
 
 void MixerProtocol::export_data_end()

@@ -79,6 +79,8 @@ public:
     VTcpRetry& tcpRetry() { return guard; }
     const VTcpRetry& tcpRetry() const { return guard; }
     bool isWaitingReply() const { return waitingReply; }
+    // Logged in, and the connection has not ended since.
+    bool isLoggedIn() const { return sessionUp; }
     int getTransferState() const { return transfer.state(); }
     // True while the export error of a transfer cut off by the connection
     // is being raised: nothing queued now would ever be sent.
@@ -126,7 +128,11 @@ private:
     void pacedSend();
     void sendNext();
     void writeLine(const QString& line);
-    bool processText(const QByteArray& bytes, bool& answered);
+    // Every write that waits for an answer; counted in sent.
+    void writeGuarded(const QByteArray& bytes);
+    // Lines of one read (or the part of it around an export answer). login:
+    // a login text was handled.
+    bool processText(const QByteArray& bytes, bool& answered, bool& login);
     void startExport();
     void startImport();
     void exportFailed(const QString& reason);
@@ -177,6 +183,10 @@ private:
     // "Login Successful" arrived on this connection: login texts are no
     // longer looked for.
     bool loggedIn = false;
+    // Login succeeded and the connection is still up.
+    bool sessionUp = false;
+    // Commands and login or transfer lines sent, each awaiting its answer.
+    quint64 sent = 0;
     bool transferCutOff = false;
     // Start of a login text that TCP cut; completed by the next read.
     QByteArray loginPartial;

@@ -1,5 +1,7 @@
 #include "presettransfer.h"
 
+#include "replyframer.h"
+
 #include <cstring>
 
 namespace {
@@ -58,8 +60,9 @@ int hexDigit(char c)
 }
 
 // Hex digits from at up to a blank, CR, LF or limit; nothing else may
-// stand there (no sign, no prefix).
-bool readHex(const QByteArray& b, int at, int limit, qint64& value)
+// stand there (no sign, no prefix). cut: the digits ran into limit, so
+// more of them may follow.
+bool readHex(const QByteArray& b, int at, int limit, qint64& value, bool* cut = nullptr)
 {
     value = 0;
     int digits = 0;
@@ -72,23 +75,23 @@ bool readHex(const QByteArray& b, int at, int limit, qint64& value)
             return false;
         value = value * 16 + d;
     }
+    if (cut)
+        *cut = at == limit;
     return digits > 0;
 }
 
-// " KEY:" followed by a hex number, between from and limit.
-bool readField(const QByteArray& b, int from, int limit, const char* key, qint64& value)
+// " KEY:" followed by a hex number, between from and limit. cut: the key or
+// the number ran into limit.
+bool readField(const QByteArray& b, int from, int limit, const char* key, qint64& value, bool* cut = nullptr)
 {
     const QByteArray k = QByteArray(" ") + key;
     const int at = b.indexOf(k, from);
-    if (at < 0 || at + k.size() > limit)
+    if (at < 0 || at + k.size() > limit) {
+        if (cut)
+            *cut = true;
         return false;
-    return readHex(b, at + k.size(), limit, value);
-}
-
-int lineEndAfter(const QByteArray& read, int from)
-{
-    const int lf = read.indexOf('\n', from);
-    return lf < 0 ? read.size() : lf + 1;
+    }
+    return readHex(b, at + k.size(), limit, value, cut);
 }
 
 ExportAnswer error(ExportAnswer a, const char* reason)
@@ -108,56 +111,86 @@ ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int prese
     if (tagAt < 0)
         return a;
     const int after = tagAt + tag.size();
-    const int lineEnd = lineEndAfter(read, after);
+    const int lf = read.indexOf('\n', after);
+    const int lineEnd = lf < 0 ? read.size() : lf + 1;
     a.end = lineEnd;
+    // Without its line end the answer may still be coming, unless its text
+    // is already longer than any answer's. A fault found in its head waits
+    // for the line end too, so that the whole line goes with the answer and
+    // none of it is read later as an answer of its own.
+    const bool open = lf < 0 && read.size() - a.lineStart <= PresetTransfer::maxAnswerHead;
+    const auto wait = [&a, open](const char* reason) {
+        if (!open)
+            return error(a, reason);
+        a.kind = ExportAnswer::Incomplete;
+        return a;
+    };
 
     if (!receiving) {
-        if (!readField(read, tagAt - 1, lineEnd, "SIZE:", a.total))
-            return error(a, "no readable total size");
-        if (a.total < 1 || a.total > PresetTransfer::maxImageBytes)
-            return error(a, "total size out of range");
+        bool cut = false;
+        const bool sized = readField(read, tagAt - 1, lineEnd, "SIZE:", a.total, &cut);
+        if (!sized)
+            return wait("no readable total size");
+        if (cut || a.total < 1 || a.total > PresetTransfer::maxImageBytes)
+            return wait("total size out of range");
+        // The whole line is the answer.
+        if (lf < 0)
+            return wait("start answer without its line end");
         a.kind = ExportAnswer::Start;
         return a;
     }
 
     const int presetAt = read.indexOf(kExportPreset, after);
     if (presetAt < 0 || presetAt >= lineEnd)
-        return error(a, "no preset named");
+        return wait("no preset named");
     int colon = presetAt + kExportPreset.size();
     int number = 0;
     int digits = 0;
     for (; colon < lineEnd && read.at(colon) >= '0' && read.at(colon) <= '9'; ++colon) {
         if (++digits > kMaxPresetDigits)
-            return error(a, "preset number too long");
+            return wait("preset number too long");
         number = number * 10 + (read.at(colon) - '0');
     }
-    if (digits == 0 || colon >= read.size() - 1 || read.at(colon) != ':')
-        return error(a, "no preset named");
+    if (colon == read.size())
+        return wait("no preset named");
+    if (digits == 0 || read.at(colon) != ':')
+        return wait("no preset named");
     if (number != presetNo)
-        return error(a, "answer for another preset");
+        return wait("answer for another preset");
+    if (colon + 1 == read.size())
+        return wait("neither data nor end");
 
     switch (read.at(colon + 1)) {
     case 'E':
+        // The in-process device sends "END" without a line end: the word is
+        // enough. Any other word (or "E", "EN" so far) ends with its line.
+        if (lf < 0 && read.mid(colon + 1, 3) != "END")
+            return wait("end answer without its line end");
         a.kind = ExportAnswer::End;
         return a;
     case 'B':
         break;
     default:
+        // Its marker alone fails the export: the in-process device sends no
+        // line end after it either.
         return error(a, "neither data nor end");
     }
 
     const int binAt = read.indexOf(kBin, colon);
     if (binAt < 0 || binAt >= lineEnd)
-        return error(a, "no data");
+        return wait("no data");
     if (!readField(read, colon, binAt + 1, "SIZE:", a.size))
         return error(a, "no readable chunk size");
     if (!readField(read, colon, binAt + 1, "OFFSET:", a.offset))
         return error(a, "no readable offset");
     a.dataAt = binAt + kBin.size();
-    if (a.size > read.size() - a.dataAt)
-        return error(a, "chunk larger than the bytes received");
     if (a.offset > total || a.size > total - a.offset)
         return error(a, "chunk past the total size");
+    if (a.size > read.size() - a.dataAt) {
+        // The data is still coming; the total caps what is waited for.
+        a.kind = ExportAnswer::Incomplete;
+        return a;
+    }
     a.end = a.dataAt + int(a.size);
     if (read.mid(a.end, 2) == "\r\n")
         a.end += 2;
@@ -178,20 +211,54 @@ QByteArray PresetTransfer::startExport(int presetNo)
     return "GET CID:EXPORTSTART EXPORT/PRESET/" + QByteArray::number(presetNo) + ":STA\r\n";
 }
 
-ExportAnswer PresetTransfer::parse(const QByteArray& read) const
+void PresetTransfer::feedExport(const QByteArray& read)
 {
-    if (!exporting())
-        return {};
-    return parseExportAnswer(read, m_state == ExportReceiving, m_exportNo, m_image.size());
+    if (exporting())
+        m_held += read;
 }
 
-PresetTransfer::Step PresetTransfer::exportAnswer(const ExportAnswer& a, const QByteArray& read)
+ExportAnswer PresetTransfer::nextExportAnswer(QByteArray& ahead)
 {
-    if (!exporting())
+    ahead.clear();
+    if (!exporting()) {
+        ahead.swap(m_held);
         return {};
+    }
+    ExportAnswer a = parseExportAnswer(m_held, m_state == ExportReceiving, m_exportNo, m_image.size());
+    int lines = a.lineStart;
+    if (a.kind == ExportAnswer::None) {
+        // Complete lines go on now; a cut one may be the answer's start.
+        lines = m_held.lastIndexOf('\n') + 1;
+        if (m_held.size() - lines > ReplyFramer::maxLineBytes)
+            lines = m_held.size(); // no line: the reply parser drops it
+    }
+    if (lines > 0) {
+        ahead = m_held.left(lines);
+        m_held.remove(0, lines);
+        a.lineStart -= lines;
+        a.end -= lines;
+        a.dataAt -= lines;
+    }
+    return a;
+}
+
+PresetTransfer::Step PresetTransfer::exportAnswer(const ExportAnswer& a)
+{
+    if (!exporting() || a.kind == ExportAnswer::None || a.kind == ExportAnswer::Incomplete)
+        return {};
+    // What follows the answer stays held, whatever the answer does.
+    QByteArray behind = m_held.mid(a.end);
+    const Step step = takeAnswer(a);
+    m_held = std::move(behind);
+    return step;
+}
+
+PresetTransfer::Step PresetTransfer::takeAnswer(const ExportAnswer& a)
+{
     Step step;
     switch (a.kind) {
     case ExportAnswer::None:
+    case ExportAnswer::Incomplete:
         return step;
     case ExportAnswer::Error:
         return fail(QString::fromLatin1(a.reason));
@@ -207,7 +274,7 @@ PresetTransfer::Step PresetTransfer::exportAnswer(const ExportAnswer& a, const Q
         if (a.offset > m_received)
             return fail(QStringLiteral("chunk at %1 leaves a gap after %2").arg(a.offset).arg(m_received));
         if (a.size > 0)
-            std::memcpy(m_image.data() + a.offset, read.constData() + a.dataAt, size_t(a.size));
+            std::memcpy(m_image.data() + a.offset, m_held.constData() + a.dataAt, size_t(a.size));
         if (a.offset + a.size > m_received) {
             m_received = a.offset + a.size;
             m_stalled = 0;
@@ -227,6 +294,13 @@ PresetTransfer::Step PresetTransfer::exportAnswer(const ExportAnswer& a, const Q
     step.kind = Step::Write;
     step.bytes = m_exportRequest;
     return step;
+}
+
+QByteArray PresetTransfer::takeExportBytes()
+{
+    QByteArray held;
+    held.swap(m_held);
+    return held;
 }
 
 QByteArray PresetTransfer::takeExportImage()
@@ -315,6 +389,7 @@ PresetTransfer::Step PresetTransfer::nextImportLine()
 void PresetTransfer::reset()
 {
     m_state = Idle;
+    m_held.clear();
     m_exportRequest.clear();
     m_image.clear();
     m_received = 0;

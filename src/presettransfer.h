@@ -14,7 +14,8 @@ struct ExportAnswer
         Start, // total known
         Chunk, // size bytes at dataAt belong at offset
         End,
-        Error, // an answer that breaks the dialogue; reason says how
+        Error,      // an answer that breaks the dialogue; reason says how
+        Incomplete, // the answer has begun (at lineStart); its rest is still coming
     };
     Kind kind = None;
     int lineStart = 0; // first byte of the answer's line
@@ -26,9 +27,11 @@ struct ExportAnswer
     const char* reason = "";
 };
 
-// Parses one read in an export state. receiving: the size is known (total)
-// and data answers for preset presetNo are expected; otherwise the start
-// answer is. No allocation, no state: the fuzzer drives it directly.
+// Parses the bytes held in an export state. receiving: the size is known
+// (total) and data answers for preset presetNo are expected; otherwise the
+// start answer is. An answer that TCP cut is Incomplete until its rest is
+// there; only what more bytes cannot mend is an Error. No allocation, no
+// state: the fuzzer drives it directly.
 ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int presetNo, qint64 total);
 
 // The preset transfer dialogues without a socket: each call hands back the
@@ -52,6 +55,9 @@ public:
     static constexpr int importChunkBytes = 512;
     // Data answers in a row that add no byte before the export is given up.
     static constexpr int maxStalledChunks = 8;
+    // An answer's text (data aside) longer than this without its line end
+    // is no answer that more bytes could complete.
+    static constexpr int maxAnswerHead = 4096;
 
     struct Step
     {
@@ -71,11 +77,19 @@ public:
 
     // The start line; the state becomes ExportStarting.
     QByteArray startExport(int presetNo);
-    // Finds the answer of the current export step in one read.
-    ExportAnswer parse(const QByteArray& read) const;
-    // Acts on what parse() found in read. Done leaves the image for
-    // takeExportImage().
-    Step exportAnswer(const ExportAnswer& a, const QByteArray& read);
+    // Every read in an export state is held here until the answer in it is
+    // whole, wherever TCP cut it.
+    void feedExport(const QByteArray& read);
+    // The answer of the current step in the bytes held. ahead gets the
+    // bytes before it (or every complete line when there is none): ordinary
+    // lines for the reply parser. None or Incomplete: wait for the next read.
+    ExportAnswer nextExportAnswer(QByteArray& ahead);
+    // Acts on what nextExportAnswer() found and lets its bytes go. Done
+    // leaves the image for takeExportImage().
+    Step exportAnswer(const ExportAnswer& a);
+    // The bytes held behind the last answer once the export is over: the
+    // reply parser's.
+    QByteArray takeExportBytes();
     QByteArray takeExportImage();
     int exportPresetNo() const { return m_exportNo; }
 
@@ -94,10 +108,12 @@ public:
 
 private:
     Step fail(const QString& reason);
+    Step takeAnswer(const ExportAnswer& a);
     Step nextImportLine();
 
     State m_state = Idle;
     int m_exportNo = 0;
+    QByteArray m_held; // received in an export state, not yet taken
     QByteArray m_exportRequest;
     QByteArray m_image;
     qint64 m_received = 0;

@@ -215,16 +215,20 @@ QString SendQueue::takeSet(const std::shared_ptr<Group>& group)
             m_open.reset();
         return line;
     }
-    // The rest is queued last, as any SET command would be.
-    if (group->run.startsWith(kSetPreset) || (m_open && m_open != group)) {
-        append(group->run.restCommand());
+    // The rest goes next: it holds values queued before everything behind
+    // the line, a preset save above all. It stays open to later SETs only
+    // while its group is (no "SET PRESET" came between).
+    Entry e;
+    if (group->run.startsWith(kSetPreset)) {
+        // Reads as a preset command now: sent as it stands, merging nothing.
+        if (m_open == group)
+            m_open.reset();
+        e.text = group->run.restCommand();
     } else {
-        m_open = group;
-        Entry e;
         e.kind = Entry::SetRest;
         e.group = group;
-        m_entries.push_back(std::move(e));
     }
+    pushFront(std::move(e));
     return line;
 }
 

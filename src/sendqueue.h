@@ -65,7 +65,7 @@ public:
     int size() const { return int(m_entries.size() - m_head); }
     // Every queued text as it was queued, in queue order: a SET merged into
     // an earlier one reads empty once its line has gone, the rest of a cut
-    // line stands last.
+    // line stands first.
     QStringList commands() const;
     // Hands f every queued text in queue order, as commands() lists them,
     // without building the list; stops at the first f that returns false

@@ -13,7 +13,7 @@
 //
 // The lines are those of the plain path (append every merged command,
 // compact the whole text, cut it at the first free blank from 666 on when it
-// reaches 1001 characters, queue "SET " + the rest last), down to the case of
+// reaches 1001 characters, queue "SET " + the rest next), down to the case of
 // letters and the blanks, because a line without a repeated key goes out
 // exactly as it was queued.
 class SetRun
@@ -26,7 +26,7 @@ public:
     void add(const QString& command);
 
     // The next line (no tag, no CR LF). more is set when a rest is left: the
-    // run then stands for "SET " + that rest, which is queued last.
+    // run then stands for "SET " + that rest, which goes next.
     QString takeLine(bool& more);
 
     // The rest as it was queued after the last takeLine, without what was

@@ -1,10 +1,13 @@
 // Bytes from the device, as any number of reads: each input goes to two
-// fresh logged-in clients, once whole and once in pieces. Neither may crash
-// or keep more than one line's limit of tail; without a zero byte (which cuts
-// a read) both must emit the same items.
+// fresh logged-in clients, once whole and once cut at points drawn from the
+// input, and cut so to one that has not logged in yet (login texts cut
+// anywhere). None may crash or keep more than one line's limit of tail;
+// without a zero byte (which cuts a read) the first two must emit the same
+// items.
 #include "fuzzmodel.h"
 #include "mixerprotocol.h"
 
+#include <QRandomGenerator>
 #include <QStringList>
 
 #include <cstdint>
@@ -23,7 +26,7 @@ void check(bool ok, const char* what)
 
 struct Client
 {
-    Client()
+    explicit Client(bool logIn = true)
     {
         QObject::connect(&client, &MixerProtocol::readyRead, [this](const QString& s) {
             items << QStringLiteral("R") + s;
@@ -34,7 +37,8 @@ struct Client
         // The connection is gone after an error; no further read would come.
         QObject::connect(&client, &MixerProtocol::errorFromTCP, [this] { dead = true; });
         f_qml_loaded = false;
-        client.processReceived("Login Successful\r\n");
+        if (logIn)
+            client.processReceived("Login Successful\r\n");
         f_qml_loaded = true;
     }
 
@@ -66,14 +70,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Client whole;
         whole.feed(input);
 
-        // Piece sizes cycle through small and TCP-like lengths, starting at
-        // a point that depends on the input.
-        static const int sizes[] = {1, 2, 3, 5, 8, 13, 64, 1460};
-        constexpr int kinds = int(sizeof sizes / sizeof sizes[0]);
+        // Cut where TCP might: pieces of a few bytes or of a segment, at
+        // points drawn from the input itself, so a finding replays.
+        QRandomGenerator cuts(qHash(input));
+        const auto piece = [&cuts] { return 1 + int(cuts.bounded(quint32(cuts.bounded(2) ? 8 : 1460))); };
         Client pieces;
-        int k = int(size % kinds);
-        for (int at = 0; at < input.size(); at += sizes[k], k = (k + 1) % kinds)
-            pieces.feed(input.mid(at, sizes[k]));
+        for (int at = 0, n = 0; at < input.size(); at += n) {
+            n = piece();
+            pieces.feed(input.mid(at, n));
+        }
+        Client login(false);
+        for (int at = 0, n = 0; at < input.size(); at += n) {
+            n = piece();
+            login.feed(input.mid(at, n));
+        }
 
         if (!input.contains('\0'))
             check(whole.items == pieces.items, "items differ between whole and pieces");

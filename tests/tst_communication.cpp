@@ -69,6 +69,14 @@ struct Hub
         hub.bindModels();
     }
     QStringList queued() { return hub.protocol().queuedCommands(); }
+    // As after "Login Successful", still unconnected: queued commands stay
+    // readable. The gate drops the identity reads.
+    void logIn()
+    {
+        f_qml_loaded = false;
+        hub.protocol().processReceived("Login Successful\r\n");
+        f_qml_loaded = true;
+    }
 };
 
 const QString kMeterLine = QStringLiteral("SET METER/TOTAL:10000 METER/INTERVAL:100");
@@ -125,6 +133,8 @@ private slots:
     void renewalEvery61stTick_data();
     void renewalEvery61stTick();
     void laterTimerContinuesTheCount();
+    void noBacklogWithoutConnection_data();
+    void noBacklogWithoutConnection();
     void watchdogForcesRestOnce();
     void requestMeterTwiceKeepsOneTimer();
 
@@ -502,6 +512,7 @@ void TestCommunication::renewalEvery61stTick()
 {
     QFETCH(bool, meters);
     Hub h;
+    h.logIn();
     h.hub.requestMeter(meters);
     const int before = h.queued().size();
     for (int i = 0; i < 60; ++i)
@@ -523,11 +534,49 @@ void TestCommunication::laterTimerContinuesTheCount()
         QVERIFY(first.queued().isEmpty());
     }
     Hub later;
+    later.logIn();
     for (int i = 0; i < 30; ++i)
         later.hub.tick();
     QVERIFY(later.queued().isEmpty());
     later.hub.tick();
     QCOMPARE(later.queued(), QStringList{kHeartBeat});
+}
+
+void TestCommunication::noBacklogWithoutConnection_data()
+{
+    QTest::addColumn<bool>("closedHere");
+    QTest::addColumn<bool>("meters");
+    QTest::newRow("closed from this side, heartbeat") << true << false;
+    QTest::newRow("lost, meter request") << false << true;
+}
+
+// After the connection ends, the hub's timer queues nothing that only the
+// next login would clear: an hour without a device is no backlog.
+void TestCommunication::noBacklogWithoutConnection()
+{
+    QFETCH(bool, closedHere);
+    QFETCH(bool, meters);
+    FakeDevice dev;
+    QVERIFY(dev.listen());
+    Hub h;
+    h.hub.loginRequest(dev.addressText(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(h.cb.names().contains(YKNOTICE_CB_TCPINITCOMPLETED), 30000);
+    h.hub.requestMeter(meters);
+    const QString renewal = meters ? kMeterLine : kHeartBeat;
+    // While connected the 61st tick sends the renewal.
+    const int sent = dev.lines().filter(renewal).size();
+    for (int i = 0; i < timing::hubRenewTicks; ++i)
+        h.hub.tick();
+    QTRY_VERIFY_WITH_TIMEOUT(dev.lines().filter(renewal).size() > sent, 30000);
+
+    if (closedHere)
+        h.hub.disconnectFromServer();
+    else
+        dev.disconnectClient();
+    QTRY_VERIFY_WITH_TIMEOUT(h.cb.names().contains(YKNOTICE_CB_TCPDISCONNECTED), 30000);
+    for (int i = 0; i < 10 * timing::hubRenewTicks; ++i)
+        h.hub.tick();
+    QCOMPARE(h.queued(), QStringList());
 }
 
 void TestCommunication::watchdogForcesRestOnce()

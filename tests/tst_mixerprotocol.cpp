@@ -85,6 +85,9 @@ private slots:
     void faults_data();
     void faults();
     void answerBehindNotifyStopsGuard();
+    void oneCommandInFlight_data();
+    void oneCommandInFlight();
+    void passwordKeepsItsGuard();
     void garbageNeverHangs();
     void address_data();
     void address();
@@ -261,6 +264,82 @@ void TestMixerProtocol::answerBehindNotifyStopsGuard()
     QSignalSpy lines(&s.dev, &FakeDevice::lineReceived);
     QVERIFY(!lines.wait(40 * kTickMs));
     QVERIFY(!s.saw(kTimeout));
+}
+
+void TestMixerProtocol::oneCommandInFlight_data()
+{
+    QTest::addColumn<QByteArray>("success"); // what the right password gets
+    QTest::addColumn<QList<int>>("cuts");    // where every answer is cut; below 0: from its end
+    const QByteArray notify("Login Successful\r\nNOTIFY A:1\r\n");
+    QTest::newRow("login text and a NOTIFY in one write") << notify << QList<int>{};
+    QTest::newRow("login text alone, its line end and a NOTIFY in the next read") << notify << QList<int>{16};
+    // A line of no known form counts as an answer, but not to a command
+    // sent after it arrived.
+    QTest::newRow("login text cut, a stray line behind it")
+        << QByteArray("Login Successful\r\nxyz\r\n") << QList<int>{9};
+    QTest::newRow("every answer cut three times, between CR and LF too") << notify << QList<int>{1, 9, -1};
+}
+
+// The device answers late: the client sends the next command only when the
+// previous one is answered, whatever came with the login text and wherever
+// TCP cut the answers. Counted on the device's side.
+void TestMixerProtocol::oneCommandInFlight()
+{
+    QFETCH(QByteArray, success);
+    QFETCH(QList<int>, cuts);
+    // No resend inside the device's delay: a resend is a second line too.
+    const int tick = timing::guardTickMs;
+    timing::guardTickMs = 1000;
+    Session s;
+    timing::guardTickMs = tick;
+    s.dev.setAnswerDelay(150);
+    s.dev.setLoginSuccessText(success);
+    if (!cuts.isEmpty()) {
+        s.dev.setCutter(
+            [cuts](const QByteArray& answer) {
+                QList<int> at;
+                for (const int c : cuts)
+                    at << (c < 0 ? answer.size() + c : c);
+                return at;
+            },
+            20);
+    }
+    QVERIFY(s.dev.listen());
+    s.client.connectToServer(s.dev.addressText(), QString(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(s.saw(kInited), kWaitMs);
+    s.client.setSetCommand("B:1");
+    s.client.setGetCommand("DEVICE/NAME");
+    QTRY_VERIFY_WITH_TIMEOUT(s.linesMatching("^GET DEVICE/NAME CID:\\d+$") == 2 && !s.client.isWaitingReply(),
+                             kWaitMs);
+
+    QCOMPARE(s.dev.maxInFlight(), 1);
+    // Each identity read once, in order, then the two commands.
+    const QStringList lines = s.dev.lines();
+    QCOMPARE(lines.size(), 11);
+    QVERIFY(lines.at(2).startsWith("GET DEVICE/NAME CID:"));
+    QVERIFY(lines.at(3).startsWith("GET DEVICE/VER/SYSTEM CID:"));
+    QCOMPARE(lines.at(8), QStringLiteral("GET CID:INITED"));
+    QVERIFY(lines.at(9).startsWith("SET B:1 CID:"));
+    QVERIFY(!s.saw(kError));
+}
+
+void TestMixerProtocol::passwordKeepsItsGuard()
+{
+    // The prompt comes with a NOTIFY in one write; the password is never
+    // answered. Its guard resends it once and then times out.
+    Session s;
+    s.dev.setPromptText("Entry Password\r\nNOTIFY A:1\r\n");
+    s.dev.setPassword("pw");
+    s.dev.setResponder([](const QString& line) -> std::optional<QByteArray> {
+        return line == QLatin1String("pw") ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
+    });
+    QVERIFY(s.dev.listen());
+    s.client.connectToServer(s.dev.addressText(), QStringLiteral("pw"), false);
+    QTRY_VERIFY_WITH_TIMEOUT(s.dev.lines().contains("pw"), kWaitMs);
+    QVERIFY(s.client.tcpRetry().isWaiting());
+    QTRY_VERIFY2_WITH_TIMEOUT(s.sawInOrder({"item A:1", kTimeout, kErrorTimeout}), qPrintable(s.events.join(" | ")),
+                              kWaitMs);
+    QCOMPARE(s.dev.lines().count("pw"), 2);
 }
 
 void TestMixerProtocol::garbageNeverHangs()

@@ -201,6 +201,9 @@ private slots:
     void importRefused();
     void exportRoundTrip_data();
     void exportRoundTrip();
+    void exportCutAnywhere_data();
+    void exportCutAnywhere();
+    void exportFaultCutInItsHead();
     void exportHostile_data();
     void exportHostile();
     void exportWriteRefused();
@@ -359,6 +362,97 @@ void TestPresetTransfer::exportRoundTrip()
     QCOMPARE(s.dev.lines().filter(QStringLiteral("CID:EXPORTSTART")).size(), 1);
 }
 
+void TestPresetTransfer::exportCutAnywhere_data()
+{
+    // Where every export answer is cut, found in the answer itself: inside
+    // its tag, inside a number, right after "BIN:", inside the data, before
+    // its line end (or inside "END"), between CR and LF.
+    QTest::addColumn<QStringList>("cuts");
+    QTest::newRow("inside the tag") << QStringList{"tag"};
+    QTest::newRow("inside the size") << QStringList{"size"};
+    QTest::newRow("right after BIN:") << QStringList{"bin"};
+    QTest::newRow("inside the data") << QStringList{"data"};
+    QTest::newRow("before the line end") << QStringList{"end-2"};
+    QTest::newRow("between CR and LF") << QStringList{"end-1"};
+    QTest::newRow("all at once") << QStringList{"tag", "size", "bin", "data", "end-2", "end-1"};
+}
+
+// A device whose every export answer TCP delivers in pieces: each answer is
+// assembled, and the file holds the image byte for byte.
+void TestPresetTransfer::exportCutAnywhere()
+{
+    QFETCH(QStringList, cuts);
+    Session s;
+    const QByteArray image = randomImage();
+    s.images.insert(1, image);
+    s.chunkSizes = {512, 700, 1};
+    QVERIFY(s.login());
+    s.dev.setCutter(
+        [cuts](const QByteArray& answer) {
+            if (!answer.contains("CID:EXPORT"))
+                return QList<int>();
+            const int bin = answer.indexOf(" BIN:");
+            QList<int> at;
+            for (const QString& cut : cuts) {
+                if (cut == QLatin1String("tag"))
+                    at << answer.indexOf("CID:EXPORT") + 6;
+                else if (cut == QLatin1String("size") && answer.contains("SIZE:"))
+                    at << answer.indexOf("SIZE:") + 6;
+                else if (cut == QLatin1String("bin") && bin >= 0)
+                    at << bin + 5;
+                else if (cut == QLatin1String("data") && bin >= 0)
+                    at << bin + 5 + (answer.size() - bin - 7) / 2;
+                else if (cut == QLatin1String("end-2"))
+                    at << answer.size() - 2;
+                else if (cut == QLatin1String("end-1"))
+                    at << answer.size() - 1;
+            }
+            return at;
+        },
+        40);
+    const QString name = nextFileName();
+    s.client.export_ready(1, name);
+    QTRY_VERIFY_WITH_TIMEOUT(s.callback.contains(kExportReceived) || s.callback.contains(kExportError), kWaitMs);
+
+    QCOMPARE(s.callback.notices(), (QList<RecordingCallback::Notice>{{kExportReceived, name}}));
+    QFile f(exportedPath(name));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), image);
+    // One request per answer: nothing was resent or asked twice.
+    QCOMPARE(s.dev.lines().filter(QStringLiteral("CID:EXPORTDATA")).size(), s.step);
+    QVERIFY(s.heartbeatAnswered());
+}
+
+// An answer for another preset, cut in its head: the export fails once its
+// line is whole, and no part of that line is taken for the answer to the
+// commands queued behind the export (the device counts them).
+void TestPresetTransfer::exportFaultCutInItsHead()
+{
+    Session s;
+    s.images.insert(1, randomImage());
+    s.hook = [](int step, const QByteArray& normal) {
+        return step == 1 ? "OK GET CID:EXPORTDATA EXPORT/PRESET/2:BIN SIZE:10 OFFSET:0 BIN:" + QByteArray(16, 'a') + "\r\n"
+                         : normal;
+    };
+    QVERIFY(s.login());
+    s.dev.setAnswerDelay(100);
+    s.dev.setCutter(
+        [](const QByteArray& answer) {
+            return QList<int>{answer.indexOf("PRESET/2:B") + 9};
+        },
+        40);
+    const QString name = nextFileName();
+    s.client.export_ready(1, name);
+    const int before = s.items.count(kDeviceName);
+    s.client.sendHeartBeat();
+    s.client.sendHeartBeat();
+    QTRY_VERIFY_WITH_TIMEOUT(s.items.count(kDeviceName) == before + 2, kWaitMs);
+
+    QCOMPARE(s.callback.notices(), (QList<RecordingCallback::Notice>{{kExportError, name}}));
+    QCOMPARE(s.dev.maxInFlight(), 1);
+    QVERIFY(!QFile::exists(exportedPath(name)));
+}
+
 void TestPresetTransfer::exportHostile_data()
 {
     QTest::addColumn<QList<QByteArray>>("answers");
@@ -372,7 +466,6 @@ void TestPresetTransfer::exportHostile_data()
     QTest::newRow("SIZE missing") << QList<QByteArray>{"OK GET CID:EXPORTSTART\r\n"};
     QTest::newRow("SIZE above 1 MiB") << QList<QByteArray>{"OK GET CID:EXPORTSTART SIZE:100001\r\n"};
     QTest::newRow("OFFSET:-10") << QList<QByteArray>{start, data + "SIZE:10 OFFSET:-10 BIN:" + QByteArray(16, 'a') + "\r\n"};
-    QTest::newRow("size beyond the read") << QList<QByteArray>{start, data + "SIZE:200 OFFSET:0 BIN:" + QByteArray(16, 'a')};
     QTest::newRow("offset + size past the total")
         << QList<QByteArray>{"OK GET CID:EXPORTSTART SIZE:10\r\n", data + "SIZE:11 OFFSET:0 BIN:" + QByteArray(17, 'a')};
     QTest::newRow("offset past the total")

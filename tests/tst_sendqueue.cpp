@@ -2,8 +2,11 @@
 #include "referencesendqueue.h"
 #include "sendqueue.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,9 +32,11 @@ const char* localName(SendQueue::Local local)
     return "OTHER";
 }
 
-// Runs the queue as the client does: one write per round; pseudo-commands
-// in between become "notice KIND:text" events, writes "line ...".
-QStringList drive(SendQueue& queue, int rounds)
+// Runs the queue (the product's or the reference) as the client does: one
+// write per round; pseudo-commands in between become "notice KIND:text"
+// events, writes "line ...".
+template <typename Queue>
+QStringList drive(Queue& queue, int rounds)
 {
     QStringList events;
     for (int round = 0; rounds < 0 || round < rounds; ++round) {
@@ -316,6 +321,8 @@ private slots:
     void normalise_data();
     void normalise();
     void gate();
+    void presetSeesEveryEarlierValue_data();
+    void presetSeesEveryEarlierValue();
     void sameAsReference_data();
     void sameAsReference();
     void longQueueSameAsReference_data();
@@ -409,15 +416,15 @@ void TestSendQueue::queue_data()
         << QStringList{"GET Y"};
 
     // SET lines: 1000 whole; 1001 cut at the first blank from 666 on, the
-    // rest queued last.
+    // rest goes next.
     const QString set1000 = filled("SET A:1", 1000);
     QTest::newRow("SET of 1000 whole") << QStringList{set1000} << 1
                                        << QStringList{line(set1000 + " CID:r")} << QStringList{};
     const QString set1001 = filled("SET A:1", 1001);
     const int cut = set1001.indexOf(' ', 666);
-    QTest::newRow("SET of 1001 cut, rest last")
+    QTest::newRow("SET of 1001 cut, rest next")
         << QStringList{set1001, "GET B"} << 1 << QStringList{line(set1001.left(cut) + " CID:r")}
-        << QStringList{"GET B", "SET " + set1001.mid(cut + 1)};
+        << QStringList{"SET " + set1001.mid(cut + 1), "GET B"};
 
     // A quoted name across position 666 stays in one piece.
     QString named = filled("SET A:1", 660) + " ANLGIN/1/NAME:\"Lead Vocal L\"";
@@ -516,6 +523,112 @@ void TestSendQueue::gate()
     QCOMPARE(client.queuedCommands(),
              (QStringList{"SET METER/TOTAL:10000 METER/INTERVAL:100", "GET DEVICE/NAME",
                           "GET DEVICE/NAME"}));
+}
+
+namespace {
+
+// The items of a SET text (no verb, no tag).
+QStringList setItems(const QString& command)
+{
+    QStringList items = command.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(1);
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [](const QString& i) { return i.startsWith(QLatin1String("CID:")); }),
+                items.end());
+    return items;
+}
+
+// Checks what a queue wrote for ops ("" takes one step) against the preset
+// rule: every "SET PRESET" line comes after every value queued before it and
+// before every value queued after it. Empty when it holds.
+template <typename Queue>
+QString presetRuleBroken(Queue& queue, const QStringList& ops)
+{
+    QStringList wire;
+    QHash<QString, int> queuedAt; // item -> index of the op that queued it
+    QHash<QString, int> presetAt; // preset line -> its op
+    auto take = [&] {
+        for (const QString& e : drive(queue, 1)) {
+            if (e.startsWith(QLatin1String("line ")))
+                wire << e.mid(5);
+        }
+    };
+    for (int i = 0; i < ops.size(); ++i) {
+        if (ops.at(i).isEmpty()) {
+            take();
+            continue;
+        }
+        queue.append(ops.at(i));
+        if (ops.at(i).startsWith(QLatin1String("SET PRESET")))
+            presetAt.insert(ops.at(i), i);
+        else if (ops.at(i).startsWith(QLatin1String("SET")))
+            for (const QString& item : setItems(ops.at(i)))
+                queuedAt.insert(item, i);
+    }
+    for (const QString& e : drive(queue, -1)) {
+        if (e.startsWith(QLatin1String("line ")))
+            wire << e.mid(5);
+    }
+    QHash<QString, int> sentAt; // item -> wire line
+    for (int l = 0; l < wire.size(); ++l) {
+        for (const QString& item : setItems(wire.at(l)))
+            sentAt.insert(item, l);
+    }
+    if (sentAt.size() != queuedAt.size() + presetAt.size())
+        return QStringLiteral("%1 items sent, %2 queued").arg(sentAt.size()).arg(queuedAt.size() + presetAt.size());
+    for (auto p = presetAt.cbegin(); p != presetAt.cend(); ++p) {
+        const int presetLine = sentAt.value(setItems(p.key()).value(0), -1);
+        for (auto v = queuedAt.cbegin(); v != queuedAt.cend(); ++v) {
+            const bool before = v.value() < p.value();
+            if (before != (sentAt.value(v.key()) < presetLine))
+                return QStringLiteral("%1 went %2 %3").arg(v.key(), before ? "after" : "before", p.key());
+        }
+    }
+    return QString();
+}
+
+// A SET of count items of their own keys, about 25 characters each.
+QString valueRun(int first, int count)
+{
+    QString text = QStringLiteral("SET");
+    for (int i = first; i < first + count; ++i)
+        text += QStringLiteral(" ANLGIN/%1/FADER:-%2.5").arg(i).arg(i % 90);
+    return text;
+}
+
+} // namespace
+
+void TestSendQueue::presetSeesEveryEarlierValue_data()
+{
+    QTest::addColumn<QStringList>("ops"); // "" takes one step
+    QTest::newRow("long run, then a save")
+        << QStringList{valueRun(1, 60), "SET PRESET/SAVE:3"};
+    // As it happens on the wire: the save is queued while the first part
+    // of the run waits for its answer.
+    QTest::newRow("save queued after the first part went")
+        << QStringList{valueRun(1, 60), "", "SET PRESET/SAVE:3", "SET MIX/1/MUTE:ON"};
+    QTest::newRow("run cut three times, marker, recall, later values")
+        << QStringList{valueRun(1, 50), valueRun(51, 50), "", "GET APPINTERNAL/SHOWBUSY:PRESETGET",
+                       "SET PRESET/1/RECALL:EXE", "", "SET MIX/2/MUTE:ON", "SET PRESET/SAVE:4",
+                       valueRun(200, 60)};
+    QTest::newRow("values after the save join no rest")
+        << QStringList{valueRun(1, 45), "", "SET PRESET/SAVE:3", "", valueRun(100, 45), "", ""};
+}
+
+// The rest of a cut SET line goes before anything queued behind the line:
+// a save or recall never overtakes values queued before it. The reference
+// keeps the same rule, so the differential check below would tell a queue
+// that breaks it apart.
+void TestSendQueue::presetSeesEveryEarlierValue()
+{
+    QFETCH(QStringList, ops);
+    SendQueue product([] { return kTagValue; });
+    QCOMPARE(presetRuleBroken(product, ops), QString());
+    ReferenceSendQueue reference([] { return kTagValue; });
+    QCOMPARE(presetRuleBroken(reference, ops), QString());
+    QVector<QueueOp> script;
+    for (const QString& op : ops)
+        script.append({op.isEmpty(), op});
+    QCOMPARE(firstQueueDifference(script), QString());
 }
 
 void TestSendQueue::sameAsReference_data()

@@ -417,10 +417,14 @@ void Communication::tick()
 {
     HubSharedState& shared = HubSharedState::instance();
     if (shared.tickCounter >= timing::hubRenewTicks - 1) {
-        if (m_meterEnabled)
-            m_mixerProtocol.setMeterCommand(kMeterTotalValue, kMeterIntervalMs);
-        else
-            m_mixerProtocol.sendHeartBeat();
+        // Without a connection nothing would be sent, and the next login
+        // starts with an empty queue: nothing piles up for it.
+        if (m_mixerProtocol.isLoggedIn()) {
+            if (m_meterEnabled)
+                m_mixerProtocol.setMeterCommand(kMeterTotalValue, kMeterIntervalMs);
+            else
+                m_mixerProtocol.sendHeartBeat();
+        }
         shared.tickCounter = 0;
     } else {
         ++shared.tickCounter;

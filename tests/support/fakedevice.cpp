@@ -11,6 +11,8 @@
 #include <QUdpSocket>
 #include <QUrl>
 
+#include <algorithm>
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
@@ -53,6 +55,10 @@ struct FakeDevice::Connection : QObject
     bool closeAfterSend = false; // close once the outbox is empty
     bool pieceScheduled = false;
     bool closed = false;
+    int inFlight = 0;            // lines read whose answer is not written yet
+    QList<QByteArray> delayed;   // answers waiting for the answer delay
+    QList<QByteArray> staged;    // pieces of cut answers, in order
+    bool stagedScheduled = false;
 };
 
 FakeDevice::FakeDevice(QObject* parent)
@@ -60,6 +66,7 @@ FakeDevice::FakeDevice(QObject* parent)
     , m_promptText("Entry Password\r\n")
     , m_loginFailedText("Login Failed.\r\n")
     , m_notifyLine("NOTIFY A:1\r\n")
+    , m_loginSuccessText(kLoginSuccessful)
 {
     setValue(QStringLiteral("DEVICE/NAME"), QStringLiteral("\"RP-53N\""));
     setValue(QStringLiteral("DEVICE/VER/SYSTEM"), QStringLiteral("\"V1.20\""));
@@ -342,21 +349,81 @@ void FakeDevice::handleLine(Connection* c, const QByteArray& raw)
         bytes.chop(1);
     const QString line = QString::fromUtf8(bytes);
     m_lines.append(line);
+    countArrival(c);
     emit lineReceived(line);
     if (c->closed || m_silent)
         return;
     if (m_responder) {
-        if (const std::optional<QByteArray> answer = m_responder(line)) {
-            if (!answer->isEmpty() && !c->closed)
-                send(c, *answer);
+        if (const std::optional<QByteArray> reply = m_responder(line)) {
+            answer(c, c->closed ? QByteArray() : *reply);
             return;
         }
     }
     if (c->closed)
         return;
-    const QByteArray answer = scriptAnswer(c, line);
-    if (!answer.isEmpty())
-        send(c, answer);
+    answer(c, scriptAnswer(c, line));
+}
+
+void FakeDevice::countArrival(Connection* c)
+{
+    m_maxInFlight = qMax(m_maxInFlight, ++c->inFlight);
+}
+
+// The answer to the line last read (empty: none), after the answer delay.
+void FakeDevice::answer(Connection* c, const QByteArray& bytes)
+{
+    if (bytes.isEmpty()) {
+        --c->inFlight;
+        return;
+    }
+    if (m_answerDelayMs <= 0 && c->delayed.isEmpty()) {
+        --c->inFlight;
+        stage(c, bytes);
+        return;
+    }
+    // Each timer sends the oldest answer: the order holds whatever the
+    // timers do.
+    c->delayed.append(bytes);
+    QTimer::singleShot(qMax(m_answerDelayMs, 0), c, [this, c] {
+        if (c->closed || c->delayed.isEmpty())
+            return;
+        --c->inFlight;
+        stage(c, c->delayed.takeFirst());
+    });
+}
+
+void FakeDevice::stage(Connection* c, const QByteArray& bytes)
+{
+    if (!m_cutter && c->staged.isEmpty()) {
+        send(c, bytes);
+        return;
+    }
+    QList<int> cuts = m_cutter ? m_cutter(bytes) : QList<int>();
+    std::sort(cuts.begin(), cuts.end());
+    int from = 0;
+    for (const int at : qAsConst(cuts)) {
+        if (at <= from || at >= bytes.size())
+            continue;
+        c->staged.append(bytes.mid(from, at - from));
+        from = at;
+    }
+    c->staged.append(bytes.mid(from));
+    // Pieces must not wait for one another in the socket.
+    c->socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    if (!c->stagedScheduled)
+        releaseStaged(c);
+}
+
+void FakeDevice::releaseStaged(Connection* c)
+{
+    c->stagedScheduled = false;
+    if (c->closed || c->staged.isEmpty())
+        return;
+    send(c, c->staged.takeFirst());
+    if (!c->staged.isEmpty()) {
+        c->stagedScheduled = true;
+        QTimer::singleShot(m_cutGapMs, c, [this, c] { releaseStaged(c); });
+    }
 }
 
 QByteArray FakeDevice::scriptAnswer(Connection* c, const QString& line)
@@ -375,7 +442,7 @@ QByteArray FakeDevice::scriptAnswer(Connection* c, const QString& line)
         if (m_fault == Fault::RefusedLogin || line != m_password)
             return m_loginFailedText;
         c->loggedIn = true;
-        return kLoginSuccessful;
+        return m_loginSuccessText;
     }
 
     const QString head = line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toUpper();

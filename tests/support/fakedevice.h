@@ -142,6 +142,22 @@ public:
     void setReadingPaused(bool paused);
     bool isReadingPaused() const { return m_readingPaused; }
 
+    // Every answer (script or responder) is written ms after its line
+    // arrived, in arrival order; 0 (default) answers at once.
+    void setAnswerDelay(int ms) { m_answerDelayMs = ms; }
+    // The text a right password gets; default "Login Successful\r\n". Bytes
+    // behind the login text come in the same write.
+    void setLoginSuccessText(const QByteArray& text) { m_loginSuccessText = text; }
+    // Every answer is written in pieces, cut where cutter says (offsets into
+    // the answer; others are ignored), gapMs apart, with no delay of the
+    // socket's own, so each piece reaches the client in a read of its own.
+    using Cutter = std::function<QList<int>(const QByteArray& answer)>;
+    void setCutter(Cutter cutter, int gapMs) { m_cutter = std::move(cutter); m_cutGapMs = gapMs; }
+    // The most lines a connection had waiting for their answer at once (a
+    // line that gets no answer stops waiting when it has been read). A
+    // client that waits for each answer keeps this at 1.
+    int maxInFlight() const { return m_maxInFlight; }
+
     // Unsolicited bytes to the newest connection (NOTIFY, METER, I AM,
     // garbage...), through pieces.
     void sendRaw(const QByteArray& bytes);
@@ -200,6 +216,10 @@ private:
     void sendNextPiece(Connection* c);
     void removeConnection(Connection* c);
     Connection* newest() const;
+    void countArrival(Connection* c);
+    void answer(Connection* c, const QByteArray& bytes);
+    void stage(Connection* c, const QByteArray& bytes);
+    void releaseStaged(Connection* c);
 
     QTcpServer* m_server = nullptr;
     QUdpSocket* m_ssdp = nullptr;
@@ -226,6 +246,11 @@ private:
     QByteArray m_notifyLine;
     int m_pieceSize = 0;
     int m_pieceGapMs = 1;
+    int m_answerDelayMs = 0;
+    QByteArray m_loginSuccessText;
+    Cutter m_cutter;
+    int m_cutGapMs = 0;
+    int m_maxInFlight = 0;
 
     bool m_readingPaused = false;
 

@@ -163,7 +163,9 @@ void ReferenceSendQueue::splitSet(QString& c)
     const int at = SendQueue::splitPoint(c, SendQueue::setSplitFrom);
     if (at < 0)
         return;
-    m_commands.append(QLatin1String("SET ") + c.mid(at + 1));
+    // The rest goes next: everything queued behind the line came after its
+    // values.
+    m_commands.prepend(QLatin1String("SET ") + c.mid(at + 1));
     c.truncate(at);
 }
 

@@ -6,7 +6,7 @@
 #include <QVector>
 
 // The send queue as it first was: every take merges the whole queue into the
-// head SET, compacts the whole text and cuts it, the rest queued last. Slow
+// head SET, compacts the whole text and cuts it, the rest put first. Slow
 // on long runs, plain to read: the yardstick the product's queue must match
 // line for line.
 class ReferenceSendQueue
