@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import "EqGraph.js" as EqGraph
+import "Fader.js" as Taper
 
 // List control of an EQ band's gain, frequency or Q with a step button on
 // either side. A step selects the neighbouring entry and emits activated()
@@ -28,6 +29,11 @@ ComboBox {
     // to the next entry, so left always lowers the value.
     property bool incrementReverse: false
 
+    // False while the holder's value is one the device has not reported:
+    // with no entry picked the box shows "---" and its steps send nothing.
+    property bool known: true
+    readonly property bool m_showsUnknown: !known && currentIndex < 0
+
     readonly property bool m_focusMatches: typeof eqFocus === "undefined" || !parent
                                            || parent.myEqFocus === undefined
                                            || eqFocus === parent.myEqFocus
@@ -36,7 +42,7 @@ ComboBox {
     // end does nothing. Returns whether it moved.
     function stepBy(delta) {
         var index = currentIndex + delta
-        if (index < 0 || index >= count || delta === 0)
+        if (m_showsUnknown || index < 0 || index >= count || delta === 0)
             return false
         currentIndex = index
         activated(index)
@@ -74,7 +80,7 @@ ComboBox {
 
     contentItem: Text {
         objectName: "valueText"
-        text: control.entryText(control.displayText)
+        text: control.m_showsUnknown ? Taper.unknown : control.entryText(control.displayText)
         topPadding: 12 * ptSize
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignTop

@@ -545,7 +545,20 @@ Item {
                 color: tabImage.eqOn ? enableBlue : disableGray
                 border.width: 1
                 border.color: color
+                // No curve until the device has given every EQ value.
+                Text {
+                    objectName: "eqThumbUnknown"
+                    anchors.centerIn: parent
+                    visible: !eqThumbGraph.visible
+                    text: "---"
+                    textFormat: Text.PlainText
+                    font.bold: true
+                    font.pixelSize: 12 * ptSize
+                    color: "black"
+                }
                 InputEqGraph {
+                    id: eqThumbGraph
+                    visible: screen.channelValue(inputKH3P.anlginEqKnown, false) === true
                     readonly property bool lowCut: screen.channelValue(inputKH3P.anlginEqLowcut, false) === true
                     anchors.fill: parent
                     anchors.margins: 1

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import "ykqml"
 import "EqGraph.js" as EqGraph
 import "ykqml/EqDrag.js" as EqDrag
+import "Fader.js" as Taper
 
 // EQ tab of the input channel screen: the curve of channel currentInputNumber
 // with a marker per band, and the four band columns (L, 1, 2, H). One band
@@ -9,7 +10,9 @@ import "ykqml/EqDrag.js" as EqDrag
 // the curve. Lists show the operator's pick at once and otherwise what the
 // device reported; a reported value that is no entry of its list shows as
 // an empty box, and the curve then draws the reported number (0 dB for a
-// non-number).
+// non-number). A value the device has not given shows as "---" and steps
+// from it send nothing; the curve waits for every EQ value, a marker for its
+// band's.
 Item {
     id: panel
 
@@ -19,6 +22,8 @@ Item {
     readonly property int n: currentInputNumber
     readonly property bool m_eqOn: channelValue(inputKH3P.anlginEqEnable, false) === true
     readonly property bool m_lowcut: channelValue(inputKH3P.anlginEqLowcut, false) === true
+    readonly property bool m_lowcutKnown: channelValue(inputKH3P.anlginEqLowcutKnown, false) === true
+    readonly property bool m_eqKnown: channelValue(inputKH3P.anlginEqKnown, false) === true
     // Reports do not move the lists while the curve is being dragged.
     readonly property bool m_dragging: dragArea.pressed
 
@@ -70,6 +75,8 @@ Item {
     // A step of a band's list: from its entry, or from the drawn number when
     // it shows none. Announced as a pick, so the list's handler sends it.
     function stepList(box, value, delta) {
+        if (box.m_showsUnknown)
+            return false
         var t = EqDrag.stepTarget(box.model, box.currentIndex, value, delta)
         if (t < 0)
             return false
@@ -140,9 +147,19 @@ Item {
             }
         }
 
+        GraphLabel {
+            objectName: "eqCurveUnknown"
+            anchors.centerIn: parent
+            visible: !panel.m_eqKnown
+            text: Taper.unknown
+            font.pixelSize: 16 * ptSize
+            font.bold: true
+        }
+
         InputEqGraph {
             objectName: "eqCurve"
             anchors.fill: parent
+            visible: panel.m_eqKnown
             opacity: 0.6
             strokeWidth: ptSize
             fill: true
@@ -193,6 +210,7 @@ Item {
                                              ? -3 : Math.max(-15, Math.min(15, panel.bandGain(index)))
 
                 objectName: "eqMarker" + modelData.key
+                visible: panel.column(index) !== null && panel.column(index).m_placeKnown
                 text: modelData.key
                 color: modelData.color
                 focused: panel.eqFocus === index
@@ -269,7 +287,15 @@ Item {
             // What the device reported for this band on the open channel.
             readonly property string m_reportedGain: String(panel.channelValue(inputKH3P[band.gain], ""))
             readonly property string m_reportedFreq: String(panel.channelValue(inputKH3P[band.freq], ""))
-            readonly property int m_reportedQ: m_hasQ ? panel.qIndex(inputKH3P[band.q]) : 2
+            // -1 while the device has not given the Q.
+            readonly property int m_reportedQ: m_hasQ ? panel.channelValue(inputKH3P[band.q], -1) : -1
+            readonly property bool m_qKnown: m_reportedQ >= 0
+            readonly property bool m_gainKnown: m_reportedGain !== ""
+            readonly property bool m_freqKnown: m_reportedFreq !== ""
+            readonly property bool m_cutOn: m_band === 0 && panel.m_lowcut
+            // Where the band's marker sits is the device's.
+            readonly property bool m_placeKnown: m_freqKnown && (m_band !== 0 || panel.m_lowcutKnown)
+                                                 && (m_gainKnown || m_cutOn)
 
             readonly property real m_gain: {
                 if (gainBox.currentIndex >= 0)
@@ -293,7 +319,10 @@ Item {
             function follow() {
                 followGain()
                 followFreq()
-                qBox.currentIndex = m_reportedQ
+                followQ()
+            }
+            function followQ() {
+                qBox.currentIndex = m_reportedQ >= 0 && m_reportedQ < EqGraph.qList.length ? m_reportedQ : -1
             }
             function send(setter, text) {
                 inputKH3P[setter](panel.n, text)
@@ -301,7 +330,7 @@ Item {
 
             onM_reportedGainChanged: if (!panel.m_dragging) followGain()
             onM_reportedFreqChanged: if (!panel.m_dragging) followFreq()
-            onM_reportedQChanged: qBox.currentIndex = m_reportedQ
+            onM_reportedQChanged: followQ()
 
             Component.onCompleted: follow()
 
@@ -343,6 +372,7 @@ Item {
                 model: EqGraph.gainList
                 incrementReverse: true
                 visible: !(bandColumn.m_band === 0 && panel.m_lowcut)
+                known: bandColumn.m_gainKnown
 
                 function stepBy(delta) { return panel.stepList(gainBox, bandColumn.m_gain, delta) }
                 onActivated: function (i) { bandColumn.send(bandColumn.band.setGain, EqGraph.gainList[i]) }
@@ -357,6 +387,7 @@ Item {
                 text: "Hz"
                 leftRoation: 270
                 rightRoation: 90
+                known: bandColumn.m_freqKnown
 
                 function stepBy(delta) { return panel.stepList(freqBox, bandColumn.m_freq, delta) }
                 onActivated: function (i) { bandColumn.send(bandColumn.band.setFreq, bandColumn.band.freqs[i]) }
@@ -368,6 +399,7 @@ Item {
                 y: 158 * ptSize
                 width: 74 * ptSize
                 visible: bandColumn.m_hasQ
+                known: bandColumn.m_qKnown
                 model: EqGraph.qList
                 text: "Q"
                 textY: 3
@@ -407,8 +439,9 @@ Item {
                     color: panel.m_lowcut ? "#007cff" : "#959595"
 
                     Text {
+                        objectName: "cutText"
                         anchors.centerIn: parent
-                        text: panel.m_lowcut ? "ON" : "OFF"
+                        text: !panel.m_lowcutKnown ? Taper.unknown : panel.m_lowcut ? "ON" : "OFF"
                         textFormat: Text.PlainText
                         font.pixelSize: 12 * ptSize
                         color: panel.m_lowcut ? "white" : "black"

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import "ykqml"
 import "EqGraph.js" as EqGraph
 import "ykqml/EqDrag.js" as EqDrag
+import "Fader.js" as Taper
 
 // EQ tab of the output channel screen: the curve of output
 // currentOutputNumber with a marker per band, and ten band columns (L, 1 to
@@ -9,7 +10,9 @@ import "ykqml/EqDrag.js" as EqDrag
 // follows drags on the curve. Lists show the operator's pick at once and
 // otherwise what the device reported; a reported value that is no entry of
 // its present list shows as an empty box, and the curve then draws the
-// reported number (0 dB for a non-number).
+// reported number (0 dB for a non-number). A value the device has not given
+// shows as "---" and steps from it send nothing; the curve waits for every
+// EQ value, a marker for its band's.
 Item {
     id: panel
 
@@ -20,6 +23,7 @@ Item {
     readonly property bool m_eqOn: channelValue(outputKH3P.anlgoutEqEnable, false) === true
     readonly property bool m_lowcut: channelValue(outputKH3P.anlgoutEqLowcut, false) === true
     readonly property bool m_highcut: channelValue(outputKH3P.anlgoutEqHighcut, false) === true
+    readonly property bool m_eqKnown: channelValue(outputKH3P.anlgoutEqKnown, false) === true
     // Reports do not move the lists while the curve is being dragged.
     readonly property bool m_dragging: dragArea.pressed
 
@@ -78,6 +82,8 @@ Item {
     // A step of a band's list: from its entry, or from the drawn number when
     // it shows none. Announced as a pick, so the list's handler sends it.
     function stepList(box, value, delta) {
+        if (box.m_showsUnknown)
+            return false
         var t = EqDrag.stepTarget(box.model, box.currentIndex, value, delta)
         if (t < 0)
             return false
@@ -149,9 +155,19 @@ Item {
             }
         }
 
+        GraphLabel {
+            objectName: "eqCurveUnknown"
+            anchors.centerIn: parent
+            visible: !panel.m_eqKnown
+            text: Taper.unknown
+            font.pixelSize: 16 * ptSize
+            font.bold: true
+        }
+
         OutputEqGraph {
             objectName: "eqCurve"
             anchors.fill: parent
+            visible: panel.m_eqKnown
             opacity: 0.6
             strokeWidth: ptSize
             fill: true
@@ -222,6 +238,7 @@ Item {
                                              ? -3 : Math.max(-15, Math.min(15, panel.bandGain(index)))
 
                 objectName: "eqMarker" + modelData.key
+                visible: panel.column(index) !== null && panel.column(index).m_placeKnown
                 text: modelData.key
                 color: panel.iconColor[index]
                 focused: panel.eqFocus === index
@@ -307,7 +324,16 @@ Item {
             // What the device reported for this band on the open output.
             readonly property string m_reportedGain: String(panel.channelValue(outputKH3P[band.model + "Gain"], ""))
             readonly property string m_reportedFreq: String(panel.channelValue(outputKH3P[band.model + "Freq"], ""))
-            readonly property int m_reportedQ: m_hasQ ? panel.qIndex(outputKH3P[band.model + "Q"]) : 2
+            // -1 while the device has not given the Q.
+            readonly property int m_reportedQ: m_hasQ ? panel.channelValue(outputKH3P[band.model + "Q"], -1) : -1
+
+            readonly property bool m_qKnown: m_reportedQ >= 0
+            readonly property bool m_gainKnown: m_reportedGain !== ""
+            readonly property bool m_freqKnown: m_reportedFreq !== ""
+            readonly property bool m_cutKnown: band.cut === "" || panel.channelValue(
+                outputKH3P[band.cut === "low" ? "anlgoutEqLowcutKnown" : "anlgoutEqHighcutKnown"], false) === true
+            // Where the band's marker sits is the device's.
+            readonly property bool m_placeKnown: m_freqKnown && m_cutKnown && (m_gainKnown || m_cutOn)
 
             readonly property real m_gain: {
                 if (gainBox.currentIndex >= 0)
@@ -331,8 +357,11 @@ Item {
             function follow() {
                 followGain()
                 followFreq()
+                followQ()
+            }
+            function followQ() {
                 if (m_hasQ)
-                    qBox.currentIndex = m_reportedQ
+                    qBox.currentIndex = m_reportedQ >= 0 && m_reportedQ < EqGraph.qList.length ? m_reportedQ : -1
             }
             function send(what, text) {
                 outputKH3P["set" + band.model.charAt(0).toUpperCase() + band.model.slice(1) + what](panel.n, text)
@@ -340,7 +369,7 @@ Item {
 
             onM_reportedGainChanged: if (!panel.m_dragging) followGain()
             onM_reportedFreqChanged: if (!panel.m_dragging) followFreq()
-            onM_reportedQChanged: if (m_hasQ) qBox.currentIndex = m_reportedQ
+            onM_reportedQChanged: followQ()
 
             Component.onCompleted: follow()
 
@@ -383,6 +412,7 @@ Item {
                 model: EqGraph.gainList
                 incrementReverse: true
                 visible: !bandColumn.m_cutOn
+                known: bandColumn.m_gainKnown
 
                 function stepBy(delta) { return panel.stepList(gainBox, bandColumn.m_gain, delta) }
                 onActivated: function (i) { bandColumn.send("Gain", EqGraph.gainList[i]) }
@@ -398,6 +428,7 @@ Item {
                 text: "Hz"
                 leftRoation: 270
                 rightRoation: 90
+                known: bandColumn.m_freqKnown
 
                 // A cut switched on or off swaps the shelf's list: the box
                 // finds the reported frequency in the new one.
@@ -414,6 +445,7 @@ Item {
                 width: 74 * ptSize
                 y: 158 * ptSize
                 visible: bandColumn.m_hasQ
+                known: bandColumn.m_qKnown
                 model: EqGraph.qList
                 text: "Q"
                 textY: 3
@@ -447,8 +479,9 @@ Item {
                     color: "white"
                 }
                 BoldLabel {
+                    objectName: "cutText"
                     anchors.centerIn: parent
-                    text: bandColumn.m_cutOn ? "ON" : "OFF"
+                    text: !bandColumn.m_cutKnown ? Taper.unknown : bandColumn.m_cutOn ? "ON" : "OFF"
                     color: bandColumn.m_cutOn ? "white" : "black"
                 }
                 MouseArea {

@@ -59,7 +59,7 @@ void checkLists(const QObject& model, const QObject& fresh)
             if (v.userType() == QMetaType::Double)
                 check(!std::isnan(v.toDouble()), "a level that is no number");
             if (v.userType() == QMetaType::Int)
-                check(v.toInt() >= 0 && v.toInt() <= 6, "a Q index off the scale");
+                check(v.toInt() >= -1 && v.toInt() <= 6, "a Q index off the scale"); // -1: not reported
         }
     }
 }

@@ -121,12 +121,14 @@ void TestInputKH3P::defaults()
         {"anlginCompEnable", 16, false},       {"anlginCompThreshold", 16, 0},
         {"anlginCompRatio", 16, QStringLiteral("1")}, {"anlginCompGain", 16, QStringLiteral("0")},
         {"anlginCompAttack", 16, QStringLiteral("2")}, {"anlginCompRelease", 16, QStringLiteral("10")},
-        {"anlginEqEnable", 16, false},         {"anlginEqLowGain", 16, QStringLiteral("0")},
-        {"anlginEqLowFreq", 16, QStringLiteral("80")}, {"anlginEqLowcut", 16, false},
-        {"anlginEqLowMidGain", 16, QStringLiteral("0")}, {"anlginEqLowMidFreq", 16, QStringLiteral("300")},
-        {"anlginEqLowMidQ", 16, 2},            {"anlginEqHighMidGain", 16, QStringLiteral("0")},
-        {"anlginEqHighMidFreq", 16, QStringLiteral("1200")}, {"anlginEqHighMidQ", 16, 2},
-        {"anlginEqHighGain", 16, QStringLiteral("0")}, {"anlginEqHighFreq", 16, QStringLiteral("5000")},
+        // Nothing of the EQ is read at login: no value until the device gives it.
+        {"anlginEqEnable", 16, false},         {"anlginEqLowGain", 16, QString()},
+        {"anlginEqLowFreq", 16, QString()},    {"anlginEqLowcut", 16, false},
+        {"anlginEqLowMidGain", 16, QString()}, {"anlginEqLowMidFreq", 16, QString()},
+        {"anlginEqLowMidQ", 16, -1},           {"anlginEqHighMidGain", 16, QString()},
+        {"anlginEqHighMidFreq", 16, QString()}, {"anlginEqHighMidQ", 16, -1},
+        {"anlginEqHighGain", 16, QString()},   {"anlginEqHighFreq", 16, QString()},
+        {"anlginEqLowcutKnown", 16, false},    {"anlginEqKnown", 16, false},
         {"anlginAlc", 16, false},              {"anlginPreMeter", 16, false},
         {"anlginPreMeterData", 16, -99.9},     {"anlginPostMeter", 16, false},
         {"anlginSendMeter", 16, false},        {"anlginSendMeterData", 16, -99.9},
@@ -138,7 +140,7 @@ void TestInputKH3P::defaults()
         {"aesinFader", 4, QString()},          {"aesinMute", 4, false},
         {"aesinMeterData", 4, -99.9},
     };
-    QCOMPARE(expected.size(), 45);
+    QCOMPARE(expected.size(), 47);
     for (const Expected& e : expected) {
         const QVariantList list = listProperty(model, e.property);
         QVERIFY2(list.size() == e.count, e.property);
@@ -238,11 +240,24 @@ void TestInputKH3P::parsers_data()
     row("eq enable", {}, "ANLGIN/3/EQ/ENABLE:ON", "anlginEqEnable", 2, true, {"anlginEqEnableChanged"});
     row("eq low gain", {}, "ANLGIN/3/EQ/LO/GAIN:3", "anlginEqLowGain", 2, QStringLiteral("3"),
         {"anlginEqLowGainChanged"});
-    row("eq lowcut", {}, "ANLGIN/3/EQ/LOWCUT:ON", "anlginEqLowcut", 2, true, {"anlginEqLowcutChanged"});
+    row("eq lowcut", {}, "ANLGIN/3/EQ/LOWCUT:ON", "anlginEqLowcut", 2, true,
+        {"anlginEqLowcutChanged", "anlginEqLowcutKnownChanged"});
+    row("eq lowcut off first", {}, "ANLGIN/3/EQ/LOWCUT:OFF", "anlginEqLowcutKnown", 2, true,
+        {"anlginEqLowcutKnownChanged"});
+    // The curve is the device's once every EQ key has been reported.
+    const QStringList allButHighFreq{"ANLGIN/5/EQ/ENABLE:OFF", "ANLGIN/5/EQ/LO/GAIN:0", "ANLGIN/5/EQ/LO/FREQ:80",
+                                     "ANLGIN/5/EQ/LOWCUT:OFF", "ANLGIN/5/EQ/1/GAIN:0", "ANLGIN/5/EQ/1/FREQ:300",
+                                     "ANLGIN/5/EQ/1/Q:1", "ANLGIN/5/EQ/2/GAIN:0", "ANLGIN/5/EQ/2/FREQ:1200",
+                                     "ANLGIN/5/EQ/2/Q:1", "ANLGIN/5/EQ/HI/GAIN:0"};
+    row("eq known with its last key", allButHighFreq, "ANLGIN/5/EQ/HI/FREQ:5000", "anlginEqKnown", 4, true,
+        {"anlginEqHighFreqChanged", "anlginEqKnownChanged"});
+    row("eq not known without it", allButHighFreq, "ANLGIN/5/EQ/HI/GAIN:3", "anlginEqKnown", 4, false,
+        {"anlginEqHighGainChanged"});
+    row("eq empty text is no value", allButHighFreq, "ANLGIN/5/EQ/HI/FREQ:", "anlginEqKnown", 4, false, {});
     row("eq low-mid Q 0.25", {}, "ANLGIN/3/EQ/1/Q:0.25", "anlginEqLowMidQ", 2, 0, {"anlginEqLowMidQChanged"});
     row("eq low-mid Q 4.0", {}, "ANLGIN/3/EQ/1/Q:4.0", "anlginEqLowMidQ", 2, 4, {"anlginEqLowMidQChanged"});
     row("eq high-mid Q 16.0", {}, "ANLGIN/3/EQ/2/Q:16.0", "anlginEqHighMidQ", 2, 6, {"anlginEqHighMidQChanged"});
-    row("eq high-mid Q 1.0 stays 2", {}, "ANLGIN/3/EQ/2/Q:1.0", "anlginEqHighMidQ", 2, 2, {});
+    row("eq high-mid Q 1.0 stays 2", {"ANLGIN/3/EQ/2/Q:1"}, "ANLGIN/3/EQ/2/Q:1.0", "anlginEqHighMidQ", 2, 2, {});
     row("eq high-mid freq", {}, "ANLGIN/3/EQ/2/FREQ:2000", "anlginEqHighMidFreq", 2, QStringLiteral("2000"),
         {"anlginEqHighMidFreqChanged"});
     row("eq high freq", {}, "ANLGIN/3/EQ/HI/FREQ:8000", "anlginEqHighFreq", 2, QStringLiteral("8000"),
@@ -766,7 +781,7 @@ void TestInputKH3P::metaObjectContract()
     const InputKH3P model;
     const QMetaObject* mo = model.metaObject();
 
-    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 45);
+    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 47);
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
         const QMetaProperty p = mo->property(i);
         const QByteArray name = p.name();

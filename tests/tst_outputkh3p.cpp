@@ -88,12 +88,11 @@ void TestOutputKH3P::defaults()
         QVariantList entries; // one entry: every entry holds it
         int count;
     };
-    const QVariantList bandFreqs{"100", "175", "300", "600", "1000", "1800", "3200", "5500"};
     QList<Expected> expected{
         {"anlgoutName", {""}, 4},               {"anlgoutRouting", {""}, 4},
-        {"anlgoutEqEnable", {false}, 4},        {"anlgoutEqLowGain", {"0"}, 4},
-        {"anlgoutEqLowFreq", {"80"}, 4},        {"anlgoutEqLowcut", {false}, 4},
-        {"anlgoutEqHighGain", {"0"}, 4},        {"anlgoutEqHighFreq", {"10000"}, 4},
+        {"anlgoutEqEnable", {false}, 4},        {"anlgoutEqLowGain", {""}, 4},
+        {"anlgoutEqLowFreq", {""}, 4},          {"anlgoutEqLowcut", {false}, 4},
+        {"anlgoutEqHighGain", {""}, 4},         {"anlgoutEqHighFreq", {""}, 4},
         {"anlgoutEqHighcut", {false}, 4},       {"anlgoutDelayEnable", {false}, 4},
         {"anlgoutDelayTime", {""}, 4},          {"anlgoutMeter", {false}, 4},
         {"anlgoutMeterData", {-99.9}, 4},       {"anlgoutFader", {""}, 4},
@@ -108,13 +107,15 @@ void TestOutputKH3P::defaults()
         {"anlgoutPhaseKnown", {false}, 4},      {"anlgoutDelayEnableKnown", {false}, 4},
         {"anlgoutLimiterEnableKnown", {false}, 4}, {"anlgoutEqEnableKnown", {false}, 4},
         {"anlgoutEqKnown", {false}, 4},         {"aesoutMuteKnown", {false}, 4},
+        {"anlgoutEqLowcutKnown", {false}, 4},   {"anlgoutEqHighcutKnown", {false}, 4},
     };
+    // Nothing of the EQ is read at login: no value until the device gives it.
     for (int b = 1; b <= 8; ++b) {
-        expected.append({QStringLiteral("anlgoutEq%1Gain").arg(b).toLatin1(), {"0"}, 4});
-        expected.append({QStringLiteral("anlgoutEq%1Freq").arg(b).toLatin1(), {bandFreqs.at(b - 1)}, 4});
-        expected.append({QStringLiteral("anlgoutEq%1Q").arg(b).toLatin1(), {2}, 4});
+        expected.append({QStringLiteral("anlgoutEq%1Gain").arg(b).toLatin1(), {""}, 4});
+        expected.append({QStringLiteral("anlgoutEq%1Freq").arg(b).toLatin1(), {""}, 4});
+        expected.append({QStringLiteral("anlgoutEq%1Q").arg(b).toLatin1(), {-1}, 4});
     }
-    QCOMPARE(expected.size(), 60);
+    QCOMPARE(expected.size(), 62);
     for (const Expected& e : expected) {
         const QVariantList list = listProperty(model, e.property.constData());
         QVERIFY2(list.size() == e.count, e.property.constData());
@@ -190,7 +191,8 @@ void TestOutputKH3P::parsers_data()
     row("delay unknown sub-key", {}, "ANLGOUT/1/DELAY/MODE:X", "anlgoutDelayEnable", 0, false, {}, "未実装delay");
 
     // Equaliser, through the one key table.
-    row("eq Q 0.7 is index 2, unchanged", {}, "ANLGOUT/3/EQ/2/Q:0.7", "anlgoutEq2Q", 2, 2, {});
+    row("eq Q 0.7 is index 2, unchanged", {"ANLGOUT/3/EQ/2/Q:1"}, "ANLGOUT/3/EQ/2/Q:0.7", "anlgoutEq2Q", 2, 2, {});
+    row("eq Q first report", {}, "ANLGOUT/3/EQ/2/Q:1", "anlgoutEq2Q", 2, 2, {"anlgoutEq2QChanged"});
     row("eq Q 16", {}, "ANLGOUT/3/EQ/2/Q:16", "anlgoutEq2Q", 2, 6, {"anlgoutEq2QChanged"});
     row("eq Q 0.25", {}, "ANLGOUT/3/EQ/2/Q:0.25", "anlgoutEq2Q", 2, 0, {"anlgoutEq2QChanged"});
     row("eq Q 2.5", {}, "ANLGOUT/3/EQ/2/Q:2.5", "anlgoutEq2Q", 2, 3, {"anlgoutEq2QChanged"});
@@ -203,21 +205,29 @@ void TestOutputKH3P::parsers_data()
             allButHighcut.append(QStringLiteral("ANLGOUT/2/EQ/%1/%2").arg(b).arg(QLatin1String(part)));
     }
     row("eq known with its last key", allButHighcut, "ANLGOUT/2/EQ/HIGHCUT:OFF", "anlgoutEqKnown", 1, true,
-        {"anlgoutEqKnownChanged"});
+        {"anlgoutEqHighcutKnownChanged", "anlgoutEqKnownChanged"});
     row("eq not known without it", allButHighcut, "ANLGOUT/2/EQ/LOWCUT:ON", "anlgoutEqKnown", 1, false,
         {"anlgoutEqLowcutChanged"});
     row("eq enable", {}, "ANLGOUT/1/EQ/ENABLE:ON", "anlgoutEqEnable", 0, true,
         {"anlgoutEqEnableChanged", "anlgoutEqEnableKnownChanged"});
     row("eq low gain", {}, "ANLGOUT/1/EQ/LO/GAIN:-3", "anlgoutEqLowGain", 0, "-3", {"anlgoutEqLowGainChanged"});
     row("eq low freq", {}, "ANLGOUT/1/EQ/LO/FREQ:120", "anlgoutEqLowFreq", 0, "120", {"anlgoutEqLowFreqChanged"});
-    row("eq lowcut", {}, "ANLGOUT/1/EQ/LOWCUT:ON", "anlgoutEqLowcut", 0, true, {"anlgoutEqLowcutChanged"});
+    row("eq lowcut", {}, "ANLGOUT/1/EQ/LOWCUT:ON", "anlgoutEqLowcut", 0, true,
+        {"anlgoutEqLowcutChanged", "anlgoutEqLowcutKnownChanged"});
+    row("eq lowcut off first", {}, "ANLGOUT/1/EQ/LOWCUT:OFF", "anlgoutEqLowcutKnown", 0, true,
+        {"anlgoutEqLowcutKnownChanged"});
+    row("eq lowcut off again", {"ANLGOUT/1/EQ/LOWCUT:OFF"}, "ANLGOUT/1/EQ/LOWCUT:OFF", "anlgoutEqLowcutKnown", 0,
+        true, {});
     row("eq band 1 gain", {}, "ANLGOUT/2/EQ/1/GAIN:-1.5", "anlgoutEq1Gain", 1, "-1.5", {"anlgoutEq1GainChanged"});
     row("eq band 8 freq", {}, "ANLGOUT/4/EQ/8/FREQ:8000", "anlgoutEq8Freq", 3, "8000", {"anlgoutEq8FreqChanged"});
     row("eq band 5 Q", {}, "ANLGOUT/4/eq/5/q:4.0", "anlgoutEq5Q", 3, 4, {"anlgoutEq5QChanged"});
     row("eq high gain", {}, "ANLGOUT/1/EQ/HI/GAIN:2", "anlgoutEqHighGain", 0, "2", {"anlgoutEqHighGainChanged"});
     row("eq high freq", {}, "ANLGOUT/1/EQ/HI/FREQ:8000", "anlgoutEqHighFreq", 0, "8000",
         {"anlgoutEqHighFreqChanged"});
-    row("eq highcut", {}, "ANLGOUT/1/EQ/HIGHCUT:ON", "anlgoutEqHighcut", 0, true, {"anlgoutEqHighcutChanged"});
+    row("eq highcut", {}, "ANLGOUT/1/EQ/HIGHCUT:ON", "anlgoutEqHighcut", 0, true,
+        {"anlgoutEqHighcutChanged", "anlgoutEqHighcutKnownChanged"});
+    row("eq highcut off first", {}, "ANLGOUT/4/EQ/HIGHCUT:OFF", "anlgoutEqHighcutKnown", 3, true,
+        {"anlgoutEqHighcutKnownChanged"});
     row("eq unknown key", {}, "ANLGOUT/1/EQ/9/GAIN:1", "anlgoutEqEnable", 0, false, {}, "receivedDataAnlgoutEq");
 
     // Limiter.
@@ -630,7 +640,7 @@ void TestOutputKH3P::metaObjectContract()
     const QMetaObject* mo = model.metaObject();
     const int offset = mo->methodOffset();
 
-    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 61);
+    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 63);
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
         const QMetaProperty p = mo->property(i);
         QVERIFY2(p.isReadable() && !p.isWritable() && p.hasNotifySignal(), p.name());
@@ -668,8 +678,8 @@ void TestOutputKH3P::metaObjectContract()
     for (const QMetaMethod& m : metasweep::invokables(model))
         actual.append(m.methodSignature());
     QCOMPARE(actual, expected);
-    QCOMPARE(mo->indexOfMethod("setAnlgoutName(int,QString)") - offset, 61);
-    QCOMPARE(mo->indexOfMethod("setAesoutMuteGroup(int,bool)") - offset, 119);
+    QCOMPARE(mo->indexOfMethod("setAnlgoutName(int,QString)") - offset, 63);
+    QCOMPARE(mo->indexOfMethod("setAesoutMuteGroup(int,bool)") - offset, 121);
     QCOMPARE(mo->method(mo->indexOfMethod("setAnlgoutMute(int,bool)")).parameterNames(),
              (QList<QByteArray>{"number", "b"}));
 }

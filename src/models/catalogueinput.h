@@ -82,18 +82,30 @@ public:
     static inline const QString PARAM_HIGHGAIN = QStringLiteral("HI/GAIN");
     static inline const QString PARAM_HIGHFREQ = QStringLiteral("HI/FREQ");
 
+    // Nothing of the EQ is read at login: texts start empty and Qs at -1
+    // (not reported yet); the switches carry a known flag.
     bool enable = false;
-    QString lowGain = QStringLiteral("0");
-    QString lowFreq = QStringLiteral("80");
+    bool enableKnown = false;
+    QString lowGain;
+    QString lowFreq;
     bool lowcut = false;
-    QString lowMidGain = QStringLiteral("0");
-    QString lowMidFreq = QStringLiteral("300");
-    int lowMidQ = 2;
-    QString highMidGain = QStringLiteral("0");
-    QString highMidFreq = QStringLiteral("1200");
-    int highMidQ = 2;
-    QString highGain = QStringLiteral("0");
-    QString highFreq = QStringLiteral("5000");
+    bool lowcutKnown = false;
+    QString lowMidGain;
+    QString lowMidFreq;
+    int lowMidQ = -1;
+    QString highMidGain;
+    QString highMidFreq;
+    int highMidQ = -1;
+    QString highGain;
+    QString highFreq;
+
+    // Every value reported: the curve is the device's.
+    bool known() const
+    {
+        return enableKnown && lowcutKnown && lowMidQ >= 0 && highMidQ >= 0 && !lowGain.isEmpty()
+               && !lowFreq.isEmpty() && !lowMidGain.isEmpty() && !lowMidFreq.isEmpty() && !highMidGain.isEmpty()
+               && !highMidFreq.isEmpty() && !highGain.isEmpty() && !highFreq.isEmpty();
+    }
 };
 
 // One analog input (ANLGIN/<n>/...).

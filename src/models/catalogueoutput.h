@@ -87,15 +87,17 @@ public:
     static inline const QString PARAM_HIGHCUT_ON = QStringLiteral("ON");
     static inline const QString PARAM_HIGHCUT_OFF = QStringLiteral("OFF");
 
+    // Nothing of the EQ is read at login: texts start empty and Qs at -1
+    // (not reported yet); the switches have their bit in `reported`.
     bool enable = false;
-    QString lowGain = QStringLiteral("0");
-    QString lowFreq = QStringLiteral("80");
+    QString lowGain;
+    QString lowFreq;
     bool lowcut = false;
-    std::array<QString, BAND_COUNT> gain{"0", "0", "0", "0", "0", "0", "0", "0"};
-    std::array<QString, BAND_COUNT> freq{"100", "175", "300", "600", "1000", "1800", "3200", "5500"};
-    std::array<int, BAND_COUNT> q{2, 2, 2, 2, 2, 2, 2, 2};
-    QString highGain = QStringLiteral("0");
-    QString highFreq = QStringLiteral("10000");
+    std::array<QString, BAND_COUNT> gain;
+    std::array<QString, BAND_COUNT> freq;
+    std::array<int, BAND_COUNT> q{-1, -1, -1, -1, -1, -1, -1, -1};
+    QString highGain;
+    QString highFreq;
     bool highcut = false;
     // Bit k set once key k of the EQ key table has been reported; until all
     // are, the curve is not the device's.

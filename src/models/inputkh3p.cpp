@@ -172,6 +172,16 @@ QList<QString> InputKH3P::anlginEqHighFreq() const
     return collect<QString>(m_anlgin, [](const InputAnalog& r) { return r.eq.highFreq; });
 }
 
+QList<bool> InputKH3P::anlginEqLowcutKnown() const
+{
+    return collect<bool>(m_anlgin, [](const InputAnalog& r) { return r.eq.lowcutKnown; });
+}
+
+QList<bool> InputKH3P::anlginEqKnown() const
+{
+    return collect<bool>(m_anlgin, [](const InputAnalog& r) { return r.eq.known(); });
+}
+
 QList<bool> InputKH3P::anlginAlc() const
 {
     return collect<bool>(m_anlgin, [](const InputAnalog& r) { return r.alc; });

@@ -46,6 +46,9 @@ class InputKH3P : public QObject
     Q_PROPERTY(QList<int> anlginEqHighMidQ READ anlginEqHighMidQ NOTIFY anlginEqHighMidQChanged)
     Q_PROPERTY(QList<QString> anlginEqHighGain READ anlginEqHighGain NOTIFY anlginEqHighGainChanged)
     Q_PROPERTY(QList<QString> anlginEqHighFreq READ anlginEqHighFreq NOTIFY anlginEqHighFreqChanged)
+    Q_PROPERTY(QList<bool> anlginEqLowcutKnown READ anlginEqLowcutKnown NOTIFY anlginEqLowcutKnownChanged)
+    // True once every EQ value of the channel has been reported.
+    Q_PROPERTY(QList<bool> anlginEqKnown READ anlginEqKnown NOTIFY anlginEqKnownChanged)
     Q_PROPERTY(QList<bool> anlginAlc READ anlginAlc NOTIFY anlginAlcChanged)
     Q_PROPERTY(QList<bool> anlginPreMeter READ anlginPreMeter NOTIFY anlginPreMeterChanged)
     Q_PROPERTY(QList<double> anlginPreMeterData READ anlginPreMeterData NOTIFY anlginPreMeterDataChanged)
@@ -125,6 +128,8 @@ public:
     QList<int> anlginEqHighMidQ() const;
     QList<QString> anlginEqHighGain() const;
     QList<QString> anlginEqHighFreq() const;
+    QList<bool> anlginEqLowcutKnown() const;
+    QList<bool> anlginEqKnown() const;
     QList<bool> anlginAlc() const;
     QList<bool> anlginPreMeter() const;
     QList<double> anlginPreMeterData() const;
@@ -230,6 +235,8 @@ signals:
     void anlginEqHighMidQChanged();
     void anlginEqHighGainChanged();
     void anlginEqHighFreqChanged();
+    void anlginEqLowcutKnownChanged();
+    void anlginEqKnownChanged();
     void anlginAlcChanged();
     void anlginPreMeterChanged();
     void anlginPreMeterDataChanged();

@@ -8,6 +8,7 @@
 
 using reply::field;
 using reply::hasKey;
+using reply::markKnown;
 using reply::nameValue;
 using reply::storeChanged;
 using reply::switchValue;
@@ -134,6 +135,7 @@ void InputKH3P::receivedDataAnlginEq(uint index, const QString& rest)
         return;
     }
     InputEq& eq = m_anlgin[index].eq;
+    const bool wasKnown = eq.known();
     const QStringView text(rest);
     const auto storeText = [&](QString& stored, void (InputKH3P::*signal)()) {
         if (storeChanged(stored, valueText(text).toString()))
@@ -147,6 +149,7 @@ void InputKH3P::receivedDataAnlginEq(uint index, const QString& rest)
     if (hasKey(text, InputEq::PARAM_ENABLE)) {
         if (storeChanged(eq.enable, switchValue(text, InputEq::PARAM_ENABLE_ON)))
             emit anlginEqEnableChanged();
+        markKnown(eq.enableKnown);
     } else if (hasKey(text, InputEq::PARAM_LOWGAIN)) {
         storeText(eq.lowGain, &InputKH3P::anlginEqLowGainChanged);
     } else if (hasKey(text, InputEq::PARAM_LOWFREQ)) {
@@ -154,6 +157,8 @@ void InputKH3P::receivedDataAnlginEq(uint index, const QString& rest)
     } else if (hasKey(text, InputEq::PARAM_LOWCUT)) {
         if (storeChanged(eq.lowcut, switchValue(text, InputEq::PARAM_LOWCUT_ON)))
             emit anlginEqLowcutChanged();
+        if (markKnown(eq.lowcutKnown))
+            emit anlginEqLowcutKnownChanged();
     } else if (hasKey(text, InputEq::PARAM_LOWMIDGAIN)) {
         storeText(eq.lowMidGain, &InputKH3P::anlginEqLowMidGainChanged);
     } else if (hasKey(text, InputEq::PARAM_LOWMIDFREQ)) {
@@ -173,6 +178,8 @@ void InputKH3P::receivedDataAnlginEq(uint index, const QString& rest)
     } else {
         qDebug() << "receivedDataAnlginEq" << "未実装" << index << rest;
     }
+    if (eq.known() != wasKnown)
+        emit anlginEqKnownChanged();
 }
 
 void InputKH3P::receivedDataDantein(const QString& s)

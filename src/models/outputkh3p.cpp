@@ -342,9 +342,24 @@ QList<bool> OutputKH3P::anlgoutLimiterEnableKnown() const
     return collect<bool>(m_anlgout, [](const OutputAnalog& r) { return r.limiterEnableKnown; });
 }
 
+QList<bool> OutputKH3P::eqKnown(EqKey key) const
+{
+    return collect<bool>(m_anlgout, [key](const OutputAnalog& r) { return (r.eq.reported & eqKeyBit(key)) != 0; });
+}
+
 QList<bool> OutputKH3P::anlgoutEqEnableKnown() const
 {
-    return collect<bool>(m_anlgout, [](const OutputAnalog& r) { return (r.eq.reported & eqKeyBit(EqEnable)) != 0; });
+    return eqKnown(EqEnable);
+}
+
+QList<bool> OutputKH3P::anlgoutEqLowcutKnown() const
+{
+    return eqKnown(EqLowcut);
+}
+
+QList<bool> OutputKH3P::anlgoutEqHighcutKnown() const
+{
+    return eqKnown(EqHighcut);
 }
 
 QList<bool> OutputKH3P::anlgoutEqKnown() const

@@ -86,6 +86,8 @@ class OutputKH3P : public QObject
     Q_PROPERTY(QList<bool> anlgoutLimiterEnableKnown READ anlgoutLimiterEnableKnown
                    NOTIFY anlgoutLimiterEnableKnownChanged)
     Q_PROPERTY(QList<bool> anlgoutEqEnableKnown READ anlgoutEqEnableKnown NOTIFY anlgoutEqEnableKnownChanged)
+    Q_PROPERTY(QList<bool> anlgoutEqLowcutKnown READ anlgoutEqLowcutKnown NOTIFY anlgoutEqLowcutKnownChanged)
+    Q_PROPERTY(QList<bool> anlgoutEqHighcutKnown READ anlgoutEqHighcutKnown NOTIFY anlgoutEqHighcutKnownChanged)
     // True once every EQ value of the output has been reported.
     Q_PROPERTY(QList<bool> anlgoutEqKnown READ anlgoutEqKnown NOTIFY anlgoutEqKnownChanged)
     Q_PROPERTY(QList<bool> aesoutMuteKnown READ aesoutMuteKnown NOTIFY aesoutMuteKnownChanged)
@@ -193,6 +195,8 @@ public:
     QList<bool> anlgoutDelayEnableKnown() const;
     QList<bool> anlgoutLimiterEnableKnown() const;
     QList<bool> anlgoutEqEnableKnown() const;
+    QList<bool> anlgoutEqLowcutKnown() const;
+    QList<bool> anlgoutEqHighcutKnown() const;
     QList<bool> anlgoutEqKnown() const;
     QList<bool> anlgoutTestToneEnable() const;
     QString testToneMode() const;
@@ -329,6 +333,8 @@ signals:
     void anlgoutDelayEnableKnownChanged();
     void anlgoutLimiterEnableKnownChanged();
     void anlgoutEqEnableKnownChanged();
+    void anlgoutEqLowcutKnownChanged();
+    void anlgoutEqHighcutKnownChanged();
     void anlgoutEqKnownChanged();
     void aesoutMuteKnownChanged();
 
@@ -360,6 +366,7 @@ private:
     QList<QString> eqTexts(EqKey key) const;
     QList<bool> eqFlags(EqKey key) const;
     QList<int> eqQs(EqKey key) const;
+    QList<bool> eqKnown(EqKey key) const;
 
     QString m_anlgoutMuteGroup;
     QString m_testToneMode;

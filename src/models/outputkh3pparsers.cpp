@@ -112,6 +112,10 @@ void OutputKH3P::receivedDataAnlgoutEq(int index, const QString& rest)
             emit(this->*k.changed)();
         if (first && i == EqEnable)
             emit anlgoutEqEnableKnownChanged();
+        if (first && i == EqLowcut)
+            emit anlgoutEqLowcutKnownChanged();
+        if (first && i == EqHighcut)
+            emit anlgoutEqHighcutKnownChanged();
         if (first && eq.reported == allEqKeyBits)
             emit anlgoutEqKnownChanged();
         return;

@@ -234,9 +234,22 @@ Rectangle {
             height: 30 * ptSize
             color: parent.eqOn ? enableBlue : disableGray
             readonly property bool lowCut: inputKH3P.anlginEqLowcut[strip.m] === true
+            // No curve until the device has given every EQ value.
+            readonly property bool known: inputKH3P.anlginEqKnown[strip.m] === true
 
+            Text {
+                objectName: "eqUnknown"
+                anchors.centerIn: parent
+                visible: !parent.known
+                text: "---"
+                textFormat: Text.PlainText
+                font.bold: true
+                font.pixelSize: 13 * ptSize
+                color: "black"
+            }
             InputEqGraph {
                 objectName: "eqGraph"
+                visible: parent.known
                 anchors.fill: parent
                 anchors.margins: 1 * ptSize
                 lowCutFilter: parent.lowCut
