@@ -4,6 +4,7 @@
 #include "login/udpyk.h"
 #include "screensim.h"
 #include "uiwalk.h"
+#include "wiresession.h"
 
 #include <QDir>
 #include <QImage>
@@ -53,6 +54,11 @@ bool UiDriver::isReady() const
     QObject* mu = find(QStringLiteral("mu"));
     QObject* busy = find(QStringLiteral("workinkScreenLoader"));
     return mu && busy && mu->property("visible").toBool() && !busy->property("active").toBool();
+}
+
+bool UiDriver::wireIdle() const
+{
+    return ::wireIdle(m_startup->deviceList().selectedHub().protocol());
 }
 
 QObject* UiDriver::model(const char* name) const

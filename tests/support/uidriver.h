@@ -51,6 +51,9 @@ public:
 
     // Ready for the operator: tab bar shown, busy screen closed.
     bool isReady() const;
+    // The selected connection has nothing queued and no answer outstanding:
+    // a busy screen that a queued marker will open is not open yet.
+    bool wireIdle() const;
     // Waits for the tab bar, then (the usual 5 s) for the busy screen to close.
     bool waitReady(int timeoutMs);
     // The virtual device at address listed as discovery lists it, its row's
