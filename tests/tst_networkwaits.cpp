@@ -147,6 +147,24 @@ struct WireClock
     QStringList lines;
 };
 
+// A client at a fake device, its opening reads through and nothing awaited.
+struct IdleClient
+{
+    // Fails the running test when the client does not get there.
+    void start()
+    {
+        QVERIFY(dev.listen());
+        client.setCallback(&callback);
+        client.connectToServer(dev.addressText(), QString(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(dev.lines().contains("GET CID:INITED"), kCeilingMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!client.isWaitingReply(), kCeilingMs);
+    }
+
+    FakeDevice dev;
+    RecordingCallback callback;
+    MixerProtocol client;
+};
+
 } // namespace
 
 class TestNetworkWaits : public QObject
@@ -378,15 +396,12 @@ void TestNetworkWaits::firewalledSelectionBesideTestLogin()
 void TestNetworkWaits::pacingWaitsOnTimer()
 {
     timing::sendPacingMs = 200;
-    FakeDevice dev;
-    QVERIFY(dev.listen());
-    RecordingCallback callback;
-    MixerProtocol client;
-    client.setCallback(&callback);
-    client.connectToServer(dev.addressText(), QString(), false);
-    QTRY_VERIFY_WITH_TIMEOUT(dev.lines().contains("GET CID:INITED"), kCeilingMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!client.isWaitingReply(), kCeilingMs);
-    WireClock wire(dev);
+    IdleClient idle;
+    idle.start();
+    if (QTest::currentTestFailed())
+        return;
+    MixerProtocol& client = idle.client;
+    WireClock wire(idle.dev);
 
     bool writtenBeforeLoopRan = true;
     client.setSetCommand("ANLGIN/1/FADER:-10.0");
@@ -404,15 +419,12 @@ void TestNetworkWaits::pacingWaitsOnTimer()
 void TestNetworkWaits::pacedSendKeepsOrder()
 {
     timing::sendPacingMs = 50;
-    FakeDevice dev;
-    QVERIFY(dev.listen());
-    RecordingCallback callback;
-    MixerProtocol client;
-    client.setCallback(&callback);
-    client.connectToServer(dev.addressText(), QString(), false);
-    QTRY_VERIFY_WITH_TIMEOUT(dev.lines().contains("GET CID:INITED"), kCeilingMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!client.isWaitingReply(), kCeilingMs);
-    WireClock wire(dev);
+    IdleClient idle;
+    idle.start();
+    if (QTest::currentTestFailed())
+        return;
+    MixerProtocol& client = idle.client;
+    WireClock wire(idle.dev);
 
     client.setGetCommand("DEVICE/NAME");
     // While the first waits out its pause.
