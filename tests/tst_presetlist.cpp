@@ -145,6 +145,12 @@ void scriptPresets(FakeDevice& dev, bool locked)
     }
 }
 
+// Waits for a preset list read to complete with nothing left on the wire.
+bool listedAndIdle(Communication& hub, const QSignalSpy& listed)
+{
+    return QTest::qWaitFor([&] { return !listed.isEmpty() && wireIdle(hub.protocol()); }, kCeilingMs);
+}
+
 // Whether an item reached the device in any line.
 bool reached(const FakeDevice& dev, const QString& item)
 {
@@ -997,13 +1003,13 @@ void TestPresetList::refusedCommandSendsNoFollowUp()
     YkPresetList& presets = hub.presetList();
     QSignalSpy listed(&presets, &YkPresetList::presetListCompleted);
     presets.initialize();
-    QVERIFY(QTest::qWaitFor([&] { return !listed.isEmpty() && wireIdle(hub.protocol()); }, kCeilingMs));
+    QVERIFY(listedAndIdle(hub, listed));
     QCOMPARE(presets.slotName(1), QStringLiteral("SCENE 1"));
     QCOMPARE(presets.slotLocked(1), locked);
 
     listed.clear();
     operation(hub);
-    QVERIFY(QTest::qWaitFor([&] { return !listed.isEmpty() && wireIdle(hub.protocol()); }, kCeilingMs));
+    QVERIFY(listedAndIdle(hub, listed));
     for (const QString& item : sent)
         QVERIFY2(reached(dev, item), qPrintable(item));
     for (const QString& line : dev.lines()) {
@@ -1090,7 +1096,7 @@ void TestPresetList::refusedRecallKeepsDeviceState()
     YkPresetList& presets = hub.presetList();
     QSignalSpy listed(&presets, &YkPresetList::presetListCompleted);
     presets.initialize();
-    QVERIFY(QTest::qWaitFor([&] { return !listed.isEmpty() && wireIdle(hub.protocol()); }, kCeilingMs));
+    QVERIFY(listedAndIdle(hub, listed));
     QVERIFY(!presets.compare());
 
     QSignalSpy ended(&presets, &YkPresetList::recallEnded);
