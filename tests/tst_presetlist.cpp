@@ -5,6 +5,7 @@
 #include "models/commcb.h"
 #include "models/communication.h"
 #include "notices.h"
+#include "stagepresets.h"
 #include "timing.h"
 #include "w74.h"
 #include "wiresession.h"
@@ -128,22 +129,6 @@ public:
     }
     QStringList messages;
 };
-
-// The preset block of a stage box whose slot 1 holds SCENE 1, locked or
-// not; the other slots are free.
-void scriptPresets(FakeDevice& dev, bool locked)
-{
-    dev.setValue("PRESET/CUR", "1");
-    dev.setValue("PRESET/NAME", "\"SCENE 1\"");
-    dev.setValue("PRESET/CMP", "SAME");
-    dev.setValue("PRESET/IMPORTMODE", "KEEP_NONE");
-    for (int n = 1; n <= 10; ++n) {
-        const QString slot = QStringLiteral("PRESET/%1/").arg(n);
-        dev.setValue(slot + "NAME", n == 1 ? "\"SCENE 1\"" : "\"\"");
-        dev.setValue(slot + "LOCK", n == 1 && locked ? "ON" : "OFF");
-        dev.setValue(slot + "CLEARED", n == 1 ? "FALSE" : "TRUE");
-    }
-}
 
 // Waits for a preset list read to complete with nothing left on the wire.
 bool listedAndIdle(Communication& hub, const QSignalSpy& listed)

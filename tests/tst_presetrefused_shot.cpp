@@ -7,6 +7,7 @@
 #include "constants.h"
 #include "fakedevice.h"
 #include "rp53nlogin.h"
+#include "stagepresets.h"
 #include "uidriver.h"
 #include "uiresources.h"
 #include "uiwalk.h"
@@ -26,21 +27,6 @@ QByteArray discoveryReply()
                       "USN: uuid:5f0c4d2e-0000-4000-8000-000000000042::upnp:rootdevice\r\n")
             + QByteArray(SSDP_VENDOR_HEADER.data(), SSDP_VENDOR_HEADER.size())
             + ": model=\"RP-53N\", version=\"1.20\", device name=\"Box%20nine\" \r\n";
-}
-
-// Slot 1 holds SCENE 1, the other slots are free.
-void scriptPresets(FakeDevice& dev)
-{
-    dev.setValue("PRESET/CUR", "1");
-    dev.setValue("PRESET/NAME", "\"SCENE 1\"");
-    dev.setValue("PRESET/CMP", "SAME");
-    dev.setValue("PRESET/IMPORTMODE", "KEEP_NONE");
-    for (int n = 1; n <= 10; ++n) {
-        const QString slot = QStringLiteral("PRESET/%1/").arg(n);
-        dev.setValue(slot + "NAME", n == 1 ? "\"SCENE 1\"" : "\"\"");
-        dev.setValue(slot + "LOCK", "OFF");
-        dev.setValue(slot + "CLEARED", n == 1 ? "FALSE" : "TRUE");
-    }
 }
 
 // The box as discovery lists it, tapped, and its PRESET page once slot 1
