@@ -165,6 +165,28 @@ struct IdleClient
     MixerProtocol client;
 };
 
+// Two stage boxes the device list has heard of, and what it told the
+// screens. The list is made once both boxes are up.
+struct HeardPair
+{
+    // Fails the running test when a box does not start.
+    void start(int lastA, const QByteArray& nameA, int lastB, const QByteArray& nameB)
+    {
+        QVERIFY(startRp53nDevice(a, lanAddress(lastA)));
+        QVERIFY(startRp53nDevice(b, lanAddress(lastB)));
+        list = std::make_unique<UdpMachineList>();
+        g_udpyk = list.get();
+        toUi = std::make_unique<QSignalSpy>(list.get(), &UdpMachineList::toUiNode);
+        list->takeReply(reply(nameA), lanAddress(lastA));
+        list->takeReply(reply(nameB), lanAddress(lastB));
+    }
+
+    FakeDevice a;
+    FakeDevice b;
+    std::unique_ptr<UdpMachineList> list;
+    std::unique_ptr<QSignalSpy> toUi;
+};
+
 } // namespace
 
 class TestNetworkWaits : public QObject
@@ -453,15 +475,12 @@ void TestNetworkWaits::pacedSendKeepsOrder()
 void TestNetworkWaits::selectionPauseWaitsOnTimer()
 {
     timing::selectionSleepMs = 300;
-    FakeDevice first;
-    FakeDevice second;
-    QVERIFY(startRp53nDevice(first, lanAddress(50)));
-    QVERIFY(startRp53nDevice(second, lanAddress(51)));
-    UdpMachineList list;
-    g_udpyk = &list;
-    QSignalSpy toUi(&list, &UdpMachineList::toUiNode);
-    list.takeReply(reply("First"), lanAddress(50));
-    list.takeReply(reply("Second"), lanAddress(51));
+    HeardPair boxes;
+    boxes.start(50, "First", 51, "Second");
+    if (QTest::currentTestFailed())
+        return;
+    FakeDevice& second = boxes.b;
+    UdpMachineList& list = *boxes.list;
     list.selectDevice(lanAddress(50).toString(), QString());
     QTRY_COMPARE_WITH_TIMEOUT(list.selectedOne().m_device_phase, int(UdpMachineNode::PhaseReady), kCeilingMs);
 
@@ -487,15 +506,13 @@ void TestNetworkWaits::selectionPauseWaitsOnTimer()
 void TestNetworkWaits::closeDuringPauseEndsSelection()
 {
     timing::selectionSleepMs = 200;
-    FakeDevice dev;
-    QVERIFY(startRp53nDevice(dev, lanAddress(52)));
-    FakeDevice witness;
-    QVERIFY(startRp53nDevice(witness, lanAddress(53)));
-    UdpMachineList list;
-    g_udpyk = &list;
-    QSignalSpy toUi(&list, &UdpMachineList::toUiNode);
-    list.takeReply(reply("Box"), lanAddress(52));
-    list.takeReply(reply("Witness"), lanAddress(53));
+    HeardPair boxes;
+    boxes.start(52, "Box", 53, "Witness");
+    if (QTest::currentTestFailed())
+        return;
+    FakeDevice& dev = boxes.a;
+    UdpMachineList& list = *boxes.list;
+    QSignalSpy& toUi = *boxes.toUi;
     list.selectDevice(lanAddress(52).toString(), QString());
     QVERIFY(list.isSelectionPending());
     list.closeDevice(QStringLiteral("bye"));
@@ -515,15 +532,14 @@ void TestNetworkWaits::closeDuringPauseEndsSelection()
 // login's phase nor the screens.
 void TestNetworkWaits::lingeringCloseStaysWithOldConnection()
 {
-    FakeDevice stuck;
-    FakeDevice next;
-    QVERIFY(startRp53nDevice(stuck, lanAddress(60)));
-    QVERIFY(startRp53nDevice(next, lanAddress(61)));
-    UdpMachineList list;
-    g_udpyk = &list;
-    QSignalSpy toUi(&list, &UdpMachineList::toUiNode);
-    list.takeReply(reply("Stuck"), lanAddress(60));
-    list.takeReply(reply("Next"), lanAddress(61));
+    HeardPair boxes;
+    boxes.start(60, "Stuck", 61, "Next");
+    if (QTest::currentTestFailed())
+        return;
+    FakeDevice& stuck = boxes.a;
+    FakeDevice& next = boxes.b;
+    UdpMachineList& list = *boxes.list;
+    QSignalSpy& toUi = *boxes.toUi;
     list.selectDevice(lanAddress(60).toString(), QString());
     QTRY_COMPARE_WITH_TIMEOUT(list.selectedOne().m_device_phase, int(UdpMachineNode::PhaseReady), kCeilingMs);
 
