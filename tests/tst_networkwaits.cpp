@@ -95,6 +95,16 @@ VTcp& socketOf(UdpMachineNode& node)
     return node.hub().protocol().tcpRetry().socket;
 }
 
+// Whether a fresh connect to a firewalled box times out: by then anything
+// an earlier connect to it would still report has come.
+bool freshConnectTimesOut(const FakeDevice& box)
+{
+    VTcp later;
+    QSignalSpy errors(&later, QOverload<QAbstractSocket::SocketError>::of(&VTcp::error));
+    later.connectToHost(box.address(), box.port());
+    return errors.wait(kCeilingMs);
+}
+
 // A repeating timer standing for the window's own: the longest gap between
 // two of its ticks, and a probe run on every tick.
 struct LoopWatch
@@ -249,10 +259,7 @@ void TestNetworkWaits::firewalledConnectWaitsOnTimer()
 
     // A later connect's own time-out comes after any second report of the
     // first would have.
-    VTcp later;
-    QSignalSpy laterErrors(&later, QOverload<QAbstractSocket::SocketError>::of(&VTcp::error));
-    later.connectToHost(box.address(), box.port());
-    QVERIFY(laterErrors.wait(kCeilingMs));
+    QVERIFY(freshConnectTimesOut(box));
     QCOMPARE(errors.count(), 1);
     QCOMPARE(connected.count(), 0);
 }
@@ -274,10 +281,7 @@ void TestNetworkWaits::closingPendingConnectEndsIt()
     QVERIFY(!tcp.isConnectPending());
 
     // Started after the close, this one's ceiling passes after the first's.
-    VTcp witness;
-    QSignalSpy witnessErrors(&witness, QOverload<QAbstractSocket::SocketError>::of(&VTcp::error));
-    witness.connectToHost(box.address(), box.port());
-    QVERIFY(witnessErrors.wait(kCeilingMs));
+    QVERIFY(freshConnectTimesOut(box));
     QCOMPARE(errors.count(), 0);
     QCOMPARE(connected.count(), 0);
     QCOMPARE(disconnected.count(), 0);
