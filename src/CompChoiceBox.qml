@@ -9,12 +9,20 @@ ComboBox {
 
     property string title
     property int modelIndex: -1
+    // False while the device has not reported the value: "---", and no key
+    // steps from it; a pick from the list still sends.
+    property bool known: true
     signal chosen(int index)
 
     width: 118 * ptSize
     height: 45 * ptSize
     font.pixelSize: 15 * ptSize
     currentIndex: modelIndex
+
+    Keys.onPressed: {
+        if (!known && (event.key === Qt.Key_Up || event.key === Qt.Key_Down))
+            event.accepted = true
+    }
 
     onActivated: {
         chosen(index)
@@ -29,7 +37,7 @@ ComboBox {
     contentItem: Text {
         leftPadding: 17 * ptSize
         verticalAlignment: Text.AlignVCenter
-        text: box.displayText
+        text: box.known ? box.displayText : "---"
         textFormat: Text.PlainText
         font: box.font
         color: "black"

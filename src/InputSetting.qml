@@ -129,20 +129,23 @@ Item {
     component SwitchBox: Rectangle {
         id: box
         property bool m_on: false
+        // False while the device has not reported the switch.
+        property bool m_known: true
         property string textOn: "ON"
         property string textOff: "OFF"
         signal tapped()
         width: 50 * ptSize
         height: 25 * ptSize
         radius: 3 * ptSize
-        color: m_on ? "#007cff" : "#959595"
+        color: m_known && m_on ? "#007cff" : "#959595"
         Text {
+            objectName: "switchText"
             anchors.centerIn: parent
-            text: box.m_on ? box.textOn : box.textOff
+            text: !box.m_known ? "---" : box.m_on ? box.textOn : box.textOff
             textFormat: Text.PlainText
             font.bold: true
             font.pixelSize: 12 * ptSize
-            color: box.m_on ? "white" : "black"
+            color: box.m_known && box.m_on ? "white" : "black"
         }
         MouseArea {
             anchors.fill: parent
@@ -484,6 +487,11 @@ Item {
 
             readonly property bool compOn: screen.channelValue(inputKH3P.anlginCompEnable, false) === true
             readonly property bool eqOn: screen.channelValue(inputKH3P.anlginEqEnable, false) === true
+            // The compressor curve is the device's once its switch, threshold
+            // and ratio are in.
+            readonly property bool compCurveKnown: screen.channelValue(inputKH3P.anlginCompEnableKnown, false) === true
+                                                   && screen.channelValue(inputKH3P.anlginCompThresholdKnown, false) === true
+                                                   && screen.channelValue(inputKH3P.anlginCompRatio, "") !== ""
 
             InputSettingComp {
                 id: compTab
@@ -526,7 +534,19 @@ Item {
                 height: 30 * ptSize
                 visible: !screen.tab_isComp
                 color: tabImage.compOn ? enableBlue : disableGray
+                Text {
+                    objectName: "compThumbUnknown"
+                    anchors.centerIn: parent
+                    visible: !tabImage.compCurveKnown
+                    text: Taper.unknown
+                    textFormat: Text.PlainText
+                    font.bold: true
+                    font.pixelSize: 11 * ptSize
+                    color: "black"
+                }
                 Comp {
+                    objectName: "compThumbCurve"
+                    visible: tabImage.compCurveKnown
                     anchors.fill: parent
                     anchors.margins: 1
                     opacity: 0.6
@@ -582,6 +602,7 @@ Item {
                 y: 14 * ptSize
                 height: 20 * ptSize
                 m_on: tabImage.compOn
+                m_known: screen.channelValue(inputKH3P.anlginCompEnableKnown, false) === true
                 onTapped: inputKH3P.setAnlginCompEnable(screen.n, !m_on)
             }
             SwitchBox {
@@ -590,6 +611,7 @@ Item {
                 y: 14 * ptSize
                 height: 20 * ptSize
                 m_on: tabImage.eqOn
+                m_known: screen.channelValue(inputKH3P.anlginEqEnableKnown, false) === true
                 onTapped: inputKH3P.setAnlginEqEnable(screen.n, !m_on)
             }
         }

@@ -9,6 +9,11 @@ Item {
 
     readonly property int n: currentInputNumber
     readonly property bool m_enable: channelValue(inputKH3P.anlginCompEnable, false) === true
+    readonly property bool m_thresholdKnown: channelValue(inputKH3P.anlginCompThresholdKnown, false) === true
+    readonly property bool m_ratioKnown: channelValue(inputKH3P.anlginCompRatio, "") !== ""
+    // The curve is the device's once its switch, threshold and ratio are in.
+    readonly property bool m_curveKnown: channelValue(inputKH3P.anlginCompEnableKnown, false) === true
+                                         && m_thresholdKnown && m_ratioKnown
 
     function channelValue(list, fallback) {
         var v = list[n]
@@ -84,9 +89,19 @@ Item {
             }
         }
 
+        GraphLabel {
+            objectName: "curveUnknown"
+            anchors.centerIn: parent
+            visible: !tab.m_curveKnown
+            text: "---"
+            font.pixelSize: 16 * ptSize
+            font.bold: true
+        }
+
         Comp {
             id: curve
             objectName: "curve"
+            visible: tab.m_curveKnown
             anchors.fill: parent
             opacity: 0.6
             strokeWidth: ptSize
@@ -150,9 +165,10 @@ Item {
                 texts.push(v + " dB")
             return texts
         }
+        known: tab.m_thresholdKnown
         modelIndex: {
             var v = tab.channelValue(inputKH3P.anlginCompThreshold, 0)
-            return v >= -32 && v <= 0 ? v + 32 : -1
+            return known && v >= -32 && v <= 0 ? v + 32 : -1
         }
         onChosen: inputKH3P.setAnlginCompThreshold(tab.n, index - 32)
     }
@@ -163,7 +179,8 @@ Item {
         y: 278 * ptSize
         title: "RATIO"
         model: CompRatio.entries.map(function (e) { return e + ":1" })
-        modelIndex: CompRatio.indexOf(tab.channelValue(inputKH3P.anlginCompRatio, ""))
+        known: tab.m_ratioKnown
+        modelIndex: known ? CompRatio.indexOf(tab.channelValue(inputKH3P.anlginCompRatio, "")) : -1
         onChosen: inputKH3P.setAnlginCompRatio(tab.n, CompRatio.textAt(index))
     }
 
@@ -179,6 +196,7 @@ Item {
                 texts.push(v + " dB")
             return texts
         }
+        known: tab.channelValue(inputKH3P.anlginCompGain, "") !== ""
         modelIndex: {
             var t = tab.channelValue(inputKH3P.anlginCompGain, "")
             var v = t === "" ? NaN : Number(t)
@@ -203,7 +221,7 @@ Item {
             compFlag = true
         }
         onValueChanged: {
-            if (compFlag && !m_f_applying)
+            if (compFlag && !m_f_applying && known)
                 send(valueText(value))
         }
         // The field has completed the text; shown first, sent once.
@@ -224,6 +242,7 @@ Item {
         to: 200
         stepSize: 2
         validator: RegularExpressionValidator { regularExpression: /([1-9]|[1-9][0-9]|1[0-9][0-9]|200)/ }
+        known: tab.channelValue(inputKH3P.anlginCompAttack, "") !== ""
         function reported() { return tab.channelValue(inputKH3P.anlginCompAttack, "") }
         function send(t) { inputKH3P.setAnlginCompAttack(tab.n, t) }
     }
@@ -237,6 +256,7 @@ Item {
         to: 1000
         stepSize: 10
         validator: RegularExpressionValidator { regularExpression: /([1-9]0|[1-9][0-9]0|1000)/ }
+        known: tab.channelValue(inputKH3P.anlginCompRelease, "") !== ""
         function reported() { return tab.channelValue(inputKH3P.anlginCompRelease, "") }
         function send(t) { inputKH3P.setAnlginCompRelease(tab.n, t) }
     }

@@ -21,6 +21,9 @@ Item {
 
     // True while a model value is being applied.
     property bool m_f_applying: false
+    // False while the device has not reported the value: "---", no handle,
+    // and neither a drag nor a step moves it.
+    property bool known: true
 
     // A typed value, already completed to a step inside the range.
     signal sigEnterOrReturn(var arg_text)
@@ -97,6 +100,7 @@ Item {
         height: 30 * ptSize
         padding: 0
         snapMode: Slider.SnapAlways
+        enabled: root.known
 
         onMoved: hold.sent(value)
 
@@ -116,6 +120,7 @@ Item {
 
         handle: Image {
             id: handleImage
+            visible: root.known
             x: slider.visualPosition * (slider.width - width)
             y: (slider.height - height) / 2
             width: 17 * ptSize
@@ -144,7 +149,7 @@ Item {
         font.weight: Font.Medium
         color: "white"
         inputMethodHints: Qt.ImhDigitsOnly
-        m_bind_text: root.valueText(slider.value)
+        m_bind_text: root.known ? root.valueText(slider.value) : "---"
 
         function completeText(t) { return root.completeValueText(t) }
         function enterOrReturn() { root.sigEnterOrReturn(text) }
@@ -192,13 +197,13 @@ Item {
         objectName: "btn_right"
         x: root.width - 7 * ptSize - width
         arrowRotation: 90
-        onClicked: slider.increase()
+        onClicked: if (root.known) slider.increase()
     }
 
     StepButton {
         objectName: "btn_left"
         x: rightButton.x - 4 * ptSize - width
         arrowRotation: 270
-        onClicked: slider.decrease()
+        onClicked: if (root.known) slider.decrease()
     }
 }

@@ -97,6 +97,12 @@ QStringList readItems(const QStringList& commands)
     return items;
 }
 
+// What a settings file queues: the busy notice, its items, the closing tag.
+QStringList bulkQueued(const QStringList& sent)
+{
+    return QStringList{"GET APPINTERNAL/SHOWBUSY:NAGASHIKOMI"} + sent + QStringList{"GET CID:NAGASHIKOMI"};
+}
+
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
     const QString path = dir.filePath(name);
@@ -708,8 +714,7 @@ void TestCommunication::bulkText()
     DebugCapture debug;
     h.hub.nagashikomi(asUrl ? QUrl::fromLocalFile(path).toString() : path);
 
-    const QStringList expected = QStringList{"GET APPINTERNAL/SHOWBUSY:NAGASHIKOMI"} + sent
-                                 + QStringList{"GET CID:NAGASHIKOMI"};
+    const QStringList expected = bulkQueued(sent);
     QCOMPARE(h.queued(), expected);
     QVERIFY(h.cb.notices.isEmpty());
     for (const QString& item : notSent) {
@@ -736,9 +741,8 @@ void TestCommunication::bulkTextLineEnds()
         result[i++] = h.queued();
     }
     QCOMPARE(result[0], result[1]);
-    QCOMPARE(result[0], (QStringList{"GET APPINTERNAL/SHOWBUSY:NAGASHIKOMI", "SET ANLGIN/1/MUTE:ON",
-                                     "SET ANLGIN/2/MUTE:OFF", "GET ANLGIN/1/NAME", "SET MIX/1/MUTE:ON",
-                                     "GET CID:NAGASHIKOMI"}));
+    QCOMPARE(result[0], bulkQueued({"SET ANLGIN/1/MUTE:ON", "SET ANLGIN/2/MUTE:OFF", "GET ANLGIN/1/NAME",
+                                    "SET MIX/1/MUTE:ON"}));
 }
 
 // A lone CR ends a line as LF and CR LF do; an item holding any other
@@ -781,8 +785,7 @@ void TestCommunication::bulkTextLineEndsAndControls()
     QVERIFY(!path.isEmpty());
     Hub h;
     h.hub.nagashikomi(path);
-    QStringList expected = QStringList{"GET APPINTERNAL/SHOWBUSY:NAGASHIKOMI"} + sent
-                           + QStringList{"GET CID:NAGASHIKOMI"};
+    QStringList expected = bulkQueued(sent);
     if (refused)
         expected << "GET APPINTERNAL/UIMESSAGE:Items of the settings file that hold control characters were not sent.";
     QCOMPARE(h.queued(), expected);

@@ -118,9 +118,12 @@ void TestInputKH3P::defaults()
         {"anlginSel", 16, false},              {"anlginGain", 16, 12},
         {"anlginPad", 16, false},              {"anlginTrim", 16, QStringLiteral("0.0")},
         {"anlginPhantom", 16, false},          {"anlginPhase", 16, false},
+        // Nothing of the compressor is read at login either.
         {"anlginCompEnable", 16, false},       {"anlginCompThreshold", 16, 0},
-        {"anlginCompRatio", 16, QStringLiteral("1")}, {"anlginCompGain", 16, QStringLiteral("0")},
-        {"anlginCompAttack", 16, QStringLiteral("2")}, {"anlginCompRelease", 16, QStringLiteral("10")},
+        {"anlginCompRatio", 16, QString()},    {"anlginCompGain", 16, QString()},
+        {"anlginCompAttack", 16, QString()},   {"anlginCompRelease", 16, QString()},
+        {"anlginCompEnableKnown", 16, false},  {"anlginCompThresholdKnown", 16, false},
+        {"anlginEqEnableKnown", 16, false},
         // Nothing of the EQ is read at login: no value until the device gives it.
         {"anlginEqEnable", 16, false},         {"anlginEqLowGain", 16, QString()},
         {"anlginEqLowFreq", 16, QString()},    {"anlginEqLowcut", 16, false},
@@ -140,7 +143,7 @@ void TestInputKH3P::defaults()
         {"aesinFader", 4, QString()},          {"aesinMute", 4, false},
         {"aesinMeterData", 4, -99.9},
     };
-    QCOMPARE(expected.size(), 47);
+    QCOMPARE(expected.size(), 50);
     for (const Expected& e : expected) {
         const QVariantList list = listProperty(model, e.property);
         QVERIFY2(list.size() == e.count, e.property);
@@ -218,13 +221,19 @@ void TestInputKH3P::parsers_data()
     row("unknown meter switch", {}, "ANLGIN/3/METER/FOO:ON", "anlginPreMeter", 2, false, {}, "未実装meter");
 
     // Compressor.
-    row("comp enable", {}, "ANLGIN/3/COMP/ENABLE:ON", "anlginCompEnable", 2, true, {"anlginCompEnableChanged"});
+    row("comp enable", {}, "ANLGIN/3/COMP/ENABLE:ON", "anlginCompEnable", 2, true,
+        {"anlginCompEnableChanged", "anlginCompEnableKnownChanged"});
+    // A first report equal to the start value is still news.
+    row("comp enable off first", {}, "ANLGIN/3/COMP/ENABLE:OFF", "anlginCompEnableKnown", 2, true,
+        {"anlginCompEnableKnownChanged"});
+    row("comp threshold 0 first", {}, "ANLGIN/3/COMP/THRE:0", "anlginCompThresholdKnown", 2, true,
+        {"anlginCompThresholdKnownChanged"});
     row("comp ratio inf", {}, "ANLGIN/3/COMP/RATIO:inf", "anlginCompRatio", 2, QStringLiteral("1000"),
         {"anlginCompRatioChanged"});
     row("comp ratio 4", {}, "ANLGIN/3/COMP/RATIO:4", "anlginCompRatio", 2, QStringLiteral("4"),
         {"anlginCompRatioChanged"});
     row("comp threshold -20", {}, "ANLGIN/3/COMP/THRE:-20", "anlginCompThreshold", 2, -20,
-        {"anlginCompThresholdChanged"});
+        {"anlginCompThresholdChanged", "anlginCompThresholdKnownChanged"});
     row("comp threshold -20.5 reads 0", {"ANLGIN/3/COMP/THRE:-20"}, "ANLGIN/3/COMP/THRE:-20.5",
         "anlginCompThreshold", 2, 0, {"anlginCompThresholdChanged"});
     row("comp gain", {}, "ANLGIN/3/COMP/GAIN:6", "anlginCompGain", 2, QStringLiteral("6"),
@@ -237,7 +246,10 @@ void TestInputKH3P::parsers_data()
     row("comp unknown key", {}, "ANLGIN/3/COMP/FOO:1", "anlginCompEnable", 2, false, {}, "receivedDataAnlginComp");
 
     // Equaliser.
-    row("eq enable", {}, "ANLGIN/3/EQ/ENABLE:ON", "anlginEqEnable", 2, true, {"anlginEqEnableChanged"});
+    row("eq enable", {}, "ANLGIN/3/EQ/ENABLE:ON", "anlginEqEnable", 2, true,
+        {"anlginEqEnableChanged", "anlginEqEnableKnownChanged"});
+    row("eq enable off first", {}, "ANLGIN/3/EQ/ENABLE:OFF", "anlginEqEnableKnown", 2, true,
+        {"anlginEqEnableKnownChanged"});
     row("eq low gain", {}, "ANLGIN/3/EQ/LO/GAIN:3", "anlginEqLowGain", 2, QStringLiteral("3"),
         {"anlginEqLowGainChanged"});
     row("eq lowcut", {}, "ANLGIN/3/EQ/LOWCUT:ON", "anlginEqLowcut", 2, true,
@@ -568,7 +580,7 @@ void TestInputKH3P::setters_data()
     row("trim unchanged", {}, [](InputKH3P& m) { m.setAnlginTrim(0, "0.0"); }, none);
     row("trim empty is sent", {}, [](InputKH3P& m) { m.setAnlginTrim(0, ""); }, {"SET ANLGIN/1/TRIM:"});
     row("trim", {}, [](InputKH3P& m) { m.setAnlginTrim(0, "1.5"); }, {"SET ANLGIN/1/TRIM:1.5"});
-    row("attack unchanged", {}, [](InputKH3P& m) { m.setAnlginCompAttack(0, "2"); }, none);
+    row("attack unchanged", {"ANLGIN/1/COMP/ATK:2"}, [](InputKH3P& m) { m.setAnlginCompAttack(0, "2"); }, none);
     row("attack", {}, [](InputKH3P& m) { m.setAnlginCompAttack(0, "5"); }, {"SET ANLGIN/1/COMP/ATK:5"});
     row("release unchanged", {"ANLGIN/1/COMP/REL:50"}, [](InputKH3P& m) { m.setAnlginCompRelease(0, "50"); },
         none);
@@ -781,7 +793,7 @@ void TestInputKH3P::metaObjectContract()
     const InputKH3P model;
     const QMetaObject* mo = model.metaObject();
 
-    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 47);
+    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 50);
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
         const QMetaProperty p = mo->property(i);
         const QByteArray name = p.name();

@@ -95,6 +95,16 @@ VTcp& socketOf(UdpMachineNode& node)
     return node.hub().protocol().tcpRetry().socket;
 }
 
+// Whether a fresh connect to a firewalled box times out: by then anything
+// an earlier connect to it would still report has come.
+bool freshConnectTimesOut(const FakeDevice& box)
+{
+    VTcp later;
+    QSignalSpy errors(&later, QOverload<QAbstractSocket::SocketError>::of(&VTcp::error));
+    later.connectToHost(box.address(), box.port());
+    return errors.wait(kCeilingMs);
+}
+
 // A repeating timer standing for the window's own: the longest gap between
 // two of its ticks, and a probe run on every tick.
 struct LoopWatch
@@ -145,6 +155,46 @@ struct WireClock
     QList<qint64> arrivals;
     QList<qint64> answers;
     QStringList lines;
+};
+
+// A client at a fake device, its opening reads through and nothing awaited.
+struct IdleClient
+{
+    // Fails the running test when the client does not get there.
+    void start()
+    {
+        QVERIFY(dev.listen());
+        client.setCallback(&callback);
+        client.connectToServer(dev.addressText(), QString(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(dev.lines().contains("GET CID:INITED"), kCeilingMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!client.isWaitingReply(), kCeilingMs);
+    }
+
+    FakeDevice dev;
+    RecordingCallback callback;
+    MixerProtocol client;
+};
+
+// Two stage boxes the device list has heard of, and what it told the
+// screens. The list is made once both boxes are up.
+struct HeardPair
+{
+    // Fails the running test when a box does not start.
+    void start(int lastA, const QByteArray& nameA, int lastB, const QByteArray& nameB)
+    {
+        QVERIFY(startRp53nDevice(a, lanAddress(lastA)));
+        QVERIFY(startRp53nDevice(b, lanAddress(lastB)));
+        list = std::make_unique<UdpMachineList>();
+        g_udpyk = list.get();
+        toUi = std::make_unique<QSignalSpy>(list.get(), &UdpMachineList::toUiNode);
+        list->takeReply(reply(nameA), lanAddress(lastA));
+        list->takeReply(reply(nameB), lanAddress(lastB));
+    }
+
+    FakeDevice a;
+    FakeDevice b;
+    std::unique_ptr<UdpMachineList> list;
+    std::unique_ptr<QSignalSpy> toUi;
 };
 
 } // namespace
@@ -209,10 +259,7 @@ void TestNetworkWaits::firewalledConnectWaitsOnTimer()
 
     // A later connect's own time-out comes after any second report of the
     // first would have.
-    VTcp later;
-    QSignalSpy laterErrors(&later, QOverload<QAbstractSocket::SocketError>::of(&VTcp::error));
-    later.connectToHost(box.address(), box.port());
-    QVERIFY(laterErrors.wait(kCeilingMs));
+    QVERIFY(freshConnectTimesOut(box));
     QCOMPARE(errors.count(), 1);
     QCOMPARE(connected.count(), 0);
 }
@@ -234,10 +281,7 @@ void TestNetworkWaits::closingPendingConnectEndsIt()
     QVERIFY(!tcp.isConnectPending());
 
     // Started after the close, this one's ceiling passes after the first's.
-    VTcp witness;
-    QSignalSpy witnessErrors(&witness, QOverload<QAbstractSocket::SocketError>::of(&VTcp::error));
-    witness.connectToHost(box.address(), box.port());
-    QVERIFY(witnessErrors.wait(kCeilingMs));
+    QVERIFY(freshConnectTimesOut(box));
     QCOMPARE(errors.count(), 0);
     QCOMPARE(connected.count(), 0);
     QCOMPARE(disconnected.count(), 0);
@@ -378,15 +422,12 @@ void TestNetworkWaits::firewalledSelectionBesideTestLogin()
 void TestNetworkWaits::pacingWaitsOnTimer()
 {
     timing::sendPacingMs = 200;
-    FakeDevice dev;
-    QVERIFY(dev.listen());
-    RecordingCallback callback;
-    MixerProtocol client;
-    client.setCallback(&callback);
-    client.connectToServer(dev.addressText(), QString(), false);
-    QTRY_VERIFY_WITH_TIMEOUT(dev.lines().contains("GET CID:INITED"), kCeilingMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!client.isWaitingReply(), kCeilingMs);
-    WireClock wire(dev);
+    IdleClient idle;
+    idle.start();
+    if (QTest::currentTestFailed())
+        return;
+    MixerProtocol& client = idle.client;
+    WireClock wire(idle.dev);
 
     bool writtenBeforeLoopRan = true;
     client.setSetCommand("ANLGIN/1/FADER:-10.0");
@@ -404,15 +445,12 @@ void TestNetworkWaits::pacingWaitsOnTimer()
 void TestNetworkWaits::pacedSendKeepsOrder()
 {
     timing::sendPacingMs = 50;
-    FakeDevice dev;
-    QVERIFY(dev.listen());
-    RecordingCallback callback;
-    MixerProtocol client;
-    client.setCallback(&callback);
-    client.connectToServer(dev.addressText(), QString(), false);
-    QTRY_VERIFY_WITH_TIMEOUT(dev.lines().contains("GET CID:INITED"), kCeilingMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!client.isWaitingReply(), kCeilingMs);
-    WireClock wire(dev);
+    IdleClient idle;
+    idle.start();
+    if (QTest::currentTestFailed())
+        return;
+    MixerProtocol& client = idle.client;
+    WireClock wire(idle.dev);
 
     client.setGetCommand("DEVICE/NAME");
     // While the first waits out its pause.
@@ -441,15 +479,12 @@ void TestNetworkWaits::pacedSendKeepsOrder()
 void TestNetworkWaits::selectionPauseWaitsOnTimer()
 {
     timing::selectionSleepMs = 300;
-    FakeDevice first;
-    FakeDevice second;
-    QVERIFY(startRp53nDevice(first, lanAddress(50)));
-    QVERIFY(startRp53nDevice(second, lanAddress(51)));
-    UdpMachineList list;
-    g_udpyk = &list;
-    QSignalSpy toUi(&list, &UdpMachineList::toUiNode);
-    list.takeReply(reply("First"), lanAddress(50));
-    list.takeReply(reply("Second"), lanAddress(51));
+    HeardPair boxes;
+    boxes.start(50, "First", 51, "Second");
+    if (QTest::currentTestFailed())
+        return;
+    FakeDevice& second = boxes.b;
+    UdpMachineList& list = *boxes.list;
     list.selectDevice(lanAddress(50).toString(), QString());
     QTRY_COMPARE_WITH_TIMEOUT(list.selectedOne().m_device_phase, int(UdpMachineNode::PhaseReady), kCeilingMs);
 
@@ -475,15 +510,13 @@ void TestNetworkWaits::selectionPauseWaitsOnTimer()
 void TestNetworkWaits::closeDuringPauseEndsSelection()
 {
     timing::selectionSleepMs = 200;
-    FakeDevice dev;
-    QVERIFY(startRp53nDevice(dev, lanAddress(52)));
-    FakeDevice witness;
-    QVERIFY(startRp53nDevice(witness, lanAddress(53)));
-    UdpMachineList list;
-    g_udpyk = &list;
-    QSignalSpy toUi(&list, &UdpMachineList::toUiNode);
-    list.takeReply(reply("Box"), lanAddress(52));
-    list.takeReply(reply("Witness"), lanAddress(53));
+    HeardPair boxes;
+    boxes.start(52, "Box", 53, "Witness");
+    if (QTest::currentTestFailed())
+        return;
+    FakeDevice& dev = boxes.a;
+    UdpMachineList& list = *boxes.list;
+    QSignalSpy& toUi = *boxes.toUi;
     list.selectDevice(lanAddress(52).toString(), QString());
     QVERIFY(list.isSelectionPending());
     list.closeDevice(QStringLiteral("bye"));
@@ -503,15 +536,14 @@ void TestNetworkWaits::closeDuringPauseEndsSelection()
 // login's phase nor the screens.
 void TestNetworkWaits::lingeringCloseStaysWithOldConnection()
 {
-    FakeDevice stuck;
-    FakeDevice next;
-    QVERIFY(startRp53nDevice(stuck, lanAddress(60)));
-    QVERIFY(startRp53nDevice(next, lanAddress(61)));
-    UdpMachineList list;
-    g_udpyk = &list;
-    QSignalSpy toUi(&list, &UdpMachineList::toUiNode);
-    list.takeReply(reply("Stuck"), lanAddress(60));
-    list.takeReply(reply("Next"), lanAddress(61));
+    HeardPair boxes;
+    boxes.start(60, "Stuck", 61, "Next");
+    if (QTest::currentTestFailed())
+        return;
+    FakeDevice& stuck = boxes.a;
+    FakeDevice& next = boxes.b;
+    UdpMachineList& list = *boxes.list;
+    QSignalSpy& toUi = *boxes.toUi;
     list.selectDevice(lanAddress(60).toString(), QString());
     QTRY_COMPARE_WITH_TIMEOUT(list.selectedOne().m_device_phase, int(UdpMachineNode::PhaseReady), kCeilingMs);
 

@@ -5,6 +5,7 @@
 #include "models/commcb.h"
 #include "models/communication.h"
 #include "notices.h"
+#include "stagepresets.h"
 #include "timing.h"
 #include "w74.h"
 #include "wiresession.h"
@@ -129,20 +130,10 @@ public:
     QStringList messages;
 };
 
-// The preset block of a stage box whose slot 1 holds SCENE 1, locked or
-// not; the other slots are free.
-void scriptPresets(FakeDevice& dev, bool locked)
+// Waits for a preset list read to complete with nothing left on the wire.
+bool listedAndIdle(Communication& hub, const QSignalSpy& listed)
 {
-    dev.setValue("PRESET/CUR", "1");
-    dev.setValue("PRESET/NAME", "\"SCENE 1\"");
-    dev.setValue("PRESET/CMP", "SAME");
-    dev.setValue("PRESET/IMPORTMODE", "KEEP_NONE");
-    for (int n = 1; n <= 10; ++n) {
-        const QString slot = QStringLiteral("PRESET/%1/").arg(n);
-        dev.setValue(slot + "NAME", n == 1 ? "\"SCENE 1\"" : "\"\"");
-        dev.setValue(slot + "LOCK", n == 1 && locked ? "ON" : "OFF");
-        dev.setValue(slot + "CLEARED", n == 1 ? "FALSE" : "TRUE");
-    }
+    return QTest::qWaitFor([&] { return !listed.isEmpty() && wireIdle(hub.protocol()); }, kCeilingMs);
 }
 
 // Whether an item reached the device in any line.
@@ -997,13 +988,13 @@ void TestPresetList::refusedCommandSendsNoFollowUp()
     YkPresetList& presets = hub.presetList();
     QSignalSpy listed(&presets, &YkPresetList::presetListCompleted);
     presets.initialize();
-    QVERIFY(QTest::qWaitFor([&] { return !listed.isEmpty() && wireIdle(hub.protocol()); }, kCeilingMs));
+    QVERIFY(listedAndIdle(hub, listed));
     QCOMPARE(presets.slotName(1), QStringLiteral("SCENE 1"));
     QCOMPARE(presets.slotLocked(1), locked);
 
     listed.clear();
     operation(hub);
-    QVERIFY(QTest::qWaitFor([&] { return !listed.isEmpty() && wireIdle(hub.protocol()); }, kCeilingMs));
+    QVERIFY(listedAndIdle(hub, listed));
     for (const QString& item : sent)
         QVERIFY2(reached(dev, item), qPrintable(item));
     for (const QString& line : dev.lines()) {
@@ -1090,7 +1081,7 @@ void TestPresetList::refusedRecallKeepsDeviceState()
     YkPresetList& presets = hub.presetList();
     QSignalSpy listed(&presets, &YkPresetList::presetListCompleted);
     presets.initialize();
-    QVERIFY(QTest::qWaitFor([&] { return !listed.isEmpty() && wireIdle(hub.protocol()); }, kCeilingMs));
+    QVERIFY(listedAndIdle(hub, listed));
     QVERIFY(!presets.compare());
 
     QSignalSpy ended(&presets, &YkPresetList::recallEnded);

@@ -7,6 +7,7 @@
 #include "constants.h"
 #include "fakedevice.h"
 #include "rp53nlogin.h"
+#include "stagepresets.h"
 #include "uidriver.h"
 #include "uiresources.h"
 #include "uiwalk.h"
@@ -14,6 +15,8 @@
 
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -28,43 +31,39 @@ QByteArray discoveryReply()
             + ": model=\"RP-53N\", version=\"1.20\", device name=\"Box%20nine\" \r\n";
 }
 
-// Slot 1 holds SCENE 1, the other slots are free.
-void scriptPresets(FakeDevice& dev)
+// A box the test scripts before open(), and the window on its PRESET page.
+struct PresetPage
 {
-    dev.setValue("PRESET/CUR", "1");
-    dev.setValue("PRESET/NAME", "\"SCENE 1\"");
-    dev.setValue("PRESET/CMP", "SAME");
-    dev.setValue("PRESET/IMPORTMODE", "KEEP_NONE");
-    for (int n = 1; n <= 10; ++n) {
-        const QString slot = QStringLiteral("PRESET/%1/").arg(n);
-        dev.setValue(slot + "NAME", n == 1 ? "\"SCENE 1\"" : "\"\"");
-        dev.setValue(slot + "LOCK", "OFF");
-        dev.setValue(slot + "CLEARED", n == 1 ? "FALSE" : "TRUE");
+    // Starts the box, taps it as discovery lists it and waits for its PRESET
+    // page to show slot 1; fails the running test when that does not come.
+    void open()
+    {
+        QVERIFY(startRp53nDevice(dev, QHostAddress(kAddress)));
+        ui = std::make_unique<UiDriver>();
+        QVERIFY(ui->load());
+        QVERIFY(ui->resize());
+        QVERIFY(ui->waitReady(kWaitMs));
+
+        // It is ready once its initial reads are through.
+        ui->reply(kAddress, discoveryReply());
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((row = ui->item("row_" + kAddress)) != nullptr, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!row->property("m_busy").toBool(), kWaitMs);
+        QVERIFY(uiwalk::click(uiwalk::item(row, "tap_" + kAddress)));
+        QTRY_VERIFY_WITH_TIMEOUT(dev.lines().contains("GET CID:ALLGET") && ui->isReady(), kWaitMs);
+
+        QVERIFY(ui->click(QStringLiteral("tab_PRESET")));
+        QTRY_VERIFY_WITH_TIMEOUT((page = ui->item(QStringLiteral("page_PRESET"))) && ui->isReady(), kWaitMs);
+        slot = uiwalk::item(page, QStringLiteral("slotRow0"));
+        QVERIFY(slot);
+        QTRY_VERIFY_WITH_TIMEOUT(uiwalk::showsText(slot, QStringLiteral("SCENE 1")), kWaitMs);
     }
-}
 
-// The box as discovery lists it, tapped, and its PRESET page once slot 1
-// shows; page and slot are null when that does not come.
-void openPresetPage(UiDriver& ui, FakeDevice& dev, QQuickItem*& page, QQuickItem*& slot)
-{
-    QVERIFY(ui.load());
-    QVERIFY(ui.resize());
-    QVERIFY(ui.waitReady(kWaitMs));
-
-    // It is ready once its initial reads are through.
-    ui.reply(kAddress, discoveryReply());
-    QQuickItem* row = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((row = ui.item("row_" + kAddress)) != nullptr, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!row->property("m_busy").toBool(), kWaitMs);
-    QVERIFY(uiwalk::click(uiwalk::item(row, "tap_" + kAddress)));
-    QTRY_VERIFY_WITH_TIMEOUT(dev.lines().contains("GET CID:ALLGET") && ui.isReady(), kWaitMs);
-
-    QVERIFY(ui.click(QStringLiteral("tab_PRESET")));
-    QTRY_VERIFY_WITH_TIMEOUT((page = ui.item(QStringLiteral("page_PRESET"))) && ui.isReady(), kWaitMs);
-    slot = uiwalk::item(page, QStringLiteral("slotRow0"));
-    QVERIFY(slot);
-    QTRY_VERIFY_WITH_TIMEOUT(uiwalk::showsText(slot, QStringLiteral("SCENE 1")), kWaitMs);
-}
+    FakeDevice dev;
+    std::unique_ptr<UiDriver> ui;
+    QQuickItem* page = nullptr;
+    QQuickItem* slot = nullptr;
+};
 
 } // namespace
 
@@ -79,20 +78,16 @@ private slots:
 
 void TestPresetRefusedShot::refusedOverwrite()
 {
-    FakeDevice dev;
-    scriptPresets(dev);
-    dev.refuseSetItem(QStringLiteral("PRESET/SAVE"));
-    QVERIFY(startRp53nDevice(dev, QHostAddress(kAddress)));
-    UiDriver ui;
-    QQuickItem* page = nullptr;
-    QQuickItem* slot = nullptr;
-    openPresetPage(ui, dev, page, slot);
+    PresetPage p;
+    scriptPresets(p.dev);
+    p.dev.refuseSetItem(QStringLiteral("PRESET/SAVE"));
+    p.open();
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(uiwalk::showsText(slot, QStringLiteral("OVERWRITE")));
+    QVERIFY(uiwalk::showsText(p.slot, QStringLiteral("OVERWRITE")));
 
-    QVERIFY(uiwalk::click(uiwalk::item(slot, QStringLiteral("storeButton"))));
-    QObject* popup = uiwalk::find(page, QStringLiteral("storePopup"));
+    QVERIFY(uiwalk::click(uiwalk::item(p.slot, QStringLiteral("storeButton"))));
+    QObject* popup = uiwalk::find(p.page, QStringLiteral("storePopup"));
     QVERIFY(popup);
     QTRY_VERIFY(popup->property("opened").toBool());
     auto* content = popup->property("contentItem").value<QQuickItem*>();
@@ -102,58 +97,54 @@ void TestPresetRefusedShot::refusedOverwrite()
     QVERIFY(uiwalk::click(uiwalk::item(content, QStringLiteral("storeConfirmButton"))));
 
     // The refusal is shown once the list read behind the store is through.
-    QObject* message = ui.find(QStringLiteral("messageScreenLoader"));
+    QObject* message = p.ui->find(QStringLiteral("messageScreenLoader"));
     QVERIFY(message);
     QTRY_VERIFY_WITH_TIMEOUT(message->property("active").toBool(), kWaitMs);
     QCOMPARE(message->property("m_text").toString(), QStringLiteral("ERROR... PRESET/SAVE"));
-    QTRY_VERIFY_WITH_TIMEOUT(ui.isReady(), kWaitMs);
-    QVERIFY(dev.lines().filter(QStringLiteral("PRESET/SAVE:1")).size() == 1);
-    QVERIFY2(dev.lines().filter(QStringLiteral("PRESET/1/NAME:")).isEmpty(),
-             qPrintable(dev.lines().filter(QStringLiteral("PRESET/1/NAME:")).join('\n')));
-    QTRY_VERIFY_WITH_TIMEOUT(uiwalk::showsText(slot, QStringLiteral("SCENE 1")), kWaitMs);
-    QVERIFY(!uiwalk::showsText(slot, QStringLiteral("NEWSCENE")));
-    verifyShot(ui, QStringLiteral("preset_store_refused.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(p.ui->isReady(), kWaitMs);
+    QVERIFY(p.dev.lines().filter(QStringLiteral("PRESET/SAVE:1")).size() == 1);
+    QVERIFY2(p.dev.lines().filter(QStringLiteral("PRESET/1/NAME:")).isEmpty(),
+             qPrintable(p.dev.lines().filter(QStringLiteral("PRESET/1/NAME:")).join('\n')));
+    QTRY_VERIFY_WITH_TIMEOUT(uiwalk::showsText(p.slot, QStringLiteral("SCENE 1")), kWaitMs);
+    QVERIFY(!uiwalk::showsText(p.slot, QStringLiteral("NEWSCENE")));
+    verifyShot(*p.ui, QStringLiteral("preset_store_refused.png"));
 
     // Closed, the message leaves the list as the box holds it.
-    QVERIFY(ui.click(QStringLiteral("btn_CLOSE")));
+    QVERIFY(p.ui->click(QStringLiteral("btn_CLOSE")));
     QTRY_VERIFY(!message->property("active").toBool());
-    verifyShot(ui, QStringLiteral("preset_store_refused_list.png"));
+    verifyShot(*p.ui, QStringLiteral("preset_store_refused_list.png"));
 }
 
 // The box's settings differ from every preset and it refuses the recall,
 // naming the item ahead of the recall's tag.
 void TestPresetRefusedShot::refusedRecall()
 {
-    FakeDevice dev;
-    scriptPresets(dev);
-    dev.setValue("PRESET/CMP", "DIFF");
-    dev.refuseSetItem(QStringLiteral("PRESET/LOAD"));
-    QVERIFY(startRp53nDevice(dev, QHostAddress(kAddress)));
-    UiDriver ui;
-    QQuickItem* page = nullptr;
-    QQuickItem* slot = nullptr;
-    openPresetPage(ui, dev, page, slot);
+    PresetPage p;
+    scriptPresets(p.dev);
+    p.dev.setValue("PRESET/CMP", "DIFF");
+    p.dev.refuseSetItem(QStringLiteral("PRESET/LOAD"));
+    p.open();
     if (QTest::currentTestFailed())
         return;
-    QObject* presets = ui.model("presetyk");
+    QObject* presets = p.ui->model("presetyk");
     QVERIFY(presets);
     QVERIFY(!presets->property("compare").toBool());
 
-    QVERIFY(uiwalk::click(uiwalk::item(slot, QStringLiteral("recallButton"))));
-    QObject* popup = uiwalk::find(page, QStringLiteral("recallPopup"));
+    QVERIFY(uiwalk::click(uiwalk::item(p.slot, QStringLiteral("recallButton"))));
+    QObject* popup = uiwalk::find(p.page, QStringLiteral("recallPopup"));
     QVERIFY(popup);
     QTRY_VERIFY(popup->property("opened").toBool());
     auto* content = popup->property("contentItem").value<QQuickItem*>();
     QVERIFY(uiwalk::click(uiwalk::item(content, QStringLiteral("recallConfirmButton"))));
 
-    QObject* after = uiwalk::find(page, QStringLiteral("afterRecallPopup"));
+    QObject* after = uiwalk::find(p.page, QStringLiteral("afterRecallPopup"));
     QVERIFY(after);
     QTRY_VERIFY_WITH_TIMEOUT(after->property("opened").toBool(), kWaitMs);
     QCOMPARE(after->property("m_title").toString(), QStringLiteral("Recall Failed"));
-    QVERIFY(dev.lines().contains(QStringLiteral("SET PRESET/LOAD:1 CID:PRESETLOAD")));
+    QVERIFY(p.dev.lines().contains(QStringLiteral("SET PRESET/LOAD:1 CID:PRESETLOAD")));
     QVERIFY(!presets->property("compare").toBool());
-    QTRY_VERIFY_WITH_TIMEOUT(ui.isReady(), kWaitMs);
-    verifyShot(ui, QStringLiteral("preset_recall_refused.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(p.ui->isReady(), kWaitMs);
+    verifyShot(*p.ui, QStringLiteral("preset_recall_refused.png"));
 }
 
 QTEST_MAIN(TestPresetRefusedShot)

@@ -187,6 +187,18 @@ QString exportedPath(const QString& name)
     return g_exportedFile->filePath(name);
 }
 
+// Exports slot 1 under name; it must arrive as image and as nothing else.
+void exportsWhole(Session& s, const QString& name, const QByteArray& image)
+{
+    s.client.export_ready(1, name);
+    QTRY_VERIFY_WITH_TIMEOUT(s.callback.contains(kExportReceived) || s.callback.contains(kExportError), kWaitMs);
+
+    QCOMPARE(s.callback.notices(), (QList<RecordingCallback::Notice>{{kExportReceived, name}}));
+    QFile f(exportedPath(name));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), image);
+}
+
 } // namespace
 
 class TestPresetTransfer : public QObject
@@ -347,14 +359,9 @@ void TestPresetTransfer::exportRoundTrip()
     const int at = before.contains("SIZE:") ? 0 : 2;
     s.hook = [&](int step, const QByteArray& normal) { return step == at ? before + normal + after : normal; };
     QVERIFY(s.login());
-    const QString name = nextFileName();
-    s.client.export_ready(1, name);
-    QTRY_VERIFY_WITH_TIMEOUT(s.callback.contains(kExportReceived) || s.callback.contains(kExportError), kWaitMs);
-
-    QCOMPARE(s.callback.notices(), (QList<RecordingCallback::Notice>{{kExportReceived, name}}));
-    QFile f(exportedPath(name));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), image);
+    exportsWhole(s, nextFileName(), image);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(s.client.getTransferState(), int(MixerProtocol::TransferIdle));
     QVERIFY(!s.client.isWaitingReply());
     if (!item.isEmpty())
@@ -410,14 +417,9 @@ void TestPresetTransfer::exportCutAnywhere()
             return at;
         },
         40);
-    const QString name = nextFileName();
-    s.client.export_ready(1, name);
-    QTRY_VERIFY_WITH_TIMEOUT(s.callback.contains(kExportReceived) || s.callback.contains(kExportError), kWaitMs);
-
-    QCOMPARE(s.callback.notices(), (QList<RecordingCallback::Notice>{{kExportReceived, name}}));
-    QFile f(exportedPath(name));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), image);
+    exportsWhole(s, nextFileName(), image);
+    if (QTest::currentTestFailed())
+        return;
     // One request per answer: nothing was resent or asked twice.
     QCOMPARE(s.dev.lines().filter(QStringLiteral("CID:EXPORTDATA")).size(), s.step);
     QVERIFY(s.heartbeatAnswered());

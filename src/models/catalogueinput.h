@@ -49,12 +49,16 @@ public:
     static inline const QString PARAM_GRMETER_ON = QStringLiteral("ON");
     static inline const QString PARAM_GRMETER_OFF = QStringLiteral("OFF");
 
+    // Nothing of the compressor is read at login: texts start empty (not
+    // reported yet); the switch and the threshold carry a known flag.
     bool enable = false;
+    bool enableKnown = false;
     int threshold = 0;
-    QString ratio = QStringLiteral("1"); // "1000" stands for infinity
-    QString gain = QStringLiteral("0");
-    QString attack = QStringLiteral("2");
-    QString release = QStringLiteral("10");
+    bool thresholdKnown = false;
+    QString ratio; // "1000" stands for infinity
+    QString gain;
+    QString attack;
+    QString release;
     bool grMeter = false;
     double grMeterData = 0.0;
 };

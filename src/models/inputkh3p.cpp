@@ -172,6 +172,21 @@ QList<QString> InputKH3P::anlginEqHighFreq() const
     return collect<QString>(m_anlgin, [](const InputAnalog& r) { return r.eq.highFreq; });
 }
 
+QList<bool> InputKH3P::anlginEqEnableKnown() const
+{
+    return collect<bool>(m_anlgin, [](const InputAnalog& r) { return r.eq.enableKnown; });
+}
+
+QList<bool> InputKH3P::anlginCompEnableKnown() const
+{
+    return collect<bool>(m_anlgin, [](const InputAnalog& r) { return r.comp.enableKnown; });
+}
+
+QList<bool> InputKH3P::anlginCompThresholdKnown() const
+{
+    return collect<bool>(m_anlgin, [](const InputAnalog& r) { return r.comp.thresholdKnown; });
+}
+
 QList<bool> InputKH3P::anlginEqLowcutKnown() const
 {
     return collect<bool>(m_anlgin, [](const InputAnalog& r) { return r.eq.lowcutKnown; });

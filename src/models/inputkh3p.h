@@ -46,6 +46,10 @@ class InputKH3P : public QObject
     Q_PROPERTY(QList<int> anlginEqHighMidQ READ anlginEqHighMidQ NOTIFY anlginEqHighMidQChanged)
     Q_PROPERTY(QList<QString> anlginEqHighGain READ anlginEqHighGain NOTIFY anlginEqHighGainChanged)
     Q_PROPERTY(QList<QString> anlginEqHighFreq READ anlginEqHighFreq NOTIFY anlginEqHighFreqChanged)
+    Q_PROPERTY(QList<bool> anlginEqEnableKnown READ anlginEqEnableKnown NOTIFY anlginEqEnableKnownChanged)
+    Q_PROPERTY(QList<bool> anlginCompEnableKnown READ anlginCompEnableKnown NOTIFY anlginCompEnableKnownChanged)
+    Q_PROPERTY(
+        QList<bool> anlginCompThresholdKnown READ anlginCompThresholdKnown NOTIFY anlginCompThresholdKnownChanged)
     Q_PROPERTY(QList<bool> anlginEqLowcutKnown READ anlginEqLowcutKnown NOTIFY anlginEqLowcutKnownChanged)
     // True once every EQ value of the channel has been reported.
     Q_PROPERTY(QList<bool> anlginEqKnown READ anlginEqKnown NOTIFY anlginEqKnownChanged)
@@ -128,6 +132,9 @@ public:
     QList<int> anlginEqHighMidQ() const;
     QList<QString> anlginEqHighGain() const;
     QList<QString> anlginEqHighFreq() const;
+    QList<bool> anlginEqEnableKnown() const;
+    QList<bool> anlginCompEnableKnown() const;
+    QList<bool> anlginCompThresholdKnown() const;
     QList<bool> anlginEqLowcutKnown() const;
     QList<bool> anlginEqKnown() const;
     QList<bool> anlginAlc() const;
@@ -235,6 +242,9 @@ signals:
     void anlginEqHighMidQChanged();
     void anlginEqHighGainChanged();
     void anlginEqHighFreqChanged();
+    void anlginEqEnableKnownChanged();
+    void anlginCompEnableKnownChanged();
+    void anlginCompThresholdKnownChanged();
     void anlginEqLowcutKnownChanged();
     void anlginEqKnownChanged();
     void anlginAlcChanged();

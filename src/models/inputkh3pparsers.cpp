@@ -98,6 +98,8 @@ void InputKH3P::receivedDataAnlginComp(uint index, const QString& rest)
     if (hasKey(text, Comp::PARAM_ENABLE)) {
         if (storeChanged(c.enable, switchValue(text, Comp::PARAM_ENABLE_ON)))
             emit anlginCompEnableChanged();
+        if (markKnown(c.enableKnown))
+            emit anlginCompEnableKnownChanged();
     } else if (hasKey(text, Comp::PARAM_THRESHOLD)) {
         bool ok = false;
         int threshold = valueText(text).toInt(&ok);
@@ -105,6 +107,8 @@ void InputKH3P::receivedDataAnlginComp(uint index, const QString& rest)
             threshold = 0;
         if (storeChanged(c.threshold, threshold))
             emit anlginCompThresholdChanged();
+        if (markKnown(c.thresholdKnown))
+            emit anlginCompThresholdKnownChanged();
     } else if (hasKey(text, Comp::PARAM_RATIO)) {
         const QStringView v = valueText(text);
         const QString ratio = v.startsWith(QLatin1String("INF"), Qt::CaseInsensitive) ? QStringLiteral("1000")
@@ -149,7 +153,8 @@ void InputKH3P::receivedDataAnlginEq(uint index, const QString& rest)
     if (hasKey(text, InputEq::PARAM_ENABLE)) {
         if (storeChanged(eq.enable, switchValue(text, InputEq::PARAM_ENABLE_ON)))
             emit anlginEqEnableChanged();
-        markKnown(eq.enableKnown);
+        if (markKnown(eq.enableKnown))
+            emit anlginEqEnableKnownChanged();
     } else if (hasKey(text, InputEq::PARAM_LOWGAIN)) {
         storeText(eq.lowGain, &InputKH3P::anlginEqLowGainChanged);
     } else if (hasKey(text, InputEq::PARAM_LOWFREQ)) {

@@ -214,6 +214,9 @@ Rectangle {
             m_enable: parent.compOn
             m_ratio: CompRatio.ratioOf(inputKH3P.anlginCompRatio[strip.m])
             m_threshold: inputKH3P.anlginCompThreshold[strip.m]
+            m_known: inputKH3P.anlginCompEnableKnown[strip.m] === true
+                     && inputKH3P.anlginCompThresholdKnown[strip.m] === true
+                     && (inputKH3P.anlginCompRatio[strip.m] || "") !== ""
         }
         Text {
             objectName: "eqLabel"

@@ -291,7 +291,8 @@ TestCase {
             { tag: "attack 1 below the range", report: "ANLGIN/1/COMP/ATK:1", slider: "attackSlider", shown: 2 },
             { tag: "attack 250 above the range", report: "ANLGIN/1/COMP/ATK:250", slider: "attackSlider", shown: 200 },
             { tag: "attack ERR1", report: "ANLGIN/1/COMP/ATK:ERR1", slider: "attackSlider", shown: 10 },
-            { tag: "attack empty", report: "ANLGIN/1/COMP/ATK:", slider: "attackSlider", shown: 10 },
+            // An empty text is no value: the field says unknown.
+            { tag: "attack empty", report: "ANLGIN/1/COMP/ATK:", slider: "attackSlider", shown: 10, field: "---" },
             { tag: "attack of channel 2", report: "ANLGIN/2/COMP/ATK:30", slider: "attackSlider", shown: 10 },
             { tag: "release 10.0", report: "ANLGIN/1/COMP/REL:10.0", slider: "releaseSlider", shown: 10 },
             { tag: "release 5 below the range", report: "ANLGIN/1/COMP/REL:5", slider: "releaseSlider", shown: 10 },
@@ -302,7 +303,7 @@ TestCase {
     function test_reportsSendNothing(data) {
         sim.report(data.report)
         compare(part(data.slider).value, data.shown)
-        compare(fieldOf(data.slider).text, String(data.shown))
+        compare(fieldOf(data.slider).text, data.field !== undefined ? data.field : String(data.shown))
         compare(sim.items(), [])
     }
 

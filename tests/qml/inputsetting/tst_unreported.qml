@@ -1,0 +1,137 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "../common/UiWindow.js" as UiWindow
+
+// The input channel screen over compressor and EQ switch values the device
+// never gave: a login reads none of them. Each test starts from a fresh
+// login, so every one of them is unknown.
+TestCase {
+    id: testCase
+    name: "InputSettingUnreported"
+    when: windowShown
+
+    property var win
+    property var page
+    property var screen
+
+    function init() {
+        win = UiWindow.open(testCase)
+        sim.become("VR-7K", 48000)
+        var mu = UiWindow.item(testCase, win, "mu")
+        mu.changeTab("INPUT")
+        tryVerify(function () { return findChild(win, "page_INPUT") !== null })
+        page = findChild(win, "page_INPUT")
+        var loader = UiWindow.item(testCase, page, "inputSettingLoader")
+        loader.currentInputNumber = 0
+        loader.active = true
+        tryCompare(loader, "status", Loader.Ready)
+        screen = loader.item
+        screen.tab_isComp = true
+        waitForRendering(screen)
+        sim.clear()
+    }
+
+    function cleanup() {
+        UiWindow.close(win, testCase)
+        win = null
+        page = null
+        screen = null
+        sim.clear()
+    }
+
+    function part(name) { return UiWindow.item(testCase, screen, name) }
+    function switchText(name) { return UiWindow.item(testCase, part(name), "switchText").text }
+    function boxText(name) { return part(name).contentItem.text }
+    function fieldText(name) { return UiWindow.item(testCase, part(name), "valueField").text }
+
+    function reportAll(keys) {
+        for (var i = 0; i < keys.length; ++i)
+            sim.report("ANLGIN/1/" + keys[i])
+    }
+
+    // Each control before any report, after an error answer and after the
+    // device's value; showing them sends nothing.
+    function test_shownOnceReported_data() {
+        return [
+            { tag: "COMP switch", read: switchText, name: "compSwitch", key: "COMP/ENABLE:OFF", value: "OFF" },
+            { tag: "EQ switch", read: switchText, name: "eqSwitch", key: "EQ/ENABLE:ON", value: "ON" },
+            { tag: "threshold", read: boxText, name: "thresholdBox", key: "COMP/THRE:0", value: "0 dB" },
+            { tag: "ratio", read: boxText, name: "ratioBox", key: "COMP/RATIO:1", value: "1:1" },
+            { tag: "gain", read: boxText, name: "gainBox", key: "COMP/GAIN:0", value: "0 dB" },
+            { tag: "attack", read: fieldText, name: "attackSlider", key: "COMP/ATK:2", value: "2" },
+            { tag: "release", read: fieldText, name: "releaseSlider", key: "COMP/REL:10", value: "10" },
+        ]
+    }
+
+    function test_shownOnceReported(data) {
+        compare(data.read(data.name), "---", "before any report")
+        sim.report("ANLGIN/1/" + data.key.replace(/:.*/, ":ERR1"))
+        compare(data.read(data.name), "---", "after an error answer")
+        sim.report("ANLGIN/1/" + data.key)
+        compare(data.read(data.name), data.value, "after the report")
+        compare(sim.items(), [])
+    }
+
+    // The tab's curve, the channel screen's miniature and the strip's wait
+    // for the switch, the threshold and the ratio.
+    function test_curves() {
+        var stripThumb = UiWindow.item(testCase, UiWindow.item(testCase, page, "inputStrip1"), "compThumb")
+        // Whether each of the three shows a curve, and the screen's "---".
+        function curves() {
+            screen.tab_isComp = true
+            var tab = part("curve").visible && !part("curveUnknown").visible
+            screen.tab_isComp = false
+            var thumb = part("compThumbCurve").visible && !part("compThumbUnknown").visible
+            var strip = UiWindow.item(testCase, stripThumb, "compCurve").visible
+                        && !UiWindow.item(testCase, stripThumb, "compUnknown").visible
+            return [tab, thumb, strip]
+        }
+        compare(curves(), [false, false, false])
+        reportAll(["COMP/ENABLE:ON", "COMP/THRE:-20", "COMP/RATIO:ERR1"])
+        compare(curves(), [false, false, false], "an error answer is no ratio")
+        sim.report("ANLGIN/1/COMP/RATIO:2")
+        compare(curves(), [true, true, true])
+        compare(sim.items(), [])
+    }
+
+    // A step or a drag from an unknown time sends nothing; once reported,
+    // the same step sends.
+    function test_stepsFromUnknown_data() {
+        return [
+            { tag: "attack right", name: "attackSlider", button: "btn_right", key: "COMP/ATK:10", item: "COMP/ATK:12" },
+            { tag: "release left", name: "releaseSlider", button: "btn_left", key: "COMP/REL:100",
+              item: "COMP/REL:90" },
+        ]
+    }
+
+    function test_stepsFromUnknown(data) {
+        var slider = part(data.name)
+        var button = UiWindow.item(testCase, slider, data.button)
+        mouseClick(button)
+        mouseClick(button)
+        var track = UiWindow.item(testCase, slider, "slider")
+        mouseDrag(track, track.width / 4, track.height / 2, track.width / 2, 0)
+        compare(sim.items(), [])
+        compare(fieldText(data.name), "---")
+
+        sim.report("ANLGIN/1/" + data.key)
+        mouseClick(button)
+        compare(sim.items(), ["ANLGIN/1/" + data.item])
+    }
+
+    // Arrow keys on an unknown choice box step nothing.
+    function test_keyStepFromUnknown() {
+        var box = part("thresholdBox")
+        box.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Up)
+        compare(sim.items(), [])
+        compare(boxText("thresholdBox"), "---")
+    }
+
+    // A tap on an unknown switch is the operator's choice: it sends ON.
+    function test_switchTapFromUnknown() {
+        mouseClick(part("compSwitch"))
+        compare(sim.items(), ["ANLGIN/1/COMP/ENABLE:ON"])
+    }
+}
