@@ -664,8 +664,8 @@ void TestOutputKH3P::metaObjectContract()
     for (const QMetaMethod& m : metasweep::invokables(model))
         actual.append(m.methodSignature());
     QCOMPARE(actual, expected);
-    QCOMPARE(mo->indexOfMethod("setAnlgoutName(int,QString)") - offset, 63);
-    QCOMPARE(mo->indexOfMethod("setAesoutMuteGroup(int,bool)") - offset, 121);
+    QCOMPARE(mo->indexOfMethod("setAnlgoutName(int,QString)") - offset, 54);
+    QCOMPARE(mo->indexOfMethod("setAesoutMuteGroup(int,bool)") - offset, 112);
     QCOMPARE(mo->method(mo->indexOfMethod("setAnlgoutMute(int,bool)")).parameterNames(),
              (QList<QByteArray>{"number", "b"}));
 }
