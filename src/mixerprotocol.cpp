@@ -52,12 +52,29 @@ bool startsWithCi(const QString& text, QLatin1String head)
     return text.startsWith(head, Qt::CaseInsensitive);
 }
 
+// An item of an "OK SET" answer refusing its command: ANLGIN/1/MUTE:ERR1.
+bool isRefusal(const QString& item)
+{
+    const int colon = item.indexOf(QLatin1Char(':'));
+    return colon > 0 && QStringView(item).mid(colon + 1).startsWith(QLatin1String("ERR"), Qt::CaseInsensitive);
+}
+
 // An item of an "OK SET" answer refusing a preset command: PRESET/SAVE:ERR1.
 bool isPresetRefusal(const QString& item)
 {
-    const int colon = item.indexOf(QLatin1Char(':'));
-    return colon > 0 && startsWithCi(item, QLatin1String("PRESET/"))
-            && QStringView(item).mid(colon + 1).startsWith(QLatin1String("ERR"), Qt::CaseInsensitive);
+    return isRefusal(item) && startsWithCi(item, QLatin1String("PRESET/"));
+}
+
+// What the operator is told of a refused store or copy; empty for any
+// other item.
+QString presetRefusalMessage(const QString& item)
+{
+    if (item.startsWith(QLatin1String("PRESET/SAVE:ERR")))
+        return QStringLiteral("ERROR... PRESET/SAVE");
+    static const QRegularExpression copy(QStringLiteral("^PRESET/\\d+/COPY:ERR"));
+    if (copy.match(item).hasMatch())
+        return QStringLiteral("ERROR... PRESET/COPY");
+    return QString();
 }
 
 } // namespace
@@ -272,21 +289,31 @@ void MixerProtocol::directMessage(QString msg, QString data)
 
 // --- send queue -----------------------------------------------------------
 
-void MixerProtocol::setGetCommand(QString text)
+quint64 MixerProtocol::queueGetCommand(QString text, SendQueue::Tie tie)
 {
     text = SendQueue::normalise(text);
     if (!f_qml_loaded)
-        return;
-    sendQueue.append(QLatin1String("GET") + text);
+        return 0;
+    const quint64 queued = sendQueue.append(QLatin1String("GET") + text, tie);
     sendData();
+    return queued;
 }
 
-void MixerProtocol::setSetCommand(QString text)
+quint64 MixerProtocol::queueSetCommand(QString text, SendQueue::Tie tie)
 {
     text = SendQueue::normalise(text);
     if (!f_qml_loaded)
+        return 0;
+    const quint64 queued = sendQueue.append(QLatin1String("SET") + text, tie);
+    sendData();
+    return queued;
+}
+
+void MixerProtocol::queueMessage(const QString& text, SendQueue::Tie tie)
+{
+    if (!f_qml_loaded)
         return;
-    sendQueue.append(QLatin1String("SET") + text);
+    sendQueue.appendMessage(text, tie);
     sendData();
 }
 
@@ -598,8 +625,11 @@ bool MixerProtocol::handleLine(QString line, bool& answered)
             answered = true;
             for (int i = 2; i < items.size(); ++i) {
                 const QString& item = items.at(i);
-                if (item.startsWith(QLatin1String("PRESET/SAVE:ERR"))) {
-                    setGetCommand(QStringLiteral("APPINTERNAL/UIMESSAGE:ERROR... PRESET/SAVE"));
+                if (isRefusal(item))
+                    sendQueue.refuseSent();
+                const QString refused = presetRefusalMessage(item);
+                if (!refused.isEmpty()) {
+                    setGetCommand(QStringLiteral("APPINTERNAL/UIMESSAGE:") + refused);
                     if (run != stops)
                         return false;
                 }
@@ -629,6 +659,7 @@ bool MixerProtocol::handleLine(QString line, bool& answered)
     }
     if (startsWithCi(first, QLatin1String("NG"))) {
         answered = true;
+        sendQueue.refuseSent();
         slot_error(QAbstractSocket::UnknownSocketError);
         return false;
     }

@@ -46,8 +46,15 @@ public:
     void connectToServer(const QString& address, const QString& password, bool unused = false);
     void disconnectFromServer();
 
-    void setGetCommand(QString text);
-    void setSetCommand(QString text);
+    void setGetCommand(QString text) { queueGetCommand(std::move(text), {}); }
+    void setSetCommand(QString text) { queueSetCommand(std::move(text), {}); }
+    // As above, tie making the command a follow-up of an earlier one (see
+    // SendQueue::Tie); each returns the command's number in the queue, 0
+    // when the command gate dropped it.
+    quint64 queueGetCommand(QString text, SendQueue::Tie tie);
+    quint64 queueSetCommand(QString text, SendQueue::Tie tie);
+    // A message shown when the queue reaches it, colons and all.
+    void queueMessage(const QString& text, SendQueue::Tie tie = {});
     void setMeterCommand(int total, int interval);
     void sendHeartBeat();
     void sendData();
@@ -74,8 +81,6 @@ public:
     MPCB* getCallback() const { return callback; }
     // The commands waiting to be sent, front first.
     QStringList queuedCommands() const { return sendQueue.commands(); }
-    // Takes back a queued command not sent yet (see SendQueue::drop).
-    bool dropQueued(const QString& command) { return sendQueue.drop(command); }
     VTcpRetry& tcpRetry() { return guard; }
     const VTcpRetry& tcpRetry() const { return guard; }
     // A command is outstanding: written and awaiting its answer, or

@@ -128,9 +128,10 @@ void TestReplyParser::lines_data()
     QTest::newRow("failed preset save queues its message, passes the refusal on")
         << Reads{"OK SET PRESET/SAVE:ERR CID:9\r\n"} << QStringList{"item PRESET/SAVE:ERR", "item CID:9"} << true
         << QStringList{"GET APPINTERNAL/UIMESSAGE:ERROR... PRESET/SAVE"};
-    QTest::newRow("refused preset copy passed on, quoted ERR name not")
+    QTest::newRow("refused preset copy queues its message, passed on, quoted ERR name not")
         << Reads{"OK SET PRESET/1/COPY:ERR1 PRESET/2/NAME:\"ERR\" ANLGIN/1/MUTE:ERR1 CID:9\r\n"}
-        << QStringList{"item PRESET/1/COPY:ERR1", "item CID:9"} << true << QStringList{};
+        << QStringList{"item PRESET/1/COPY:ERR1", "item CID:9"} << true
+        << QStringList{"GET APPINTERNAL/UIMESSAGE:ERROR... PRESET/COPY"};
     QTest::newRow("OK with another verb is nothing") << Reads{"OK FOO A:1 CID:3\r\n"}
                                                      << QStringList{} << false << QStringList{};
     QTest::newRow("unknown form passes its tags only")
