@@ -21,7 +21,7 @@ Rectangle {
         "ykres/aes-ebu_in-3.svg", "ykres/aes-ebu_in-4.svg"]
 
     signal groupButtonClicked(bool enable)
-    signal muteClicked()
+    signal muteClicked(bool on)
     signal shuttlePressed()
     signal shuttleReleased()
     signal textFocusReleased()
@@ -108,26 +108,29 @@ Rectangle {
             x: 7 * ptSize
             y: 10 * ptSize
             spacing: 12 * ptSize
+            // Which input it is, not a state: lit whenever known.
             InputToggleLabel {
+                id: selLabel
                 objectName: "selLabel"
-                m_text: parent.parent.mic ? "MIC" : "LINE"
+                value: true
+                m_text: !known ? "---" : parent.parent.mic ? "MIC" : "LINE"
             }
             InputToggleLabel {
                 objectName: "phantomLabel"
                 visible: parent.parent.mic
                 m_text: "+48V"
-                m_enable: inputKH3P.anlginPhantom[strip.m] === true
+                value: inputKH3P.anlginPhantom[strip.m] === true
             }
             InputToggleLabel {
                 objectName: "padLabel"
                 visible: parent.parent.mic
                 m_text: "PAD"
-                m_enable: inputKH3P.anlginPad[strip.m] === true
+                value: inputKH3P.anlginPad[strip.m] === true
             }
             InputToggleGain {
                 objectName: "gainLabel"
                 visible: parent.parent.mic
-                m_gain_high: inputKH3P.anlginGain[strip.m] !== 0
+                value: inputKH3P.anlginGain[strip.m] !== 0
             }
         }
     }
@@ -198,14 +201,14 @@ Rectangle {
             objectName: "phaseLabel"
             x: 7 * ptSize
             y: 6 * ptSize
-            m_enable: inputKH3P.anlginPhase[strip.m] === true
+            value: inputKH3P.anlginPhase[strip.m] === true
         }
         InputToggleLabel {
             objectName: "compLabel"
             x: 7 * ptSize
             y: 30 * ptSize
             m_text: "COMP"
-            m_enable: parent.compOn
+            value: parent.compOn
         }
         InputComp {
             objectName: "compThumb"
@@ -273,7 +276,7 @@ Rectangle {
             x: 7 * ptSize
             y: 152 * ptSize
             m_text: "ALC"
-            m_enable: inputKH3P.anlginAlc[strip.m] === true
+            value: inputKH3P.anlginAlc[strip.m] === true
         }
     }
 
@@ -297,8 +300,8 @@ Rectangle {
         objectName: "mute"
         x: 34 * ptSize
         y: 543 * ptSize
-        m_f_mute: strip.aes ? inputKH3P.aesinMute[strip.m] === true : inputKH3P.anlginMute[strip.m] === true
-        onClicked: strip.muteClicked()
+        value: strip.aes ? inputKH3P.aesinMute[strip.m] === true : inputKH3P.anlginMute[strip.m] === true
+        onRequested: strip.muteClicked(state)
     }
 
     InputGroup {

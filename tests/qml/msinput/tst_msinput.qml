@@ -135,7 +135,7 @@ TestCase {
         compare(inStrip(1, "fader").text_dB, "10.0")
         compare(inStrip(2, "fader").text_dB, "-inf.")
         compare(inStrip(3, "trimField").text, "5.5")
-        compare(inStrip(1, "mute").m_f_mute, true)
+        compare(inStrip(1, "mute").value, true)
         verify(strip(1).faderCompFlag)
         compare(queued(), [])
     }

@@ -68,7 +68,7 @@ TestCase {
             { tag: "phase", read: prop("phaseLabel", "opacity"), keys: ["PHASE:NOR"], unknown: 0.3, shown: 1 },
             { tag: "delay switch", read: prop("delayLabel", "opacity"), keys: ["DELAY/ENABLE:OFF"],
               unknown: 0.3, shown: 1 },
-            { tag: "mute", read: prop("mute", "m_known"), keys: ["MUTE:OFF"], unknown: false, shown: true },
+            { tag: "mute", read: prop("mute", "known"), keys: ["MUTE:OFF"], unknown: false, shown: true },
             { tag: "fader", read: function () { return inStrip(0, "dbText").text }, keys: ["FADER:-3.0"],
               unknown: "---", shown: "-3.0" },
         ]
