@@ -29,6 +29,9 @@ ReportedListBox {
     // to the next entry, so left always lowers the value.
     property bool incrementReverse: false
 
+    // A value the device reported off the list still steps (from the
+    // value); an entry the operator picked shows before the report.
+    showsUnknown: !known && currentIndex < 0
     readonly property bool m_showsUnknown: showsUnknown
 
     readonly property bool m_focusMatches: typeof eqFocus === "undefined" || !parent

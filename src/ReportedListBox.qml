@@ -19,7 +19,10 @@ ComboBox {
     property bool followsModel: true
     // What the box shows while nothing is known.
     property string unknownText: ""
-    readonly property bool showsUnknown: !known || currentIndex < 0
+    // A holder that steps from a known value off the list may narrow this.
+    property bool showsUnknown: !known || currentIndex < 0
+    // Qt's keys and wheel step from the entry shown: never from none.
+    readonly property bool m_noEntry: !known || currentIndex < 0
     readonly property string shownText: showsUnknown ? unknownText : displayText
 
     signal chosen(int index)
@@ -43,7 +46,7 @@ ComboBox {
     }
 
     currentIndex: known ? m_shown : -1
-    wheelEnabled: !showsUnknown
+    wheelEnabled: !m_noEntry
 
     Component.onCompleted: m_shown = modelIndex
     onModelIndexChanged: {
@@ -63,7 +66,7 @@ ComboBox {
     // Nothing shown and closed: the keys that would step or search (arrows,
     // Home, End, letters) do nothing; those that open the list stay.
     Keys.onPressed: {
-        if (!box.showsUnknown || box.popup.visible)
+        if (!box.m_noEntry || box.popup.visible)
             return
         switch (event.key) {
         case Qt.Key_Space:
