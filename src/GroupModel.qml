@@ -16,21 +16,15 @@ ListModel {
         return i >= 0 && i < count && get(i).group === true
     }
 
-    // The mute strip k takes as it joins: the state every other member
-    // (isMember(i)) holds by the device's report, or undefined when one of
-    // them is unreported, they differ, or there is none: nothing is sent then.
+    // The mute strip k takes as it joins: the group's, which is the first
+    // other member's (isMember(i)), once the device has reported it.
+    // Undefined, and nothing is sent, when that mute is unreported or there
+    // is no other member.
     function joinMute(k, strips, isMember, known, muted) {
-        var state
         for (var i = 0; i < strips; ++i) {
-            if (i === k || !isMember(i))
-                continue
-            if (!known(i))
-                return undefined
-            var m = muted(i) === true
-            if (state !== undefined && state !== m)
-                return undefined
-            state = m
+            if (i !== k && isMember(i))
+                return known(i) ? muted(i) === true : undefined
         }
-        return state
+        return undefined
     }
 }
