@@ -42,6 +42,9 @@ Item {
     property bool tab_isComp: true
 
     readonly property bool isMic: channelValue(inputKH3P.anlginSel, false) === true
+    // Until the device says which input it is, neither half of the select
+    // is lit; each half still sends the input it names.
+    readonly property bool selKnown: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginSel", n)
     function channelValue(list, fallback) {
         var v = list[n]
         return v === undefined ? fallback : v
@@ -285,17 +288,18 @@ Item {
                 height: 30 * ptSize
                 sourceSize.width: width
                 source: screen.isMic ? "Resource/inputSetting/mic.svg" : "Resource/inputSetting/line.svg"
+                opacity: screen.selKnown ? 1 : 0.3
                 Label12 {
                     anchors.centerIn: parent
                     anchors.horizontalCenterOffset: -parent.width / 4
                     text: "MIC"
-                    color: screen.isMic ? "white" : "black"
+                    color: screen.selKnown && screen.isMic ? "white" : "black"
                 }
                 Label12 {
                     anchors.centerIn: parent
                     anchors.horizontalCenterOffset: parent.width / 4
                     text: "LINE"
-                    color: screen.isMic ? "black" : "white"
+                    color: screen.selKnown && !screen.isMic ? "white" : "black"
                 }
                 MouseArea {
                     objectName: "selMic"
@@ -377,6 +381,7 @@ Item {
                     x: 328 * ptSize
                     y: 11 * ptSize
                     value: screen.channelValue(inputKH3P.anlginPad, false) === true
+                    known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginPad", screen.n)
                     onRequested: inputKH3P.setAnlginPad(screen.n, state)
                 }
 
@@ -394,6 +399,7 @@ Item {
                     x: 448 * ptSize
                     y: 11 * ptSize
                     value: screen.channelValue(inputKH3P.anlginPhantom, false) === true
+                    known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginPhantom", screen.n)
                     onRequested: inputKH3P.setAnlginPhantom(screen.n, state)
                 }
             }
@@ -411,6 +417,7 @@ Item {
                 x: 555 * ptSize
                 y: 11 * ptSize
                 value: screen.channelValue(inputKH3P.anlginPhase, false) === true
+                known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginPhase", screen.n)
                 textOn: "\u03a6"
                 textOff: "\u03a6"
                 onRequested: inputKH3P.setAnlginPhase(screen.n, state)
@@ -692,6 +699,7 @@ Item {
             width: 36 * ptSize
             height: 36 * ptSize
             value: screen.channelValue(inputKH3P.anlginMute, false) === true
+            known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginMute", screen.n)
             onRequested: screen.muteClicked(state)
             Image {
                 objectName: "muteImage"
@@ -736,6 +744,7 @@ Item {
             x: 923 * ptSize
             y: 683 * ptSize
             value: screen.channelValue(inputKH3P.anlginAlc, false) === true
+            known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginAlc", screen.n)
             onRequested: inputKH3P.setAnlginAlc(screen.n, state)
         }
     }

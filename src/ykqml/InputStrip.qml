@@ -113,6 +113,7 @@ Rectangle {
                 id: selLabel
                 objectName: "selLabel"
                 value: true
+                known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginSel", strip.m)
                 m_text: !known ? "---" : parent.parent.mic ? "MIC" : "LINE"
             }
             InputToggleLabel {
@@ -120,17 +121,20 @@ Rectangle {
                 visible: parent.parent.mic
                 m_text: "+48V"
                 value: inputKH3P.anlginPhantom[strip.m] === true
+                known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginPhantom", strip.m)
             }
             InputToggleLabel {
                 objectName: "padLabel"
                 visible: parent.parent.mic
                 m_text: "PAD"
                 value: inputKH3P.anlginPad[strip.m] === true
+                known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginPad", strip.m)
             }
             InputToggleGain {
                 objectName: "gainLabel"
                 visible: parent.parent.mic
                 value: inputKH3P.anlginGain[strip.m] !== 0
+                known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginGain", strip.m)
             }
         }
     }
@@ -202,6 +206,7 @@ Rectangle {
             x: 7 * ptSize
             y: 6 * ptSize
             value: inputKH3P.anlginPhase[strip.m] === true
+            known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginPhase", strip.m)
         }
         InputToggleLabel {
             objectName: "compLabel"
@@ -209,6 +214,7 @@ Rectangle {
             y: 30 * ptSize
             m_text: "COMP"
             value: parent.compOn
+            known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginCompEnable", strip.m)
         }
         InputComp {
             objectName: "compThumb"
@@ -277,6 +283,7 @@ Rectangle {
             y: 152 * ptSize
             m_text: "ALC"
             value: inputKH3P.anlginAlc[strip.m] === true
+            known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginAlc", strip.m)
         }
     }
 
@@ -301,6 +308,7 @@ Rectangle {
         x: 34 * ptSize
         y: 543 * ptSize
         value: strip.aes ? inputKH3P.aesinMute[strip.m] === true : inputKH3P.anlginMute[strip.m] === true
+        known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported(strip.aes ? "aesinMute" : "anlginMute", strip.m)
         onRequested: strip.muteClicked(state)
     }
 
