@@ -100,9 +100,7 @@ TestCase {
         tryVerify(function () { return box.popup.opened })
         var row = box.popup.contentItem.itemAtIndex(3)
         verify(row)
-        console.log("before", box.currentIndex, box.highlightedIndex, row.x, row.y, row.width, row.height, box.popup.height, JSON.stringify(sentThresholds()))
         mouseClick(row)
-        console.log("after", box.currentIndex, box.highlightedIndex, box.popup.visible, JSON.stringify(sentThresholds()))
         tryVerify(function () { return !box.popup.visible })
         compare(sentThresholds(), ["ANLGIN/1/COMP/THRE:" + (data.index + 2 - 32), "ANLGIN/1/COMP/THRE:-29"])
     }
