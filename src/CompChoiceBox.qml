@@ -1,33 +1,16 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A choice box of the compressor tab: shows the model's entry (modelIndex),
-// announces the operator's pick through chosen() and goes back to the
-// model's entry until the device reports the new one.
-ComboBox {
+// A choice box of the compressor tab: "---" until the device reports.
+ReportedListBox {
     id: box
 
     property string title
-    property int modelIndex: -1
-    // False while the device has not reported the value: "---", and no key
-    // steps from it; a pick from the list still sends.
-    property bool known: true
-    signal chosen(int index)
 
     width: 118 * ptSize
     height: 45 * ptSize
     font.pixelSize: 15 * ptSize
-    currentIndex: modelIndex
-
-    Keys.onPressed: {
-        if (!known && (event.key === Qt.Key_Up || event.key === Qt.Key_Down))
-            event.accepted = true
-    }
-
-    onActivated: {
-        chosen(index)
-        currentIndex = Qt.binding(function () { return box.modelIndex })
-    }
+    unknownText: "---"
 
     background: Rectangle {
         color: "#aaaaaa"
@@ -37,7 +20,7 @@ ComboBox {
     contentItem: Text {
         leftPadding: 17 * ptSize
         verticalAlignment: Text.AlignVCenter
-        text: box.known ? box.displayText : "---"
+        text: box.shownText
         textFormat: Text.PlainText
         font: box.font
         color: "black"

@@ -487,7 +487,7 @@ Rectangle {
                         enabled: priority
                         anchors.fill: parent
                         model: ["0", "1", "2", "3"]
-                        m_index: ledKnown ? systemKH3P.ledBrightness : -1
+                        modelIndex: ledKnown ? systemKH3P.ledBrightness : -1
                         onActivated: systemKH3P.setLedBrightness(index)
                     }
                 }
@@ -742,8 +742,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 176 * ptSize
                     model: ["48kHz", "96kHz"]
-                    m_index: !(systemKH3P.reportedRevision >= 0 && systemKH3P.reported("samplingRate")) ? -1
-                             : systemKH3P.samplingRate === 48000 ? 0 : 1
+                    modelIndex: !(systemKH3P.reportedRevision >= 0 && systemKH3P.reported("samplingRate")) ? -1 : systemKH3P.samplingRate === 48000 ? 0 : 1
                     onActivated: {
                         systemKH3P.setSamplingRate(index === 0 ? 48000 : 96000)
                         invalidSet = true
@@ -829,7 +828,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 176 * ptSize
                     model: digitalReferenceLevelList
-                    m_index: digitalIndex
+                    modelIndex: digitalIndex
                     onActivated: {
                         var rest = digitalReferenceLevelList[index].replace("dBFS", "").replace("-", "")
                         systemKH3P.setDigitalRefLevel(parseInt(rest, 10))
@@ -866,7 +865,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 176 * ptSize
                     model: digitalIndex >= 0 ? analogReferenceLevelList[digitalIndex] : []
-                    m_index: analogIndex
+                    modelIndex: analogIndex
                     onActivated: {
                         var rest = analogList.model[index].replace("+", "")
                         systemKH3P.setAnalogRefLevel(parseInt(rest, 10))
@@ -883,7 +882,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 176 * ptSize
                     model: meterHeadRoomList
-                    m_index: systemKH3P.meterHeadRoomForSetting
+                    modelIndex: systemKH3P.meterHeadRoomForSetting
                     onActivated: systemKH3P.setMeterHeadRoom(index)
                 }
             }

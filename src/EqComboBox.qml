@@ -6,11 +6,11 @@ import "Fader.js" as Taper
 
 // List control of an EQ band's gain, frequency or Q with a step button on
 // either side. A step selects the neighbouring entry and emits activated()
-// as a pick from the list does (ComboBox emits it only for picks), so the
-// holder sends from onActivated alone. Enabled only while the holding
-// screen's band focus (eqFocus) is the band of this box's parent
+// as a pick from the list does, so the holder sends from onActivated alone.
+// The holder places the entry (currentIndex). Enabled only while the
+// holding screen's band focus (eqFocus) is the band of this box's parent
 // (myEqFocus); a holder without either leaves it enabled.
-ComboBox {
+ReportedListBox {
     id: control
 
     // Unit text under the value ("dB", "Hz", "Q"); its y and its offset from
@@ -29,25 +29,15 @@ ComboBox {
     // to the next entry, so left always lowers the value.
     property bool incrementReverse: false
 
-    // False while the holder's value is one the device has not reported:
-    // with no entry picked the box shows "---" and its steps send nothing.
-    property bool known: true
-    readonly property bool m_showsUnknown: !known && currentIndex < 0
+    // A value the device reported off the list still steps (from the
+    // value); an entry the operator picked shows before the report.
+    showsUnknown: !known && currentIndex < 0
+    readonly property bool m_showsUnknown: showsUnknown
 
     readonly property bool m_focusMatches: typeof eqFocus === "undefined" || !parent
                                            || parent.myEqFocus === undefined
                                            || eqFocus === parent.myEqFocus
 
-    // Moves to the entry `delta` away and announces it; a step past either
-    // end does nothing. Returns whether it moved.
-    function stepBy(delta) {
-        var index = currentIndex + delta
-        if (m_showsUnknown || index < 0 || index >= count || delta === 0)
-            return false
-        currentIndex = index
-        activated(index)
-        return true
-    }
     function stepLeft() { return stepBy(incrementReverse ? 1 : -1) }
     function stepRight() { return stepBy(incrementReverse ? -1 : 1) }
 
@@ -55,6 +45,9 @@ ComboBox {
         return EqGraph.toKiro(data === undefined || data === null ? "" : String(data))
     }
 
+    followsModel: false
+    currentIndex: -1
+    unknownText: Taper.unknown
     x: 38 * ptSize
     width: 48 * ptSize
     height: 44 * ptSize
@@ -80,7 +73,7 @@ ComboBox {
 
     contentItem: Text {
         objectName: "valueText"
-        text: control.m_showsUnknown ? Taper.unknown : control.entryText(control.displayText)
+        text: control.showsUnknown ? control.unknownText : control.entryText(control.displayText)
         topPadding: 12 * ptSize
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignTop

@@ -21,7 +21,7 @@ Item {
     readonly property int n: currentInputNumber
 
     signal groupButtonClicked(bool enable)
-    signal muteClicked()
+    signal muteClicked(bool on)
     signal shuttlePressed()
     signal shuttleReleased()
     signal textFocusReleased()
@@ -42,6 +42,9 @@ Item {
     property bool tab_isComp: true
 
     readonly property bool isMic: channelValue(inputKH3P.anlginSel, false) === true
+    // Until the device says which input it is, neither half of the select
+    // is lit; each half still sends the input it names.
+    readonly property bool selKnown: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginSel", n)
     function channelValue(list, fallback) {
         var v = list[n]
         return v === undefined ? fallback : v
@@ -122,35 +125,6 @@ Item {
         font.bold: true
         font.pixelSize: 12 * ptSize
         color: "white"
-    }
-
-    // On/off box of the detail screens: blue with a white "ON", grey with a
-    // black "OFF".
-    component SwitchBox: Rectangle {
-        id: box
-        property bool m_on: false
-        // False while the device has not reported the switch.
-        property bool m_known: true
-        property string textOn: "ON"
-        property string textOff: "OFF"
-        signal tapped()
-        width: 50 * ptSize
-        height: 25 * ptSize
-        radius: 3 * ptSize
-        color: m_known && m_on ? "#007cff" : "#959595"
-        Text {
-            objectName: "switchText"
-            anchors.centerIn: parent
-            text: !box.m_known ? "---" : box.m_on ? box.textOn : box.textOff
-            textFormat: Text.PlainText
-            font.bold: true
-            font.pixelSize: 12 * ptSize
-            color: box.m_known && box.m_on ? "white" : "black"
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: box.tapped()
-        }
     }
 
     Rectangle {
@@ -314,17 +288,18 @@ Item {
                 height: 30 * ptSize
                 sourceSize.width: width
                 source: screen.isMic ? "Resource/inputSetting/mic.svg" : "Resource/inputSetting/line.svg"
+                opacity: screen.selKnown ? 1 : 0.3
                 Label12 {
                     anchors.centerIn: parent
                     anchors.horizontalCenterOffset: -parent.width / 4
                     text: "MIC"
-                    color: screen.isMic ? "white" : "black"
+                    color: screen.selKnown && screen.isMic ? "white" : "black"
                 }
                 Label12 {
                     anchors.centerIn: parent
                     anchors.horizontalCenterOffset: parent.width / 4
                     text: "LINE"
-                    color: screen.isMic ? "black" : "white"
+                    color: screen.selKnown && !screen.isMic ? "white" : "black"
                 }
                 MouseArea {
                     objectName: "selMic"
@@ -402,10 +377,12 @@ Item {
                 SwitchBox {
                     id: padBox
                     objectName: "padButton"
+                    height: 25 * ptSize
                     x: 328 * ptSize
                     y: 11 * ptSize
-                    m_on: screen.channelValue(inputKH3P.anlginPad, false) === true
-                    onTapped: inputKH3P.setAnlginPad(screen.n, !m_on)
+                    value: screen.channelValue(inputKH3P.anlginPad, false) === true
+                    known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginPad", screen.n)
+                    onRequested: inputKH3P.setAnlginPad(screen.n, state)
                 }
 
                 Column {
@@ -418,10 +395,12 @@ Item {
                 SwitchBox {
                     id: phantomBox
                     objectName: "phantomButton"
+                    height: 25 * ptSize
                     x: 448 * ptSize
                     y: 11 * ptSize
-                    m_on: screen.channelValue(inputKH3P.anlginPhantom, false) === true
-                    onTapped: inputKH3P.setAnlginPhantom(screen.n, !m_on)
+                    value: screen.channelValue(inputKH3P.anlginPhantom, false) === true
+                    known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginPhantom", screen.n)
+                    onRequested: inputKH3P.setAnlginPhantom(screen.n, state)
                 }
             }
 
@@ -434,12 +413,14 @@ Item {
             SwitchBox {
                 id: phaseBox
                 objectName: "phaseButton"
+                height: 25 * ptSize
                 x: 555 * ptSize
                 y: 11 * ptSize
-                m_on: screen.channelValue(inputKH3P.anlginPhase, false) === true
+                value: screen.channelValue(inputKH3P.anlginPhase, false) === true
+                known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginPhase", screen.n)
                 textOn: "\u03a6"
                 textOff: "\u03a6"
-                onTapped: inputKH3P.setAnlginPhase(screen.n, !m_on)
+                onRequested: inputKH3P.setAnlginPhase(screen.n, state)
             }
 
             Label12 {
@@ -602,18 +583,18 @@ Item {
                 x: 197 * ptSize
                 y: 14 * ptSize
                 height: 20 * ptSize
-                m_on: tabImage.compOn
-                m_known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginCompEnable", screen.n)
-                onTapped: inputKH3P.setAnlginCompEnable(screen.n, !m_on)
+                value: tabImage.compOn
+                known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginCompEnable", screen.n)
+                onRequested: inputKH3P.setAnlginCompEnable(screen.n, state)
             }
             SwitchBox {
                 objectName: "eqSwitch"
                 x: 605 * ptSize
                 y: 14 * ptSize
                 height: 20 * ptSize
-                m_on: tabImage.eqOn
-                m_known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginEqEnable", screen.n)
-                onTapped: inputKH3P.setAnlginEqEnable(screen.n, !m_on)
+                value: tabImage.eqOn
+                known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginEqEnable", screen.n)
+                onRequested: inputKH3P.setAnlginEqEnable(screen.n, state)
             }
         }
 
@@ -711,21 +692,25 @@ Item {
             text: "MUTE"
             font.pixelSize: 10 * ptSize
         }
-        MouseArea {
+        ReportedToggle {
+            id: muteButton
             objectName: "muteButton"
             x: 819 * ptSize + 14 * ptSize - width / 2
             y: 690 * ptSize - height / 2
             width: 36 * ptSize
             height: 36 * ptSize
-            onClicked: screen.muteClicked()
+            value: screen.channelValue(inputKH3P.anlginMute, false) === true
+            known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginMute", screen.n)
+            onRequested: screen.muteClicked(state)
             Image {
                 objectName: "muteImage"
                 anchors.centerIn: parent
                 width: 28 * ptSize
                 height: 20 * ptSize
                 sourceSize.width: width
-                source: screen.channelValue(inputKH3P.anlginMute, false) === true
-                        ? "Resource/KH_mute-ON.svg" : "Resource/KH_mute-OFF.svg"
+                // Dimmed while the device has not reported the mute.
+                opacity: muteButton.known ? 1 : 0.3
+                source: muteButton.lit ? "Resource/KH_mute-ON.svg" : "Resource/KH_mute-OFF.svg"
             }
         }
 
@@ -756,10 +741,12 @@ Item {
         SwitchBox {
             id: alcBox
             objectName: "alcButton"
+            height: 25 * ptSize
             x: 923 * ptSize
             y: 683 * ptSize
-            m_on: screen.channelValue(inputKH3P.anlginAlc, false) === true
-            onTapped: inputKH3P.setAnlginAlc(screen.n, !m_on)
+            value: screen.channelValue(inputKH3P.anlginAlc, false) === true
+            known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginAlc", screen.n)
+            onRequested: inputKH3P.setAnlginAlc(screen.n, state)
         }
     }
 }

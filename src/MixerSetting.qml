@@ -160,35 +160,6 @@ Item {
         color: "#b4b4b4"
     }
 
-    // On/off switch of a panel: blue with a white "ON", grey with a black
-    // "OFF"; the tap area is 36 high.
-    // Never reported (m_known false): grey with "---", neither on nor off.
-    component SwitchBox: Rectangle {
-        id: box
-        property bool m_on: false
-        property bool m_known: true
-        signal tapped()
-        width: 50 * ptSize
-        height: 20 * ptSize
-        radius: 3 * ptSize
-        color: m_known && m_on ? "#007cff" : "#959595"
-        Text {
-            anchors.centerIn: parent
-            objectName: "switchText"
-            text: !box.m_known ? screen.unknownText : box.m_on ? "ON" : "OFF"
-            textFormat: Text.PlainText
-            font.bold: true
-            font.pixelSize: 12 * ptSize
-            color: box.m_known && box.m_on ? "white" : "black"
-        }
-        MouseArea {
-            anchors.centerIn: parent
-            width: parent.width
-            height: 36 * ptSize
-            onClicked: box.tapped()
-        }
-    }
-
     component PanelTitle: Text {
         x: 17 * ptSize
         y: 8 * ptSize
@@ -417,9 +388,9 @@ Item {
                 objectName: "duckingSwitch"
                 x: 194 * ptSize
                 y: 7 * ptSize
-                m_on: screen.duckingOn
-                m_known: screen.duckingKnown
-                onTapped: mixKH3P.setMixDuckingEnable(screen.n, !m_on)
+                value: screen.duckingOn
+                known: screen.duckingKnown
+                onRequested: mixKH3P.setMixDuckingEnable(screen.n, state)
             }
             MixerSettingChoiceBox {
                 objectName: "duckingSrcBox"
@@ -563,9 +534,9 @@ Item {
                 objectName: "ancSwitch"
                 x: 294 * ptSize
                 y: 7 * ptSize
-                m_on: screen.ancOn
-                m_known: screen.ancKnown
-                onTapped: mixKH3P.setMixAncEnable(screen.n, !m_on)
+                value: screen.ancOn
+                known: screen.ancKnown
+                onRequested: mixKH3P.setMixAncEnable(screen.n, state)
             }
             MixerSettingChoiceBox {
                 id: ancSrcBox
@@ -887,15 +858,16 @@ Item {
             font.pixelSize: 12 * ptSize
             color: "white"
         }
-        MouseArea {
+        ReportedToggle {
             id: muteButton
             objectName: "muteButton"
-            readonly property bool muted: screen.busValue(mixKH3P.mixMute, false) === true
             x: 866 * ptSize - width / 2
             y: 680 * ptSize + muteImage.height / 2 - height / 2
             width: 36 * ptSize
             height: 36 * ptSize
-            onClicked: mixKH3P.setMixMute(screen.n, !muted)
+            value: screen.busValue(mixKH3P.mixMute, false) === true
+            known: mixKH3P.reportedRevision >= 0 && mixKH3P.reported("mixMute", screen.n)
+            onRequested: mixKH3P.setMixMute(screen.n, state)
             Image {
                 id: muteImage
                 objectName: "muteImage"
@@ -905,8 +877,8 @@ Item {
                 sourceSize.width: width
                 sourceSize.height: height
                 // Dimmed while the device has not reported the mute.
-                opacity: mixKH3P.reportedRevision >= 0 && mixKH3P.reported("mixMute", screen.n) ? 1 : 0.3
-                source: muteButton.muted ? "Resource/KH_mute-ON.svg" : "Resource/KH_mute-OFF.svg"
+                opacity: muteButton.known ? 1 : 0.3
+                source: muteButton.lit ? "Resource/KH_mute-ON.svg" : "Resource/KH_mute-OFF.svg"
             }
         }
 

@@ -1,35 +1,22 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A choice box of the bus screen. It shows the model's entry (modelIndex),
-// announces only the operator's pick through chosen() and then goes back to
-// the model's entry until the device reports the new one.
+// A choice box of the bus screen, empty until the device reports.
 // Value boxes take a list of texts shown with the unit after them; source
 // boxes (sourceRows) take {label, name} rows and show both lines.
-ComboBox {
+ReportedListBox {
     id: box
 
     property string title
-    property int modelIndex: -1
     property string unit: ""
     property bool sourceRows: false
     property real indicatorInset: 26 * ptSize
     property real rowHeight: height
-    signal chosen(int index)
 
-    readonly property var shown: currentIndex >= 0 && currentIndex < count ? model[currentIndex] : null
+    readonly property var shown: !showsUnknown && currentIndex < count ? model[currentIndex] : null
 
     font.pixelSize: 15 * ptSize
     font.bold: true
-    currentIndex: modelIndex
-
-    onActivated: {
-        chosen(index)
-        currentIndex = Qt.binding(function () { return box.modelIndex })
-    }
-    // A new list (a rename, another bus) puts the box on its first row; it
-    // belongs on the model's entry.
-    onModelChanged: currentIndex = Qt.binding(function () { return box.modelIndex })
 
     background: Rectangle {
         color: "#b4b4b4"

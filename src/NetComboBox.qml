@@ -2,30 +2,22 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // Drop-down list of the network editor: a caption above the value, or the
-// value alone. It shows m_index, the editor's value; a choice is reported
-// through chosen() and the list snaps back to whatever the editor then holds.
-ComboBox {
+// value alone. It shows modelIndex, the editor's value; a choice is
+// reported through chosen() and the list snaps back to whatever the editor
+// then holds.
+ReportedListBox {
     id: list
 
     property string m_caption: ""
     property color m_captionColor: "black"
-    property int m_index: -1
     // Its value keeps APPLY back: the device reported none, nothing chosen.
     property bool m_held: false
-    signal chosen(int index)
 
     width: 185 * ptSize
     height: 43 * ptSize
-    currentIndex: m_index
     font.family: "Noto Sans"
     font.bold: true
     font.pixelSize: (m_caption !== "" ? 20 : 16) * ptSize
-
-    onActivated: {
-        chosen(index)
-        currentIndex = Qt.binding(function () { return list.m_index })
-    }
-    onModelChanged: currentIndex = Qt.binding(function () { return list.m_index })
 
     background: Rectangle {
         radius: 3 * ptSize
@@ -57,7 +49,7 @@ ComboBox {
             x: 6 * ptSize
             anchors.bottom: parent.bottom
             anchors.bottomMargin: list.m_caption !== "" ? 2 * ptSize : (parent.height - height) / 2
-            text: list.displayText
+            text: list.shownText
             textFormat: Text.PlainText
             color: "black"
             font: list.font

@@ -319,7 +319,7 @@ Popup {
                     y: 10 * ptSize
                     m_caption: "Switch"
                     model: ["Swiched", "Redundant"]
-                    m_index: editSwitch
+                    modelIndex: editSwitch
                     m_held: switchHeld
                     enabled: priority
                     onChosen: editSwitch = index
@@ -345,7 +345,7 @@ Popup {
                         objectName: "priDhcpList"
                         m_caption: "Addressing"
                         model: ["Auto(DHCP)", "STATIC"]
-                        m_index: editPriDhcp
+                        modelIndex: editPriDhcp
                         m_held: priDhcpHeld
                         enabled: priority
                         onChosen: editPriDhcp = index
@@ -388,7 +388,7 @@ Popup {
                         m_caption: "Addressing"
                         m_captionColor: parent.faded
                         model: redundant ? ["Auto(DHCP)", "STATIC"] : []
-                        m_index: redundant ? editSecDhcp : -1
+                        modelIndex: redundant ? editSecDhcp : -1
                         m_held: secDhcpHeld
                         enabled: priority && redundant
                         onChosen: editSecDhcp = index
@@ -438,7 +438,7 @@ Popup {
                     width: 200 * ptSize
                     height: 25 * ptSize
                     model: ["AUTO (DHCP)", "STATIC"]
-                    m_index: editDhcp
+                    modelIndex: editDhcp
                     m_held: dhcpHeld
                     enabled: priority
                     onChosen: editDhcp = index

@@ -29,7 +29,7 @@ Item {
     }
 
     signal groupButtonClicked(bool enable)
-    signal muteClicked()
+    signal muteClicked(bool on)
     signal shuttlePressed()
     signal shuttleReleased()
     signal textFocusReleased()
@@ -177,36 +177,6 @@ Item {
     // What a value never reported shows (inline components do not see
     // script imports).
     readonly property string unknownText: Taper.unknown
-
-    // On/off box of the detail screens: blue with a white "ON", grey with a
-    // black "OFF"; its hit area is 36 pt high. Never reported (m_known
-    // false): grey with "---".
-    component SwitchBox: Rectangle {
-        id: box
-        property bool m_on: false
-        property bool m_known: true
-        property string textOn: "ON"
-        property string textOff: "OFF"
-        signal tapped()
-        width: 50 * ptSize
-        height: 20 * ptSize
-        radius: 3 * ptSize
-        color: m_known && m_on ? "#007cff" : "#959595"
-        Text {
-            objectName: "switchText"
-            anchors.centerIn: parent
-            text: !box.m_known ? screen.unknownText : box.m_on ? box.textOn : box.textOff
-            textFormat: Text.PlainText
-            font.pixelSize: 12 * ptSize
-            color: box.m_known && box.m_on ? "white" : "black"
-        }
-        MouseArea {
-            anchors.centerIn: parent
-            width: parent.width
-            height: 36 * ptSize
-            onClicked: box.tapped()
-        }
-    }
 
     component StepButton: MouseArea {
         id: stepButton
@@ -515,20 +485,23 @@ Item {
             }
 
             SwitchBox {
+
+                font.bold: false
                 objectName: "eqSwitch"
                 x: 197 * ptSize
                 y: 15 * ptSize
-                m_on: tabImage.eqOn
-                m_known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutEqEnable", screen.n)
-                onTapped: outputKH3P.setAnlgoutEqEnable(screen.n, !m_on)
+                value: tabImage.eqOn
+                known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutEqEnable", screen.n)
+                onRequested: outputKH3P.setAnlgoutEqEnable(screen.n, state)
             }
             SwitchBox {
+                font.bold: false
                 objectName: "delaySwitch"
                 x: 605 * ptSize
                 y: 15 * ptSize
-                m_on: tabImage.delayOn
-                m_known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutDelayEnable", screen.n)
-                onTapped: outputKH3P.setAnlgoutDelayEnable(screen.n, !m_on)
+                value: tabImage.delayOn
+                known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutDelayEnable", screen.n)
+                onRequested: outputKH3P.setAnlgoutDelayEnable(screen.n, state)
             }
         }
 
@@ -609,14 +582,16 @@ Item {
             text: "MUTE"
             font.pixelSize: 10 * ptSize
         }
-        MouseArea {
+        ReportedToggle {
             id: muteButton
             objectName: "muteButton"
             x: 766 * ptSize + 14 * ptSize - width / 2
             y: 690 * ptSize - height / 2
             width: 36 * ptSize
             height: 36 * ptSize
-            onClicked: screen.muteClicked()
+            value: screen.channelValue(outputKH3P.anlgoutMute, false) === true
+            known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutMute", screen.n)
+            onRequested: screen.muteClicked(state)
             Image {
                 objectName: "muteImage"
                 anchors.centerIn: parent
@@ -624,9 +599,8 @@ Item {
                 height: 20 * ptSize
                 sourceSize.width: width
                 // Dimmed while the device has not reported the mute.
-                opacity: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutMute", screen.n) ? 1 : 0.3
-                source: screen.channelValue(outputKH3P.anlgoutMute, false) === true
-                        ? "Resource/KH_mute-ON.svg" : "Resource/KH_mute-OFF.svg"
+                opacity: muteButton.known ? 1 : 0.3
+                source: muteButton.lit ? "Resource/KH_mute-ON.svg" : "Resource/KH_mute-OFF.svg"
             }
         }
 
@@ -716,12 +690,13 @@ Item {
                 color: "white"
             }
             SwitchBox {
+                font.bold: false
                 objectName: "limiterSwitch"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 39 * ptSize
-                m_on: screen.channelValue(outputKH3P.anlgoutLimiterEnable, false) === true
-                m_known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutLimiterEnable", screen.n)
-                onTapped: outputKH3P.setAnlgoutLimiterEnable(screen.n, !m_on)
+                value: screen.channelValue(outputKH3P.anlgoutLimiterEnable, false) === true
+                known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutLimiterEnable", screen.n)
+                onRequested: outputKH3P.setAnlgoutLimiterEnable(screen.n, state)
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -873,16 +848,17 @@ Item {
             font.pixelSize: 10 * ptSize
         }
         SwitchBox {
+            font.bold: false
             id: phaseBox
             objectName: "phaseButton"
             anchors.horizontalCenter: limiter.horizontalCenter
             y: 680 * ptSize
             height: 25 * ptSize
-            m_on: screen.channelValue(outputKH3P.anlgoutPhase, false) === true
-            m_known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutPhase", screen.n)
+            value: screen.channelValue(outputKH3P.anlgoutPhase, false) === true
+            known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutPhase", screen.n)
             textOn: "\u03a6"
             textOff: "\u03a6"
-            onTapped: outputKH3P.setAnlgoutPhase(screen.n, !m_on)
+            onRequested: outputKH3P.setAnlgoutPhase(screen.n, state)
         }
     }
 }

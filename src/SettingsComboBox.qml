@@ -1,28 +1,21 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// Drop-down list of the settings page. It shows m_index, the model's value,
-// and nothing else: after a choice it snaps back until the device reports.
+// Drop-down list of the settings page, empty until the device reports.
 // Users send from `activated`, which also fires for the current item.
-ComboBox {
+ReportedListBox {
     id: combo
-
-    property int m_index: -1
 
     width: 116 * ptSize
     height: 25 * ptSize
-    currentIndex: m_index
     font.family: "Noto Sans"
     font.bold: true
     font.pixelSize: 15 * ptSize
 
-    onActivated: currentIndex = Qt.binding(function () { return combo.m_index })
-    onModelChanged: currentIndex = Qt.binding(function () { return combo.m_index })
-
     contentItem: Text {
         leftPadding: 12 * ptSize
         rightPadding: 24 * ptSize
-        text: combo.displayText
+        text: combo.shownText
         textFormat: Text.PlainText
         font: combo.font
         color: "black"

@@ -533,12 +533,12 @@ void TestJourneys::j4_mixers()
         QVERIFY(m_steps->openTab(QStringLiteral("OUTPUT")));
         QQuickItem* mute = uiwalk::item(in(QStringLiteral("outStrip0")), QStringLiteral("mute"));
         QVERIFY(mute);
-        QVERIFY(!mute->property("m_f_mute").toBool());
+        QVERIFY(!mute->property("value").toBool());
         m_steps->gesture();
         QVERIFY(uiwalk::click(mute));
         QVERIFY(m_steps->sent(QStringLiteral("ANLGOUT/1/MUTE:ON")));
         QTRY_VERIFY(uiwalk::listAt(model("outputKH3P"), "anlgoutMute", 0).toBool());
-        QTRY_VERIFY(mute->property("m_f_mute").toBool());
+        QTRY_VERIFY(mute->property("value").toBool());
     }
 
     // ZEPHLINK: area 2 named, targeted at bus 1, its source 3 chosen.

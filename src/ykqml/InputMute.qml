@@ -1,12 +1,11 @@
 import QtQuick 2.15
+import ".."
 
-// Mute button of a strip; the owner decides what a tap does.
-MouseArea {
+// Mute button of a strip: the mute image, dimmed while the device has not
+// reported the mute (neither on nor off). A press asks for the other state,
+// ON from unknown; the owner decides where that goes (one channel, a group).
+ReportedToggle {
     id: button
-    property bool m_f_mute: false
-    // False while the device has not reported the mute: drawn dimmed, as
-    // neither on nor off.
-    property bool m_known: true
 
     width: 38 * ptSize
     height: 38 * ptSize
@@ -17,8 +16,8 @@ MouseArea {
         width: 28 * ptSize
         fillMode: Image.PreserveAspectFit
         sourceSize.width: 28 * ptSize
-        opacity: button.m_known ? 1 : 0.3
-        source: button.m_f_mute ? "ykres/kh_mute-on.svg" : "ykres/kh_mute-off.svg"
+        opacity: button.known ? 1 : 0.3
+        source: button.lit ? "ykres/kh_mute-on.svg" : "ykres/kh_mute-off.svg"
     }
     Rectangle {
         anchors.fill: parent

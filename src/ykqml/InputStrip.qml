@@ -21,7 +21,7 @@ Rectangle {
         "ykres/aes-ebu_in-3.svg", "ykres/aes-ebu_in-4.svg"]
 
     signal groupButtonClicked(bool enable)
-    signal muteClicked()
+    signal muteClicked(bool on)
     signal shuttlePressed()
     signal shuttleReleased()
     signal textFocusReleased()
@@ -108,26 +108,33 @@ Rectangle {
             x: 7 * ptSize
             y: 10 * ptSize
             spacing: 12 * ptSize
+            // Which input it is, not a state: lit whenever known.
             InputToggleLabel {
+                id: selLabel
                 objectName: "selLabel"
-                m_text: parent.parent.mic ? "MIC" : "LINE"
+                value: true
+                known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginSel", strip.m)
+                m_text: !known ? "---" : parent.parent.mic ? "MIC" : "LINE"
             }
             InputToggleLabel {
                 objectName: "phantomLabel"
                 visible: parent.parent.mic
                 m_text: "+48V"
-                m_enable: inputKH3P.anlginPhantom[strip.m] === true
+                value: inputKH3P.anlginPhantom[strip.m] === true
+                known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginPhantom", strip.m)
             }
             InputToggleLabel {
                 objectName: "padLabel"
                 visible: parent.parent.mic
                 m_text: "PAD"
-                m_enable: inputKH3P.anlginPad[strip.m] === true
+                value: inputKH3P.anlginPad[strip.m] === true
+                known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginPad", strip.m)
             }
             InputToggleGain {
                 objectName: "gainLabel"
                 visible: parent.parent.mic
-                m_gain_high: inputKH3P.anlginGain[strip.m] !== 0
+                value: inputKH3P.anlginGain[strip.m] !== 0
+                known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginGain", strip.m)
             }
         }
     }
@@ -198,14 +205,16 @@ Rectangle {
             objectName: "phaseLabel"
             x: 7 * ptSize
             y: 6 * ptSize
-            m_enable: inputKH3P.anlginPhase[strip.m] === true
+            value: inputKH3P.anlginPhase[strip.m] === true
+            known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginPhase", strip.m)
         }
         InputToggleLabel {
             objectName: "compLabel"
             x: 7 * ptSize
             y: 30 * ptSize
             m_text: "COMP"
-            m_enable: parent.compOn
+            value: parent.compOn
+            known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginCompEnable", strip.m)
         }
         InputComp {
             objectName: "compThumb"
@@ -273,7 +282,8 @@ Rectangle {
             x: 7 * ptSize
             y: 152 * ptSize
             m_text: "ALC"
-            m_enable: inputKH3P.anlginAlc[strip.m] === true
+            value: inputKH3P.anlginAlc[strip.m] === true
+            known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginAlc", strip.m)
         }
     }
 
@@ -297,8 +307,9 @@ Rectangle {
         objectName: "mute"
         x: 34 * ptSize
         y: 543 * ptSize
-        m_f_mute: strip.aes ? inputKH3P.aesinMute[strip.m] === true : inputKH3P.anlginMute[strip.m] === true
-        onClicked: strip.muteClicked()
+        value: strip.aes ? inputKH3P.aesinMute[strip.m] === true : inputKH3P.anlginMute[strip.m] === true
+        known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported(strip.aes ? "aesinMute" : "anlginMute", strip.m)
+        onRequested: strip.muteClicked(state)
     }
 
     InputGroup {

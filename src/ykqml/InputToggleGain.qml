@@ -1,31 +1,39 @@
 import QtQuick 2.15
+import ".."
 
-// The mic gain range of a strip: HIGH for any non-zero gain, else LOW.
-Rectangle {
-    property bool m_gain_high: false
+// The mic gain range of a strip: HIGH for any non-zero gain, else LOW;
+// "---" while the device has not reported the gain. A display only.
+ReportedToggle {
+    id: gain
 
     width: 85 * ptSize
     height: 18 * ptSize
-    radius: 2 * ptSize
-    color: enableBlue
+    interactive: false
 
-    Row {
-        anchors.centerIn: parent
-        spacing: 6 * ptSize
-        Text {
-            text: "GAIN"
-            textFormat: Text.PlainText
-            font.bold: true
-            font.pixelSize: 13 * ptSize
-            color: "#7f000000"
-        }
-        Text {
-            objectName: "gainRange"
-            text: m_gain_high ? "HIGH" : "LOW"
-            textFormat: Text.PlainText
-            font.bold: true
-            font.pixelSize: 13 * ptSize
-            color: "black"
+    Rectangle {
+        anchors.fill: parent
+        radius: 2 * ptSize
+        color: enableBlue
+        opacity: gain.known ? 1 : 0.3
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 6 * ptSize
+            Text {
+                text: "GAIN"
+                textFormat: Text.PlainText
+                font.bold: true
+                font.pixelSize: 13 * ptSize
+                color: "#7f000000"
+            }
+            Text {
+                objectName: "gainRange"
+                text: !gain.known ? "---" : gain.value ? "HIGH" : "LOW"
+                textFormat: Text.PlainText
+                font.bold: true
+                font.pixelSize: 13 * ptSize
+                color: "black"
+            }
         }
     }
 }

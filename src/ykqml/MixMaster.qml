@@ -224,9 +224,9 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 4 * ptSize
-                m_f_mute: mixKH3P.mixMute[master.currentMix] === true
-                m_known: mixKH3P.reportedRevision >= 0 && mixKH3P.reported("mixMute", master.currentMix)
-                onClicked: mixKH3P.setMixMute(master.currentMix, !m_f_mute)
+                value: mixKH3P.mixMute[master.currentMix] === true
+                known: mixKH3P.reportedRevision >= 0 && mixKH3P.reported("mixMute", master.currentMix)
+                onRequested: mixKH3P.setMixMute(master.currentMix, state)
             }
         }
     }

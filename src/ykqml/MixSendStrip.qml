@@ -26,7 +26,7 @@ Item {
     property bool compFlag: false
 
     signal groupButtonClicked(bool enable)
-    signal muteClicked()
+    signal muteClicked(bool on)
     signal shuttlePressed()
     signal shuttleReleased()
     signal textFocusReleased()
@@ -242,9 +242,9 @@ Item {
             objectName: "mute"
             x: 4 * ptSize
             y: 496 * ptSize
-            m_f_mute: strip.muted
-            m_known: strip.muteKnown
-            onClicked: strip.muteClicked()
+            value: strip.muted
+            known: strip.muteKnown
+            onRequested: strip.muteClicked(state)
         }
 
         InputGroup {

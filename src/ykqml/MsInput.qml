@@ -41,11 +41,15 @@ Rectangle {
     }
 
     function isGrouped(i) {
-        return i >= 0 && i < inputModel.count && inputModel.get(i).group === true
+        return inputModel.isGrouped(i)
     }
 
     function muteOf(i) {
         return g_f_zn7k ? inputKH3P.aesinMute[i] === true : inputKH3P.anlginMute[i] === true
+    }
+
+    function muteKnown(i) {
+        return inputKH3P.reportedRevision >= 0 && inputKH3P.reported(g_f_zn7k ? "aesinMute" : "anlginMute", i)
     }
 
     function setMute(i, on) {
@@ -70,20 +74,18 @@ Rectangle {
         inputModel.setProperty(k, "dB", storedLevel(holder.text_dB))
         if (!enable)
             return
-        for (var i = 0; i < stripCount; ++i) {
-            if (i !== k && isGrouped(i)) {
-                setMute(k, muteOf(i))
-                return
-            }
-        }
+        var on = inputModel.joinMute(k, stripCount, isGrouped, muteKnown, muteOf)
+        if (on !== undefined)
+            setMute(k, on)
     }
 
-    function muteClicked(k) {
+    // The mute button asked for `on`: a grouped mute goes out as one line
+    // with every member at that state, members already there included.
+    function muteClicked(k, on) {
         if (!isGrouped(k)) {
-            setMute(k, !muteOf(k))
+            setMute(k, on)
             return
         }
-        var on = !muteOf(k)
         for (var i = 0; i < stripCount; ++i) {
             if (!isGrouped(i))
                 continue
@@ -186,7 +188,7 @@ Rectangle {
             visible: m_index < m_num_of_ch
 
             onGroupButtonClicked: page.groupClicked(m_index, strip, enable)
-            onMuteClicked: page.muteClicked(m_index)
+            onMuteClicked: page.muteClicked(m_index, on)
             onShuttlePressed: page.shuttlePressed(m_index, strip)
             onShuttleReleased: page.shuttleReleased(m_index, strip)
             onText_dBChanged: page.follow(m_index, strip, false)
@@ -226,7 +228,7 @@ Rectangle {
         ignoreUnknownSignals: true
         readonly property int n: inputSettingLoader.currentInputNumber
         function onGroupButtonClicked(enable) { page.groupClicked(n, target, enable) }
-        function onMuteClicked() { page.muteClicked(n) }
+        function onMuteClicked(on) { page.muteClicked(n, on) }
         function onShuttlePressed() { page.shuttlePressed(n, target) }
         function onShuttleReleased() { page.shuttleReleased(n, target) }
         function onText_dBChanged() { page.screenFollow(false) }

@@ -73,18 +73,16 @@ Rectangle {
         groupModel.setProperty(i, "dB", storedLevel(stripAt(i).text_dB))
         if (!enable)
             return
-        for (var j = 0; j < inputCount; ++j) {
-            if (j !== i && isMember(j)) {
-                // A mute the device never reported is nobody's choice.
-                if (muteKnown(master_currentMix, j))
-                    setMute(master_currentMix, i, getMute(master_currentMix, j))
-                return
-            }
-        }
+        var mix = master_currentMix
+        var on = groupModel.joinMute(i, inputCount, isMember,
+                                     function (j) { return muteKnown(mix, j) },
+                                     function (j) { return getMute(mix, j) })
+        if (on !== undefined)
+            setMute(mix, i, on)
     }
 
-    function muteClicked(i) {
-        var on = !getMute(master_currentMix, i)
+    // The mute button asked for `on`; every member takes it.
+    function muteClicked(i, on) {
         if (!isMember(i)) {
             setMute(master_currentMix, i, on)
             return
@@ -167,7 +165,7 @@ Rectangle {
             m_groupButton_enable: model.group
 
             onGroupButtonClicked: page.groupClicked(index, enable)
-            onMuteClicked: page.muteClicked(index)
+            onMuteClicked: page.muteClicked(index, on)
             onShuttlePressed: page.shuttlePressed(index)
             onShuttleReleased: page.shuttleReleased(index)
             onText_dBChanged: page.follow(index, false)

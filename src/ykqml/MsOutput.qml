@@ -38,7 +38,7 @@ Rectangle {
     }
 
     function isGrouped(i) {
-        return i >= 0 && i < outputModel.count && outputModel.get(i).group === true
+        return outputModel.isGrouped(i)
     }
 
     function muteOf(i) {
@@ -65,24 +65,18 @@ Rectangle {
         outputModel.setProperty(k, "dB", storedLevel(holder.text_dB))
         if (!enable)
             return
-        for (var i = 0; i < stripCount; ++i) {
-            if (i !== k && isGrouped(i)) {
-                // A mute the device never reported is nobody's choice.
-                if (muteKnown(i))
-                    setMute(k, muteOf(i))
-                return
-            }
-        }
+        var on = outputModel.joinMute(k, stripCount, isGrouped, muteKnown, muteOf)
+        if (on !== undefined)
+            setMute(k, on)
     }
 
-    // A grouped mute goes out as one line: every member gets the opposite
-    // of the tapped output's state, members already there included.
-    function muteClicked(k) {
+    // The mute button asked for `on`: a grouped mute goes out as one line
+    // with every member at that state, members already there included.
+    function muteClicked(k, on) {
         if (!isGrouped(k)) {
-            setMute(k, !muteOf(k))
+            setMute(k, on)
             return
         }
-        var on = !muteOf(k)
         for (var i = 0; i < stripCount; ++i) {
             if (!isGrouped(i))
                 continue
@@ -165,7 +159,7 @@ Rectangle {
             visible: m_index < m_num_of_ch
 
             onGroupButtonClicked: page.groupClicked(m_index, strip, enable)
-            onMuteClicked: page.muteClicked(m_index)
+            onMuteClicked: page.muteClicked(m_index, on)
             onShuttlePressed: page.shuttlePressed(m_index, strip)
             onShuttleReleased: page.shuttleReleased(m_index, strip)
             onText_dBChanged: page.follow(m_index, strip, false)
@@ -225,7 +219,7 @@ Rectangle {
         ignoreUnknownSignals: true
         readonly property int n: outputSettingLoader.currentOutputNumber
         function onGroupButtonClicked(enable) { page.groupClicked(n, target, enable) }
-        function onMuteClicked() { page.muteClicked(n) }
+        function onMuteClicked(on) { page.muteClicked(n, on) }
         function onShuttlePressed() { page.shuttlePressed(n, target) }
         function onShuttleReleased() { page.shuttleReleased(n, target) }
         function onText_dBChanged() { page.screenFollow(false) }

@@ -69,10 +69,9 @@ Rectangle {
             objectName: "delayLabel"
             anchors.fill: parent
             m_text: "DELAY"
-            m_enable: outputKH3P.anlgoutDelayEnable[delay.m_od_index] === true
+            value: outputKH3P.anlgoutDelayEnable[delay.m_od_index] === true
             // Dimmed while the device has not said whether the delay is on.
-            opacity: outputKH3P.reportedRevision >= 0
-                     && outputKH3P.reported("anlgoutDelayEnable", delay.m_od_index) ? 1 : 0.3
+            known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutDelayEnable", delay.m_od_index)
         }
     }
 

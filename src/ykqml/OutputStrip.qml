@@ -20,7 +20,7 @@ Rectangle {
         "ykres/aes-ebu_out-3.svg", "ykres/aes-ebu_out-4.svg"]
 
     signal groupButtonClicked(bool enable)
-    signal muteClicked()
+    signal muteClicked(bool on)
     signal shuttlePressed()
     signal shuttleReleased()
     signal textFocusReleased()
@@ -250,8 +250,8 @@ Rectangle {
             objectName: "phaseLabel"
             x: 7 * ptSize
             y: 98 * ptSize
-            m_enable: outputKH3P.anlgoutPhase[strip.m] === true
-            opacity: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutPhase", strip.m) ? 1 : 0.3
+            value: outputKH3P.anlgoutPhase[strip.m] === true
+            known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutPhase", strip.m)
         }
     }
 
@@ -275,10 +275,10 @@ Rectangle {
         objectName: "mute"
         x: 34 * ptSize
         y: 543 * ptSize
-        m_f_mute: strip.aes ? outputKH3P.aesoutMute[strip.m] === true : outputKH3P.anlgoutMute[strip.m] === true
-        m_known: outputKH3P.reportedRevision >= 0
-                 && outputKH3P.reported(strip.aes ? "aesoutMute" : "anlgoutMute", strip.m)
-        onClicked: strip.muteClicked()
+        value: strip.aes ? outputKH3P.aesoutMute[strip.m] === true : outputKH3P.anlgoutMute[strip.m] === true
+        known: outputKH3P.reportedRevision >= 0
+               && outputKH3P.reported(strip.aes ? "aesoutMute" : "anlgoutMute", strip.m)
+        onRequested: strip.muteClicked(state)
     }
 
     InputGroup {

@@ -97,4 +97,35 @@ TestCase {
         mouseClick(part("duckingSwitch"))
         compare(sim.items(), ["MIX/1/DUCK/ENABLE:ON"])
     }
+
+    // A click, Escape, then an arrow on a box that shows nothing: Qt's box
+    // would step from no entry to the first one.
+    function test_escapeThenArrowSendsNothing_data() {
+        var rows = []
+        var boxes = ["duckingSrcBox", "duckingThresholdBox", "duckingAttenuateBox", "duckingReleaseBox",
+                     "ancSrcBox", "ancMaxGainBox", "ancMinGainBox", "ancRatioBox"]
+        for (var i = 0; i < boxes.length; ++i) {
+            rows.push({ tag: boxes[i] + " down", name: boxes[i], key: Qt.Key_Down })
+            rows.push({ tag: boxes[i] + " up", name: boxes[i], key: Qt.Key_Up })
+        }
+        return rows
+    }
+
+    function test_escapeThenArrowSendsNothing(data) {
+        var box = part(data.name)
+        mouseClick(box)
+        tryVerify(function () { return box.popup.opened })
+        keyClick(Qt.Key_Escape)
+        tryVerify(function () { return !box.popup.visible })
+        keyClick(data.key)
+        mouseWheel(box, box.width / 2, box.height / 2, 0, -120)
+        compare(sim.items(), [])
+        compare(box.currentIndex, -1)
+    }
+
+    // The bus mute from unknown mutes: MUTE names the muted state.
+    function test_unknownMuteClickMutes() {
+        mouseClick(part("muteButton"))
+        compare(sim.items(), ["MIX/1/MUTE:ON"])
+    }
 }

@@ -34,12 +34,14 @@ TestCase {
     // The device logs in and the INPUT tab is chosen, as after a login. The
     // models outlive the window, so the values the tests rely on are
     // reported afresh.
-    function open(model, rate) {
+    // Without `muteRead` no mute is reported, as after a real login.
+    function open(model, rate, muteRead) {
         sim.become(model, rate === undefined ? 48000 : rate)
         for (var n = 1; n <= 4; ++n) {
             var family = model === "ZN-7K" ? "AESIN/" : "ANLGIN/"
             sim.report(family + n + "/FADER:0.0")
-            sim.report(family + n + "/MUTE:OFF")
+            if (muteRead !== false)
+                sim.report(family + n + "/MUTE:OFF")
             sim.report("ANLGIN/" + n + "/TRIM:0.0")
             sim.report("ANLGIN/" + n + "/SEL:LINE")
         }
@@ -135,7 +137,7 @@ TestCase {
         compare(inStrip(1, "fader").text_dB, "10.0")
         compare(inStrip(2, "fader").text_dB, "-inf.")
         compare(inStrip(3, "trimField").text, "5.5")
-        compare(inStrip(1, "mute").m_f_mute, true)
+        compare(inStrip(1, "mute").value, true)
         verify(strip(1).faderCompFlag)
         compare(queued(), [])
     }
@@ -299,6 +301,37 @@ TestCase {
         clickGroup(2)
         compare(queued(), [])
         compare(win.inputModel.get(1).group, false)
+    }
+
+    // No mute read at login: joining a group sends no mute, the mute looks
+    // unknown, and a press mutes (the whole group with one line).
+    function test_unreadMute_data() {
+        return [
+            { tag: "analog", model: "VR-7KIN/E", family: "ANLGIN" },
+            { tag: "AES", model: "ZN-7K", family: "AESIN" }
+        ]
+    }
+
+    function test_unreadMute(data) {
+        open(data.model, 48000, false)
+        var mute = inStrip(2, "mute")
+        compare(mute.known, false)
+        compare(UiWindow.item(testCase, mute, "muteImage").opacity, 0.3)
+        clickGroup(1)
+        clickGroup(2)
+        compare(queued(), [])
+        mouseClick(mute)
+        compare(sim.sent(), ["SET " + data.family + "/1/MUTE:ON " + data.family + "/2/MUTE:ON"])
+        sim.clear()
+        clickGroup(2)
+        mouseClick(mute)
+        compare(queued(), [data.family + "/2/MUTE:ON"])
+        sim.report(data.family + "/2/MUTE:ON")
+        compare(mute.known, true)
+        compare(UiWindow.item(testCase, mute, "muteImage").opacity, 1)
+        sim.clear()
+        mouseClick(mute)
+        compare(queued(), [data.family + "/2/MUTE:OFF"])
     }
 
     // Last value queued for each channel's fader.

@@ -106,7 +106,7 @@ TestCase {
             compare(master().currentMix, bus - 1)
             compare(faderText(0), bus === 3 ? "-3.0" : "-1.0")
             compare(faderText(7), bus === 3 ? "-inf." : "0.0")
-            compare(inStrip(1, "mute").m_f_mute, bus === 3)
+            compare(inStrip(1, "mute").value, bus === 3)
             compare(inStrip(0, "group").m_enable, bus === 3)
             compare(busFaderText(), bus === 3 ? "-13.0" : "-11.0")
             for (var t = 0; t < 4; ++t)
@@ -378,10 +378,10 @@ TestCase {
             compare(inMaster("ancName").text, "---")
             compare(inMaster("duckLabel").text, "")
             compare(busFaderText(), "---")
-            verify(!inMaster("busMute").m_known)
+            verify(!inMaster("busMute").known)
             for (var i = 4; i < 8; ++i) {
                 compare(faderText(i), "---")
-                verify(!inStrip(i, "mute").m_known, "strip " + i)
+                verify(!inStrip(i, "mute").known, "strip " + i)
             }
         }
         compare(queued(), [])
@@ -393,13 +393,13 @@ TestCase {
         sim.report("MIX/1/DUCK/SRC:ERR1")
         sim.report("MIX/1/MUTE:ERR1")
         compare(inMaster("duckName").text, "---")
-        verify(!inMaster("busMute").m_known)
+        verify(!inMaster("busMute").known)
         sim.report("MIX/1/DUCK/SRC:DANTE2")
         sim.report("MIX/1/MUTE:OFF")
         sim.report("MIX/1/DANTEIN/1/MUTE:OFF")
         compare(inMaster("duckLabel").text, "DANTE 2")
-        verify(inMaster("busMute").m_known)
-        verify(inStrip(4, "mute").m_known)
+        verify(inMaster("busMute").known)
+        verify(inStrip(4, "mute").known)
         compare(queued(), [])
     }
 

@@ -190,6 +190,11 @@ TestCase {
         compare(list.displayText, "")
         if (data.box !== undefined)
             compare(onPage(data.box).m_text, "---")
+        // No arrow steps to a first entry from none.
+        list.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Up)
+        compare(sim.items(), [])
         SettingsPopups.report(data.report)
         compare(list.currentIndex, data.index)
         if (data.box !== undefined)
