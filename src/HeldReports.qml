@@ -25,8 +25,14 @@ QtObject {
         return undefined
     }
 
-    // One value, however written ("10", "10.0", 10.000000001 from a step).
+    // One value, however written; a holder whose values compare otherwise
+    // (a fader's "-inf") replaces this.
     function same(a, b) {
+        return sameNumber(a, b)
+    }
+
+    // One number, however written ("10", "10.0", 10.000000001 from a step).
+    function sameNumber(a, b) {
         if (a === b)
             return true
         var x = String(a).trim()

@@ -231,7 +231,7 @@ Item {
         // Another bus: a value it cannot show is unknown, not the previous
         // bus's value.
         function load() {
-            known = false
+            forget()
             follow()
         }
         function followUnlessHeld() {

@@ -94,8 +94,8 @@ TestCase {
         compare(sim.items(), [])
     }
 
-    // A step or a drag from an unknown time sends nothing; once reported,
-    // the same step sends.
+    // A step from an unknown time sends nothing; a drag points at a time of
+    // the operator's own and sends it. Once reported, the step sends.
     function test_stepsFromUnknown_data() {
         return [
             { tag: "attack right", name: "attackSlider", button: "btn_right", key: "COMP/ATK:10", item: "COMP/ATK:12" },
@@ -109,12 +109,18 @@ TestCase {
         var button = UiWindow.item(testCase, slider, data.button)
         mouseClick(button)
         mouseClick(button)
-        var track = UiWindow.item(testCase, slider, "slider")
-        mouseDrag(track, track.width / 4, track.height / 2, track.width / 2, 0)
         compare(sim.items(), [])
         compare(fieldText(data.name), "---")
 
+        var track = UiWindow.item(testCase, slider, "slider")
+        mouseDrag(track, track.width / 4, track.height / 2, track.width / 2, 0)
+        var dragged = sim.items()
+        verify(dragged.length > 0)
+        var key = data.key.split(":")[0] + ":"
+        compare(dragged[dragged.length - 1], "ANLGIN/1/" + key + fieldText(data.name))
+
         sim.report("ANLGIN/1/" + data.key)
+        sim.clear()
         mouseClick(button)
         compare(sim.items(), ["ANLGIN/1/" + data.item])
     }
