@@ -58,6 +58,9 @@ QtObject {
     // A value the operator sent. A report that waits answers an earlier
     // one; the device answers this one.
     function sent(value) {
+        // The same value again is no later one.
+        if (held && m_sent.length > 0 && same(m_sent[m_sent.length - 1], value))
+            return
         m_report = undefined
         if (held)
             m_sent.push(value)

@@ -155,8 +155,18 @@ Rectangle {
 
         function modelValue() { return panel.modelDelay() }
         function sentValue(v) { return panel.sendText(v) }
+        // The text last sent by this drag: a release where the drag
+        // ended sends it no second time.
+        property string m_sentText: ""
+        onPressedChanged: m_sentText = ""
         // Drags and the slider's own keys.
-        onMoved: panel.send(value)
+        onMoved: {
+            var t = panel.sendText(value)
+            if (pressed && t === m_sentText)
+                return
+            m_sentText = pressed ? t : ""
+            panel.send(value)
+        }
         onReportShown: panel.show(report)
 
         background: Item {

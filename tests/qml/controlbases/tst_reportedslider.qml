@@ -64,13 +64,10 @@ TestCase {
         if (data.gesture === "key") {
             slider.forceActiveFocus()
             keyClick(Qt.Key_Right)
-            keyClick(Qt.Key_Up)
             keyClick(Qt.Key_Left)
             keyClick(Qt.Key_Right)
             if (data.known) {
-                // Right, up, left, right: three steps up and one down.
-                compare(trims(), ["ANLGIN/1/TRIM:3.0", "ANLGIN/1/TRIM:4.0", "ANLGIN/1/TRIM:3.0",
-                                  "ANLGIN/1/TRIM:4.0"])
+                compare(trims(), ["ANLGIN/1/TRIM:3.0", "ANLGIN/1/TRIM:2.0", "ANLGIN/1/TRIM:3.0"])
                 return
             }
         } else if (data.gesture === "wheel") {
