@@ -396,6 +396,38 @@ TestCase {
         compare(queued().sort(), ["ANLGIN/1/FADER:-12.0", "ANLGIN/2/FADER:-12.0"])
     }
 
+    // While a grouped entry is held over an interruption the faders go on
+    // showing the device's levels: the other strips at once, the leader's
+    // knob too, its typed text kept for the operator's return.
+    function test_groupHeldEntryFollowsReports_data() {
+        return Interruptions.ways
+    }
+
+    function test_groupHeldEntryFollowsReports(data) {
+        open("VR-7KIN/E")
+        clickGroup(1)
+        clickGroup(2)
+        sim.clear()
+        var box = inStrip(1, "dbText")
+        var knob = inStrip(1, "knob")
+        var knobAt0 = knob.y
+        mouseClick(box)
+        box.selectAll()
+        typeText("-1")
+        var away = Interruptions.begin(testCase, win, data.way)
+        sim.report("ANLGIN/2/FADER:-8.0")
+        sim.report("ANLGIN/1/FADER:-30.0")
+        compare(strip(2).text_dB, "-8.0")
+        compare(strip(1).text_dB, "-1")
+        verify(knob.y > knobAt0, "the leader's knob shows -30")
+        Interruptions.end(testCase, win, away)
+        tryVerify(function () { return box.activeFocus }, 5000, "focus back")
+        typeText("2")
+        keyClick(Qt.Key_Return)
+        verify(queued().indexOf("ANLGIN/1/FADER:-12.0") >= 0, JSON.stringify(queued()))
+        compare(strip(1).text_dB, "-12.0")
+    }
+
     // A level typed while the device reports on the held faders (the answer
     // to a drag just before, say): a confirmed value goes out, measured
     // against what the device reported, and the group follows it; a report
