@@ -34,9 +34,6 @@ Item {
     // Send gate of the fader: shut while it takes a model value.
     property bool faderCompFlag: false
 
-    // The trim slider's send gate and the last model value it took.
-    property alias f_trim_lock: trim.f_trim_lock
-    property alias notifyValue: trim.notifyValue
     // Added to both meter inputs so that they re-read their level.
     property int dummy: 0
     property bool tab_isComp: true
@@ -453,6 +450,7 @@ Item {
                 x: 64 * ptSize
                 y: 50 * ptSize
                 m_channel: screen.n
+                known: true
             }
         }
 

@@ -12,7 +12,10 @@ Item {
     property real buttonHeight: 30 * ptSize
     // The drawn face inside the press area.
     property real faceHeight: buttonHeight
+    // Between the two faces.
     property real spacing: 4 * ptSize
+    // How far each press area reaches beyond its face: a near miss counts.
+    property real reach: 0
     property real arrowSize: 14 * ptSize
     property real radius: 3 * ptSize
     property color faceColor: "#767676"
@@ -33,19 +36,19 @@ Item {
             stepped(direction)
     }
 
-    width: vertical ? buttonWidth : 2 * buttonWidth + spacing
-    height: vertical ? 2 * buttonHeight + spacing : buttonHeight
+    width: (vertical ? buttonWidth : 2 * buttonWidth + spacing) + 2 * reach
+    height: (vertical ? 2 * buttonHeight + spacing : buttonHeight) + 2 * reach
 
     component Arrow: MouseArea {
         id: arrow
         property url source: ""
         property real turn: 0
-        width: pair.buttonWidth
-        height: pair.buttonHeight
+        width: pair.buttonWidth + 2 * pair.reach
+        height: pair.buttonHeight + 2 * pair.reach
 
         Rectangle {
             anchors.centerIn: parent
-            width: parent.width
+            width: pair.buttonWidth
             height: pair.faceHeight
             radius: pair.radius
             color: arrow.pressed ? pair.pressedColor : pair.faceColor
