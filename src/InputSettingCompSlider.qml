@@ -38,12 +38,15 @@ Item {
         slider.showValue(v)
     }
 
-    // A reported text: a number moves the slider, anything else ("ERR1",
-    // empty) changes nothing.
+    // A reported text: a number moves the slider, no value (another
+    // channel's) forgets a value the operator pointed at, anything else
+    // ("ERR1") changes nothing.
     function showReported(t) {
         var v = parseFloat(t)
         if (isFinite(v))
             showValue(v)
+        else if (t === "" || t === undefined)
+            slider.m_pointed = false
     }
 
     // The model's text for this setting; the owner gives it.

@@ -125,6 +125,17 @@ TestCase {
         compare(sim.items(), ["ANLGIN/1/" + data.item])
     }
 
+    // A time dragged on a channel the device has not reported is that
+    // channel's: the next unreported channel shows unknown again.
+    function test_draggedTimeStaysOnItsChannel() {
+        var track = UiWindow.item(testCase, part("attackSlider"), "slider")
+        mouseDrag(track, track.width / 4, track.height / 2, track.width / 2, 0)
+        verify(fieldText("attackSlider") !== "---")
+        UiWindow.item(testCase, page, "inputSettingLoader").currentInputNumber = 1
+        compare(fieldText("attackSlider"), "---")
+        verify(!UiWindow.item(testCase, part("attackSlider"), "slider").valueShown)
+    }
+
     // Arrow keys on an unknown choice box step nothing.
     function test_keyStepFromUnknown() {
         var box = part("thresholdBox")
