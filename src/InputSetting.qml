@@ -450,7 +450,7 @@ Item {
                 x: 64 * ptSize
                 y: 50 * ptSize
                 m_channel: screen.n
-                known: true
+                known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginTrim", screen.n)
             }
         }
 

@@ -21,7 +21,8 @@ Rectangle {
     // The shown gain is the device's shifted by the reference levels: with
     // either of them unreported (or refused) there is no scale, the knob
     // shows no gain and nothing steps.
-    readonly property bool scaleKnown: systemKH3P.digitalRefLevelKnown && systemKH3P.analogRefLevelKnown
+    readonly property bool scaleKnown: systemKH3P.reportedRevision >= 0 && systemKH3P.reported("digitalRefLevel")
+                                       && systemKH3P.reported("analogRefLevel")
     readonly property var gainScale: Gain.scale(digiRefLevel, anaRefLevel, pad)
     readonly property int minGain: gainScale.min
     readonly property int maxGain: gainScale.max

@@ -10,7 +10,7 @@ Rectangle {
     id: trim
     property int m_index_trim: 0
     // The device has reported this input's trim.
-    property bool known: true
+    property bool known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginTrim", m_index_trim)
 
     readonly property bool mic: inputKH3P.anlginSel[m_index_trim] === true
     readonly property real minTrim: mic ? 0.0 : -10.0

@@ -125,6 +125,24 @@ TestCase {
         compare(sim.items(), ["ANLGIN/1/" + data.item])
     }
 
+    // An unreported trim shows "---" and no handle; its arrows and keys send
+    // nothing until the device gives it.
+    function test_trimFromUnknown() {
+        var slider = part("trimSlider")
+        compare(part("trimField").text, "---")
+        verify(!slider.handle.visible)
+        mouseClick(part("trimLeft"))
+        mouseClick(part("trimRight"))
+        slider.forceActiveFocus()
+        keyClick(Qt.Key_Left)
+        compare(sim.items(), [])
+        sim.report("ANLGIN/1/TRIM:6.0")
+        compare(part("trimField").text, "6.0")
+        verify(slider.handle.visible)
+        mouseClick(part("trimLeft"))
+        compare(sim.items(), ["ANLGIN/1/TRIM:5.5"])
+    }
+
     // A time dragged on a channel the device has not reported is that
     // channel's: the next unreported channel shows unknown again.
     function test_draggedTimeStaysOnItsChannel() {

@@ -33,14 +33,15 @@ TestCase {
 
     // The device logs in and the INPUT tab is chosen, as after a login. The
     // models outlive the window, so the values the tests rely on are
-    // reported afresh.
-    function open(model, rate) {
+    // reported afresh, but for the keys in `unreported` ("TRIM").
+    function open(model, rate, unreported) {
         sim.become(model, rate === undefined ? 48000 : rate)
         for (var n = 1; n <= 4; ++n) {
             var family = model === "ZN-7K" ? "AESIN/" : "ANLGIN/"
             sim.report(family + n + "/FADER:0.0")
             sim.report(family + n + "/MUTE:OFF")
-            sim.report("ANLGIN/" + n + "/TRIM:0.0")
+            if (!unreported || unreported.indexOf("TRIM") < 0)
+                sim.report("ANLGIN/" + n + "/TRIM:0.0")
             sim.report("ANLGIN/" + n + "/SEL:LINE")
         }
         sim.notice("YKNOTICE_CB_TCPINIT_ALLGET", "")
@@ -394,6 +395,30 @@ TestCase {
         typeText("2")
         keyClick(Qt.Key_Return)
         compare(queued().sort(), ["ANLGIN/1/FADER:-12.0", "ANLGIN/2/FADER:-12.0"])
+    }
+
+    // A trim the device has not reported shows "---" with no bar, and its
+    // arrows send nothing; once reported they step from the device's value.
+    function test_trimFromUnknown_data() {
+        return [
+            { tag: "VR-7K", model: "VR-7KIN/E" },
+            { tag: "VR-5K", model: "VR-5K-E" }
+        ]
+    }
+
+    function test_trimFromUnknown(data) {
+        open(data.model, 48000, ["TRIM"])
+        var field = inStrip(2, "trimField")
+        compare(field.text, "---")
+        verify(!inStrip(2, "trimLevel").visible)
+        mouseClick(inStrip(2, "trimDown"))
+        mouseClick(inStrip(2, "trimUp"))
+        compare(queued(), [])
+        sim.report("ANLGIN/2/TRIM:6.0")
+        compare(field.text, "6.0")
+        verify(inStrip(2, "trimLevel").visible)
+        mouseClick(inStrip(2, "trimDown"))
+        compare(queued(), ["ANLGIN/2/TRIM:5.5"])
     }
 
     // While a grouped entry is held over an interruption the faders go on
