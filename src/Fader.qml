@@ -51,6 +51,16 @@ Item {
     // against a report that waited.
     property bool m_f_typed: false
 
+    // The last report that came while the edit is held over an interruption
+    // (undefined: none). The knob shows it at once, the typed text stays; it
+    // is the box's value at the end of an edit that sends nothing.
+    property var m_editReport: undefined
+    // Some fader's edit (this one's, or its group leader's) is held over an
+    // interruption: the window's focus catcher keeps it.
+    readonly property bool m_editInterrupted: typeof focusRobber !== "undefined" && focusRobber !== null
+                                              && focusRobber.victim !== null
+                                              && focusRobber.victim.m_f_held === true
+
     // A value reported by the device: shown by the same rules as set_dB, never
     // announced. No value (a model that holds none) shows as unknown; an
     // error report changes nothing. While the fader is held the report waits
@@ -62,8 +72,17 @@ Item {
             value = ""
         if (typeof value === "string" && value.toUpperCase().startsWith("ERR"))
             return
+        if (textBox.m_f_held) {
+            m_editReport = value
+            placeKnobAt(value)
+            return
+        }
         if (!hold.report(value))
             return
+        showNow(value)
+    }
+
+    function showNow(value) {
         if (value === "") {
             showUnknown()
             return
@@ -150,11 +169,33 @@ Item {
     // device holds now, the report that waited, so it goes out even when it
     // equals the level shown before; that report is not shown after it.
     function commitEdit() {
+        var report = m_editReport
+        m_editReport = undefined
         var held = hold.waiting()
-        if (m_f_typed && valueKnown && held !== undefined)
+        if (held === undefined)
+            held = report
+        var typed = m_f_typed
+        if (typed && valueKnown && held !== undefined)
             oldText = held === "" ? Taper.unknown : Taper.shownText(held)
         m_f_typed = false
+        // Nothing typed: the box shows what the device reported meanwhile.
+        if (!typed && report !== undefined) {
+            var t = report === "" ? Taper.unknown : Taper.shownText(report)
+            m_f_report = true
+            oldText = t
+            textBox.text = t
+            m_f_report = false
+        }
         enterOrReturn()
+    }
+
+    // The knob at a reported level, the box left as it is.
+    function placeKnobAt(value) {
+        if (travelRange <= 0 || value === "")
+            return
+        m_f_resting = true
+        knob.y = Taper.dBtoTravel(Taper.shownText(value)) * travelRange
+        m_f_resting = false
     }
 
     function placeKnob() {
@@ -183,9 +224,12 @@ Item {
             marks.append({ "travel": Taper.travels[i], "thin": Taper.dBs[i] !== 0 })
     }
 
+    // Held while pressed, but not while the press is an edit (this fader's
+    // or its group leader's) held over an interruption: the knob goes on
+    // showing the device's levels meanwhile.
     HeldReports {
         id: hold
-        held: fader.faderPressed
+        held: fader.faderPressed && !fader.m_editInterrupted
         function same(a, b) {
             var x = a === undefined || a === null ? "" : String(a)
             var y = b === undefined || b === null ? "" : String(b)
@@ -321,6 +365,11 @@ Item {
             m_f_settled = false
             m_f_typed = false
             cursorVisible = false
+            // An edit that sent nothing ends on the device's level.
+            var report = m_editReport
+            m_editReport = undefined
+            if (report !== undefined)
+                fader.showNow(report)
             fader.textFocusReleased()
             fader.shuttleReleased()
         }

@@ -25,8 +25,14 @@ QtObject {
         return undefined
     }
 
-    // One value, however written ("10", "10.0", 10.000000001 from a step).
+    // One value, however written; a holder whose values compare otherwise
+    // (a fader's "-inf") replaces this.
     function same(a, b) {
+        return sameNumber(a, b)
+    }
+
+    // One number, however written ("10", "10.0", 10.000000001 from a step).
+    function sameNumber(a, b) {
         if (a === b)
             return true
         var x = String(a).trim()
@@ -52,6 +58,9 @@ QtObject {
     // A value the operator sent. A report that waits answers an earlier
     // one; the device answers this one.
     function sent(value) {
+        // The same value again is no later one.
+        if (held && m_sent.length > 0 && same(m_sent[m_sent.length - 1], value))
+            return
         m_report = undefined
         if (held)
             m_sent.push(value)

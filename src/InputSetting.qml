@@ -34,9 +34,6 @@ Item {
     // Send gate of the fader: shut while it takes a model value.
     property bool faderCompFlag: false
 
-    // The trim slider's send gate and the last model value it took.
-    property alias f_trim_lock: trim.f_trim_lock
-    property alias notifyValue: trim.notifyValue
     // Added to both meter inputs so that they re-read their level.
     property int dummy: 0
     property bool tab_isComp: true
@@ -434,6 +431,7 @@ Item {
                 x: 64 * ptSize
                 y: 50 * ptSize
                 m_channel: screen.n
+                known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginTrim", screen.n)
             }
         }
 
@@ -646,42 +644,20 @@ Item {
             }
         }
 
-        component StepButton: MouseArea {
-            id: stepButton
-            property real arrow: 0
+        ReportedStepPair {
             x: 861 * ptSize
-            width: 45 * ptSize
-            height: 45 * ptSize
-            Rectangle {
-                anchors.fill: parent
-                radius: 3 * ptSize
-                color: stepButton.pressed ? enableBlue : "#767676"
-            }
-            Image {
-                anchors.centerIn: parent
-                source: "Resource/up.svg"
-                width: 18 * ptSize
-                height: 18 * ptSize
-                sourceSize.width: width
-                rotation: stepButton.arrow
-            }
-        }
-        StepButton {
-            objectName: "faderUp"
             y: 540 * ptSize
-            onClicked: {
+            vertical: true
+            known: fader.valueKnown
+            buttonWidth: 45 * ptSize
+            buttonHeight: 45 * ptSize
+            spacing: 10 * ptSize
+            arrowSize: 18 * ptSize
+            increaseName: "faderUp"
+            decreaseName: "faderDown"
+            onStepped: function (direction) {
                 screen.shuttlePressed()
-                screen.stepFader(true)
-                screen.shuttleReleased()
-            }
-        }
-        StepButton {
-            objectName: "faderDown"
-            y: 595 * ptSize
-            arrow: 180
-            onClicked: {
-                screen.shuttlePressed()
-                screen.stepFader(false)
+                screen.stepFader(direction > 0)
                 screen.shuttleReleased()
             }
         }

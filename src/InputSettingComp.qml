@@ -221,8 +221,8 @@ Item {
             follow()
             compFlag = true
         }
-        onValueChanged: {
-            if (compFlag && !m_f_applying && known)
+        onValueMoved: {
+            if (compFlag)
                 send(valueText(value))
         }
         // The field has completed the text; shown first, sent once.

@@ -3,9 +3,11 @@ import QtQuick.Controls 2.15
 import "ykqml"
 
 // A compressor time setting: slider, one-step buttons and a number field in
-// ms. Values the model reports go in through showReported(), or report()
-// that keeps one back while the slider is held; the owner sends on
-// valueChanged unless m_f_applying says the change came from the model.
+// ms. Values the model reports go in through report(), which keeps them back
+// while the slider is held; only the operator's drags and steps announce
+// valueMoved(), and a committed entry sigEnterOrReturn(). While the device
+// has not reported the value the field shows "---", the handle is hidden and
+// the steps do nothing; a drag goes out as the operator points.
 Item {
     id: root
 
@@ -19,12 +21,11 @@ Item {
     property alias textInputFocus: field.focus
     property alias m_textstring: field.text
 
-    // True while a model value is being applied.
-    property bool m_f_applying: false
-    // False while the device has not reported the value: "---", no handle,
-    // and neither a drag nor a step moves it.
-    property bool known: true
+    // The device has reported the value; the owner binds it.
+    property alias known: slider.known
 
+    // A drag or a step of the operator's.
+    signal valueMoved()
     // A typed value, already completed to a step inside the range.
     signal sigEnterOrReturn(var arg_text)
 
@@ -34,17 +35,18 @@ Item {
     }
 
     function showValue(v) {
-        m_f_applying = true
-        slider.value = v
-        m_f_applying = false
+        slider.showValue(v)
     }
 
-    // A reported text: a number moves the slider, anything else ("ERR1",
-    // empty) changes nothing.
+    // A reported text: a number moves the slider, no value (another
+    // channel's) forgets a value the operator pointed at, anything else
+    // ("ERR1") changes nothing.
     function showReported(t) {
         var v = parseFloat(t)
         if (isFinite(v))
             showValue(v)
+        else if (t === "" || t === undefined)
+            slider.m_pointed = false
     }
 
     // The model's text for this setting; the owner gives it.
@@ -55,8 +57,17 @@ Item {
     // The model's text changed (its list changes for every channel): shown
     // now, or, while the operator holds the slider, at the release.
     function report(t) {
-        if (hold.report(t))
-            showReported(t)
+        slider.report(t)
+    }
+
+    function step(direction) {
+        var before = slider.value
+        if (direction > 0)
+            slider.increase()
+        else
+            slider.decrease()
+        if (slider.value !== before)
+            valueMoved()
     }
 
     // Typed numbers round down to a step and stay inside the range, so that
@@ -89,7 +100,7 @@ Item {
         color: "white"
     }
 
-    Slider {
+    ReportedSlider {
         id: slider
         objectName: "slider"
         // The track is 362 x 6 at (20, 28); the handle overhangs both ends by
@@ -100,9 +111,10 @@ Item {
         height: 30 * ptSize
         padding: 0
         snapMode: Slider.SnapAlways
-        enabled: root.known
 
-        onMoved: hold.sent(value)
+        function modelValue() { return root.reported() }
+        onMoved: root.valueMoved()
+        onReportShown: root.showReported(report)
 
         background: Rectangle {
             x: handleImage.width / 2
@@ -112,7 +124,7 @@ Item {
             color: "black"
 
             Rectangle {
-                width: slider.visualPosition * parent.width
+                width: slider.filled * parent.width
                 height: parent.height
                 color: "#5d5d5d"
             }
@@ -120,7 +132,7 @@ Item {
 
         handle: Image {
             id: handleImage
-            visible: root.known
+            visible: slider.valueShown
             x: slider.visualPosition * (slider.width - width)
             y: (slider.height - height) / 2
             width: 17 * ptSize
@@ -129,13 +141,6 @@ Item {
             sourceSize.width: width
             sourceSize.height: height
         }
-    }
-
-    HeldReports {
-        id: hold
-        held: slider.pressed
-        function modelValue() { return root.reported() }
-        onReleased: root.showReported(report)
     }
 
     W74TextInput {
@@ -149,7 +154,7 @@ Item {
         font.weight: Font.Medium
         color: "white"
         inputMethodHints: Qt.ImhDigitsOnly
-        m_bind_text: root.known ? root.valueText(slider.value) : "---"
+        m_bind_text: slider.valueShown ? root.valueText(slider.value) : "---"
 
         function completeText(t) { return root.completeValueText(t) }
         function enterOrReturn() { root.sigEnterOrReturn(text) }
@@ -166,44 +171,11 @@ Item {
         color: "#767676"
     }
 
-    component StepButton: Rectangle {
-        property int arrowRotation: 0
-        signal clicked()
-        y: (root.height - height) / 2
-        width: 50 * ptSize
-        height: 30 * ptSize
-        radius: 3 * ptSize
-        color: area.pressed ? enableBlue : "#767676"
-
-        Image {
-            anchors.centerIn: parent
-            width: 18 * ptSize
-            height: 18 * ptSize
-            source: "Resource/up.svg"
-            sourceSize.width: width
-            sourceSize.height: height
-            rotation: parent.arrowRotation
-        }
-
-        MouseArea {
-            id: area
-            anchors.fill: parent
-            onClicked: parent.clicked()
-        }
-    }
-
-    StepButton {
-        id: rightButton
-        objectName: "btn_right"
+    ReportedStepPair {
         x: root.width - 7 * ptSize - width
-        arrowRotation: 90
-        onClicked: if (root.known) slider.increase()
-    }
-
-    StepButton {
-        objectName: "btn_left"
-        x: rightButton.x - 4 * ptSize - width
-        arrowRotation: 270
-        onClicked: if (root.known) slider.decrease()
+        y: (root.height - height) / 2
+        known: slider.valueShown
+        arrowSize: 18 * ptSize
+        onStepped: function (direction) { root.step(direction) }
     }
 }

@@ -24,7 +24,7 @@ Item {
     readonly property bool m_lowcut: channelValue(inputKH3P.anlginEqLowcut, false) === true
     readonly property bool m_lowcutKnown: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginEqLowcut", n)
     readonly property bool m_eqKnown: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginEq", n)
-    // Reports do not move the lists while the curve is being dragged.
+    // Reports wait while the curve is being dragged.
     readonly property bool m_dragging: dragArea.pressed
 
     readonly property var bands: [
@@ -331,8 +331,20 @@ Item {
                 inputKH3P[setter](panel.n, text)
             }
 
-            onM_reportedGainChanged: if (!panel.m_dragging) followGain()
-            onM_reportedFreqChanged: if (!panel.m_dragging) followFreq()
+            // Reports that come while the curve is dragged are shown at the
+            // release, unless a later pick of the drag is on its way.
+            HeldReports {
+                id: gainHold
+                held: panel.m_dragging
+                onReleased: bandColumn.followGain()
+            }
+            HeldReports {
+                id: freqHold
+                held: panel.m_dragging
+                onReleased: bandColumn.followFreq()
+            }
+            onM_reportedGainChanged: if (gainHold.report(m_reportedGain)) followGain()
+            onM_reportedFreqChanged: if (freqHold.report(m_reportedFreq)) followFreq()
             onM_reportedQChanged: followQ()
 
             Component.onCompleted: follow()
@@ -378,7 +390,10 @@ Item {
                 known: bandColumn.m_gainKnown
 
                 function stepBy(delta) { return panel.stepList(gainBox, bandColumn.m_gain, delta) }
-                onActivated: function (i) { bandColumn.send(bandColumn.band.setGain, EqGraph.gainList[i]) }
+                onActivated: function (i) {
+                    gainHold.sent(EqGraph.gainList[i])
+                    bandColumn.send(bandColumn.band.setGain, EqGraph.gainList[i])
+                }
             }
 
             EqComboBox {
@@ -393,7 +408,10 @@ Item {
                 known: bandColumn.m_freqKnown
 
                 function stepBy(delta) { return panel.stepList(freqBox, bandColumn.m_freq, delta) }
-                onActivated: function (i) { bandColumn.send(bandColumn.band.setFreq, bandColumn.band.freqs[i]) }
+                onActivated: function (i) {
+                    freqHold.sent(bandColumn.band.freqs[i])
+                    bandColumn.send(bandColumn.band.setFreq, bandColumn.band.freqs[i])
+                }
             }
 
             EqComboBox {

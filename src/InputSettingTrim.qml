@@ -4,8 +4,10 @@ import "ykqml"
 import "ykqml/TrimText.js" as TrimText
 
 // Trim of the input channel screen: slider, one-step buttons and a typed
-// value. Model values are shown with the send gate shut, so a reported (or
-// clamped) trim never goes back out; only the operator's moves are sent.
+// value. Only the operator's drags, steps and entries are sent; a reported
+// (or clamped) trim never goes back out, and one reported while the slider
+// is held is shown at the release. Until the device reports the trim the
+// entry shows "---", the handle is hidden and the steps do nothing.
 Image {
     id: trim
     objectName: "trimFrame"
@@ -16,10 +18,8 @@ Image {
 
     // The channel shown (0-based).
     property int m_channel: 0
-    // The slider sends only while this is true.
-    property bool f_trim_lock: false
-    // The last trim taken from the model; -100 once the operator has moved.
-    property real notifyValue: -100
+    // The device has reported the channel's trim.
+    property alias known: trimSlider.known
 
     readonly property bool isMic: inputKH3P.anlginSel[m_channel] === true
     readonly property var trimValidator: isMic ? (g_f_vr5k ? vMic2D : vMic4D) : vLine
@@ -35,53 +35,49 @@ Image {
         return String(Math.round(v * 10) / 10)
     }
 
-    // A model trim, shown with the gate shut.
+    // A model trim on the slider.
     function applyTrim(text) {
-        var lock = f_trim_lock
-        f_trim_lock = false
         var v = parseFloat(text)
         if (isFinite(v))
             trimSlider.value = v
-        notifyValue = trimSlider.value
-        f_trim_lock = lock
+    }
+
+    function send(v) {
+        inputKH3P.setAnlginTrim(m_channel, trimText(v))
     }
 
     // Range and value of channel k from the model, read here because the
     // bindings may not have seen a change of channel or of mic/line yet.
     function initTrim(k) {
-        f_trim_lock = false
         if (trimField.activeFocus)
             trimField.endEdit(true)
         var range = trimRange(inputKH3P.anlginSel[k] === true)
         trimSlider.from = range[0]
         trimSlider.to = range[1]
+        trimSlider.m_pointed = false
         applyTrim(inputKH3P.anlginTrim[k])
-        f_trim_lock = true
     }
 
-    onIsMicChanged: {
-        if (f_trim_lock)
-            initTrim(m_channel)
+    function step(direction) {
+        var before = trimSlider.value
+        if (direction > 0)
+            trimSlider.increase()
+        else
+            trimSlider.decrease()
+        if (trimSlider.value !== before)
+            send(trimSlider.value)
     }
+
+    onIsMicChanged: initTrim(m_channel)
 
     Connections {
         target: inputKH3P
         function onAnlginTrimChanged() {
-            var t = inputKH3P.anlginTrim[trim.m_channel]
-            if (trimHold.report(t))
-                trim.applyTrim(t)
+            trimSlider.report(inputKH3P.anlginTrim[trim.m_channel])
         }
     }
 
-    // A trim reported while the slider is held is shown at the release.
-    HeldReports {
-        id: trimHold
-        held: trimSlider.pressed
-        function modelValue() { return inputKH3P.anlginTrim[trim.m_channel] }
-        onReleased: trim.applyTrim(report)
-    }
-
-    Slider {
+    ReportedSlider {
         id: trimSlider
         objectName: "trimSlider"
         readonly property real handleWidth: 17 * ptSize
@@ -97,13 +93,10 @@ Image {
         stepSize: 0.5
         snapMode: Slider.SnapAlways
 
-        onValueChanged: {
-            if (value !== trim.notifyValue && trim.f_trim_lock) {
-                trim.notifyValue = -100
-                trimHold.sent(value)
-                inputKH3P.setAnlginTrim(trim.m_channel, trim.trimText(value))
-            }
-        }
+        function modelValue() { return inputKH3P.anlginTrim[trim.m_channel] }
+        function sentValue(v) { return trim.trimText(v) }
+        onMoved: trim.send(value)
+        onReportShown: trim.applyTrim(report)
 
         background: Item {
             Rectangle {
@@ -115,6 +108,7 @@ Image {
                 color: "black"
                 Rectangle {
                     objectName: "trackFill"
+                    visible: trimSlider.valueShown
                     readonly property real centre: trim.isMic ? 0 : parent.width / 2
                     readonly property real at: trimSlider.visualPosition * parent.width
                     x: Math.min(centre, at)
@@ -125,6 +119,7 @@ Image {
             }
         }
         handle: Image {
+            visible: trimSlider.valueShown
             x: trimSlider.visualPosition * trimSlider.trackLength
             y: (trimSlider.height - height) / 2
             width: trimSlider.handleWidth
@@ -147,32 +142,15 @@ Image {
         }
     }
 
-    component TrimButton: MouseArea {
-        id: trimButton
-        property real arrow: 0
-        y: 15 * ptSize
-        width: 50 * ptSize
-        height: 30 * ptSize
-        Rectangle {
-            anchors.fill: parent
-            radius: 3 * ptSize
-            color: trimButton.pressed ? enableBlue : "#767676"
-        }
-        Image {
-            anchors.centerIn: parent
-            source: "Resource/up.svg"
-            width: 14 * ptSize
-            height: 14 * ptSize
-            sourceSize.width: width
-            rotation: trimButton.arrow
-        }
-    }
-
-    TrimButton {
-        objectName: "trimLeft"
+    // The entry sits between the two arrows.
+    ReportedStepPair {
         x: 356 * ptSize
-        arrow: 270
-        onClicked: trimSlider.decrease()
+        y: 15 * ptSize
+        known: trimSlider.valueShown
+        spacing: 83 * ptSize
+        decreaseName: "trimLeft"
+        increaseName: "trimRight"
+        onStepped: function (direction) { trim.step(direction) }
     }
     Rectangle {
         x: 411 * ptSize
@@ -192,7 +170,7 @@ Image {
             m_maxlength: 5
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             validator: trim.trimValidator
-            m_bind_text: trimSlider.value.toFixed(1)
+            m_bind_text: trimSlider.valueShown ? trimSlider.value.toFixed(1) : "---"
             m_f_kuuhaku_modoshi: true
 
             function completeText(t) { return TrimText.complete(t) }
@@ -208,11 +186,5 @@ Image {
 
             WakuTF {}
         }
-    }
-    TrimButton {
-        objectName: "trimRight"
-        x: 489 * ptSize
-        arrow: 90
-        onClicked: trimSlider.increase()
     }
 }

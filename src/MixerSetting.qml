@@ -202,7 +202,7 @@ Item {
         // Another bus: a value it cannot show is unknown, not the previous
         // bus's value.
         function load() {
-            known = false
+            forget()
             follow()
         }
         function followUnlessHeld() {
@@ -815,37 +815,18 @@ Item {
             onShuttleReleased: faderPressed = false
         }
 
-        component StepButton: MouseArea {
-            id: stepButton
-            property real arrow: 0
+        ReportedStepPair {
             x: 894 * ptSize
-            width: 45 * ptSize
-            height: 45 * ptSize
-            Rectangle {
-                anchors.fill: parent
-                radius: 3 * ptSize
-                color: stepButton.pressed ? enableBlue : "#767676"
-            }
-            Image {
-                anchors.centerIn: parent
-                source: "Resource/up.svg"
-                width: 10 * ptSize
-                height: 10 * ptSize
-                sourceSize.width: width
-                sourceSize.height: height
-                rotation: stepButton.arrow
-            }
-        }
-        StepButton {
-            objectName: "faderUp"
             y: 540 * ptSize
-            onClicked: screen.stepFader(true)
-        }
-        StepButton {
-            objectName: "faderDown"
-            y: 595 * ptSize
-            arrow: 180
-            onClicked: screen.stepFader(false)
+            vertical: true
+            known: fader.valueKnown
+            buttonWidth: 45 * ptSize
+            buttonHeight: 45 * ptSize
+            spacing: 10 * ptSize
+            arrowSize: 10 * ptSize
+            increaseName: "faderUp"
+            decreaseName: "faderDown"
+            onStepped: function (direction) { screen.stepFader(direction > 0) }
         }
 
         Text {

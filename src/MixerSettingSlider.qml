@@ -41,16 +41,22 @@ Item {
     function showReported(t) {
         var s = String(t === undefined || t === null ? "" : t).trim()
         if (s === "") {
-            known = false
+            slider.forget()
             return
         }
         var v = Number(s)
-        if (isFinite(v))
-            showValue(v)
+        if (!isFinite(v))
+            return
+        known = true
+        slider.value = v
     }
 
     function showValue(v) {
         slider.showValue(v)
+    }
+
+    function forget() {
+        slider.forget()
     }
 
     // The model's text for this setting; the holder gives it.
@@ -61,8 +67,7 @@ Item {
     // The model's text changed (its list changes for every bus): shown now,
     // or, while the operator holds the slider, at the release.
     function report(t) {
-        if (hold.report(t))
-            showReported(t)
+        slider.report(t)
     }
 
     // An entry beyond the range becomes the bound before anything else sees
@@ -80,8 +85,6 @@ Item {
     }
 
     function step(up) {
-        if (!known)
-            return
         var before = slider.value
         if (up)
             slider.increase()
@@ -130,10 +133,9 @@ Item {
         stepSize: 1
         snapMode: Slider.SnapAlways
 
-        onMoved: {
-            hold.sent(value)
-            root.valueMoved()
-        }
+        function modelValue() { return root.reported() }
+        onMoved: root.valueMoved()
+        onReportShown: root.showReported(report)
 
         background: Rectangle {
             x: handleImage.width / 2
@@ -158,15 +160,8 @@ Item {
             source: "Resource/inputSetting/TRIM_point.svg"
             sourceSize.width: width
             sourceSize.height: height
-            visible: slider.known
+            visible: slider.valueShown
         }
-    }
-
-    HeldReports {
-        id: hold
-        held: slider.pressed
-        function modelValue() { return root.reported() }
-        onReleased: root.showReported(report)
     }
 
     W74TextInput {
@@ -183,7 +178,7 @@ Item {
         color: "white"
         m_maxlength: 5
         inputMethodHints: Qt.ImhFormattedNumbersOnly
-        m_bind_text: root.known ? root.valueText(slider.value) : ""
+        m_bind_text: slider.valueShown ? root.valueText(slider.value) : ""
         m_f_kuuhaku_modoshi: true
 
         function completeText(t) { return root.clampText(t) }
@@ -202,44 +197,15 @@ Item {
         color: "white"
     }
 
-    component StepButton: MouseArea {
-        id: button
-        property int arrowRotation: 0
-        y: 30 * ptSize - height / 2
-        width: 40 * ptSize
-        height: 36 * ptSize
-
-        Rectangle {
-            anchors.centerIn: parent
-            width: parent.width
-            height: 28 * ptSize
-            radius: 3 * ptSize
-            color: button.pressed ? enableBlue : "#767676"
-        }
-
-        Image {
-            anchors.centerIn: parent
-            width: 10 * ptSize
-            height: 10 * ptSize
-            source: "Resource/up.svg"
-            sourceSize.width: width
-            sourceSize.height: height
-            rotation: button.arrowRotation
-        }
-    }
-
-    StepButton {
-        id: rightButton
-        objectName: "btn_right"
+    ReportedStepPair {
         x: root.width - 7 * ptSize - width
-        arrowRotation: 90
-        onClicked: root.step(true)
-    }
-
-    StepButton {
-        objectName: "btn_left"
-        x: rightButton.x - 3 * ptSize - width
-        arrowRotation: 270
-        onClicked: root.step(false)
+        y: 30 * ptSize - height / 2
+        known: slider.valueShown
+        buttonWidth: 40 * ptSize
+        buttonHeight: 36 * ptSize
+        faceHeight: 28 * ptSize
+        spacing: 3 * ptSize
+        arrowSize: 10 * ptSize
+        onStepped: function (direction) { root.step(direction > 0) }
     }
 }

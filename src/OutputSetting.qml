@@ -151,8 +151,7 @@ Item {
                 fader.showReported(outputKH3P.anlgoutFader[screen.n])
         }
         function onAnlgoutLimiterThresholdChanged() {
-            if (thresholdHold.report(screen.valueNow(outputKH3P.anlgoutLimiterThreshold, "")))
-                limiter.load(false)
+            threshold.report(screen.valueNow(outputKH3P.anlgoutLimiterThreshold, ""))
         }
     }
 
@@ -177,26 +176,6 @@ Item {
     // What a value never reported shows (inline components do not see
     // script imports).
     readonly property string unknownText: Taper.unknown
-
-    component StepButton: MouseArea {
-        id: stepButton
-        property real arrow: 0
-        width: 44 * ptSize
-        height: 44 * ptSize
-        Rectangle {
-            anchors.fill: parent
-            radius: 3 * ptSize
-            color: stepButton.pressed ? enableBlue : "#767676"
-        }
-        Image {
-            anchors.centerIn: parent
-            source: "Resource/up.svg"
-            width: 18 * ptSize
-            height: 18 * ptSize
-            sourceSize.width: width
-            rotation: stepButton.arrow
-        }
-    }
 
     Rectangle {
         id: frame
@@ -553,24 +532,20 @@ Item {
             }
         }
 
-        StepButton {
-            objectName: "faderUp"
+        ReportedStepPair {
             x: 808 * ptSize
             y: 542 * ptSize
-            onClicked: {
+            vertical: true
+            known: fader.valueKnown
+            buttonWidth: 44 * ptSize
+            buttonHeight: 44 * ptSize
+            spacing: 10 * ptSize
+            arrowSize: 18 * ptSize
+            increaseName: "faderUp"
+            decreaseName: "faderDown"
+            onStepped: function (direction) {
                 screen.shuttlePressed()
-                screen.stepFader(true)
-                screen.shuttleReleased()
-            }
-        }
-        StepButton {
-            objectName: "faderDown"
-            x: 808 * ptSize
-            y: 596 * ptSize
-            arrow: 180
-            onClicked: {
-                screen.shuttlePressed()
-                screen.stepFader(false)
+                screen.stepFader(direction > 0)
                 screen.shuttleReleased()
             }
         }
@@ -647,30 +622,20 @@ Item {
                     thresholdField.endEdit(true)
                 var t = screen.valueNow(outputKH3P.anlgoutLimiterThreshold, "")
                 var v = screen.thresholdOf(t)
-                if (isFinite(v))
-                    threshold.showValue(v)
-                else if (newOutput || t === "")
-                    known = false
+                if (isFinite(v)) {
+                    known = true
+                    threshold.value = v
+                } else if (newOutput || t === "") {
+                    threshold.forget()
+                }
             }
 
             function send() {
-                thresholdHold.sent(threshold.value)
                 outputKH3P.setAnlgoutLimiterThreshold(screen.c(), String(Math.round(threshold.value)))
-            }
-
-            // A threshold reported while the slider is held is shown at
-            // the release (the model holds it by then).
-            HeldReports {
-                id: thresholdHold
-                held: threshold.pressed
-                function modelValue() { return screen.valueNow(outputKH3P.anlgoutLimiterThreshold, "") }
-                onReleased: limiter.load(false)
             }
 
             // A button step: only a value that moved goes out.
             function step(up) {
-                if (!known)
-                    return
                 var before = threshold.value
                 if (up)
                     threshold.increase()
@@ -727,7 +692,7 @@ Item {
                     validator: RegularExpressionValidator {
                         regularExpression: /0|-[1-4][0-9]|-5[0-4]|-[1-9]/
                     }
-                    m_bind_text: limiter.known ? String(Math.round(threshold.value)) : ""
+                    m_bind_text: threshold.valueShown ? String(Math.round(threshold.value)) : ""
                     m_f_kuuhaku_modoshi: true
 
                     function enterOrReturn() {
@@ -775,8 +740,12 @@ Item {
                 stepSize: 1
                 snapMode: Slider.SnapAlways
 
+                // A threshold reported while the slider is held is shown
+                // at the release (the model holds it by then).
+                function modelValue() { return screen.valueNow(outputKH3P.anlgoutLimiterThreshold, "") }
                 // Drags and the slider's own keys.
                 onMoved: limiter.send()
+                onReportShown: limiter.load(false)
 
                 background: Item {
                     Rectangle {
@@ -801,21 +770,21 @@ Item {
                     sourceSize.width: width
                     source: "Resource/inputSetting/TRIM_point.svg"
                     rotation: 90
-                    visible: threshold.known
+                    visible: threshold.valueShown
                 }
             }
-            StepButton {
-                objectName: "thresholdUp"
+            ReportedStepPair {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 299 * ptSize
-                onClicked: limiter.step(true)
-            }
-            StepButton {
-                objectName: "thresholdDown"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 355 * ptSize
-                arrow: 180
-                onClicked: limiter.step(false)
+                vertical: true
+                known: threshold.valueShown
+                buttonWidth: 44 * ptSize
+                buttonHeight: 44 * ptSize
+                spacing: 12 * ptSize
+                arrowSize: 18 * ptSize
+                increaseName: "thresholdUp"
+                decreaseName: "thresholdDown"
+                onStepped: function (direction) { limiter.step(direction > 0) }
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

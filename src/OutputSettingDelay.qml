@@ -7,9 +7,10 @@ import "ykqml/DelaySteps.js" as DelaySteps
 // Delay tab of the output channel screen: slider, typed value and one stepper
 // per digit. The slider holds the shown value. Only the operator's moves go
 // out, always as a 0.02 ms step with two decimals; what the device reports is
-// shown and never written back. While the model holds no delay the entry is
-// empty, the digits read "-", the handle is hidden and the steppers do
-// nothing; a drag or an entry goes out as usual.
+// shown and never written back, and while the slider is held it is shown at
+// the release. While the model holds no delay the entry is empty, the digits
+// read "-", the handle is hidden and the steppers do nothing; a drag or an
+// entry goes out as usual.
 Rectangle {
     id: panel
     objectName: "delayPanel"
@@ -34,14 +35,20 @@ Rectangle {
         outputKH3P.setAnlgoutDelayTime(m_channel, sendText(v))
     }
 
+    function modelDelay() {
+        return outputKH3P.anlgoutDelayTime[m_channel]
+    }
+
     // A model text on the slider; no value (empty) is unknown, anything
     // else that is no number leaves the slider.
     function show(text) {
         var v = A1lib.parseOutputDelay(text)
-        if (isFinite(v))
-            delay.showValue(v)
-        else if (text === "" || text === undefined)
-            known = false
+        if (isFinite(v)) {
+            known = true
+            delay.value = v
+        } else if (text === "" || text === undefined) {
+            delay.forget()
+        }
         return isFinite(v)
     }
 
@@ -50,15 +57,13 @@ Rectangle {
     function changeCurr() {
         if (field.activeFocus)
             field.endEdit(true)
-        if (!show(outputKH3P.anlgoutDelayTime[m_channel]))
-            known = false
+        if (!show(modelDelay()))
+            delay.forget()
     }
 
     // A stepper: the slider takes the result only when it changes, and only
-    // then is it sent. Nothing steps from an unknown delay.
+    // then is it sent.
     function step(digit, up) {
-        if (!known)
-            return
         var v = DelaySteps.stepped(delay.value, digit, up)
         if (!isFinite(v) || sendText(v) === sendText(delay.value))
             return
@@ -71,8 +76,7 @@ Rectangle {
     Connections {
         target: outputKH3P
         function onAnlgoutDelayTimeChanged() {
-            if (!delay.pressed)
-                panel.show(outputKH3P.anlgoutDelayTime[panel.m_channel])
+            delay.report(panel.modelDelay())
         }
     }
 
@@ -105,7 +109,7 @@ Rectangle {
             validator: RegularExpressionValidator {
                 regularExpression: /([1-9]|[1-2]\d)?\d(\.([0-9][02468]?)?)?|300|300\.0|300\.00/
             }
-            m_bind_text: panel.known ? delay.value.toFixed(2) : ""
+            m_bind_text: delay.valueShown ? delay.value.toFixed(2) : ""
             m_f_kuuhaku_modoshi: true
 
             function enterOrReturn() {
@@ -149,8 +153,21 @@ Rectangle {
         stepSize: 1
         snapMode: Slider.NoSnap
 
+        function modelValue() { return panel.modelDelay() }
+        function sentValue(v) { return panel.sendText(v) }
+        // The text last sent by this drag: a release where the drag
+        // ended sends it no second time.
+        property string m_sentText: ""
+        onPressedChanged: m_sentText = ""
         // Drags and the slider's own keys.
-        onMoved: panel.send(value)
+        onMoved: {
+            var t = panel.sendText(value)
+            if (pressed && t === m_sentText)
+                return
+            m_sentText = pressed ? t : ""
+            panel.send(value)
+        }
+        onReportShown: panel.show(report)
 
         background: Item {
             Rectangle {
@@ -174,7 +191,7 @@ Rectangle {
             height: 30 * ptSize
             sourceSize.width: width
             source: "Resource/inputSetting/TRIM_point.svg"
-            visible: delay.known
+            visible: delay.valueShown
         }
     }
 
@@ -198,26 +215,6 @@ Rectangle {
         }
     }
 
-    component StepButton: MouseArea {
-        id: stepButton
-        property real arrow: 0
-        width: 40 * ptSize
-        height: 40 * ptSize
-        Rectangle {
-            anchors.fill: parent
-            radius: 3 * ptSize
-            color: stepButton.pressed ? enableBlue : "#767676"
-        }
-        Image {
-            anchors.centerIn: parent
-            source: "Resource/up.svg"
-            width: 16 * ptSize
-            height: 16 * ptSize
-            sourceSize.width: width
-            rotation: stepButton.arrow
-        }
-    }
-
     // name: "whole", "tenths", "hundredths"; digit: DelaySteps' number for it.
     component Stepper: Item {
         id: stepper
@@ -236,20 +233,21 @@ Rectangle {
             font.pixelSize: 14 * ptSize
             color: "white"
         }
-        StepButton {
-            objectName: "up_" + stepper.name
+        ReportedStepPair {
             y: 144 * ptSize
-            onClicked: stepper.stepped(true)
-        }
-        StepButton {
-            objectName: "down_" + stepper.name
-            y: 194 * ptSize
-            arrow: 180
-            onClicked: stepper.stepped(false)
+            vertical: true
+            known: delay.valueShown
+            buttonWidth: 40 * ptSize
+            buttonHeight: 40 * ptSize
+            spacing: 10 * ptSize
+            arrowSize: 16 * ptSize
+            increaseName: "up_" + stepper.name
+            decreaseName: "down_" + stepper.name
+            onStepped: function (direction) { stepper.stepped(direction > 0) }
         }
     }
 
-    readonly property var digits: known ? DelaySteps.digitsOf(delay.value) : ["-", "-", "-"]
+    readonly property var digits: delay.valueShown ? DelaySteps.digitsOf(delay.value) : ["-", "-", "-"]
     Stepper {
         x: 416 * ptSize
         name: "whole"

@@ -24,7 +24,7 @@ Item {
     readonly property bool m_lowcut: channelValue(outputKH3P.anlgoutEqLowcut, false) === true
     readonly property bool m_highcut: channelValue(outputKH3P.anlgoutEqHighcut, false) === true
     readonly property bool m_eqKnown: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutEq", n)
-    // Reports do not move the lists while the curve is being dragged.
+    // Reports wait while the curve is being dragged.
     readonly property bool m_dragging: dragArea.pressed
 
     // The shelves' lists shrink while their cut is off; one array each, so
@@ -370,8 +370,20 @@ Item {
                 outputKH3P["set" + band.model.charAt(0).toUpperCase() + band.model.slice(1) + what](panel.n, text)
             }
 
-            onM_reportedGainChanged: if (!panel.m_dragging) followGain()
-            onM_reportedFreqChanged: if (!panel.m_dragging) followFreq()
+            // Reports that come while the curve is dragged are shown at the
+            // release, unless a later pick of the drag is on its way.
+            HeldReports {
+                id: gainHold
+                held: panel.m_dragging
+                onReleased: bandColumn.followGain()
+            }
+            HeldReports {
+                id: freqHold
+                held: panel.m_dragging
+                onReleased: bandColumn.followFreq()
+            }
+            onM_reportedGainChanged: if (gainHold.report(m_reportedGain)) followGain()
+            onM_reportedFreqChanged: if (freqHold.report(m_reportedFreq)) followFreq()
             onM_reportedQChanged: followQ()
 
             Component.onCompleted: follow()
@@ -418,7 +430,10 @@ Item {
                 known: bandColumn.m_gainKnown
 
                 function stepBy(delta) { return panel.stepList(gainBox, bandColumn.m_gain, delta) }
-                onActivated: function (i) { bandColumn.send("Gain", EqGraph.gainList[i]) }
+                onActivated: function (i) {
+                    gainHold.sent(EqGraph.gainList[i])
+                    bandColumn.send("Gain", EqGraph.gainList[i])
+                }
             }
 
             EqComboBox {
@@ -438,7 +453,10 @@ Item {
                 onModelChanged: bandColumn.followFreq()
 
                 function stepBy(delta) { return panel.stepList(freqBox, bandColumn.m_freq, delta) }
-                onActivated: function (i) { bandColumn.send("Freq", bandColumn.m_freqs[i]) }
+                onActivated: function (i) {
+                    freqHold.sent(bandColumn.m_freqs[i])
+                    bandColumn.send("Freq", bandColumn.m_freqs[i])
+                }
             }
 
             EqComboBox {

@@ -1,20 +1,100 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A slider over a value the device reports, which may not be known yet.
-// Until a value is shown (a report, or the operator's own drag or entry) its
-// fill is empty and its holder hides the handle, leaves the entry empty and
-// steps nothing: no number the device never gave is shown.
+// The slider of every setting over a value the device reports, which may not
+// be known yet. Unknown: the fill is empty and the holder hides its handle
+// and shows "---" (or an empty entry) instead of a number. Keys and the wheel
+// move from the value shown, so while it is unknown they do nothing; a press
+// or a drag puts the handle where the operator points, an absolute choice,
+// goes out as usual and is shown until the device answers.
+// Device values come in through report(): while the slider is held they
+// wait, and the last one is shown at the release (reportShown), unless it
+// answers a value of the operator's that a later one of this hold replaced.
 Slider {
-    property bool known: false
-    // The fill's share of the track: none while unknown.
-    readonly property real filled: known ? visualPosition : 0
+    id: slider
 
-    function showValue(v) {
-        value = v
-        known = true
+    // The device has reported the value: the holder binds or sets it.
+    property bool known: false
+    // The operator pointed at a value (a drag, an entry) since the device's
+    // value became unknown: it is shown, and steps go on from it.
+    property bool m_pointed: false
+    readonly property bool valueShown: known || m_pointed
+    // Held by more than the handle (a drag the holder runs itself).
+    property bool heldElsewhere: false
+    readonly property bool held: pressed || heldElsewhere
+    // The fill's share of the track: none while unknown.
+    readonly property real filled: valueShown ? visualPosition : 0
+    // The model's value for this control now, read at the press (see
+    // HeldReports.modelValue); a holder over a list shared by several
+    // channels replaces this.
+    function modelValue() {
+        return undefined
     }
 
-    // A drag is the operator's value.
-    onMoved: known = true
+    // Two values alike; a holder whose values compare otherwise than as
+    // numbers replaces this.
+    function sameValue(a, b) {
+        return hold.sameNumber(a, b)
+    }
+
+    // The value as the holder sends it (on its grid, in its decimals).
+    function sentValue(v) {
+        return v
+    }
+
+    // A device value to show now: the holder shows it, and sets known.
+    signal reportShown(var report)
+
+    // The operator's value from elsewhere (an entry), or a reported one
+    // whose holder sets known itself.
+    function showValue(v) {
+        value = v
+        if (!known)
+            m_pointed = true
+    }
+
+    // The value is unknown again (no value reported, another channel).
+    function forget() {
+        known = false
+        m_pointed = false
+    }
+
+    // A device value: shown now, or at the release while held.
+    function report(v) {
+        if (hold.report(v))
+            reportShown(v)
+    }
+
+    // A value the operator sent by other means than the slider's own moves
+    // (a step, an entry) while it is held.
+    function sent(v) {
+        hold.sent(v)
+    }
+
+    function isStepKey(key) {
+        return key === Qt.Key_Left || key === Qt.Key_Right || key === Qt.Key_Up
+                || key === Qt.Key_Down || key === Qt.Key_PageUp || key === Qt.Key_PageDown
+                || key === Qt.Key_Home || key === Qt.Key_End
+    }
+
+    wheelEnabled: valueShown
+    Keys.onPressed: function (event) {
+        if (!valueShown && isStepKey(event.key))
+            event.accepted = true
+    }
+
+    onKnownChanged: m_pointed = false
+    onMoved: {
+        if (!known)
+            m_pointed = true
+        hold.sent(sentValue(value))
+    }
+
+    HeldReports {
+        id: hold
+        held: slider.held
+        function modelValue() { return slider.modelValue() }
+        function same(a, b) { return slider.sameValue(a, b) }
+        onReleased: slider.reportShown(report)
+    }
 }

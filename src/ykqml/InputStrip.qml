@@ -372,23 +372,16 @@ Rectangle {
         font.pixelSize: 8 * ptSize
     }
 
-    CursorUp {
-        objectName: "faderUp"
+    CursorStepPair {
         true_x: 158 * ptSize
         true_y: 541 * ptSize
-        onClicked: {
+        known: fader.valueKnown
+        onStepped: function (direction) {
             strip.shuttlePressed()
-            fader.increment()
-            strip.shuttleReleased()
-        }
-    }
-    CursorDown {
-        objectName: "faderDown"
-        true_x: 158 * ptSize
-        true_y: 585 * ptSize
-        onClicked: {
-            strip.shuttlePressed()
-            fader.decrement()
+            if (direction > 0)
+                fader.increment()
+            else
+                fader.decrement()
             strip.shuttleReleased()
         }
     }

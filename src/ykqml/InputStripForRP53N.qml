@@ -18,6 +18,11 @@ Rectangle {
     readonly property int digiRefLevel: systemKH3P.digitalRefLevel
     readonly property int anaRefLevel: systemKH3P.analogRefLevel
 
+    // The shown gain is the device's shifted by the reference levels: with
+    // either of them unreported (or refused) there is no scale, the knob
+    // shows no gain and nothing steps.
+    readonly property bool scaleKnown: systemKH3P.reportedRevision >= 0 && systemKH3P.reported("digitalRefLevel")
+                                       && systemKH3P.reported("analogRefLevel")
     readonly property var gainScale: Gain.scale(digiRefLevel, anaRefLevel, pad)
     readonly property int minGain: gainScale.min
     readonly property int maxGain: gainScale.max
@@ -37,7 +42,7 @@ Rectangle {
     property int gain: 0
     readonly property int unitGain: numberAt(inputKH3P.anlginGain, currentInputNumber, Gain.unitMin)
     readonly property int gain_fromUnit: unitGain - gainScale.offset
-    readonly property real value: (Math.max(minGain, Math.min(maxGain, gain)) - minGain)
+    readonly property real value: !scaleKnown ? 0 : (Math.max(minGain, Math.min(maxGain, gain)) - minGain)
                                   / (maxGain - minGain) * 5 * Math.PI / 3
     readonly property real center: 4 * Math.PI / 3
     // The page hands every strip its level from one read of the list.
@@ -65,17 +70,23 @@ Rectangle {
     }
 
     function setGain(g) {
-        if (isNaN(g))
+        if (isNaN(g) || !scaleKnown)
             return
         inputKH3P.setAnlginGain(currentInputNumber, Gain.sent(g, gainScale.offset))
     }
 
     function knobMoved(x, y) {
+        if (!scaleKnown)
+            return
         var diffX = x - pressedX
         var diffY = pressedY - y
         diff = Gain.dragDiff(diffX, diffY)
         var g = Gain.dragGain(gain, diff, minGain, maxGain)
-        if (!isNaN(g)) {
+        // The knob goes no further than the device can: a gain beyond its
+        // range would go out clamped, and no report would bring it back.
+        if (!isNaN(g))
+            g = Gain.sent(g, gainScale.offset) - gainScale.offset
+        if (!isNaN(g) && g !== gain) {
             gain = g
             setGain(g)
             heldGain.sent(Gain.sent(g, gainScale.offset))
@@ -384,6 +395,7 @@ Rectangle {
             id: arc
             objectName: "knobArc"
             anchors.fill: parent
+            visible: strip.scaleKnown
             // Repainted only when the gain (or the size) changes.
             readonly property real value: strip.value
             onValueChanged: requestPaint()
@@ -410,6 +422,7 @@ Rectangle {
         }
         Rectangle {
             objectName: "knobPointer"
+            visible: strip.scaleKnown
             x: parent.width / 2
             y: parent.height / 2 - height / 2
             width: 22 * ptSize
@@ -455,7 +468,7 @@ Rectangle {
             validator: RegularExpressionValidator {
                 regularExpression: Gain.entryPattern(strip.minGain, strip.maxGain)
             }
-            m_bind_text: String(strip.gain_fromUnit)
+            m_bind_text: strip.scaleKnown ? String(strip.gain_fromUnit) : "---"
             // A live pre-amp: only Enter or Return changes it.
             m_f_commit_on_blur: false
             m_f_edit_right: true
@@ -468,6 +481,10 @@ Rectangle {
             // the new one: a request it drops (already stored) leaves no
             // stale number behind.
             function enterOrReturn() {
+                if (!strip.scaleKnown) {
+                    text = m_bind_text
+                    return
+                }
                 strip.setGain(parseInt(text, 10))
                 text = String(strip.gain)
             }
@@ -485,11 +502,11 @@ Rectangle {
                     Qt.callLater(selectAll)
             }
             Keys.onUpPressed: {
-                if (strip.preampControl && strip.gain < strip.maxGain)
+                if (strip.preampControl && strip.scaleKnown && strip.gain < strip.maxGain)
                     strip.setGain(strip.gain + 1)
             }
             Keys.onDownPressed: {
-                if (strip.preampControl && strip.gain > strip.minGain)
+                if (strip.preampControl && strip.scaleKnown && strip.gain > strip.minGain)
                     strip.setGain(strip.gain - 1)
             }
 

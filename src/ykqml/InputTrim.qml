@@ -1,11 +1,16 @@
 import QtQuick 2.15
+import ".."
 import "TrimText.js" as TrimText
 
 // Trim of one analog input: typed entry, half-dB buttons and a bar drawn from
 // the device's value. Sends through the model only; shows what it reports.
+// Until the device reports the trim the entry shows "---", no bar is drawn
+// and the buttons step nothing; a typed trim goes out as usual.
 Rectangle {
     id: trim
     property int m_index_trim: 0
+    // The device has reported this input's trim.
+    property bool known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginTrim", m_index_trim)
 
     readonly property bool mic: inputKH3P.anlginSel[m_index_trim] === true
     readonly property real minTrim: mic ? 0.0 : -10.0
@@ -62,7 +67,7 @@ Rectangle {
         m_maxlength: 5
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         validator: trim.validatorNow
-        m_bind_text: trim.modelTrim
+        m_bind_text: trim.known ? trim.modelTrim : "---"
         m_f_kuuhaku_modoshi: true
 
         function completeText(t) { return TrimText.complete(t) }
@@ -97,6 +102,7 @@ Rectangle {
         }
         Rectangle {
             objectName: "trimLevel"
+            visible: trim.known
             readonly property real span: trim.maxTrim - trim.minTrim
             x: trim.mic ? 2 * ptSize
                         : (trim.modelValue >= 0 ? 43 * ptSize
@@ -109,16 +115,22 @@ Rectangle {
         }
     }
 
-    CursorLeft {
-        objectName: "trimDown"
-        true_x: 10 * ptSize
-        true_y: 51 * ptSize
-        onClicked: trim.step(-0.5)
-    }
-    CursorRight {
-        objectName: "trimUp"
-        true_x: 56 * ptSize
-        true_y: 51 * ptSize
-        onClicked: trim.step(0.5)
+    ReportedStepPair {
+        x: 10 * ptSize - reach
+        y: 51 * ptSize - reach
+        known: trim.known
+        buttonWidth: 35 * ptSize
+        buttonHeight: 35 * ptSize
+        spacing: 11 * ptSize
+        reach: 4 * ptSize
+        radius: 2 * ptSize
+        faceColor: "#838383"
+        pressedColor: "#616161"
+        arrowSize: 9.75 * ptSize
+        decreaseSource: "ykres/s_left.svg"
+        increaseSource: "ykres/s_right.svg"
+        decreaseName: "trimDown"
+        increaseName: "trimUp"
+        onStepped: function (direction) { trim.step(direction * 0.5) }
     }
 }

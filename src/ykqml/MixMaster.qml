@@ -205,17 +205,18 @@ Item {
                 }
             }
 
-            CursorUp {
-                objectName: "busUp"
+            CursorStepPair {
                 true_x: (91 - 35) / 2 * ptSize
                 true_y: 474 * ptSize
-                onClicked: busFader.increment()
-            }
-            CursorDown {
-                objectName: "busDown"
-                true_x: (91 - 35) / 2 * ptSize
-                true_y: 518 * ptSize
-                onClicked: busFader.decrement()
+                known: busFader.valueKnown
+                increaseName: "busUp"
+                decreaseName: "busDown"
+                onStepped: function (direction) {
+                    if (direction > 0)
+                        busFader.increment()
+                    else
+                        busFader.decrement()
+                }
             }
 
             InputMute {

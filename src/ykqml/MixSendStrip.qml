@@ -217,23 +217,16 @@ Item {
             }
         }
 
-        CursorUp {
-            objectName: "faderUp"
+        CursorStepPair {
             true_x: 48 * ptSize
             true_y: 474 * ptSize
-            onClicked: {
+            known: fader.valueKnown
+            onStepped: function (direction) {
                 strip.shuttlePressed()
-                fader.increment()
-                strip.shuttleReleased()
-            }
-        }
-        CursorDown {
-            objectName: "faderDown"
-            true_x: 48 * ptSize
-            true_y: 518 * ptSize
-            onClicked: {
-                strip.shuttlePressed()
-                fader.decrement()
+                if (direction > 0)
+                    fader.increment()
+                else
+                    fader.decrement()
                 strip.shuttleReleased()
             }
         }

@@ -463,6 +463,50 @@ TestCase {
         compare(fader.text_dB, "-30.0")
     }
 
+    // A report while an edit is held over an interruption moves the knob
+    // and keeps the typed text. A typed level then goes out (even the one
+    // shown before); an edit that sends nothing ends on the report.
+    function test_reportWhileHeld_data() {
+        var rows = []
+        var ends = [
+            { end: "typed Enter", typed: "-10", shown: "-10.0", announced: ["-10.0"] },
+            { end: "typed, the level shown before", typed: "-10", before: "-10.0", shown: "-10.0",
+              announced: ["-10.0"] },
+            { end: "Escape", typed: "-5", shown: "-30.0", announced: [] },
+            { end: "Enter, nothing typed", typed: "", shown: "-30.0", announced: [] }
+        ]
+        for (var w = 0; w < Interruptions.ways.length; ++w) {
+            for (var e = 0; e < ends.length; ++e) {
+                var row = JSON.parse(JSON.stringify(ends[e]))
+                row.tag = Interruptions.ways[w].tag + ", " + row.end
+                row.way = Interruptions.ways[w].way
+                rows.push(row)
+            }
+        }
+        return rows
+    }
+
+    function test_reportWhileHeld(data) {
+        start(data.before || "0.0")
+        mouseClick(box)
+        tryVerify(function () { return box.activeFocus })
+        box.selectAll()
+        if (data.typed !== "")
+            typeText(data.typed)
+        var typedText = box.text
+        var away = Interruptions.begin(testCase, win, data.way)
+        verify(box.m_f_held)
+        fader.showReported("-30.0")
+        verify(box.m_f_held)
+        compare(fader.text_dB, typedText)
+        fuzzyCompare(travel(), 0.738, 1e-9)
+        Interruptions.end(testCase, win, away)
+        tryVerify(function () { return box.activeFocus })
+        keyClick(data.end === "Escape" ? Qt.Key_Escape : Qt.Key_Return)
+        compare(fader.text_dB, data.shown)
+        compare(host.announced, data.announced)
+    }
+
     // The fader goes (its screen closed) while an edit is held: the
     // window's focus catcher lets go of it, and the next click works.
     function test_goneWhileHeld() {

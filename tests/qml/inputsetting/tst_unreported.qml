@@ -94,8 +94,8 @@ TestCase {
         compare(sim.items(), [])
     }
 
-    // A step or a drag from an unknown time sends nothing; once reported,
-    // the same step sends.
+    // A step from an unknown time sends nothing; a drag points at a time of
+    // the operator's own and sends it. Once reported, the step sends.
     function test_stepsFromUnknown_data() {
         return [
             { tag: "attack right", name: "attackSlider", button: "btn_right", key: "COMP/ATK:10", item: "COMP/ATK:12" },
@@ -109,14 +109,49 @@ TestCase {
         var button = UiWindow.item(testCase, slider, data.button)
         mouseClick(button)
         mouseClick(button)
-        var track = UiWindow.item(testCase, slider, "slider")
-        mouseDrag(track, track.width / 4, track.height / 2, track.width / 2, 0)
         compare(sim.items(), [])
         compare(fieldText(data.name), "---")
 
+        var track = UiWindow.item(testCase, slider, "slider")
+        mouseDrag(track, track.width / 4, track.height / 2, track.width / 2, 0)
+        var dragged = sim.items()
+        verify(dragged.length > 0)
+        var key = data.key.split(":")[0] + ":"
+        compare(dragged[dragged.length - 1], "ANLGIN/1/" + key + fieldText(data.name))
+
         sim.report("ANLGIN/1/" + data.key)
+        sim.clear()
         mouseClick(button)
         compare(sim.items(), ["ANLGIN/1/" + data.item])
+    }
+
+    // An unreported trim shows "---" and no handle; its arrows and keys send
+    // nothing until the device gives it.
+    function test_trimFromUnknown() {
+        var slider = part("trimSlider")
+        compare(part("trimField").text, "---")
+        verify(!slider.handle.visible)
+        mouseClick(part("trimLeft"))
+        mouseClick(part("trimRight"))
+        slider.forceActiveFocus()
+        keyClick(Qt.Key_Left)
+        compare(sim.items(), [])
+        sim.report("ANLGIN/1/TRIM:6.0")
+        compare(part("trimField").text, "6.0")
+        verify(slider.handle.visible)
+        mouseClick(part("trimLeft"))
+        compare(sim.items(), ["ANLGIN/1/TRIM:5.5"])
+    }
+
+    // A time dragged on a channel the device has not reported is that
+    // channel's: the next unreported channel shows unknown again.
+    function test_draggedTimeStaysOnItsChannel() {
+        var track = UiWindow.item(testCase, part("attackSlider"), "slider")
+        mouseDrag(track, track.width / 4, track.height / 2, track.width / 2, 0)
+        verify(fieldText("attackSlider") !== "---")
+        UiWindow.item(testCase, page, "inputSettingLoader").currentInputNumber = 1
+        compare(fieldText("attackSlider"), "---")
+        verify(!UiWindow.item(testCase, part("attackSlider"), "slider").valueShown)
     }
 
     // Arrow keys on an unknown choice box step nothing.

@@ -33,16 +33,17 @@ TestCase {
 
     // The device logs in and the INPUT tab is chosen, as after a login. The
     // models outlive the window, so the values the tests rely on are
-    // reported afresh.
-    // Without `muteRead` no mute is reported, as after a real login.
-    function open(model, rate, muteRead) {
+    // reported afresh, but for the keys in `unreported` ("MUTE", "TRIM"),
+    // which stay unreported as after a real login.
+    function open(model, rate, unreported) {
         sim.become(model, rate === undefined ? 48000 : rate)
         for (var n = 1; n <= 4; ++n) {
             var family = model === "ZN-7K" ? "AESIN/" : "ANLGIN/"
             sim.report(family + n + "/FADER:0.0")
-            if (muteRead !== false)
+            if (!unreported || unreported.indexOf("MUTE") < 0)
                 sim.report(family + n + "/MUTE:OFF")
-            sim.report("ANLGIN/" + n + "/TRIM:0.0")
+            if (!unreported || unreported.indexOf("TRIM") < 0)
+                sim.report("ANLGIN/" + n + "/TRIM:0.0")
             sim.report("ANLGIN/" + n + "/SEL:LINE")
         }
         sim.notice("YKNOTICE_CB_TCPINIT_ALLGET", "")
@@ -313,7 +314,7 @@ TestCase {
     }
 
     function test_unreadMute(data) {
-        open(data.model, 48000, false)
+        open(data.model, 48000, ["MUTE"])
         var mute = inStrip(2, "mute")
         compare(mute.known, false)
         compare(UiWindow.item(testCase, mute, "muteImage").opacity, 0.3)
@@ -427,6 +428,62 @@ TestCase {
         typeText("2")
         keyClick(Qt.Key_Return)
         compare(queued().sort(), ["ANLGIN/1/FADER:-12.0", "ANLGIN/2/FADER:-12.0"])
+    }
+
+    // A trim the device has not reported shows "---" with no bar, and its
+    // arrows send nothing; once reported they step from the device's value.
+    function test_trimFromUnknown_data() {
+        return [
+            { tag: "VR-7K", model: "VR-7KIN/E" },
+            { tag: "VR-5K", model: "VR-5K-E" }
+        ]
+    }
+
+    function test_trimFromUnknown(data) {
+        open(data.model, 48000, ["TRIM"])
+        var field = inStrip(2, "trimField")
+        compare(field.text, "---")
+        verify(!inStrip(2, "trimLevel").visible)
+        mouseClick(inStrip(2, "trimDown"))
+        mouseClick(inStrip(2, "trimUp"))
+        compare(queued(), [])
+        sim.report("ANLGIN/2/TRIM:6.0")
+        compare(field.text, "6.0")
+        verify(inStrip(2, "trimLevel").visible)
+        mouseClick(inStrip(2, "trimDown"))
+        compare(queued(), ["ANLGIN/2/TRIM:5.5"])
+    }
+
+    // While a grouped entry is held over an interruption the faders go on
+    // showing the device's levels: the other strips at once, the leader's
+    // knob too, its typed text kept for the operator's return.
+    function test_groupHeldEntryFollowsReports_data() {
+        return Interruptions.ways
+    }
+
+    function test_groupHeldEntryFollowsReports(data) {
+        open("VR-7KIN/E")
+        clickGroup(1)
+        clickGroup(2)
+        sim.clear()
+        var box = inStrip(1, "dbText")
+        var knob = inStrip(1, "knob")
+        var knobAt0 = knob.y
+        mouseClick(box)
+        box.selectAll()
+        typeText("-1")
+        var away = Interruptions.begin(testCase, win, data.way)
+        sim.report("ANLGIN/2/FADER:-8.0")
+        sim.report("ANLGIN/1/FADER:-30.0")
+        compare(strip(2).text_dB, "-8.0")
+        compare(strip(1).text_dB, "-1")
+        verify(knob.y > knobAt0, "the leader's knob shows -30")
+        Interruptions.end(testCase, win, away)
+        tryVerify(function () { return box.activeFocus }, 5000, "focus back")
+        typeText("2")
+        keyClick(Qt.Key_Return)
+        verify(queued().indexOf("ANLGIN/1/FADER:-12.0") >= 0, JSON.stringify(queued()))
+        compare(strip(1).text_dB, "-12.0")
     }
 
     // A level typed while the device reports on the held faders (the answer

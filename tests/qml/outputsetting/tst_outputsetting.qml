@@ -306,6 +306,35 @@ TestCase {
             verify(/^ANLGOUT\/1\/DELAY\/TIME:\d{1,3}\.\d[02468]$/.test(items[k]), items[k])
     }
 
+    // A delay set elsewhere while the slider is held is shown at the
+    // release; one answering an earlier value of the drag is not.
+    function test_delayReportWhileHeld_data() {
+        return [
+            { tag: "set elsewhere", report: "250.00", shown: "250.00" },
+            { tag: "answer to an earlier value", report: "first", shown: "last" }
+        ]
+    }
+
+    function test_delayReportWhileHeld(data) {
+        openOn("VQ-7K", 0, ["ANLGOUT/1/DELAY/TIME:0.00"])
+        screen.tab_isEq = false
+        var slider = part("delay")
+        var y = slider.height / 2
+        var x0 = slider.handleWidth / 2
+        mousePress(slider, x0, y)
+        mouseMove(slider, x0 + slider.trackLength / 10, y)
+        mouseMove(slider, x0 + slider.trackLength / 5, y)
+        var items = outputItems()
+        verify(items.length > 1, JSON.stringify(items))
+        var first = items[0].split(":")[1]
+        var last = items[items.length - 1].split(":")[1]
+        sim.report("ANLGOUT/1/DELAY/TIME:" + (data.report === "first" ? first : data.report))
+        compare(part("delayField").text, last)
+        mouseRelease(slider, x0 + slider.trackLength / 5, y)
+        compare(outputItems(), items)
+        compare(part("delayField").text, data.shown === "last" ? last : data.shown)
+    }
+
     function test_switches_data() {
         return [
             { tag: "EQ on", part: "eqSwitch", report: "ANLGOUT/1/EQ/ENABLE:OFF", item: "ANLGOUT/1/EQ/ENABLE:ON" },

@@ -313,6 +313,9 @@ TestCase {
         report(1, ["1/Q:8"])
         compare(part("q1").currentIndex, 5)
         mouseRelease(area, 20, 20)
+        // The device's values, set elsewhere during the drag, at the release.
+        compare(gain1.currentIndex, 7)
+        compare(panel.bandFreq(1), 350)
         report(1, ["1/GAIN:4"])
         compare(gain1.currentIndex, 8)
         compare(sim.items(), [])

@@ -265,6 +265,57 @@ TestCase {
         compare(sim.items(), [])
     }
 
+    // Without both reference levels there is no gain scale: the knob shows
+    // no gain, and neither a drag, a key nor an entry sends anything.
+    function test_unknownReferenceLevels_data() {
+        return [
+            { tag: "none reported", refs: [] },
+            { tag: "digital only", refs: ["DEVICE/REFLEVEL/DIGITAL:20"] },
+            { tag: "analog refused", refs: ["DEVICE/REFLEVEL/DIGITAL:20", "DEVICE/REFLEVEL/ANALOG:ERR1"] }
+        ]
+    }
+
+    function test_unknownReferenceLevels(data) {
+        sim.become("RP-53N", 48000)
+        sim.virtualDevice(false)
+        report(["PRIORITY/ID:\"\"", "ANLGIN/3/PAD:OFF", "ANLGIN/3/GAIN:30"].concat(data.refs))
+        sim.clear()
+        var entry = item("gainEntry")
+        compare(entry.text, "---")
+        verify(!item("knobPointer").visible)
+        verify(!item("knobArc").visible)
+        var knob = item("knob")
+        mousePress(knob, 21, 21)
+        mouseMove(knob, 21, 21 - 18, -1, Qt.LeftButton)
+        mouseRelease(knob, 21, 21 - 18)
+        mouseClick(entry)
+        tryCompare(entry, "activeFocus", true)
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        compare(sim.items(), [])
+
+        report(["DEVICE/REFLEVEL/DIGITAL:20", "DEVICE/REFLEVEL/ANALOG:4"])
+        compare(item("gainEntry").text, "30")
+        verify(item("knobPointer").visible)
+    }
+
+    // A pair of levels whose shown range reaches beyond the device's: the
+    // knob stops at the device's top, where the gain it sends ends.
+    function test_knobStopsAtTheDevicesTop() {
+        refs(14, 0, false)
+        sim.report("ANLGIN/3/GAIN:64")
+        sim.clear()
+        compare(strip.gain, 44)
+        var knob = item("knob")
+        mousePress(knob, 21, 21)
+        mouseMove(knob, 21, 21 - 18, -1, Qt.LeftButton)
+        mouseMove(knob, 21, 21 - 30, -1, Qt.LeftButton)
+        mouseRelease(knob, 21, 21 - 30)
+        compare(sim.items(), ["ANLGIN/3/GAIN:66"])
+        compare(strip.gain, 46)
+    }
+
     // Control taken by another controller mid-drag: the drag sends no more
     // and the knob shows the device's gain.
     function test_knobControlLostMidDrag() {

@@ -1,0 +1,148 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "../common/UiWindow.js" as UiWindow
+
+// The slider and step pair every setting is built from: nothing is derived
+// from a value the device never gave, and a report that comes while the
+// slider is held is shown at the release unless a later value of the
+// operator's is on its way.
+TestCase {
+    id: testCase
+    name: "ReportedSlider"
+    when: windowShown
+
+    property var win
+    property var host
+    property var slider
+
+    function init() {
+        win = UiWindow.open(testCase)
+        sim.become("VR-7K", 48000)
+        host = UiWindow.host(testCase, win, Qt.resolvedUrl("SliderHost.qml"))
+        slider = host.slider
+        sim.clear()
+    }
+
+    function cleanup() {
+        UiWindow.close(win, testCase)
+        win = null
+        host = null
+        slider = null
+        sim.clear()
+    }
+
+    // The x of a value on the slider's track.
+    function xOf(v) {
+        return slider.leftPadding + slider.handle.width / 2
+                + (v - slider.from) / (slider.to - slider.from) * (slider.availableWidth - slider.handle.width)
+    }
+
+    function trims() {
+        return sim.items().filter(function (t) { return t.indexOf("ANLGIN/1/TRIM:") === 0 })
+    }
+
+    function test_gestures_data() {
+        return [
+            { tag: "unknown, arrow key", known: false, gesture: "key", sent: [] },
+            { tag: "known, arrow key", known: true, gesture: "key", sent: ["ANLGIN/1/TRIM:3.0"] },
+            { tag: "unknown, wheel", known: false, gesture: "wheel", sent: [] },
+            { tag: "known, wheel", known: true, gesture: "wheel", sent: ["ANLGIN/1/TRIM:3.0"] },
+            { tag: "unknown, step button", known: false, gesture: "step", sent: [] },
+            { tag: "known, step button", known: true, gesture: "step", sent: ["ANLGIN/1/TRIM:3.0"] },
+            // A press points at a value: the operator's own, known or not.
+            { tag: "unknown, drag", known: false, gesture: "drag", sent: ["ANLGIN/1/TRIM:8.0"] },
+            { tag: "known, drag", known: true, gesture: "drag", sent: ["ANLGIN/1/TRIM:8.0"] }
+        ]
+    }
+
+    function test_gestures(data) {
+        if (data.known)
+            slider.report("2")
+        compare(slider.known, data.known)
+        compare(slider.filled > 0, data.known)
+        var y = slider.height / 2
+        if (data.gesture === "key") {
+            slider.forceActiveFocus()
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Left)
+            keyClick(Qt.Key_Right)
+            if (data.known) {
+                compare(trims(), ["ANLGIN/1/TRIM:3.0", "ANLGIN/1/TRIM:2.0", "ANLGIN/1/TRIM:3.0"])
+                return
+            }
+        } else if (data.gesture === "wheel") {
+            mouseWheel(slider, xOf(5), y, 0, 120)
+        } else if (data.gesture === "step") {
+            mouseClick(UiWindow.item(testCase, host.steps, "btn_right"))
+        } else {
+            mousePress(slider, xOf(6), y)
+            mouseMove(slider, xOf(7), y)
+            mouseMove(slider, xOf(8), y)
+            mouseRelease(slider, xOf(8), y)
+            var sent = trims()
+            compare(sent[sent.length - 1], data.sent[0])
+            verify(slider.valueShown)
+            compare(slider.known, data.known)
+            return
+        }
+        compare(trims(), data.sent)
+        compare(slider.valueShown, data.known)
+    }
+
+    // The step pair on its own: a step comes only from a known value.
+    function test_stepPair_data() {
+        return [
+            { tag: "unknown", known: false, steps: [] },
+            { tag: "known", known: true, steps: [-1, 1] }
+        ]
+    }
+
+    function test_stepPair(data) {
+        var pair = host.steps
+        pair.known = data.known
+        var steps = []
+        var collect = function (d) { steps.push(d) }
+        pair.stepped.connect(collect)
+        mouseClick(UiWindow.item(testCase, pair, "btn_left"))
+        mouseClick(UiWindow.item(testCase, pair, "btn_right"))
+        pair.stepped.disconnect(collect)
+        compare(steps, data.steps)
+    }
+
+    // A report while the handle is held waits for the release; one
+    // answering an earlier value of this drag is left out, the answer to
+    // the last comes later and is shown.
+    function test_heldReports_data() {
+        return [
+            { tag: "another's value shown at release", reports: ["9"], shown: 9 },
+            { tag: "answer to an earlier value left out", reports: ["7"], shown: 8 },
+            { tag: "answer to the last value shown", reports: ["7", "8"], shown: 8 },
+            { tag: "nothing reported keeps the drag", reports: [], shown: 8 }
+        ]
+    }
+
+    function test_heldReports(data) {
+        slider.report("2")
+        var y = slider.height / 2
+        mousePress(slider, xOf(2), y)
+        mouseMove(slider, xOf(5), y)
+        mouseMove(slider, xOf(7), y)
+        mouseMove(slider, xOf(8), y)
+        verify(slider.pressed)
+        compare(slider.value, 8)
+        for (var i = 0; i < data.reports.length; ++i)
+            slider.report(data.reports[i])
+        compare(slider.value, 8)
+        mouseRelease(slider, xOf(8), y)
+        compare(slider.value, data.shown)
+    }
+
+    // Unknown again (a new login): keys step nothing once more.
+    function test_unknownAgain() {
+        slider.report("4")
+        slider.known = false
+        slider.forceActiveFocus()
+        keyClick(Qt.Key_Right)
+        compare(trims(), [])
+    }
+}
