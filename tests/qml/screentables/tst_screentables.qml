@@ -38,11 +38,21 @@ TestCase {
 
     // The login: the device names itself, answers every initial read, and
     // nothing else.
+    // The name each kind reports (the variant fixes its channels).
+    readonly property var deviceNames: ({ "VR-7K": "VR-7KIN/E", "VR-5K": "VR-5K/E", "VQ-7K": "VQ-7KOUT/E",
+                                          "ZN-7K": "ZN-7K", "RP-53N": "RP-53N" })
+
     function login(model) {
-        sim.become(model, 48000)
+        sim.become(deviceNames[model], 48000)
+        // The mode the tab bar reads, so the mixer page is offered.
+        if (model === "VR-7K" || model === "VQ-7K")
+            sim.report("DEVICE/MIXERMODE:MIXER")
         var reads = sim.loginReads()
-        for (var i = 0; i < reads.length; ++i)
-            sim.report(answer(reads[i]))
+        for (var i = 0; i < reads.length; ++i) {
+            // The client's own markers are no reads.
+            if (reads[i].indexOf(":") < 0)
+                sim.report(answer(reads[i]))
+        }
         sim.notice("YKNOTICE_CB_TCPINIT_ALLGET", "")
         item("mu").setVisible(true)
         item("huExpandButton").m_expand = false
@@ -60,53 +70,102 @@ TestCase {
         return ms.msloader.item
     }
 
+    // The first shown item of that name under root, depth first.
+    function shownChild(root, name) {
+        for (var i = 0; i < root.children.length; ++i) {
+            var c = root.children[i]
+            if (!c.visible)
+                continue
+            if (c.objectName === name)
+                return c
+            var found = shownChild(c, name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
     // "inputStrip1/trim/trimField": each name found under the one before.
     function find(root, path) {
         var names = path.split("/")
         var at = root
         for (var i = 0; i < names.length; ++i) {
-            var next = findChild(at, names[i])
-            verify(next, "no " + names[i] + " in " + path)
+            var next = shownChild(at, names[i])
+            verify(next, "no shown " + names[i] + " in " + path)
             at = next
         }
         return at
     }
 
-    function test_dump_data() {
-        return [ { tag: "VR-7K", model: "VR-7K" }, { tag: "VR-5K", model: "VR-5K" }, { tag: "ZN-7K", model: "ZN-7K" },
-                 { tag: "VQ-7K", model: "VQ-7K" }, { tag: "RP-53N", model: "RP-53N" } ]
-    }
-
-    function test_dump(data) {
-        var reads = login(data.model)
-        console.log(data.model, "reads", JSON.stringify(reads))
-        var tabs = ["INPUT", "MIXER", "OUTPUT", "SETTINGS", "ROUTING", "ZEPHLINK"]
-        for (var t = 0; t < tabs.length; ++t) {
-            var tab = findChild(win, "tab_" + tabs[t])
-            if (!tab || !tab.m_hyouji)
-                continue
-            var page = showTab(tabs[t])
-            var all = []
-            walk(page, all)
-            var out = []
-            for (var i = 0; i < all.length; ++i) {
-                var o = all[i]
-                if (!o.objectName)
-                    continue
-                var s = o.objectName
-                if (o.text !== undefined) s += "=" + JSON.stringify(o.text)
-                if (o.known !== undefined) s += " known=" + o.known
-                if (o.visible === false) s += " (hidden)"
-                out.push(s)
-            }
-            console.log(data.model, tabs[t], out.join(" | "))
+    // The reported state a control carries: its own, or that of the first
+    // base inside it.
+    function knownOf(control) {
+        if (control.known !== undefined)
+            return control.known
+        for (var i = 0; i < control.children.length; ++i) {
+            var k = knownOf(control.children[i])
+            if (k !== undefined)
+                return k
         }
+        return undefined
     }
 
-    function walk(root, found) {
-        found.push(root)
-        for (var i = 0; i < root.children.length; ++i)
-            walk(root.children[i], found)
-        return found
+    // Rows: the control (a path of objectNames on the page) shows text, or,
+    // for a control without text of its own (a toggle, a list box), carries
+    // known false. pending: the page's conversion has not landed yet.
+    readonly property string pendingInput: "input page controls not on the bases yet"
+    readonly property string pendingToggle: "toggle base not landed yet"
+
+    function rowsOf(model, page, controls) {
+        var rows = []
+        for (var i = 0; i < controls.length; ++i) {
+            var c = controls[i]
+            rows.push({ tag: model + " " + page + " " + c.path, model: model, page: page, path: c.path,
+                        text: c.text, pending: c.pending })
+        }
+        return rows
+    }
+
+    function test_unknownUntilReported_data() {
+        var strip = [
+            { path: "inputStrip1/trim/trimField", text: "", pending: pendingInput },
+            { path: "inputStrip1/selLabel", pending: pendingToggle },
+            { path: "inputStrip1/phaseLabel", pending: pendingToggle },
+            { path: "inputStrip1/alcLabel", pending: pendingToggle },
+            { path: "inputStrip1/mute", pending: pendingToggle },
+            { path: "inputStrip1/fader/dbText", text: "---" },
+            { path: "inputStrip1/compUnknown", text: "---" },
+            { path: "inputStrip1/eqUnknown", text: "---" },
+        ]
+        var output = [
+            { path: "outStrip0/mute", pending: pendingToggle },
+            { path: "outStrip0/phaseLabel", pending: pendingToggle },
+            { path: "outStrip0/fader/dbText", text: "---" },
+            { path: "outStrip0/thresholdText", text: "---dB" },
+            { path: "outStrip0/eqUnknown", text: "---" },
+            { path: "outStrip0/delayField", text: "" },
+        ]
+        var sends = [
+            { path: "sendStrip0/mute", pending: pendingToggle },
+            { path: "sendStrip0/fader/dbText", text: "---" },
+        ]
+        var master = [
+            { path: "masterstrip/busMute", pending: pendingToggle },
+            { path: "masterstrip/busFader/dbText", text: "---" },
+        ]
+        return [].concat(rowsOf("VR-7K", "INPUT", strip), rowsOf("VR-5K", "INPUT", strip),
+                         rowsOf("VR-5K", "OUTPUT", output), rowsOf("VQ-7K", "OUTPUT", output),
+                         rowsOf("VR-7K", "MIXER", sends.concat(master)), rowsOf("VQ-7K", "MIXER", master))
+    }
+
+    function test_unknownUntilReported(data) {
+        login(data.model)
+        var control = find(showTab(data.page), data.path)
+        if (data.pending)
+            expectFail("", data.pending)
+        if (data.text !== undefined)
+            compare(control.text, data.text)
+        else
+            compare(knownOf(control), false)
     }
 }
