@@ -24,9 +24,14 @@ TestCase {
 
     function item(name) { return UiWindow.item(testCase, win, name) }
 
-    // A plausible answer to one initial read, by what the item names.
-    function answer(read) {
+    // A plausible answer to one initial read, by what the item names; the
+    // device's own names are the model's.
+    function answer(read, deviceName) {
         var last = read.split("/").pop()
+        if (read === "DEVICE/NAME" || read === "DEVICE/MODELNAME")
+            return read + ":\"" + deviceName + "\""
+        if (last === "MAC")
+            return read + ":\"AC:44:F2:00:00:09\""
         if (/NAME$|^VER|SERIAL|^MAC$|^ID$|^IP$|^MODEL/.test(last) || /\/VER\//.test(read))
             return read + ":\"" + last + "\""
         if (last === "MIXERMODE")
@@ -42,7 +47,8 @@ TestCase {
     readonly property var deviceNames: ({ "VR-7K": "VR-7KIN/E", "VR-5K": "VR-5K/E", "VQ-7K": "VQ-7KOUT/E",
                                           "ZN-7K": "ZN-7K", "RP-53N": "RP-53N" })
 
-    function login(model) {
+    // refused: the initial reads the device answers with an error.
+    function login(model, refused) {
         sim.become(deviceNames[model], 48000)
         // The mode the tab bar reads, so the mixer page is offered.
         if (model === "VR-7K" || model === "VQ-7K")
@@ -50,8 +56,12 @@ TestCase {
         var reads = sim.loginReads()
         for (var i = 0; i < reads.length; ++i) {
             // The client's own markers are no reads.
-            if (reads[i].indexOf(":") < 0)
-                sim.report(answer(reads[i]))
+            if (reads[i].indexOf(":") >= 0)
+                continue
+            if (refused && refused.test(reads[i]))
+                sim.report(reads[i] + ":ERR1")
+            else
+                sim.report(answer(reads[i], deviceNames[model]))
         }
         sim.notice("YKNOTICE_CB_TCPINIT_ALLGET", "")
         item("mu").setVisible(true)
@@ -115,13 +125,15 @@ TestCase {
     // known false. pending: the page's conversion has not landed yet.
     readonly property string pendingInput: "input page controls not on the bases yet"
     readonly property string pendingToggle: "toggle base not landed yet"
+    readonly property string pendingStageBox: "stage-box strip not on the bases yet"
 
     function rowsOf(model, page, controls) {
         var rows = []
         for (var i = 0; i < controls.length; ++i) {
             var c = controls[i]
-            rows.push({ tag: model + " " + page + " " + c.path, model: model, page: page, path: c.path,
-                        text: c.text, pending: c.pending })
+            rows.push({ tag: model + " " + page + " " + c.path + (c.refused ? ", " + c.refused : ""),
+                        model: model, page: page, path: c.path, text: c.text, pending: c.pending,
+                        refused: c.refused ? new RegExp(c.refused) : null })
         }
         return rows
     }
@@ -153,13 +165,24 @@ TestCase {
             { path: "masterstrip/busMute", pending: pendingToggle },
             { path: "masterstrip/busFader/dbText", text: "---" },
         ]
+        var aes = [
+            { path: "inputStrip1/mute", pending: pendingToggle },
+            { path: "inputStrip1/fader/dbText", text: "---" },
+        ]
+        // Every value of the stage box's strip is an initial read; without
+        // the reference levels its gain has no scale to be shown on.
+        var stageBox = [
+            { path: "inputStrip1/gainEntry", text: "", refused: "REFLEVEL", pending: pendingStageBox },
+        ]
         return [].concat(rowsOf("VR-7K", "INPUT", strip), rowsOf("VR-5K", "INPUT", strip),
+                         rowsOf("ZN-7K", "INPUT", aes), rowsOf("RP-53N", "INPUT", stageBox),
+                         rowsOf("ZN-7K", "OUTPUT", output),
                          rowsOf("VR-5K", "OUTPUT", output), rowsOf("VQ-7K", "OUTPUT", output),
                          rowsOf("VR-7K", "MIXER", sends.concat(master)), rowsOf("VQ-7K", "MIXER", master))
     }
 
     function test_unknownUntilReported(data) {
-        login(data.model)
+        login(data.model, data.refused)
         var control = find(showTab(data.page), data.path)
         if (data.pending)
             expectFail("", data.pending)
