@@ -456,6 +456,11 @@ Rectangle {
                 regularExpression: Gain.entryPattern(strip.minGain, strip.maxGain)
             }
             m_bind_text: String(strip.gain_fromUnit)
+            // The shown gain needs the unit's gain and the scale it sits on.
+            known: inputKH3P.reportedRevision >= 0 && systemKH3P.reportedRevision >= 0
+                   && inputKH3P.reported("anlginGain", strip.currentInputNumber)
+                   && inputKH3P.reported("anlginPad", strip.currentInputNumber)
+                   && systemKH3P.reported("digitalRefLevel") && systemKH3P.reported("analogRefLevel")
             // A live pre-amp: only Enter or Return changes it.
             m_f_commit_on_blur: false
             m_f_edit_right: true

@@ -125,7 +125,6 @@ TestCase {
     // known false. pending: the page's conversion has not landed yet.
     readonly property string pendingInput: "input page controls not on the bases yet"
     readonly property string pendingToggle: "toggle base not landed yet"
-    readonly property string pendingStageBox: "stage-box strip not on the bases yet"
 
     function rowsOf(model, page, controls) {
         var rows = []
@@ -172,7 +171,7 @@ TestCase {
         // Every value of the stage box's strip is an initial read; without
         // the reference levels its gain has no scale to be shown on.
         var stageBox = [
-            { path: "inputStrip1/gainEntry", text: "", refused: "REFLEVEL", pending: pendingStageBox },
+            { path: "inputStrip1/gainEntry", text: "", refused: "REFLEVEL" },
         ]
         return [].concat(rowsOf("VR-7K", "INPUT", strip), rowsOf("VR-5K", "INPUT", strip),
                          rowsOf("ZN-7K", "INPUT", aes), rowsOf("RP-53N", "INPUT", stageBox),
