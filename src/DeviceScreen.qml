@@ -248,6 +248,7 @@ Rectangle {
                             font.bold: true
                             font.pixelSize: 15 * ptSize
                             m_bind_text: systemKH3P.danteName
+                            known: systemKH3P.reportedRevision >= 0 && systemKH3P.reported("danteName")
                             m_f_edit_right: true
                             function enterOrReturn() { systemKH3P.setDanteName(text) }
                         }

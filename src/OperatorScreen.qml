@@ -168,6 +168,7 @@ Rectangle {
                 // Any length: the model cuts the name to what the device keeps.
                 m_maxlength: 32767
                 m_bind_text: extKH3P.areaName[page.currentArea]
+                known: extKH3P.reportedRevision >= 0 && extKH3P.reported("areaName", page.currentArea)
                 m_f_edit_right: true
                 function enterOrReturn() { extKH3P.setAreaName(page.currentArea, text) }
             }
@@ -199,6 +200,7 @@ Rectangle {
                 }
                 inputMethodHints: Qt.ImhPreferUppercase
                 m_bind_text: extKH3P.areaPassword[page.currentArea]
+                known: extKH3P.reportedRevision >= 0 && extKH3P.reported("areaPassword", page.currentArea)
                 m_f_edit_right: true
                 function enterOrReturn() {
                     m_f_sending = true

@@ -468,7 +468,11 @@ Rectangle {
             validator: RegularExpressionValidator {
                 regularExpression: Gain.entryPattern(strip.minGain, strip.maxGain)
             }
-            m_bind_text: strip.scaleKnown ? String(strip.gain_fromUnit) : "---"
+            m_bind_text: String(strip.gain_fromUnit)
+            // The shown gain needs the unit's gain and the scale it sits on.
+            known: strip.scaleKnown && inputKH3P.reportedRevision >= 0
+                   && inputKH3P.reported("anlginGain", strip.currentInputNumber)
+                   && inputKH3P.reported("anlginPad", strip.currentInputNumber)
             // A live pre-amp: only Enter or Return changes it.
             m_f_commit_on_blur: false
             m_f_edit_right: true

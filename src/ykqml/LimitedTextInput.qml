@@ -45,6 +45,8 @@ TextInput {
     function editDropped() {}
     // True while the field gives its focus up on purpose (Enter, Escape).
     function endingOnPurpose() { return false }
+    // Ends a held edit without a commit (editDropped runs).
+    function dropHeld() { heldEdit.drop() }
 
     HeldEdit {
         id: heldEdit

@@ -21,11 +21,15 @@ Item {
 
     onEditableChanged: if (!editable && nameField.activeFocus) nameField.endEdit(true)
 
-    function restoreName() { nameField.text = nameField.m_bind_text }
+    function restoreName() { nameField.restore() }
+
+    // A read that puts another slot in this row (a rename under name order)
+    // ends the edit: what was typed was meant for the slot before.
+    onNoChanged: if (nameField.activeFocus || nameField.m_f_held) nameField.abandon()
 
     // Every list read shows a used slot's name again: a rename the device
     // did not take reads back unchanged. An empty slot keeps a name typed
-    // for STORE.
+    // for STORE, and an edit going on or held keeps its text.
     Connections {
         target: presetyk
         function onPresetListCompleted() {

@@ -82,6 +82,11 @@ void ScreenSim::become(const QString& deviceName, int rate)
     report(QStringLiteral("DEVICE/NAME:\"%1\"").arg(deviceName));
     report(rate > 0 ? QStringLiteral("DEVICE/SAMPLE:%1").arg(rate) : QStringLiteral("DEVICE/SAMPLE:ERR1"));
     hub().createDevice(deviceName);
+    m_loginReads.clear();
+    for (const QString& line : sent()) {
+        if (line.startsWith(QLatin1String("GET ")))
+            m_loginReads += splitItems(line).mid(1);
+    }
     clear();
 }
 

@@ -46,6 +46,9 @@ public:
     // initial reads are forgotten. A rate of 0: the device answers its rate
     // with an error.
     Q_INVOKABLE void become(const QString& deviceName, int rate = 48000);
+    // The items the last become() read as a login does ("ANLGIN/1/NAME"),
+    // for a test that answers them as the device would.
+    Q_INVOKABLE QStringList loginReads() const { return m_loginReads; }
     // Selected address 127.0.0.8 (true) or none, then udpyk is told.
     Q_INVOKABLE void virtualDevice(bool on);
 
@@ -123,6 +126,7 @@ private:
     static void capture(QtMsgType type, const QMessageLogContext& context, const QString& msg);
 
     int m_seen = 0;
+    QStringList m_loginReads;
     int m_logSeen = 0;
     QVariantList m_notices;
     QHash<QString, FakeDevice*> m_devices;

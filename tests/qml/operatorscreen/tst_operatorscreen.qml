@@ -301,8 +301,9 @@ TestCase {
     }
 
     // A half-typed name or password survives a control request and another
-    // application: nothing is sent, and Enter once the focus is back sends
-    // the whole text.
+    // application, and the reports meanwhile of other areas and the read-back
+    // of its own unchanged value: nothing is sent, and Enter once the focus
+    // is back sends the whole text.
     function test_heldOverInterruption_data() {
         var fields = [
             { name: "areaNameField", typed: "Stage", more: " L", sent: ["AREA/1/NAME:\"Stage L\"", "AREA/1/NAME"] },
@@ -326,6 +327,10 @@ TestCase {
         type(field, data.typed)
         var away = Interruptions.begin(testCase, win, data.way)
         verify(!field.activeFocus)
+        sim.report("AREA/3/NAME:\"Balcony\"")
+        sim.report("AREA/3/PASSWORD:\"PWB\"")
+        sim.report("AREA/1/NAME:\"Area 1\"")
+        sim.report("AREA/1/PASSWORD:\"PW1\"")
         compare(field.text, data.typed)
         compare(queued(), [])
         Interruptions.end(testCase, win, away)

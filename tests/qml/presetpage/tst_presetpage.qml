@@ -135,8 +135,9 @@ TestCase {
         verify(!UiWindow.item(testCase, win, "focusRobber").visible)
     }
 
-    // A half-typed name survives a control request and another application:
-    // nothing is sent, and Enter once the focus is back sends the whole name.
+    // A half-typed name survives a control request and another application,
+    // and a list read meanwhile that leaves its slot as it was: nothing is
+    // sent, and Enter once the focus is back sends the whole name.
     function test_nameHeldOverInterruption_data() { return Interruptions.ways }
 
     function test_nameHeldOverInterruption(data) {
@@ -145,6 +146,7 @@ TestCase {
         PresetPage.type(testCase, field, "Sho")
         var away = Interruptions.begin(testCase, win, data.way)
         verify(!field.activeFocus)
+        PresetPage.fill({ 3: "Show A", 5: "Stored elsewhere" })
         compare(field.text, "Sho")
         compare(PresetPage.sets(), [])
         Interruptions.end(testCase, win, away)
@@ -152,6 +154,22 @@ TestCase {
         keyClick("w")
         keyClick(Qt.Key_Return)
         compare(PresetPage.sets(), ["PRESET/3/NAME:\"Show\""])
+    }
+
+    // A new name of its own slot, read while the edit is held, replaces the
+    // typed text: Enter then sends nothing.
+    function test_heldNameTakesItsOwnNewName() {
+        PresetPage.fill({ 3: "Show A" })
+        var field = inRow(2, "nameField")
+        PresetPage.type(testCase, field, "Sho")
+        var away = Interruptions.begin(testCase, win, "window")
+        PresetPage.fill({ 3: "Show C" })
+        compare(field.text, "Show C")
+        Interruptions.end(testCase, win, away)
+        tryVerify(function () { return field.activeFocus }, 5000, "focus back")
+        keyClick(Qt.Key_Return)
+        compare(PresetPage.sets(), [])
+        compare(field.text, "Show C")
     }
 
     function test_unlock() {

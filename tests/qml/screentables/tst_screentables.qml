@@ -1,0 +1,189 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "../common/UiWindow.js" as UiWindow
+
+// Every page of every model after a login whose device answers only the
+// initial reads: each value the device did not report shows as unknown,
+// never as a start value.
+TestCase {
+    id: testCase
+    name: "ScreenTables"
+    when: windowShown
+
+    property var win
+
+    function init() {
+        win = UiWindow.open(testCase)
+    }
+
+    function cleanup() {
+        UiWindow.close(win, testCase)
+        win = null
+        sim.clear()
+    }
+
+    function item(name) { return UiWindow.item(testCase, win, name) }
+
+    // A plausible answer to one initial read, by what the item names; the
+    // device's own names are the model's.
+    function answer(read, deviceName) {
+        var last = read.split("/").pop()
+        if (read === "DEVICE/NAME" || read === "DEVICE/MODELNAME")
+            return read + ":\"" + deviceName + "\""
+        if (last === "MAC")
+            return read + ":\"AC:44:F2:00:00:09\""
+        if (/NAME$|^VER|SERIAL|^MAC$|^ID$|^IP$|^MODEL/.test(last) || /\/VER\//.test(read))
+            return read + ":\"" + last + "\""
+        if (last === "MIXERMODE")
+            return read + ":MIXER"
+        if (/PHANT|PAD|DHCP|PERMIT/.test(last))
+            return read + ":OFF"
+        return read + ":1"
+    }
+
+    // The login: the device names itself, answers every initial read, and
+    // nothing else.
+    // The name each kind reports (the variant fixes its channels).
+    readonly property var deviceNames: ({ "VR-7K": "VR-7KIN/E", "VR-5K": "VR-5K/E", "VQ-7K": "VQ-7KOUT/E",
+                                          "ZN-7K": "ZN-7K", "RP-53N": "RP-53N" })
+
+    // refused: the initial reads the device answers with an error.
+    function login(model, refused) {
+        sim.become(deviceNames[model], 48000)
+        // The mode the tab bar reads, so the mixer page is offered.
+        if (model === "VR-7K" || model === "VQ-7K")
+            sim.report("DEVICE/MIXERMODE:MIXER")
+        var reads = sim.loginReads()
+        for (var i = 0; i < reads.length; ++i) {
+            // The client's own markers are no reads.
+            if (reads[i].indexOf(":") >= 0)
+                continue
+            if (refused && refused.test(reads[i]))
+                sim.report(reads[i] + ":ERR1")
+            else
+                sim.report(answer(reads[i], deviceNames[model]))
+        }
+        sim.notice("YKNOTICE_CB_TCPINIT_ALLGET", "")
+        item("mu").setVisible(true)
+        item("huExpandButton").m_expand = false
+        return reads
+    }
+
+    function showTab(name) {
+        var ms = item("ms")
+        if (ms.msloader.m_ldr !== name)
+            mouseClick(item("tab_" + name))
+        tryVerify(function () {
+            return ms.msloader.item !== null && ms.msloader.item.objectName === "page_" + name
+        }, 5000, name + " page shown")
+        waitForRendering(win.contentItem)
+        return ms.msloader.item
+    }
+
+    // The first shown item of that name under root, depth first.
+    function shownChild(root, name) {
+        for (var i = 0; i < root.children.length; ++i) {
+            var c = root.children[i]
+            if (!c.visible)
+                continue
+            if (c.objectName === name)
+                return c
+            var found = shownChild(c, name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // "inputStrip1/trim/trimField": each name found under the one before.
+    function find(root, path) {
+        var names = path.split("/")
+        var at = root
+        for (var i = 0; i < names.length; ++i) {
+            var next = shownChild(at, names[i])
+            verify(next, "no shown " + names[i] + " in " + path)
+            at = next
+        }
+        return at
+    }
+
+    // The reported state a control carries: its own, or that of the first
+    // base inside it.
+    function knownOf(control) {
+        if (control.known !== undefined)
+            return control.known
+        for (var i = 0; i < control.children.length; ++i) {
+            var k = knownOf(control.children[i])
+            if (k !== undefined)
+                return k
+        }
+        return undefined
+    }
+
+    // Rows: the control (a path of objectNames on the page) shows text, or,
+    // for a control without text of its own (a toggle, a list box), carries
+    // known false.
+
+    function rowsOf(model, page, controls) {
+        var rows = []
+        for (var i = 0; i < controls.length; ++i) {
+            var c = controls[i]
+            rows.push({ tag: model + " " + page + " " + c.path + (c.refused ? ", " + c.refused : ""),
+                        model: model, page: page, path: c.path, text: c.text,
+                        refused: c.refused ? new RegExp(c.refused) : null })
+        }
+        return rows
+    }
+
+    function test_unknownUntilReported_data() {
+        var strip = [
+            { path: "inputStrip1/trim/trimField", text: "" },
+            { path: "inputStrip1/selLabel" },
+            { path: "inputStrip1/phaseLabel" },
+            { path: "inputStrip1/alcLabel" },
+            { path: "inputStrip1/mute" },
+            { path: "inputStrip1/fader/dbText", text: "---" },
+            { path: "inputStrip1/compUnknown", text: "---" },
+            { path: "inputStrip1/eqUnknown", text: "---" },
+        ]
+        var output = [
+            { path: "outStrip0/mute" },
+            { path: "outStrip0/phaseLabel" },
+            { path: "outStrip0/fader/dbText", text: "---" },
+            { path: "outStrip0/thresholdText", text: "---dB" },
+            { path: "outStrip0/eqUnknown", text: "---" },
+            { path: "outStrip0/delayField", text: "" },
+        ]
+        var sends = [
+            { path: "sendStrip0/mute" },
+            { path: "sendStrip0/fader/dbText", text: "---" },
+        ]
+        var master = [
+            { path: "masterstrip/busMute" },
+            { path: "masterstrip/busFader/dbText", text: "---" },
+        ]
+        var aes = [
+            { path: "inputStrip1/mute" },
+            { path: "inputStrip1/fader/dbText", text: "---" },
+        ]
+        // Every value of the stage box's strip is an initial read; without
+        // the reference levels its gain has no scale to be shown on.
+        var stageBox = [
+            { path: "inputStrip1/gainEntry", text: "", refused: "REFLEVEL" },
+        ]
+        return [].concat(rowsOf("VR-7K", "INPUT", strip), rowsOf("VR-5K", "INPUT", strip),
+                         rowsOf("ZN-7K", "INPUT", aes), rowsOf("RP-53N", "INPUT", stageBox),
+                         rowsOf("ZN-7K", "OUTPUT", output),
+                         rowsOf("VR-5K", "OUTPUT", output), rowsOf("VQ-7K", "OUTPUT", output),
+                         rowsOf("VR-7K", "MIXER", sends.concat(master)), rowsOf("VQ-7K", "MIXER", master))
+    }
+
+    function test_unknownUntilReported(data) {
+        login(data.model, data.refused)
+        var control = find(showTab(data.page), data.path)
+        if (data.text !== undefined)
+            compare(control.text, data.text)
+        else
+            compare(knownOf(control), false)
+    }
+}

@@ -1,0 +1,108 @@
+// A box for operator runs: a fake device on its own address that answers
+// discovery, the login and the initial reads of its model, refuses every
+// other read with an error until that value is set, and logs every line it
+// receives. Run it inside tests/isolated with that address added to lo:
+//
+//   tests/isolated --xvfb --address 198.51.100.9 -- tests/support/operatorrun VR-7KIN/E out/
+
+#include "fakedevice.h"
+#include "mixerprotocol.h"
+#include "models/communication.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+
+// A plausible value for one initial read, by what its item names.
+QString answerFor(const QString& item, const QString& model)
+{
+    const QString last = item.section(QLatin1Char('/'), -1);
+    if (item == QLatin1String("DEVICE/NAME") || item == QLatin1String("DEVICE/MODELNAME"))
+        return QLatin1Char('"') + model + QLatin1Char('"');
+    if (last == QLatin1String("MAC"))
+        return QStringLiteral("\"AC:44:F2:00:00:09\"");
+    if (item == QLatin1String("DEVICE/SAMPLE"))
+        return QStringLiteral("48000");
+    if (item == QLatin1String("DEVICE/REFLEVEL/DIGITAL"))
+        return QStringLiteral("20");
+    if (item == QLatin1String("DEVICE/REFLEVEL/ANALOG"))
+        return QStringLiteral("4");
+    if (item == QLatin1String("DEVICE/MIXERMODE"))
+        return QStringLiteral("MIXER");
+    if (item.startsWith(QLatin1String("PRIORITY/")))
+        return QStringLiteral("\"\"");
+    if (last.endsWith(QLatin1String("NAME")) || item.contains(QLatin1String("/VER/")) || last == QLatin1String("SERIAL")
+        || last == QLatin1String("PASS") || last == QLatin1String("PASSWORD"))
+        return QLatin1Char('"') + last.left(1) + last.mid(1).toLower() + QLatin1Char('"');
+    if (last == QLatin1String("IP") || last == QLatin1String("SUB") || last == QLatin1String("GATE"))
+        return QStringLiteral("\"198.51.100.9\"");
+    if (last.startsWith(QLatin1String("PHANT")) || last == QLatin1String("PAD") || last == QLatin1String("ENABLE")
+        || last == QLatin1String("PERMIT") || last == QLatin1String("STATUS"))
+        return QStringLiteral("OFF");
+    if (item.startsWith(QLatin1String("BATTERY/VOLT")))
+        return QStringLiteral("12.0");
+    return QStringLiteral("1");
+}
+
+// The items a login of that model reads, as the client's own catalogue
+// lists them.
+QStringList initialReads(const QString& model)
+{
+    f_qml_loaded = true;
+    Communication hub;
+    hub.bindModels();
+    hub.createDevice(model);
+    QStringList items;
+    for (const QString& line : hub.protocol().queuedCommands()) {
+        if (!line.startsWith(QLatin1String("GET ")))
+            continue;
+        const QStringList parts = line.mid(4).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& p : parts) {
+            if (!p.contains(QLatin1Char(':')))
+                items += p;
+        }
+    }
+    return items;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("address"), QStringLiteral("Address to listen on."), QStringLiteral("a"),
+                      QStringLiteral("198.51.100.9")});
+    parser.addOption({QStringLiteral("model"), QStringLiteral("Model name the box reports."), QStringLiteral("m"),
+                      QStringLiteral("VR-7KIN/E")});
+    parser.addOption({QStringLiteral("log"), QStringLiteral("File for the received lines."), QStringLiteral("f"),
+                      QStringLiteral("quietbox.log")});
+    parser.process(app);
+    const QString model = parser.value(QStringLiteral("model"));
+
+    FakeDevice device;
+    device.setNotifyOnSet(false);
+    const QStringList reads = initialReads(model);
+    for (const QString& item : reads)
+        device.setValue(item, answerFor(item, model));
+    QFile log(parser.value(QStringLiteral("log")));
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return 1;
+    QTextStream out(&log);
+    QObject::connect(&device, &FakeDevice::lineReceived, [&out](const QString& line) {
+        out << line << '\n';
+        out.flush();
+    });
+    const QHostAddress address(parser.value(QStringLiteral("address")));
+    if (!device.listen(FakeDevice::kDevicePort, address))
+        return 2;
+    device.answerSearches(FakeDevice::searchReply(model, model.section(QLatin1Char('/'), 0, 0)));
+    out << "# " << model << " answers " << reads.size() << " initial reads\n";
+    out.flush();
+    return app.exec();
+}
