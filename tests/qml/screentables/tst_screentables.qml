@@ -137,7 +137,7 @@ TestCase {
 
     function test_unknownUntilReported_data() {
         var strip = [
-            { path: "inputStrip1/trim/trimField", text: "" },
+            { path: "inputStrip1/trim/trimField", text: "---" },
             { path: "inputStrip1/selLabel" },
             { path: "inputStrip1/phaseLabel" },
             { path: "inputStrip1/alcLabel" },
@@ -154,6 +154,8 @@ TestCase {
             { path: "outStrip0/eqUnknown", text: "---" },
             { path: "outStrip0/delayField", text: "" },
         ]
+        // An analog output's mute is an initial read.
+        var analogOutput = output.filter(function (c) { return c.path !== "outStrip0/mute" })
         var sends = [
             { path: "sendStrip0/mute" },
             { path: "sendStrip0/fader/dbText", text: "---" },
@@ -174,7 +176,7 @@ TestCase {
         return [].concat(rowsOf("VR-7K", "INPUT", strip), rowsOf("VR-5K", "INPUT", strip),
                          rowsOf("ZN-7K", "INPUT", aes), rowsOf("RP-53N", "INPUT", stageBox),
                          rowsOf("ZN-7K", "OUTPUT", output),
-                         rowsOf("VR-5K", "OUTPUT", output), rowsOf("VQ-7K", "OUTPUT", output),
+                         rowsOf("VR-5K", "OUTPUT", analogOutput), rowsOf("VQ-7K", "OUTPUT", analogOutput),
                          rowsOf("VR-7K", "MIXER", sends.concat(master)), rowsOf("VQ-7K", "MIXER", master))
     }
 
