@@ -280,8 +280,9 @@ TestCase {
         sim.virtualDevice(false)
         report(["PRIORITY/ID:\"\"", "ANLGIN/3/PAD:OFF", "ANLGIN/3/GAIN:30"].concat(data.refs))
         sim.clear()
+        // An entry over an unknown value is empty, as every text entry.
         var entry = item("gainEntry")
-        compare(entry.text, "---")
+        compare(entry.text, "")
         verify(!item("knobPointer").visible)
         verify(!item("knobArc").visible)
         var knob = item("knob")
