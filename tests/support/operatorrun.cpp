@@ -6,8 +6,9 @@
 //       64 peers answer every search with manual_ip="yes" and have no
 //       control port; a real box appears 20 s later.
 //   operatorrun <kelmara binary> <shot folder> slow <x> <y>
-//       a box that answers each command 0.4 s late; at 8 s the runner taps
-//       the screen at (x, y) (its row) and its search replies stop.
+//       a box that answers each command 0.4 s late; at 25 s (the virtual
+//       device's page is up) the runner taps the screen at (x, y) (its row)
+//       and its search replies stop.
 #include "fakedevice.h"
 #include "rp53nlogin.h"
 
@@ -137,8 +138,8 @@ int main(int argc, char** argv)
             at(s * 1000, [&, s] { shoot(QString("t%1s").arg(s)); });
         // The new row sits at the end of the list, above the virtual device.
         at(46000, [&] {
-            for (int i = 0; i < 80; ++i)
-                pointer.click(200, 300, 5);
+            for (int i = 0; i < 600; ++i)
+                pointer.click(45, 300, 5);
         });
         at(48000, [&] { shoot("t48s-scrolled"); });
         endMs = 50000;
@@ -155,14 +156,14 @@ int main(int argc, char** argv)
         if (!searches->listenClosedPort(QHostAddress("198.51.100.10"))
             || !searches->answerSearches(FakeDevice::searchReply("Slow box")))
             qFatal("slow box's search replies cannot start");
-        at(7000, [&] { shoot("listed"); });
-        at(8000, [&, x, y] {
+        at(24000, [&] { shoot("listed"); });
+        at(25000, [&, x, y] {
             pointer.click(x, y);
             devices.at(1).reset();
         });
-        for (int s = 10; s <= 70; s += 6)
+        for (int s = 27; s <= 105; s += 6)
             at(s * 1000, [&, s] { shoot(QString("t%1s").arg(s)); });
-        endMs = 72000;
+        endMs = 107000;
     } else {
         qCritical("unknown scenario");
         return 2;
