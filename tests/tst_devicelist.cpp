@@ -328,9 +328,14 @@ void TestDeviceList::fullListMakesRoom()
     QCOMPARE(list.nodes().size(), UdpMachineNode::MaxSearchRows);
     QVERIFY(list.getNodeFromIP("198.51.100.13"));
 
-    // The newcomer, once in, stays while the peers go on answering.
-    for (int i = 0; i < 3; ++i)
+    // The newcomer, once in, stays while the peers go on answering, and the
+    // peer that left pushes out no other.
+    for (int i = 0; i < 3; ++i) {
         search();
+        list.takeReply(reply("Peer\" manual_ip=\"yes"), QHostAddress(leaving));
+    }
+    QCOMPARE(actions(spy, "ulv_remove"), QStringList{leaving});
+    QVERIFY(!list.getNodeFromIP(leaving));
     QVERIFY(list.getNodeFromIP("198.51.100.12"));
     QVERIFY(list.getNodeFromIP("198.51.100.13"));
     QCOMPARE(list.nodes().size(), UdpMachineNode::MaxSearchRows);

@@ -291,11 +291,19 @@ void UdpMachineList::makeRoomFor(const QString& ipaddr)
             && (!leaving || node->m_unreachableSince < leaving->m_unreachableSince))
             leaving = node;
     }
-    if (listed || searchRows < UdpMachineNode::MaxSearchRows || !leaving) {
+    const bool full = !listed && searchRows >= UdpMachineNode::MaxSearchRows;
+    if (!full)
+        m_pushedOut.removeAll(ipaddr);
+    // A row pushed out had its test login: its replies push out no other,
+    // or unreachable rows would take turns at every search.
+    if (!full || !leaving || m_pushedOut.contains(ipaddr)) {
         unlockList();
         return;
     }
     m_nodes.removeOne(leaving);
+    m_pushedOut.append(leaving->m_ipaddr);
+    while (m_pushedOut.size() > UdpMachineNode::MaxSearchRows)
+        m_pushedOut.removeFirst();
     unlockList();
     BPLog::line() << "udpyk" << "device list full:" << leaving->m_ipaddr << "leaves for" << ipaddr;
     retire({leaving});

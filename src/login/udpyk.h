@@ -173,6 +173,9 @@ private:
     QString m_pendingIpaddr;
     QString m_pendingPasswd;
     QList<UdpMachineNode*> m_retired;
+    // Addresses whose rows left a full list for a new device, newest last
+    // (at most MaxSearchRows).
+    QStringList m_pushedOut;
     qint64 m_lastSleepCheck = -1;
     bool m_tearingDown = false;
     // The next test login is already on its way from the event loop.

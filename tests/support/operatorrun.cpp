@@ -137,12 +137,13 @@ int main(int argc, char** argv)
         for (int s : {10, 19, 30, 45})
             at(s * 1000, [&, s] { shoot(QString("t%1s").arg(s)); });
         // The new row sits at the end of the list, above the virtual device.
-        at(46000, [&] {
-            for (int i = 0; i < 600; ++i)
-                pointer.click(45, 300, 5);
-        });
-        at(48000, [&] { shoot("t48s-scrolled"); });
-        endMs = 50000;
+        for (int i = 0; i < 60; ++i)
+            at(46000 + i * 50, [&] {
+                for (int n = 0; n < 5; ++n)
+                    pointer.click(45, 300, 5);
+            });
+        at(52000, [&] { shoot("t52s-scrolled"); });
+        endMs = 54000;
     } else if (scenario == "slow" && args.size() >= 6) {
         const int x = args.at(4).toInt();
         const int y = args.at(5).toInt();
