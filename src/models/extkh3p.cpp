@@ -45,8 +45,9 @@ bool isOff(const QString& s)
 } // namespace
 
 ExtKH3P::ExtKH3P(QObject* parent)
-    : QObject(parent)
+    : ReportedModel(parent)
 {
+    addReportedProperties({});
 }
 
 void ExtKH3P::setMixerProtocol(MixerProtocol* client)
@@ -84,6 +85,7 @@ void ExtKH3P::resetState()
 {
     ResetNotifier changes(*this);
     m_areas.fill(Area());
+    clearReported();
     changes.emitChanged();
 }
 
@@ -99,21 +101,25 @@ void ExtKH3P::receivedDataArea(const QString& s)
     const QString v = reply::valueText(item).toString();
 
     if (hasKey(s1, Area::PARAM_NAME)) {
+        markReported("areaName", a);
         r.name = reply::nameValue(item);
         emit areaNameChanged();
     } else if (hasKey(s1, Area::PARAM_PASSWORD)) {
+        markReported("areaPassword", a);
         r.password = reply::nameValue(item);
         emit areaPasswordChanged();
     } else if (hasKey(s1, Area::PARAM_VOLUME)) {
         const int slot = slotAfter(s1, Area::PARAM_VOLUME, Area::VOLUME_COUNT);
         if (slot < 0)
             qDebug() << "receivedDataArea" << "out of range" << s;
-        else if (storeChanged(r.volume[slot], v))
+        else if (markReported("areaVolume", a * Area::VOLUME_COUNT + slot), storeChanged(r.volume[slot], v))
             emit areaVolumeChanged();
     } else if (hasKey(s12, Area::PARAM_SRCSELECT_TARGET)) {
+        markReported("areaSrcSelectTarget", a);
         if (storeChanged(r.srcSelectTarget, v))
             emit areaSrcSelectTargetChanged();
     } else if (hasKey(s12, Area::PARAM_SRCSELECT_VOLUME)) {
+        markReported("areaSrcSelectVolume", a);
         const bool visible = !s12.endsWith(Area::PARAM_SRCSELECT_VOLUME_INVISIBLE, Qt::CaseInsensitive);
         if (storeChanged(r.srcSelectVolume, visible))
             emit areaSrcSelectVolumeChanged();
@@ -121,7 +127,8 @@ void ExtKH3P::receivedDataArea(const QString& s)
         const int slot = slotAfter(s12, Area::PARAM_SRCSELECT_SRC, Area::SRCSELECT_SRC_COUNT);
         if (slot < 0)
             qDebug() << "receivedDataArea" << "out of range" << s;
-        else if (storeChanged(r.srcSelectSrc[slot], v))
+        else if (markReported("areaSrcSelectSrc", a * Area::SRCSELECT_SRC_COUNT + slot),
+                 storeChanged(r.srcSelectSrc[slot], v))
             emit areaSrcSelectSrcChanged();
     } else {
         qDebug() << "receivedDataArea" << "未実装" << s;

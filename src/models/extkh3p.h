@@ -2,6 +2,7 @@
 
 #include "cataloguedevice.h"
 #include "protocollink.h"
+#include "reportedmodel.h"
 
 #include <QList>
 #include <QObject>
@@ -18,7 +19,7 @@ class MixerProtocol;
 // showing an edit the device did not take shows the device's value again.
 // The invokables only hand texts to the protocol client. Area and slot
 // indices from the screens are 0-based; the device counts from 1.
-class ExtKH3P : public QObject
+class ExtKH3P : public ReportedModel
 {
     Q_OBJECT
     Q_PROPERTY(QList<QString> areaName READ areaName NOTIFY areaNameChanged)

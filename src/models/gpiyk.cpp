@@ -63,8 +63,9 @@ static_assert(Gpi::LED_COUNT == Gpi::SWITCH_COUNT, "the mute rule serves both ta
 static_assert(Gpi::CONTROL_COUNT == Gpi::ASSIGN_TERMINAL_COUNT, "the assign rule serves both tables");
 
 GpiYK::GpiYK(QObject* parent)
-    : QObject(parent)
+    : ReportedModel(parent)
 {
+    addReportedProperties({});
 }
 
 void GpiYK::setMixerProtocol(MixerProtocol* client)
@@ -101,6 +102,7 @@ void GpiYK::resetState()
 {
     ResetNotifier changes(*this);
     static_cast<GpiFields&>(m_gpi) = GpiFields();
+    clearReported();
     changes.emitChanged();
 }
 
@@ -157,12 +159,13 @@ void GpiYK::receivedDataGpi(QString item)
 
     if (s0 == Gpi::PARAM_SWITCH) {
         if (s2 == Gpi::PARAM_ASSIGN) {
-            receivedAssign(m_gpi.switchAssign, switchAssignChanged, n, number(s3), value);
+            receivedAssign("gpiSwitch", m_gpi.switchAssign, switchAssignChanged, n, number(s3), value);
         } else if (s2 == Gpi::PARAM_MUTE) {
-            receivedMute(m_gpi.switchMuteIn, m_gpi.switchMuteOut, switchMuteInChanged, switchMuteOutChanged, n, s3,
-                         value, item);
+            receivedMute("gpiSwitch", m_gpi.switchMuteIn, m_gpi.switchMuteOut, switchMuteInChanged,
+                         switchMuteOutChanged, n, s3, value, item);
         } else if (s2 == Gpi::PARAM_MODE) {
             if (inRange(n, Gpi::SWITCH_COUNT)) {
+                markReported("gpiSwitchMode", n - 1);
                 m_gpi.switchMode[n - 1] = value;
                 emit gpiSwitchModeChanged();
             }
@@ -170,6 +173,7 @@ void GpiYK::receivedDataGpi(QString item)
             // The switch state is not kept.
         } else if (s2 == Gpi::PARAM_FUNCTION) {
             if (inRange(n, Gpi::SWITCH_COUNT)) {
+                markReported("gpiSwitchFunction", n - 1);
                 m_gpi.switchFunction[n - 1] = value == extendWord;
                 emit gpiSwitchFunctionChanged();
             }
@@ -178,19 +182,23 @@ void GpiYK::receivedDataGpi(QString item)
         }
     } else if (s0 == Gpi::PARAM_LED) {
         if (s2 == Gpi::PARAM_MUTE) {
-            receivedMute(m_gpi.ledMuteIn, m_gpi.ledMuteOut, ledMuteInChanged, ledMuteOutChanged, n, s3, value, item);
+            receivedMute("gpiLed", m_gpi.ledMuteIn, m_gpi.ledMuteOut, ledMuteInChanged, ledMuteOutChanged, n, s3,
+                         value, item);
         } else if (s2 == Gpi::PARAM_MODE) {
             if (inRange(n, Gpi::LED_COUNT)) {
+                markReported("gpiLedMode", n - 1);
                 m_gpi.ledMode[n - 1] = value == muteOnWord;
                 emit gpiLedModeChanged();
             }
         } else if (s2 == Gpi::PARAM_STATUS) {
             if (inRange(n, Gpi::LED_COUNT)) {
+                markReported("gpiLedStatus", n - 1);
                 m_gpi.ledStatus[n - 1] = value == onWord;
                 emit gpiLedStatusChanged();
             }
         } else if (s2 == Gpi::PARAM_FUNCTION) {
             if (inRange(n, Gpi::LED_COUNT)) {
+                markReported("gpiLedFunction", n - 1);
                 m_gpi.ledFunction[n - 1] = value == extendWord;
                 emit gpiLedFunctionChanged();
             }
@@ -199,9 +207,10 @@ void GpiYK::receivedDataGpi(QString item)
         }
     } else if (s0 == Gpi::PARAM_CONTROL) {
         if (s2 == Gpi::PARAM_ASSIGN) {
-            receivedAssign(m_gpi.controlAssign, controlAssignChanged, n, number(s3), value);
+            receivedAssign("gpiControl", m_gpi.controlAssign, controlAssignChanged, n, number(s3), value);
         } else if (s1 == Gpi::PARAM_FUNCTION) {
             qDebug() << "gpiControlFunctionきた" << value;
+            markReported("gpiControlFunction");
             m_gpi.controlFunction = value;
             emit gpiControlFunctionChanged();
         } else {
@@ -212,19 +221,21 @@ void GpiYK::receivedDataGpi(QString item)
     }
 }
 
-void GpiYK::receivedAssign(Gpi::Table<QString, Gpi::ASSIGN_TERMINAL_COUNT, Gpi::ASSIGN_SLOT_COUNT>& table,
+void GpiYK::receivedAssign(const char* kind,
+                           Gpi::Table<QString, Gpi::ASSIGN_TERMINAL_COUNT, Gpi::ASSIGN_SLOT_COUNT>& table,
                            const Signal (&changed)[Gpi::ASSIGN_TERMINAL_COUNT], int n, int k, const QString& value)
 {
     if (!inRange(n, Gpi::ASSIGN_TERMINAL_COUNT) || !inRange(k, Gpi::ASSIGN_SLOT_COUNT))
         return;
+    markReported(QByteArray(kind + QByteArray::number(n) + "Assign").constData(), k - 1);
     table[n - 1][k - 1] = value;
     const Signal signal = changed[n - 1];
     emit(this->*signal)();
 }
 
-void GpiYK::receivedMute(MuteTable& in, MuteTable& out, const Signal (&inChanged)[Gpi::SWITCH_COUNT],
-                         const Signal (&outChanged)[Gpi::SWITCH_COUNT], int n, const QString& channel,
-                         const QString& value, const QString& item)
+void GpiYK::receivedMute(const char* kind, MuteTable& in, MuteTable& out,
+                         const Signal (&inChanged)[Gpi::SWITCH_COUNT], const Signal (&outChanged)[Gpi::SWITCH_COUNT],
+                         int n, const QString& channel, const QString& value, const QString& item)
 {
     // The kind word is found ignoring case but removed only in capitals, so
     // "in3" reads as no number and is dropped.
@@ -246,6 +257,8 @@ void GpiYK::receivedMute(MuteTable& in, MuteTable& out, const Signal (&inChanged
     const int c = number(digits);
     if (!inRange(n, Gpi::SWITCH_COUNT) || !inRange(c, Gpi::MUTE_TARGET_COUNT))
         return;
+    const char* direction = table == &in ? "MuteIn" : "MuteOut";
+    markReported(QByteArray(kind + QByteArray::number(n) + direction).constData(), c - 1);
     (*table)[n - 1][c - 1] = value == onWord;
     emit(this->*changed[n - 1])();
 }

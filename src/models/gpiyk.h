@@ -2,6 +2,7 @@
 
 #include "cataloguedevice.h"
 #include "protocollink.h"
+#include "reportedmodel.h"
 
 #include <QList>
 #include <QObject>
@@ -14,7 +15,7 @@ class MixerProtocol;
 // screens re-read on each signal. The invokables only hand texts to the
 // protocol client. Terminal and slot indices from the screens are 0-based;
 // the device counts from 1.
-class GpiYK : public QObject
+class GpiYK : public ReportedModel
 {
     Q_OBJECT
     Q_PROPERTY(QList<QString> gpiSwitch1Assign READ gpiSwitch1Assign NOTIFY gpiSwitch1AssignChanged)
@@ -201,11 +202,13 @@ private:
     // GPI/<kind>/<x + 1>/<key>:<value>; numbers computed in 64 bits.
     void sendTerminal(const QString& kind, qint64 x, const QString& key, const QString& value) const;
 
-    void receivedAssign(Gpi::Table<QString, Gpi::ASSIGN_TERMINAL_COUNT, Gpi::ASSIGN_SLOT_COUNT>& table,
+    // kind: the properties' prefix, e.g. "gpiSwitch" for gpiSwitch3Assign.
+    void receivedAssign(const char* kind,
+                        Gpi::Table<QString, Gpi::ASSIGN_TERMINAL_COUNT, Gpi::ASSIGN_SLOT_COUNT>& table,
                         const Signal (&changed)[Gpi::ASSIGN_TERMINAL_COUNT], int n, int k, const QString& value);
-    void receivedMute(MuteTable& in, MuteTable& out, const Signal (&inChanged)[Gpi::SWITCH_COUNT],
-                      const Signal (&outChanged)[Gpi::SWITCH_COUNT], int n, const QString& channel,
-                      const QString& value, const QString& item);
+    void receivedMute(const char* kind, MuteTable& in, MuteTable& out,
+                      const Signal (&inChanged)[Gpi::SWITCH_COUNT], const Signal (&outChanged)[Gpi::SWITCH_COUNT],
+                      int n, const QString& channel, const QString& value, const QString& item);
 
     ProtocolLink m_link;
     Gpi m_gpi;

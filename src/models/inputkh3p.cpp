@@ -9,8 +9,18 @@ using command::keyItems;
 using records::collect;
 
 InputKH3P::InputKH3P(QObject* parent)
-    : QObject(parent)
+    : ReportedModel(parent)
 {
+    addReportedProperties({"anlginPreMeterData", "anlginSendMeterData", "anlginPostMeterData",
+                           "anlginCompGrMeterData", "danteinMeterData", "aesinMeterData", "anlginEqEnableKnown",
+                           "anlginCompEnableKnown", "anlginCompThresholdKnown", "anlginEqLowcutKnown",
+                           "anlginEqKnown"});
+    addReportedGroup("anlginEq", {"anlginEqEnable", "anlginEqLowGain", "anlginEqLowFreq", "anlginEqLowcut",
+                                  "anlginEqLowMidGain", "anlginEqLowMidFreq", "anlginEqLowMidQ",
+                                  "anlginEqHighMidGain", "anlginEqHighMidFreq", "anlginEqHighMidQ",
+                                  "anlginEqHighGain", "anlginEqHighFreq"});
+    addReportedGroup("anlginComp", {"anlginCompEnable", "anlginCompThreshold", "anlginCompRatio", "anlginCompGain",
+                                    "anlginCompAttack", "anlginCompRelease"});
 }
 
 void InputKH3P::setMixerProtocol(MixerProtocol* client)
@@ -39,6 +49,7 @@ void InputKH3P::resetState()
     m_dantein.fill(InputDante());
     m_aesin.fill(InputAes());
     m_sent.clear();
+    clearReported();
     changes.emitChanged();
 }
 

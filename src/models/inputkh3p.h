@@ -3,6 +3,7 @@
 #include "catalogueinput.h"
 #include "lastsent.h"
 #include "protocollink.h"
+#include "reportedmodel.h"
 
 #include <QList>
 #include <QObject>
@@ -17,7 +18,10 @@ class MixerProtocol;
 // from its own meter resets; the invokables only hand texts to the protocol
 // client and never touch a field. Channel indices from the screens are
 // 0-based; the device counts from 1.
-class InputKH3P : public QObject
+//
+// Reported groups: "anlginEq" (every EQ value of the channel) and
+// "anlginComp" (every compressor value of the channel).
+class InputKH3P : public ReportedModel
 {
     Q_OBJECT
     Q_PROPERTY(QList<QString> anlginName READ anlginName NOTIFY anlginNameChanged)

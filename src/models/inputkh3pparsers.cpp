@@ -25,15 +25,19 @@ void InputKH3P::receivedDataAnlgin(const QString& s)
     const QStringView key = field(item, 1);
 
     if (hasKey(key, InputAnalog::PARAM_NAME)) {
+        markReported("anlginName", index);
         if (storeChanged(r.name, nameValue(item)))
             emit anlginNameChanged();
     } else if (hasKey(key, InputAnalog::PARAM_MUTE)) {
+        markReported("anlginMute", index);
         if (storeChanged(r.mute, switchValue(key, InputAnalog::PARAM_MUTE_ON)))
             emit anlginMuteChanged();
     } else if (hasKey(key, InputAnalog::PARAM_SELECT)) {
+        markReported("anlginSel", index);
         if (storeChanged(r.sel, switchValue(key, InputAnalog::PARAM_SELECT_MIC)))
             emit anlginSelChanged();
     } else if (hasKey(key, InputAnalog::PARAM_GAIN)) {
+        markReported("anlginGain", index);
         QString v = valueText(item).toString();
         if (v == QString::number(r.gain))
             return;
@@ -42,6 +46,7 @@ void InputKH3P::receivedDataAnlgin(const QString& s)
         r.gain = reply::intOfFloat(v);
         emit anlginGainChanged();
     } else if (hasKey(key, InputAnalog::PARAM_TRIM)) {
+        markReported("anlginTrim", index);
         QString v = valueText(item).toString();
         if (v == r.trim)
             return;
@@ -49,23 +54,29 @@ void InputKH3P::receivedDataAnlgin(const QString& s)
         r.trim = v;
         emit anlginTrimChanged();
     } else if (hasKey(key, InputAnalog::PARAM_PAD)) {
+        markReported("anlginPad", index);
         if (storeChanged(r.pad, switchValue(key, InputAnalog::PARAM_PAD_ON)))
             emit anlginPadChanged();
     } else if (hasKey(key, InputAnalog::PARAM_PHANTOM)) {
+        markReported("anlginPhantom", index);
         if (storeChanged(r.phantom, switchValue(key, InputAnalog::PARAM_PHANTOM_ON)))
             emit anlginPhantomChanged();
     } else if (hasKey(key, InputAnalog::PARAM_PHASE)) {
+        markReported("anlginPhase", index);
         if (storeChanged(r.phase, switchValue(key, InputAnalog::PARAM_PHASE_INVERSE)))
             emit anlginPhaseChanged();
     } else if (hasKey(key, Input::PARAM_METER)) {
         const QStringView sub = field(item, 2);
         if (hasKey(sub, InputAnalog::PARAM_PREMETER)) {
+            markReported("anlginPreMeter", index);
             if (storeChanged(r.preMeter, switchValue(sub, InputAnalog::PARAM_PREMETER_ON)))
                 emit anlginPreMeterChanged();
         } else if (hasKey(sub, Input::PARAM_POSTMETER)) {
+            markReported("anlginPostMeter", index);
             if (storeChanged(r.postMeter, switchValue(sub, Input::PARAM_POSTMETER_ON)))
                 emit anlginPostMeterChanged();
         } else if (hasKey(sub, Input::PARAM_SENDMETER)) {
+            markReported("anlginSendMeter", index);
             if (storeChanged(r.sendMeter, switchValue(sub, Input::PARAM_POSTMETER_ON)))
                 emit anlginSendMeterChanged();
         } else {
@@ -76,9 +87,11 @@ void InputKH3P::receivedDataAnlgin(const QString& s)
     } else if (hasKey(key, InputEq::PARAM)) {
         receivedDataAnlginEq(uint(index), reply::rest(item).toString());
     } else if (hasKey(key, InputAnalog::PARAM_ALC)) {
+        markReported("anlginAlc", index);
         if (storeChanged(r.alc, switchValue(key, InputAnalog::PARAM_ALC_ON)))
             emit anlginAlcChanged();
     } else if (hasKey(key, InputAnalog::PARAM_FADER)) {
+        markReported("anlginFader", index);
         if (storeChanged(r.fader, valueText(item).toString()))
             emit anlginFaderChanged(uint(index));
     } else {
@@ -93,14 +106,17 @@ void InputKH3P::receivedDataAnlginComp(uint index, const QString& rest)
         return;
     }
     Comp& c = m_anlgin[index].comp;
+    const int channel = int(index);
     const QStringView text(rest);
 
     if (hasKey(text, Comp::PARAM_ENABLE)) {
+        markReported("anlginCompEnable", channel);
         if (storeChanged(c.enable, switchValue(text, Comp::PARAM_ENABLE_ON)))
             emit anlginCompEnableChanged();
         if (markKnown(c.enableKnown))
             emit anlginCompEnableKnownChanged();
     } else if (hasKey(text, Comp::PARAM_THRESHOLD)) {
+        markReported("anlginCompThreshold", channel);
         bool ok = false;
         int threshold = valueText(text).toInt(&ok);
         if (!ok)
@@ -110,18 +126,22 @@ void InputKH3P::receivedDataAnlginComp(uint index, const QString& rest)
         if (markKnown(c.thresholdKnown))
             emit anlginCompThresholdKnownChanged();
     } else if (hasKey(text, Comp::PARAM_RATIO)) {
+        markReported("anlginCompRatio", channel);
         const QStringView v = valueText(text);
         const QString ratio = v.startsWith(QLatin1String("INF"), Qt::CaseInsensitive) ? QStringLiteral("1000")
                                                                                       : v.toString();
         if (storeChanged(c.ratio, ratio))
             emit anlginCompRatioChanged();
     } else if (hasKey(text, Comp::PARAM_GAIN)) {
+        markReported("anlginCompGain", channel);
         if (storeChanged(c.gain, valueText(text).toString()))
             emit anlginCompGainChanged();
     } else if (hasKey(text, Comp::PARAM_ATTACK)) {
+        markReported("anlginCompAttack", channel);
         if (storeChanged(c.attack, valueText(text).toString()))
             emit anlginCompAttackChanged();
     } else if (hasKey(text, Comp::PARAM_RELEASE)) {
+        markReported("anlginCompRelease", channel);
         if (storeChanged(c.release, valueText(text).toString()))
             emit anlginCompReleaseChanged();
     } else if (hasKey(text, Comp::PARAM_GRMETER)) {
@@ -141,6 +161,7 @@ void InputKH3P::receivedDataAnlginEq(uint index, const QString& rest)
     InputEq& eq = m_anlgin[index].eq;
     const bool wasKnown = eq.known();
     const QStringView text(rest);
+    const int channel = int(index);
     const auto storeText = [&](QString& stored, void (InputKH3P::*signal)()) {
         if (storeChanged(stored, valueText(text).toString()))
             emit(this->*signal)();
@@ -151,34 +172,46 @@ void InputKH3P::receivedDataAnlginEq(uint index, const QString& rest)
     };
 
     if (hasKey(text, InputEq::PARAM_ENABLE)) {
+        markReported("anlginEqEnable", channel);
         if (storeChanged(eq.enable, switchValue(text, InputEq::PARAM_ENABLE_ON)))
             emit anlginEqEnableChanged();
         if (markKnown(eq.enableKnown))
             emit anlginEqEnableKnownChanged();
     } else if (hasKey(text, InputEq::PARAM_LOWGAIN)) {
+        markReported("anlginEqLowGain", channel);
         storeText(eq.lowGain, &InputKH3P::anlginEqLowGainChanged);
     } else if (hasKey(text, InputEq::PARAM_LOWFREQ)) {
+        markReported("anlginEqLowFreq", channel);
         storeText(eq.lowFreq, &InputKH3P::anlginEqLowFreqChanged);
     } else if (hasKey(text, InputEq::PARAM_LOWCUT)) {
+        markReported("anlginEqLowcut", channel);
         if (storeChanged(eq.lowcut, switchValue(text, InputEq::PARAM_LOWCUT_ON)))
             emit anlginEqLowcutChanged();
         if (markKnown(eq.lowcutKnown))
             emit anlginEqLowcutKnownChanged();
     } else if (hasKey(text, InputEq::PARAM_LOWMIDGAIN)) {
+        markReported("anlginEqLowMidGain", channel);
         storeText(eq.lowMidGain, &InputKH3P::anlginEqLowMidGainChanged);
     } else if (hasKey(text, InputEq::PARAM_LOWMIDFREQ)) {
+        markReported("anlginEqLowMidFreq", channel);
         storeText(eq.lowMidFreq, &InputKH3P::anlginEqLowMidFreqChanged);
     } else if (hasKey(text, InputEq::PARAM_LOWMIDQ)) {
+        markReported("anlginEqLowMidQ", channel);
         storeQ(eq.lowMidQ, &InputKH3P::anlginEqLowMidQChanged);
     } else if (hasKey(text, InputEq::PARAM_HIGHMIDGAIN)) {
+        markReported("anlginEqHighMidGain", channel);
         storeText(eq.highMidGain, &InputKH3P::anlginEqHighMidGainChanged);
     } else if (hasKey(text, InputEq::PARAM_HIGHMIDFREQ)) {
+        markReported("anlginEqHighMidFreq", channel);
         storeText(eq.highMidFreq, &InputKH3P::anlginEqHighMidFreqChanged);
     } else if (hasKey(text, InputEq::PARAM_HIGHMIDQ)) {
+        markReported("anlginEqHighMidQ", channel);
         storeQ(eq.highMidQ, &InputKH3P::anlginEqHighMidQChanged);
     } else if (hasKey(text, InputEq::PARAM_HIGHGAIN)) {
+        markReported("anlginEqHighGain", channel);
         storeText(eq.highGain, &InputKH3P::anlginEqHighGainChanged);
     } else if (hasKey(text, InputEq::PARAM_HIGHFREQ)) {
+        markReported("anlginEqHighFreq", channel);
         storeText(eq.highFreq, &InputKH3P::anlginEqHighFreqChanged);
     } else {
         qDebug() << "receivedDataAnlginEq" << "未実装" << index << rest;
@@ -198,14 +231,17 @@ void InputKH3P::receivedDataDantein(const QString& s)
     const QStringView key = field(item, 1);
 
     if (hasKey(key, InputDante::PARAM_NAME)) {
+        markReported("danteinName", index);
         if (storeChanged(r.name, nameValue(item)))
             emit danteinNameChanged();
     } else if (hasKey(key, InputDante::PARAM_DROUTING)) {
         const QStringView sub = field(item, 2);
         if (hasKey(sub, InputDante::PARAM_DEVICENAME)) {
+            markReported("danteinDeviceName", index);
             if (storeChanged(r.deviceName, nameValue(item)))
                 emit danteinDeviceNameChanged();
         } else if (hasKey(sub, InputDante::PARAM_CHNAME)) {
+            markReported("danteinChName", index);
             if (storeChanged(r.chName, nameValue(item)))
                 emit danteinChNameChanged();
         } else if (hasKey(sub, InputDante::PARAM_ENABLE)) {
@@ -230,15 +266,19 @@ void InputKH3P::receivedDataAesin(const QString& s)
     const QStringView key = field(item, 1);
 
     if (hasKey(key, InputAes::PARAM_NAME)) {
+        markReported("aesinName", index);
         if (storeChanged(r.name, nameValue(item)))
             emit aesinNameChanged();
     } else if (hasKey(key, InputAes::PARAM_MUTE)) {
+        markReported("aesinMute", index);
         if (storeChanged(r.mute, switchValue(key, InputAes::PARAM_MUTE_ON)))
             emit aesinMuteChanged();
     } else if (hasKey(key, InputAes::PARAM_METER)) {
+        markReported("aesinMeter", index);
         if (storeChanged(r.meter, switchValue(key, InputAes::PARAM_METER_ON)))
             emit aesinMeterChanged();
     } else if (hasKey(key, InputAes::PARAM_FADER)) {
+        markReported("aesinFader", index);
         if (storeChanged(r.fader, valueText(item).toString()))
             emit aesinFaderChanged(index);
     } else {

@@ -7,8 +7,10 @@
 using records::collect;
 
 MixKH3P::MixKH3P(QObject* parent)
-    : QObject(parent)
+    : ReportedModel(parent)
 {
+    addReportedProperties({"mixMeterData", "mixMuteKnown", "mixDuckingEnableKnown", "mixAncEnableKnown",
+                           "mixSendMuteKnown"});
 }
 
 void MixKH3P::setMixerProtocol(MixerProtocol* client)
@@ -25,6 +27,7 @@ void MixKH3P::resetState()
     ResetNotifier changes(*this);
     m_mix.fill(Mix());
     m_sent.clear();
+    clearReported();
     changes.emitChanged();
 }
 

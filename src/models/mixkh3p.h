@@ -3,6 +3,7 @@
 #include "cataloguemix.h"
 #include "lastsent.h"
 #include "protocollink.h"
+#include "reportedmodel.h"
 
 #include <QList>
 #include <QObject>
@@ -19,7 +20,7 @@ class MixerProtocol;
 // from the analog and Dante inputs, ducking and ANC. It changes only from the
 // device's reports and its own meter resets; the setters only hand texts to
 // the protocol client. Bus indices from the screens are 0-based.
-class MixKH3P : public QObject
+class MixKH3P : public ReportedModel
 {
     Q_OBJECT
     Q_PROPERTY(QList<QString> mixName READ mixName NOTIFY mixNameChanged)

@@ -72,17 +72,21 @@ void MixKH3P::receivedDataMix(const QString& s)
     const QStringView key = field(item, 1);
 
     if (hasKey(key, Mix::PARAM_NAME)) {
+        markReported("mixName", bus);
         if (storeChanged(r.name, reply::nameValue(item)))
             emit mixNameChanged();
     } else if (hasKey(key, UsbOut::PARAM_MUTE)) {
+        markReported("mixMute", bus);
         if (storeChanged(r.usbOut.mute, switchValue(key, UsbOut::PARAM_MUTE_ON)))
             emit mixMuteChanged();
         if (markKnown(r.usbOut.muteKnown))
             emit mixMuteKnownChanged();
     } else if (hasKey(key, UsbOut::PARAM_FADER)) {
+        markReported("mixFader", bus);
         if (storeText(r.usbOut.fader, valueText(item)))
             emit mixFaderChanged(uint(bus));
     } else if (hasKey(key, UsbOut::PARAM_METER)) {
+        markReported("mixMeter", bus);
         if (storeChanged(r.usbOut.meter, switchValue(key, UsbOut::PARAM_METER_ON)))
             emit mixMeterChanged();
     } else if (hasKey(key, Ducking::PARAM)) {
@@ -109,11 +113,22 @@ void MixKH3P::receivedSend(int bus, SendTable t, QStringView item)
         return;
     SendLevel& send = sends[k - 1];
     const QStringView sub = field(item, 3);
+    const int published = t == SendTable::Anlgin ? ANLGIN_SIGNAL_SENDS : DANTEIN_SIGNAL_SENDS;
+    // The send's property, e.g. mixAnlgin3Mute; sends beyond them are not published.
+    const auto markSend = [&](const char* value) {
+        if (k <= published) {
+            const QByteArray name =
+                (t == SendTable::Anlgin ? "mixAnlgin" : "mixDantein") + QByteArray::number(k) + value;
+            markReported(name.constData(), bus);
+        }
+    };
 
     if (hasKey(sub, SendLevel::PARAM_FADER)) {
+        markSend("Fader");
         if (storeText(send.fader, valueText(item)))
             emitSendFader(t, k, bus);
     } else if (hasKey(sub, SendLevel::PARAM_MUTE)) {
+        markSend("Mute");
         if (storeChanged(send.mute, switchValue(sub, SendLevel::PARAM_MUTE_ON)))
             emitSendMute(t, k);
         // Only the sends of the mixer page's strips are in mixSendMuteKnown.
@@ -145,23 +160,29 @@ void MixKH3P::receivedDataMixDucking(uint index, const QString& rest)
     if (index >= uint(MIX_COUNT))
         return;
     Ducking& d = m_mix[index].ducking;
+    const int bus = int(index);
     const QStringView value = valueText(rest);
 
     if (hasKey(rest, Ducking::PARAM_ENABLE)) {
+        markReported("mixDuckingEnable", bus);
         if (storeChanged(d.enable, switchValue(rest, Ducking::PARAM_ENABLE_ON)))
             emit mixDuckingEnableChanged();
         if (markKnown(d.enableKnown))
             emit mixDuckingEnableKnownChanged();
     } else if (hasKey(rest, Ducking::PARAM_SRC)) {
+        markReported("mixDuckingSrc", bus);
         if (storeText(d.src, value))
             emit mixDuckingSrcChanged();
     } else if (hasKey(rest, Ducking::PARAM_THRESHOLD)) {
+        markReported("mixDuckingThreshold", bus);
         if (storeText(d.threshold, value))
             emit mixDuckingThresholdChanged();
     } else if (hasKey(rest, Ducking::PARAM_ATTACK)) {
+        markReported("mixDuckingAttenuate", bus);
         if (storeText(d.attenuate, value))
             emit mixDuckingAttenuateChanged();
     } else if (hasKey(rest, Ducking::PARAM_RELEASE)) {
+        markReported("mixDuckingRelease", bus);
         if (storeText(d.release, value))
             emit mixDuckingReleaseChanged();
     } else {
@@ -174,41 +195,51 @@ void MixKH3P::receivedDataMixAnc(uint index, const QString& rest)
     if (index >= uint(MIX_COUNT))
         return;
     Anc& a = m_mix[index].anc;
+    const int bus = int(index);
     const QStringView value = valueText(rest);
 
     // GAP comes before TIME: GAP/TIME is the gap's time, TIME the ANC's.
     if (hasKey(rest, Anc::PARAM_ENABLE)) {
+        markReported("mixAncEnable", bus);
         if (storeChanged(a.enable, switchValue(rest, Anc::PARAM_ENABLE_ON)))
             emit mixAncEnableChanged();
         if (markKnown(a.enableKnown))
             emit mixAncEnableKnownChanged();
     } else if (hasKey(rest, Anc::PARAM_SRC)) {
+        markReported("mixAncSrc", bus);
         if (storeText(a.src, value))
             emit mixAncSrcChanged();
     } else if (hasKey(rest, Anc::PARAM_THRESHOLD)) {
+        markReported("mixAncThreshold", bus);
         if (storeText(a.threshold, value))
             emit mixAncThresholdChanged();
     } else if (hasKey(rest, Anc::PARAM_GAP)) {
         const QStringView gapKey = field(rest, 1);
         if (hasKey(gapKey, Anc::PARAM_GAP_TIME)) {
+            markReported("mixAncGapTime", bus);
             if (storeText(a.gapTime, value))
                 emit mixAncGapTimeChanged();
         } else if (hasKey(gapKey, Anc::PARAM_GAP_THRESHOLD)) {
+            markReported("mixAncGapThreshold", bus);
             if (storeText(a.gapThreshold, value))
                 emit mixAncGapThresholdChanged();
         } else {
             qDebug() << "receivedDataMixAnc" << "未実装GAP" << index << rest;
         }
     } else if (hasKey(rest, Anc::PARAM_MAXGAIN)) {
+        markReported("mixAncGainMax", bus);
         if (storeText(a.gainMax, value))
             emit mixAncGainMaxChanged();
     } else if (hasKey(rest, Anc::PARAM_MINGAIN)) {
+        markReported("mixAncGainMin", bus);
         if (storeText(a.gainMin, value))
             emit mixAncGainMinChanged();
     } else if (hasKey(rest, Anc::PARAM_RATIO)) {
+        markReported("mixAncRatio", bus);
         if (storeText(a.ratio, value))
             emit mixAncRatioChanged();
     } else if (hasKey(rest, Anc::PARAM_TIME)) {
+        markReported("mixAncTime", bus);
         if (storeText(a.time, value))
             emit mixAncTimeChanged();
     } else {

@@ -1,5 +1,8 @@
 #include "outputeqkey.h"
 
+#include <QMetaMethod>
+#include <QMetaProperty>
+
 const std::array<OutputEqKey, OutputKH3P::EqKeyCount>& outputEqKeys()
 {
     using K = OutputEqKey;
@@ -56,4 +59,22 @@ const std::array<OutputEqKey, OutputKH3P::EqKeyCount>& outputEqKeys()
         return t;
     }();
     return table;
+}
+
+const char* outputEqProperty(OutputKH3P::EqKey key)
+{
+    // Found once by each key's change signal, so the table stays the one list.
+    static const std::array<QByteArray, OutputKH3P::EqKeyCount> names = [] {
+        std::array<QByteArray, OutputKH3P::EqKeyCount> n;
+        const QMetaObject& mo = OutputKH3P::staticMetaObject;
+        for (int k = 0; k < OutputKH3P::EqKeyCount; ++k) {
+            const int signal = QMetaMethod::fromSignal(outputEqKeys()[k].changed).methodIndex();
+            for (int i = mo.propertyOffset(); i < mo.propertyCount() && n[k].isEmpty(); ++i) {
+                if (mo.property(i).notifySignalIndex() == signal)
+                    n[k] = mo.property(i).name();
+            }
+        }
+        return n;
+    }();
+    return names[key].constData();
 }

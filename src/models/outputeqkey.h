@@ -42,3 +42,6 @@ struct OutputEqKey
 
 // The table, indexed by OutputKH3P::EqKey.
 const std::array<OutputEqKey, OutputKH3P::EqKeyCount>& outputEqKeys();
+
+// The name of the property an EQ key fills (e.g. "anlgoutEq3Gain").
+const char* outputEqProperty(OutputKH3P::EqKey key);

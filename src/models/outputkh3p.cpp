@@ -11,8 +11,16 @@
 using records::collect;
 
 OutputKH3P::OutputKH3P(QObject* parent)
-    : QObject(parent)
+    : ReportedModel(parent)
 {
+    addReportedProperties({"anlgoutMeterData", "anlgoutLimiterIndicator", "aesoutMeterData", "anlgoutMuteKnown",
+                           "anlgoutPhaseKnown", "anlgoutDelayEnableKnown", "anlgoutLimiterEnableKnown",
+                           "anlgoutEqEnableKnown", "anlgoutEqLowcutKnown", "anlgoutEqHighcutKnown",
+                           "anlgoutEqKnown", "aesoutMuteKnown"});
+    QByteArrayList eq;
+    for (int k = 0; k < EqKeyCount; ++k)
+        eq.append(outputEqProperty(EqKey(k)));
+    addReportedGroup("anlgoutEq", eq);
 }
 
 void OutputKH3P::setMixerProtocol(MixerProtocol* client)
@@ -76,6 +84,7 @@ void OutputKH3P::resetState()
     m_danteout.fill(OutputDante());
     m_aesout.fill(OutputAes());
     m_sent.clear();
+    clearReported();
     changes.emitChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "catalogueoutput.h"
 #include "lastsent.h"
 #include "protocollink.h"
+#include "reportedmodel.h"
 
 #include <QList>
 #include <QObject>
@@ -18,7 +19,9 @@ class MixerProtocol;
 // meter handlers) and from its own meter resets; the invokables only hand
 // texts to the protocol client. Output indices from the screens are 0-based;
 // the device counts from 1.
-class OutputKH3P : public QObject
+//
+// Reported group: "anlgoutEq" (every EQ value of the output).
+class OutputKH3P : public ReportedModel
 {
     Q_OBJECT
     Q_PROPERTY(QList<QString> anlgoutName READ anlgoutName NOTIFY anlgoutNameChanged)

@@ -33,9 +33,11 @@ void OutputKH3P::receivedDataAnlgout(const QString& s)
     const QStringView key = field(item, 1);
 
     if (hasKey(key, OutputAnalog::PARAM_NAME)) {
+        markReported("anlgoutName", index);
         if (storeChanged(r.name, nameValue(item)))
             emit anlgoutNameChanged();
     } else if (hasKey(key, OutputAnalog::PARAM_ROUTING)) {
+        markReported("anlgoutRouting", index);
         if (storeChanged(r.routing, valueText(item).toString()))
             emit anlgoutRoutingChanged();
     } else if (hasKey(key, OutputEq::PARAM)) {
@@ -43,35 +45,42 @@ void OutputKH3P::receivedDataAnlgout(const QString& s)
     } else if (hasKey(key, OutputAnalog::PARAM_DELAY)) {
         const QStringView sub = field(item, 2);
         if (hasKey(sub, OutputAnalog::PARAM_DELAYENABLE)) {
+            markReported("anlgoutDelayEnable", index);
             if (storeChanged(r.delayEnable, switchValue(sub, OutputAnalog::PARAM_DELAYENABLE_ON)))
                 emit anlgoutDelayEnableChanged();
             if (markKnown(r.delayEnableKnown))
                 emit anlgoutDelayEnableKnownChanged();
         } else if (hasKey(sub, OutputAnalog::PARAM_DELAYTIME)) {
+            markReported("anlgoutDelayTime", index);
             if (storeChanged(r.delayTime, valueText(item).toString()))
                 emit anlgoutDelayTimeChanged();
         } else {
             qDebug() << "receivedDataAnlgout" << "未実装delay" << s;
         }
     } else if (hasKey(key, Output::PARAM_METER)) {
+        markReported("anlgoutMeter", index);
         if (storeChanged(r.meter, switchValue(key, Output::PARAM_METER_ON)))
             emit anlgoutMeterChanged();
     } else if (hasKey(key, Output::PARAM_FADER)) {
+        markReported("anlgoutFader", index);
         if (storeChanged(r.fader, valueText(item).toString()))
             emit anlgoutFaderChanged(index);
     } else if (hasKey(key, Limiter::PARAM)) {
         receivedDataAnlgoutLimiter(index, reply::rest(item).toString());
     } else if (hasKey(key, OutputAnalog::PARAM_PHASE)) {
+        markReported("anlgoutPhase", index);
         if (storeChanged(r.phase, switchValue(key, OutputAnalog::PARAM_PHASE_INVERSE)))
             emit anlgoutPhaseChanged();
         if (markKnown(r.phaseKnown))
             emit anlgoutPhaseKnownChanged();
     } else if (hasKey(key, Output::PARAM_MUTE)) {
+        markReported("anlgoutMute", index);
         if (storeChanged(r.mute, switchValue(key, Output::PARAM_MUTE_ON)))
             emit anlgoutMuteChanged();
         if (markKnown(r.muteKnown))
             emit anlgoutMuteKnownChanged();
     } else if (hasKey(key, OutputAnalog::PARAM_TESTTONEENABLE)) {
+        markReported("anlgoutTestToneEnable", index);
         if (storeChanged(r.testToneEnable, switchValue(key, OutputAnalog::PARAM_TESTTONEENABLE_ON)))
             emit anlgoutTestToneEnableChanged();
     } else {
@@ -96,6 +105,7 @@ void OutputKH3P::receivedDataAnlgoutEq(int index, const QString& rest)
         const quint32 bit = eqKeyBit(EqKey(i));
         const bool first = (eq.reported & bit) == 0;
         eq.reported |= bit;
+        markReported(outputEqProperty(EqKey(i)), index);
         bool changed = false;
         switch (k.kind) {
         case OutputEqKey::Switch:
@@ -133,6 +143,7 @@ void OutputKH3P::receivedDataAnlgoutLimiter(int index, const QString& rest)
     const QStringView text(rest);
 
     if (hasKey(text, Limiter::PARAM_ENABLE)) {
+        markReported("anlgoutLimiterEnable", index);
         if (storeChanged(r.limiterEnable, switchValue(text, Limiter::PARAM_ENABLE_ON)))
             emit anlgoutLimiterEnableChanged();
         if (markKnown(r.limiterEnableKnown))
@@ -143,12 +154,16 @@ void OutputKH3P::receivedDataAnlgoutLimiter(int index, const QString& rest)
         bool ok = false;
         const int whole = value.trimmed().toInt(&ok, 10);
         Q_UNUSED(whole)
+        if (ok)
+            markReported("anlgoutLimiterThreshold", index);
         if (ok && storeChanged(r.limiterThreshold, value.toString()))
             emit anlgoutLimiterThresholdChanged();
     } else if (hasKey(text, Limiter::PARAM_ATTACK)) {
+        markReported("anlgoutLimiterAttack", index);
         if (storeChanged(r.limiterAttack, valueText(text).toString()))
             emit anlgoutLimiterAttackChanged();
     } else if (hasKey(text, Limiter::PARAM_RELEASE)) {
+        markReported("anlgoutLimiterRelease", index);
         if (storeChanged(r.limiterRelease, valueText(text).toString()))
             emit anlgoutLimiterReleaseChanged();
     } else if (hasKey(text, Limiter::PARAM_INDICATOR)) {
@@ -169,9 +184,11 @@ void OutputKH3P::receivedDataDanteout(QString s)
     const QStringView key = field(item, 1);
 
     if (hasKey(key, OutputDante::PARAM_NAME)) {
+        markReported("danteoutName", index);
         if (storeChanged(r.name, nameValue(item)))
             emit danteoutNameChanged();
     } else if (hasKey(key, OutputDante::PARAM_ROUTING)) {
+        markReported("danteoutRouting", index);
         if (storeChanged(r.routing, valueText(item).toString()))
             emit danteoutRoutingChanged();
     } else {
@@ -189,17 +206,21 @@ void OutputKH3P::receivedDataAesout(const QString& s)
     const QStringView key = field(item, 1);
 
     if (hasKey(key, OutputAes::PARAM_NAME)) {
+        markReported("aesoutName", index);
         if (storeChanged(r.name, nameValue(item)))
             emit aesoutNameChanged();
     } else if (hasKey(key, OutputAes::PARAM_MUTE)) {
+        markReported("aesoutMute", index);
         if (storeChanged(r.mute, switchValue(key, OutputAes::PARAM_MUTE_ON)))
             emit aesoutMuteChanged();
         if (markKnown(r.muteKnown))
             emit aesoutMuteKnownChanged();
     } else if (hasKey(key, OutputAes::PARAM_METER)) {
+        markReported("aesoutMeter", index);
         if (storeChanged(r.meter, switchValue(key, OutputAes::PARAM_METER_ON)))
             emit aesoutMeterChanged();
     } else if (hasKey(key, OutputAes::PARAM_FADER)) {
+        markReported("aesoutFader", index);
         if (storeChanged(r.fader, valueText(item).toString()))
             emit aesoutFaderChanged(index);
     } else {

@@ -45,8 +45,9 @@ QString unquoted(QStringView value)
 } // namespace
 
 Rp53nDante::Rp53nDante(QObject* parent)
-    : QObject(parent)
+    : ReportedModel(parent)
 {
+    addReportedProperties({});
 }
 
 void Rp53nDante::setMixerProtocol(MixerProtocol* client)
@@ -63,6 +64,7 @@ void Rp53nDante::resetState()
 {
     ResetNotifier changes(*this);
     m_dante = DanteRecord();
+    clearReported();
     changes.emitChanged();
 }
 
@@ -82,23 +84,23 @@ void Rp53nDante::receivedInfo(QStringView rest, QStringView value, const QString
 {
     DanteRecord& d = m_dante;
     if (hasKey(rest, Dante::PARAM_MANUFACTURE))
-        store(d.manufactureName, unquoted(value), &Rp53nDante::manufactureNameChanged);
+        store("manufactureName", d.manufactureName, unquoted(value), &Rp53nDante::manufactureNameChanged);
     else if (hasKey(rest, Dante::PARAM_MODELNAME))
-        store(d.modelName, unquoted(value), &Rp53nDante::danteModelNameChanged);
+        store("danteModelName", d.modelName, unquoted(value), &Rp53nDante::danteModelNameChanged);
     else if (hasKey(rest, Dante::PARAM_PROVER))
-        store(d.proVersion, value.toString(), &Rp53nDante::proVersionChanged);
+        store("proVersion", d.proVersion, value.toString(), &Rp53nDante::proVersionChanged);
     else if (hasKey(rest, Dante::PARAM_SOFTVER))
-        store(d.softVersion, value.toString(), &Rp53nDante::softVersionChanged);
+        store("softVersion", d.softVersion, value.toString(), &Rp53nDante::softVersionChanged);
     else if (hasKey(rest, Dante::PARAM_FIRMVER))
-        store(d.firmVersion, value.toString(), &Rp53nDante::firmVersionChanged);
+        store("firmVersion", d.firmVersion, value.toString(), &Rp53nDante::firmVersionChanged);
     else if (hasKey(rest, Dante::PARAM_DANTEMODEL))
-        store(d.danteModel, unquoted(value), &Rp53nDante::danteModelChanged);
+        store("danteModel", d.danteModel, unquoted(value), &Rp53nDante::danteModelChanged);
     else if (hasKey(rest, Dante::PARAM_DANTEFIRM))
-        store(d.danteFirmVersion, value.toString(), &Rp53nDante::danteFirmVersionChanged);
+        store("danteFirmVersion", d.danteFirmVersion, value.toString(), &Rp53nDante::danteFirmVersionChanged);
     else if (hasKey(rest, Dante::PARAM_HARDWARE))
-        store(d.hardVersion, value.toString(), &Rp53nDante::hardVersionChanged);
+        store("hardVersion", d.hardVersion, value.toString(), &Rp53nDante::hardVersionChanged);
     else if (hasKey(rest, Dante::PARAM_ROM))
-        store(d.romVersion, value.toString(), &Rp53nDante::romVersionChanged);
+        store("romVersion", d.romVersion, value.toString(), &Rp53nDante::romVersionChanged);
     else
         qDebug() << "receivedDataRP53NDante" << "未実装" << s;
 }
@@ -114,33 +116,37 @@ void Rp53nDante::receivedNetwork(QStringView rest, QStringView value, const QStr
     if (hasKey(rest, Dante::PARAM_APPLY)) {
         return;
     } else if (hasKey(rest, Dante::PARAM_SWITCH)) {
-        store(d.networkSwitch, choiceIndex(rest, switchedWord, redundantWord), &Rp53nDante::networkSwitchChanged);
+        store("networkSwitch", d.networkSwitch, choiceIndex(rest, switchedWord, redundantWord),
+              &Rp53nDante::networkSwitchChanged);
     } else if (hasKey(rest, dhcpPri)) {
-        store(d.dhcpPrimary, choiceIndex(rest, onWord, offWord), &Rp53nDante::dhcpPrimaryChanged);
+        store("dhcpPrimary", d.dhcpPrimary, choiceIndex(rest, onWord, offWord), &Rp53nDante::dhcpPrimaryChanged);
     } else if (hasKey(rest, dhcpSec)) {
-        store(d.dhcpSecondary, choiceIndex(rest, onWord, offWord), &Rp53nDante::dhcpSecondaryChanged);
+        store("dhcpSecondary", d.dhcpSecondary, choiceIndex(rest, onWord, offWord), &Rp53nDante::dhcpSecondaryChanged);
     } else if (hasKey(rest, Dante::PARAM_CURR)) {
         QString* fields[4] = {&d.currentIpPrimary, &d.currentIpSecondary, &d.currentSubPrimary,
                               &d.currentSubSecondary};
         const Signal changed[4] = {&Rp53nDante::currentIpPrimaryChanged, &Rp53nDante::currentIpSecondaryChanged,
                                    &Rp53nDante::currentSubPrimaryChanged, &Rp53nDante::currentSubSecondaryChanged};
-        receivedAddress(behind(rest, Dante::PARAM_CURR), value, s, fields, changed);
+        const char* const names[4] = {"currentIpPrimary", "currentIpSecondary", "currentSubPrimary",
+                                      "currentSubSecondary"};
+        receivedAddress(behind(rest, Dante::PARAM_CURR), value, s, fields, changed, names);
     } else if (hasKey(rest, Dante::PARAM_STATIC)) {
         QString* fields[4] = {&d.staticIpPrimary, &d.staticIpSecondary, &d.staticSubPrimary, &d.staticSubSecondary};
         const Signal changed[4] = {&Rp53nDante::staticIpPrimaryChanged, &Rp53nDante::staticIpSecondaryChanged,
                                    &Rp53nDante::staticSubPrimaryChanged, &Rp53nDante::staticSubSecondaryChanged};
-        receivedAddress(behind(rest, Dante::PARAM_STATIC), value, s, fields, changed);
+        const char* const names[4] = {"staticIpPrimary", "staticIpSecondary", "staticSubPrimary", "staticSubSecondary"};
+        receivedAddress(behind(rest, Dante::PARAM_STATIC), value, s, fields, changed, names);
     } else if (hasKey(rest, macPri)) {
-        store(d.macPrimary, reply::macPairs(value), &Rp53nDante::macAdressPrimaryChanged);
+        store("macAdressPrimary", d.macPrimary, reply::macPairs(value), &Rp53nDante::macAdressPrimaryChanged);
     } else if (hasKey(rest, macSec)) {
-        store(d.macSecondary, reply::macPairs(value), &Rp53nDante::macAdressSecondaryChanged);
+        store("macAdressSecondary", d.macSecondary, reply::macPairs(value), &Rp53nDante::macAdressSecondaryChanged);
     } else {
         qDebug() << "receivedDataRP53NDante" << "未実装" << s;
     }
 }
 
 void Rp53nDante::receivedAddress(QStringView rest, QStringView value, const QString& s, QString* fields[4],
-                                 const Signal signals_[4])
+                                 const Signal signals_[4], const char* const names[4])
 {
     const QString keys[4] = {
         path({Dante::PARAM_IP, Dante::PARAM_PRI}),
@@ -150,6 +156,7 @@ void Rp53nDante::receivedAddress(QStringView rest, QStringView value, const QStr
     };
     for (int i = 0; i < 4; ++i) {
         if (hasKey(rest, keys[i])) {
+            markReported(names[i]);
             store(*fields[i], value.toString(), signals_[i]);
             return;
         }

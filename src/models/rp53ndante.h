@@ -2,6 +2,7 @@
 
 #include "cataloguedante.h"
 #include "protocollink.h"
+#include "reportedmodel.h"
 
 #include <QObject>
 #include <QString>
@@ -12,7 +13,7 @@ class MixerProtocol;
 // DHCP, current and static addresses and the MAC address per port. It
 // changes only from the device's reports; the invokables only hand texts to
 // the protocol client. The int encodings are the screens' selector indexes.
-class Rp53nDante : public QObject
+class Rp53nDante : public ReportedModel
 {
     Q_OBJECT
     Q_PROPERTY(QString manufactureName READ manufactureName NOTIFY manufactureNameChanged)
@@ -151,6 +152,20 @@ private:
 
     using Signal = void (Rp53nDante::*)();
 
+    // Marks the property reported, then stores a value that differs and
+    // emits.
+    void store(const char* property, QString& field, const QString& value, Signal changed)
+    {
+        markReported(property);
+        store(field, value, changed);
+    }
+    // A choice the model could not read (UNKNOWN) is stored but no report.
+    void store(const char* property, int& field, int value, Signal changed)
+    {
+        if (value != UNKNOWN)
+            markReported(property);
+        store(field, value, changed);
+    }
     template <typename T>
     void store(T& field, const T& value, Signal changed)
     {
@@ -163,8 +178,9 @@ private:
     void receivedInfo(QStringView rest, QStringView value, const QString& s);
     void receivedNetwork(QStringView rest, QStringView value, const QString& s);
     // The four address fields of CURR or STATIC: rest is IP|SUB/PRI|SEC.
+    // names: the properties of the four fields.
     void receivedAddress(QStringView rest, QStringView value, const QString& s, QString* fields[4],
-                         const Signal signals_[4]);
+                         const Signal signals_[4], const char* const names[4]);
 
     // DANTE/NETWORK/<keyPath>:<value>.
     static QString networkItem(const QString& keyPath, const QString& value);

@@ -28,8 +28,11 @@ void SystemKH3P::setAddressProvider(AddressProvider provider)
 }
 
 SystemKH3P::SystemKH3P(QObject* parent)
-    : QObject(parent)
+    : ReportedModel(parent)
 {
+    // Left out: what the application itself sets or derives.
+    addReportedProperties({"myId", "inanlg", "outanlg", "hasGpi", "refLevel", "meterHeadRoomForSetting",
+                           "samplingRateKnown", "digitalRefLevelKnown", "analogRefLevelKnown", "alertPermitKnown"});
 }
 
 SystemKH3P::~SystemKH3P()
@@ -83,6 +86,7 @@ void SystemKH3P::resetState()
     m_remote = RemoteRecord();
     m_fan = FanRecord();
     m_priority = PriorityRecord();
+    clearReported();
     changes.emitChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "cataloguedevice.h"
 #include "protocollink.h"
+#include "reportedmodel.h"
 
 #include <QHostAddress>
 #include <QList>
@@ -20,7 +21,7 @@ class QTcpSocket;
 // network, serial port, fan and control priority. It changes only from the
 // device's reports; the invokables only hand texts to the protocol client.
 // Also identifies a device over a short connection of its own.
-class SystemKH3P : public QObject
+class SystemKH3P : public ReportedModel
 {
     Q_OBJECT
     Q_PROPERTY(QString deviceName READ deviceName NOTIFY deviceNameChanged)
@@ -360,6 +361,13 @@ private:
             return;
         field = value;
         emit(this->*changed)();
+    }
+    // The same for a reported value, marked reported first.
+    template <typename T>
+    void store(const char* property, T& field, const T& value, Signal changed)
+    {
+        markReported(property);
+        store(field, value, changed);
     }
 
     // Headroom index 0..4 of a level in dBFS: 9, 14, 16, 18, anything else.

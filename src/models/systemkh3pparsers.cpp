@@ -73,6 +73,7 @@ void SystemKH3P::receivedDataDevice(const QString& s)
     DeviceRecord& d = m_device;
 
     if (hasKey(item, Device::PARAM_NAME)) {
+        markReported("deviceName");
         QString name = nameValue(item);
         for (const NameRewrite& r : nameRewrites)
             name.replace(r.from, r.to);
@@ -84,22 +85,23 @@ void SystemKH3P::receivedDataDevice(const QString& s)
         d.hasGpi = name.endsWith(gpiSuffixE) || name.endsWith(gpiSuffixStageBox);
         emit hasGpiChanged();
     } else if (hasKey(item, Device::PARAM_MODELNAME)) {
-        store(d.modelName, nameValue(item), &SystemKH3P::modelNameChanged);
+        store("modelName", d.modelName, nameValue(item), &SystemKH3P::modelNameChanged);
     } else if (hasKey(item, Device::PARAM_DANTENAME)) {
-        store(d.danteName, nameValue(item), &SystemKH3P::danteNameChanged);
+        store("danteName", d.danteName, nameValue(item), &SystemKH3P::danteNameChanged);
     } else if (hasKey(item, Device::PARAM_LOGINNAME)) {
-        store(d.loginName, nameValue(item), &SystemKH3P::loginNameChanged);
+        store("loginName", d.loginName, nameValue(item), &SystemKH3P::loginNameChanged);
     } else if (hasKey(item, Device::PARAM_SYSTEMVERSION)) {
         // V1.02B0003 reads 1.02 Build0003.
         QString version = value.toString();
         version.remove(u'V');
         version.replace(u'B', QLatin1String(" Build"));
-        store(d.systemVersion, version, &SystemKH3P::systemVersionChanged);
+        store("systemVersion", d.systemVersion, version, &SystemKH3P::systemVersionChanged);
     } else if (hasKey(item, Device::PARAM_PROTOCOLVERSION)) {
-        store(d.protocolVersion, value.toString(), &SystemKH3P::protocolVersionChanged);
+        store("protocolVersion", d.protocolVersion, value.toString(), &SystemKH3P::protocolVersionChanged);
     } else if (hasKey(item, Device::PARAM_FPGAVERSION)) {
-        store(d.fpgaVersion, value.toString(), &SystemKH3P::fpgaVersionChanged);
+        store("fpgaVersion", d.fpgaVersion, value.toString(), &SystemKH3P::fpgaVersionChanged);
     } else if (hasKey(item, Device::PARAM_SERIALNUMBER)) {
+        markReported("serialNumber");
         // Compared as received, stored without quotes: a quoted serial is
         // stored and announced again on every report.
         if (value == d.serialNumber)
@@ -110,7 +112,7 @@ void SystemKH3P::receivedDataDevice(const QString& s)
         d.serialNumber = serial;
         emit serialNumberChanged();
     } else if (hasKey(item, Device::PARAM_SAMPLE)) {
-        store(d.samplingRate, decimal(value), &SystemKH3P::samplingRateChanged);
+        store("samplingRate", d.samplingRate, decimal(value), &SystemKH3P::samplingRateChanged);
         if (markKnown(d.samplingRateKnown))
             emit samplingRateKnownChanged();
     } else if (hasKey(item, Device::PARAM_RESET) || hasKey(item, Device::PARAM_REBOOT)
@@ -119,6 +121,7 @@ void SystemKH3P::receivedDataDevice(const QString& s)
     } else if (hasKey(item, Device::PARAM_REFLEVEL)) {
         const QStringView sub = behind(item, Device::PARAM_REFLEVEL);
         if (hasKey(sub, Device::PARAM_DIGITAL)) {
+            markReported("digitalRefLevel");
             if (markKnown(d.digitalRefLevelKnown))
                 emit digitalRefLevelKnownChanged();
             const int level = intOfFloat(value);
@@ -130,18 +133,19 @@ void SystemKH3P::receivedDataDevice(const QString& s)
             if (d.headRoom == HEADROOM_REFLEVEL)
                 emit meterHeadRoomChanged();
         } else if (hasKey(sub, Device::PARAM_ANALOG)) {
-            store(d.analogRefLevel, intOfFloat(value), &SystemKH3P::analogRefLevelChanged);
+            store("analogRefLevel", d.analogRefLevel, intOfFloat(value), &SystemKH3P::analogRefLevelChanged);
             if (markKnown(d.analogRefLevelKnown))
                 emit analogRefLevelKnownChanged();
         } else {
             unknown("receivedDataDevice", s);
         }
     } else if (hasKey(item, Device::PARAM_UNITID)) {
-        store(d.unitId, intOfFloat(value), &SystemKH3P::unitIdChanged);
+        store("unitId", d.unitId, intOfFloat(value), &SystemKH3P::unitIdChanged);
     } else if (hasKey(item, Device::PARAM_HEADROOM)) {
         const int index = value == Device::PARAM_REFLEVEL ? HEADROOM_REFLEVEL : headRoomIndexOf(intOfFloat(value));
         // The first report shows in the settings list even when it equals
         // the start value the meters use.
+        markReported("meterHeadRoom");
         const bool first = markKnown(d.headRoomKnown);
         if (index != d.headRoom) {
             d.headRoom = index;
@@ -152,6 +156,7 @@ void SystemKH3P::receivedDataDevice(const QString& s)
         emit meterHeadRoomForSettingChanged();
     } else if (hasKey(item, Device::PARAM_MIXERMODE)) {
         // Announced on every report: the mixer screens rebuild on it.
+        markReported("mixermode");
         d.mixermode = value == mixerWord;
         emit mixermodeChanged();
     } else {
@@ -166,15 +171,17 @@ void SystemKH3P::receivedDataBattery(const QString& s)
     BatteryRecord& b = m_battery;
 
     if (hasKey(item, Battery::PARAM_MINVOLT))
-        store(b.minVolt, reply::finiteDouble(value), &SystemKH3P::minVoltChanged);
+        store("minVolt", b.minVolt, reply::finiteDouble(value), &SystemKH3P::minVoltChanged);
     else if (hasKey(item, Battery::PARAM_ALERTVOLT))
-        store(b.alertVolt, reply::finiteDouble(value), &SystemKH3P::alertVoltChanged);
+        store("alertVolt", b.alertVolt, reply::finiteDouble(value), &SystemKH3P::alertVoltChanged);
     else if (hasKey(item, Battery::PARAM_CURRENTVOLT))
-        store(b.currentVolt, reply::finiteDouble(value), &SystemKH3P::currentVoltChanged);
+        store("currentVolt", b.currentVolt, reply::finiteDouble(value), &SystemKH3P::currentVoltChanged);
     else if (hasKey(item, Battery::PARAM_ALERTSTATUS))
-        store(b.alertStatus, item.endsWith(onWord, Qt::CaseInsensitive), &SystemKH3P::alertStatusChanged);
+        store("alertStatus", b.alertStatus, item.endsWith(onWord, Qt::CaseInsensitive),
+              &SystemKH3P::alertStatusChanged);
     else if (hasKey(item, Battery::PARAM_ALERTPERMIT)) {
-        store(b.alertPermit, item.endsWith(onWord, Qt::CaseInsensitive), &SystemKH3P::alertPermitChanged);
+        store("alertPermit", b.alertPermit, item.endsWith(onWord, Qt::CaseInsensitive),
+              &SystemKH3P::alertPermitChanged);
         if (markKnown(b.alertPermitKnown))
             emit alertPermitKnownChanged();
     } else
@@ -185,7 +192,7 @@ void SystemKH3P::receivedDataLed(const QString& s)
 {
     const QStringView item(s);
     if (hasKey(item, Led::PARAM_BRIGHTNESS))
-        store(m_led.brightness, intOfFloat(valueText(item)), &SystemKH3P::ledBrightnessChanged);
+        store("ledBrightness", m_led.brightness, intOfFloat(valueText(item)), &SystemKH3P::ledBrightnessChanged);
     else
         unknown("receivedDataLed", s);
 }
@@ -197,6 +204,7 @@ void SystemKH3P::receivedDataNetwork(const QString& s)
     NetworkRecord& n = m_network;
 
     if (hasKey(item, Network::PARAM_PASSWORD)) {
+        markReported("adminPassword");
         // Compared as received, stored cleaned and announced.
         if (value == n.password)
             return;
@@ -205,24 +213,24 @@ void SystemKH3P::receivedDataNetwork(const QString& s)
     } else if (hasKey(item, Network::PARAM_DHCP)) {
         const QStringView sub = behind(item, Network::PARAM_DHCP);
         if (hasKey(sub, Network::PARAM_ENABLE))
-            store(n.dhcp, onOffIndex(item), &SystemKH3P::dhcpChanged);
+            store("dhcp", n.dhcp, onOffIndex(item), &SystemKH3P::dhcpChanged);
         else if (hasKey(sub, Network::PARAM_IPADDRESS))
-            store(n.dhcpIp, value.toString(), &SystemKH3P::dhcpIpChanged);
+            store("dhcpIp", n.dhcpIp, value.toString(), &SystemKH3P::dhcpIpChanged);
         else if (hasKey(sub, Network::PARAM_SUBNET))
-            store(n.dhcpSubnet, value.toString(), &SystemKH3P::dhcpSubnetChanged);
+            store("dhcpSubnet", n.dhcpSubnet, value.toString(), &SystemKH3P::dhcpSubnetChanged);
         else if (hasKey(sub, Network::PARAM_GATEWAY))
-            store(n.dhcpGateway, value.toString(), &SystemKH3P::dhcpGatewayChanged);
+            store("dhcpGateway", n.dhcpGateway, value.toString(), &SystemKH3P::dhcpGatewayChanged);
     } else if (hasKey(item, Network::PARAM_IPADDRESS)) {
-        store(n.manualIp, value.toString(), &SystemKH3P::manualIpChanged);
+        store("manualIp", n.manualIp, value.toString(), &SystemKH3P::manualIpChanged);
     } else if (hasKey(item, Network::PARAM_SUBNET)) {
-        store(n.manualSubnet, value.toString(), &SystemKH3P::manualSubnetChanged);
+        store("manualSubnet", n.manualSubnet, value.toString(), &SystemKH3P::manualSubnetChanged);
     } else if (hasKey(item, Network::PARAM_GATEWAY)) {
-        store(n.manualGateway, value.toString(), &SystemKH3P::manualGatewayChanged);
+        store("manualGateway", n.manualGateway, value.toString(), &SystemKH3P::manualGatewayChanged);
     } else if (hasKey(item, Network::PARAM_MACADDRESS)) {
         const QString mac = reply::macPairs(value);
         qDebug() << "receivedDataNetworkMAC" << s;
         qDebug() << "receivedDataNetworkMAC" << mac;
-        store(n.macAddress, mac, &SystemKH3P::macAddressChanged);
+        store("macAddress", n.macAddress, mac, &SystemKH3P::macAddressChanged);
     } else {
         unknown("receivedDataNetwork", s);
     }
@@ -245,13 +253,13 @@ void SystemKH3P::receivedDataRemote232c(const QString& s)
     RemoteRecord& r = m_remote;
 
     if (hasKey(item, Remote::PARAM_BAUDRATE))
-        store(r.baudRate, intOfFloat(value), &SystemKH3P::baudRate232cChanged);
+        store("baudRate232c", r.baudRate, intOfFloat(value), &SystemKH3P::baudRate232cChanged);
     else if (hasKey(item, Remote::PARAM_PALITYBIT))
-        store(r.parity, value.toString(), &SystemKH3P::palityBit232cChanged);
+        store("palityBit232c", r.parity, value.toString(), &SystemKH3P::palityBit232cChanged);
     else if (hasKey(item, Remote::PARAM_STOPBIT))
-        store(r.stopBits, intOfFloat(value), &SystemKH3P::stopBit232cChanged);
+        store("stopBit232c", r.stopBits, intOfFloat(value), &SystemKH3P::stopBit232cChanged);
     else if (hasKey(item, Remote::PARAM_DATALENGTH))
-        store(r.dataLength, intOfFloat(value), &SystemKH3P::dataLength232cChanged);
+        store("dataLength232c", r.dataLength, intOfFloat(value), &SystemKH3P::dataLength232cChanged);
     else
         unknown("receivedDataRemote232c", s);
 }
@@ -260,9 +268,9 @@ void SystemKH3P::receivedDataFan(const QString& s)
 {
     const QStringView item(s);
     if (hasKey(item, Fan::PARAM_DUTY))
-        store(m_fan.duty, intOfFloat(valueText(item)), &SystemKH3P::fanDutyChanged);
+        store("fanDuty", m_fan.duty, intOfFloat(valueText(item)), &SystemKH3P::fanDutyChanged);
     else if (hasKey(item, Fan::PARAM_CNT))
-        store(m_fan.count, intOfFloat(valueText(item)), &SystemKH3P::fanCountChanged);
+        store("fanCount", m_fan.count, intOfFloat(valueText(item)), &SystemKH3P::fanCountChanged);
     else
         unknown("receivedDataFan", s);
 }
@@ -275,16 +283,17 @@ void SystemKH3P::receivedDataPriority(const QString& s)
     // ID_REQUEST first: ID is a prefix of it.
     if (hasKey(item, Priority::PARAM_ID_REQUEST)) {
         const QString requester = nameValue(item);
-        store(p.idRequest, requester, &SystemKH3P::idRequestChanged);
+        store("idRequest", p.idRequest, requester, &SystemKH3P::idRequestChanged);
         emit sig_requestPrioriry(requester);
     } else if (hasKey(item, Priority::PARAM_ID)) {
         const QString holder = nameValue(item);
         // Every report naming this controller renames the device's login.
         if (holder == myId())
             setLoginName(holder);
-        store(p.id, holder, &SystemKH3P::idChanged);
+        store("id", p.id, holder, &SystemKH3P::idChanged);
     } else if (hasKey(item, Priority::PARAM_SWITCH)) {
         const bool granted = item.endsWith(okWord, Qt::CaseInsensitive);
+        markReported("response");
         if (p.response != granted) {
             p.response = granted;
             emit responseChanged(granted);
@@ -293,9 +302,9 @@ void SystemKH3P::receivedDataPriority(const QString& s)
     } else if (hasKey(item, Priority::PARAM_NETWORK_IP)) {
         const QStringView port = behind(item, Priority::PARAM_NETWORK_IP);
         if (hasKey(port, Priority::PARAM_PRI))
-            store(p.ipPri, valueText(item).toString(), &SystemKH3P::priorityIpPriChanged);
+            store("priorityIpPri", p.ipPri, valueText(item).toString(), &SystemKH3P::priorityIpPriChanged);
         else if (hasKey(port, Priority::PARAM_SEC))
-            store(p.ipSec, valueText(item).toString(), &SystemKH3P::priorityIpSecChanged);
+            store("priorityIpSec", p.ipSec, valueText(item).toString(), &SystemKH3P::priorityIpSecChanged);
         else
             unknown("receivedDataPriority", s);
     } else {
