@@ -23,10 +23,10 @@ Rectangle {
     // What a value the device has not reported (or answered with an error)
     // shows: no list item, and this in a read-only box.
     readonly property string unknownText: "---"
-    readonly property int digitalIndex: systemKH3P.digitalRefLevelKnown
+    readonly property int digitalIndex: (systemKH3P.reportedRevision >= 0 && systemKH3P.reported("digitalRefLevel"))
                                         ? [9, 14, 16, 18, 20].indexOf(systemKH3P.digitalRefLevel) : -1
     readonly property int analogIndex: {
-        if (digitalIndex < 0 || !systemKH3P.analogRefLevelKnown)
+        if (digitalIndex < 0 || !(systemKH3P.reportedRevision >= 0 && systemKH3P.reported("analogRefLevel")))
             return -1
         if (digitalIndex < 3)
             return 0
@@ -34,11 +34,11 @@ Rectangle {
     }
     // The two halves of the unit ID, NaN while the device reported none
     // (its fields then stay empty).
-    readonly property bool unitKnown: systemKH3P.unitId >= 0
+    readonly property bool unitKnown: systemKH3P.reportedRevision >= 0 && systemKH3P.reported("unitId")
     readonly property real unitUpper: unitKnown ? Math.floor(systemKH3P.unitId / 16) + 1 : NaN
     readonly property real unitLower: unitKnown ? systemKH3P.unitId % 16 + 1 : NaN
     // No brightness to show or step from while the device reported none.
-    readonly property bool ledKnown: systemKH3P.ledBrightness >= 0
+    readonly property bool ledKnown: systemKH3P.reportedRevision >= 0 && systemKH3P.reported("ledBrightness")
 
     onInvalidSetChanged: if (invalidSet) timer.restart()
 
@@ -707,7 +707,8 @@ Rectangle {
                             Text {
                                 anchors.centerIn: parent
                                 objectName: "alertSwitchText"
-                                text: !systemKH3P.alertPermitKnown ? unknownText
+                                text: !(systemKH3P.reportedRevision >= 0 && systemKH3P.reported("alertPermit"))
+                                      ? unknownText
                                       : systemKH3P.alertPermit ? "ON" : "OFF"
                                 textFormat: Text.PlainText
                                 font.family: "Noto Sans"
@@ -730,7 +731,8 @@ Rectangle {
                     visible: !priority
                     x: 257 * ptSize
                     anchors.verticalCenter: parent.verticalCenter
-                    m_text: systemKH3P.samplingRateKnown ? systemKH3P.samplingRate / 1000 + "kHz" : unknownText
+                    m_text: systemKH3P.reportedRevision >= 0 && systemKH3P.reported("samplingRate")
+                            ? systemKH3P.samplingRate / 1000 + "kHz" : unknownText
                 }
                 SettingsComboBox {
                     objectName: "samplingList"
@@ -740,7 +742,8 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 176 * ptSize
                     model: ["48kHz", "96kHz"]
-                    m_index: !systemKH3P.samplingRateKnown ? -1 : systemKH3P.samplingRate === 48000 ? 0 : 1
+                    m_index: !(systemKH3P.reportedRevision >= 0 && systemKH3P.reported("samplingRate")) ? -1
+                             : systemKH3P.samplingRate === 48000 ? 0 : 1
                     onActivated: {
                         systemKH3P.setSamplingRate(index === 0 ? 48000 : 96000)
                         invalidSet = true
@@ -815,7 +818,7 @@ Rectangle {
                     visible: !priority
                     x: 257 * ptSize
                     anchors.verticalCenter: parent.verticalCenter
-                    m_text: !systemKH3P.digitalRefLevelKnown ? unknownText
+                    m_text: !(systemKH3P.reportedRevision >= 0 && systemKH3P.reported("digitalRefLevel")) ? unknownText
                             : digitalIndex >= 0 ? digitalReferenceLevelList[digitalIndex] : "out of range"
                 }
                 SettingsComboBox {
@@ -844,7 +847,7 @@ Rectangle {
                     x: 257 * ptSize
                     anchors.verticalCenter: parent.verticalCenter
                     m_text: {
-                        if (!systemKH3P.analogRefLevelKnown)
+                        if (!(systemKH3P.reportedRevision >= 0 && systemKH3P.reported("analogRefLevel")))
                             return unknownText
                         switch (systemKH3P.analogRefLevel) {
                         case 6: return "+6dBu"

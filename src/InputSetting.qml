@@ -489,9 +489,10 @@ Item {
             readonly property bool eqOn: screen.channelValue(inputKH3P.anlginEqEnable, false) === true
             // The compressor curve is the device's once its switch, threshold
             // and ratio are in.
-            readonly property bool compCurveKnown: screen.channelValue(inputKH3P.anlginCompEnableKnown, false) === true
-                                                   && screen.channelValue(inputKH3P.anlginCompThresholdKnown, false) === true
-                                                   && screen.channelValue(inputKH3P.anlginCompRatio, "") !== ""
+            readonly property bool compCurveKnown: inputKH3P.reportedRevision >= 0
+                                                   && inputKH3P.reported("anlginCompEnable", screen.n)
+                                                   && inputKH3P.reported("anlginCompThreshold", screen.n)
+                                                   && inputKH3P.reported("anlginCompRatio", screen.n)
 
             InputSettingComp {
                 id: compTab
@@ -578,7 +579,7 @@ Item {
                 }
                 InputEqGraph {
                     id: eqThumbGraph
-                    visible: screen.channelValue(inputKH3P.anlginEqKnown, false) === true
+                    visible: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginEq", screen.n)
                     readonly property bool lowCut: screen.channelValue(inputKH3P.anlginEqLowcut, false) === true
                     anchors.fill: parent
                     anchors.margins: 1
@@ -602,7 +603,7 @@ Item {
                 y: 14 * ptSize
                 height: 20 * ptSize
                 m_on: tabImage.compOn
-                m_known: screen.channelValue(inputKH3P.anlginCompEnableKnown, false) === true
+                m_known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginCompEnable", screen.n)
                 onTapped: inputKH3P.setAnlginCompEnable(screen.n, !m_on)
             }
             SwitchBox {
@@ -611,7 +612,7 @@ Item {
                 y: 14 * ptSize
                 height: 20 * ptSize
                 m_on: tabImage.eqOn
-                m_known: screen.channelValue(inputKH3P.anlginEqEnableKnown, false) === true
+                m_known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginEqEnable", screen.n)
                 onTapped: inputKH3P.setAnlginEqEnable(screen.n, !m_on)
             }
         }

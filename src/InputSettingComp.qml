@@ -9,10 +9,11 @@ Item {
 
     readonly property int n: currentInputNumber
     readonly property bool m_enable: channelValue(inputKH3P.anlginCompEnable, false) === true
-    readonly property bool m_thresholdKnown: channelValue(inputKH3P.anlginCompThresholdKnown, false) === true
-    readonly property bool m_ratioKnown: channelValue(inputKH3P.anlginCompRatio, "") !== ""
+    readonly property bool m_thresholdKnown: inputKH3P.reportedRevision >= 0
+                                             && inputKH3P.reported("anlginCompThreshold", n)
+    readonly property bool m_ratioKnown: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginCompRatio", n)
     // The curve is the device's once its switch, threshold and ratio are in.
-    readonly property bool m_curveKnown: channelValue(inputKH3P.anlginCompEnableKnown, false) === true
+    readonly property bool m_curveKnown: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginCompEnable", n)
                                          && m_thresholdKnown && m_ratioKnown
 
     function channelValue(list, fallback) {

@@ -22,8 +22,8 @@ Item {
     readonly property int n: currentInputNumber
     readonly property bool m_eqOn: channelValue(inputKH3P.anlginEqEnable, false) === true
     readonly property bool m_lowcut: channelValue(inputKH3P.anlginEqLowcut, false) === true
-    readonly property bool m_lowcutKnown: channelValue(inputKH3P.anlginEqLowcutKnown, false) === true
-    readonly property bool m_eqKnown: channelValue(inputKH3P.anlginEqKnown, false) === true
+    readonly property bool m_lowcutKnown: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginEqLowcut", n)
+    readonly property bool m_eqKnown: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginEq", n)
     // Reports do not move the lists while the curve is being dragged.
     readonly property bool m_dragging: dragArea.pressed
 
@@ -289,9 +289,12 @@ Item {
             readonly property string m_reportedFreq: String(panel.channelValue(inputKH3P[band.freq], ""))
             // -1 while the device has not given the Q.
             readonly property int m_reportedQ: m_hasQ ? panel.channelValue(inputKH3P[band.q], -1) : -1
-            readonly property bool m_qKnown: m_reportedQ >= 0
-            readonly property bool m_gainKnown: m_reportedGain !== ""
-            readonly property bool m_freqKnown: m_reportedFreq !== ""
+            readonly property bool m_qKnown: m_hasQ && inputKH3P.reportedRevision >= 0
+                                             && inputKH3P.reported(band.q, panel.n)
+            readonly property bool m_gainKnown: inputKH3P.reportedRevision >= 0
+                                                && inputKH3P.reported(band.gain, panel.n)
+            readonly property bool m_freqKnown: inputKH3P.reportedRevision >= 0
+                                                && inputKH3P.reported(band.freq, panel.n)
             readonly property bool m_cutOn: m_band === 0 && panel.m_lowcut
             // Where the band's marker sits is the device's.
             readonly property bool m_placeKnown: m_freqKnown && (m_band !== 0 || panel.m_lowcutKnown)

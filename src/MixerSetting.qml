@@ -31,8 +31,8 @@ Item {
 
     readonly property bool duckingOn: busValue(mixKH3P.mixDuckingEnable, false) === true
     readonly property bool ancOn: busValue(mixKH3P.mixAncEnable, false) === true
-    readonly property bool duckingKnown: busValue(mixKH3P.mixDuckingEnableKnown, false) === true
-    readonly property bool ancKnown: busValue(mixKH3P.mixAncEnableKnown, false) === true
+    readonly property bool duckingKnown: mixKH3P.reportedRevision >= 0 && mixKH3P.reported("mixDuckingEnable", n)
+    readonly property bool ancKnown: mixKH3P.reportedRevision >= 0 && mixKH3P.reported("mixAncEnable", n)
 
     function busValue(list, fallback) {
         var v = list[n]
@@ -656,9 +656,10 @@ Item {
                 MixerAncGraph {
                     id: ancGraph
                     objectName: "ancGraph"
-                    readonly property bool known: screen.busValue(mixKH3P.mixAncGainMax, "") !== ""
-                                                  && screen.busValue(mixKH3P.mixAncGainMin, "") !== ""
-                                                  && screen.busValue(mixKH3P.mixAncRatio, "") !== ""
+                    readonly property bool known: mixKH3P.reportedRevision >= 0
+                                                  && mixKH3P.reported("mixAncGainMax", screen.n)
+                                                  && mixKH3P.reported("mixAncGainMin", screen.n)
+                                                  && mixKH3P.reported("mixAncRatio", screen.n)
                     visible: known
                     anchors.centerIn: parent
                     width: 340 * ptSize
@@ -904,7 +905,7 @@ Item {
                 sourceSize.width: width
                 sourceSize.height: height
                 // Dimmed while the device has not reported the mute.
-                opacity: screen.busValue(mixKH3P.mixMuteKnown, false) === true ? 1 : 0.3
+                opacity: mixKH3P.reportedRevision >= 0 && mixKH3P.reported("mixMute", screen.n) ? 1 : 0.3
                 source: muteButton.muted ? "Resource/KH_mute-ON.svg" : "Resource/KH_mute-OFF.svg"
             }
         }

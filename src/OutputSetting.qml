@@ -476,7 +476,7 @@ Item {
                 }
                 OutputEqGraph {
                     id: eqThumbGraph
-                    visible: screen.channelValue(outputKH3P.anlgoutEqKnown, false) === true
+                    visible: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutEq", screen.n)
                     function g(list) { return screen.intOf(screen.channelValue(list, ""), 0) }
                     function f(list, fallback) { return screen.intOf(screen.channelValue(list, ""), fallback) }
                     anchors.fill: parent
@@ -519,7 +519,7 @@ Item {
                 x: 197 * ptSize
                 y: 15 * ptSize
                 m_on: tabImage.eqOn
-                m_known: screen.channelValue(outputKH3P.anlgoutEqEnableKnown, false) === true
+                m_known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutEqEnable", screen.n)
                 onTapped: outputKH3P.setAnlgoutEqEnable(screen.n, !m_on)
             }
             SwitchBox {
@@ -527,7 +527,7 @@ Item {
                 x: 605 * ptSize
                 y: 15 * ptSize
                 m_on: tabImage.delayOn
-                m_known: screen.channelValue(outputKH3P.anlgoutDelayEnableKnown, false) === true
+                m_known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutDelayEnable", screen.n)
                 onTapped: outputKH3P.setAnlgoutDelayEnable(screen.n, !m_on)
             }
         }
@@ -624,7 +624,7 @@ Item {
                 height: 20 * ptSize
                 sourceSize.width: width
                 // Dimmed while the device has not reported the mute.
-                opacity: screen.channelValue(outputKH3P.anlgoutMuteKnown, false) === true ? 1 : 0.3
+                opacity: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutMute", screen.n) ? 1 : 0.3
                 source: screen.channelValue(outputKH3P.anlgoutMute, false) === true
                         ? "Resource/KH_mute-ON.svg" : "Resource/KH_mute-OFF.svg"
             }
@@ -720,7 +720,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 39 * ptSize
                 m_on: screen.channelValue(outputKH3P.anlgoutLimiterEnable, false) === true
-                m_known: screen.channelValue(outputKH3P.anlgoutLimiterEnableKnown, false) === true
+                m_known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutLimiterEnable", screen.n)
                 onTapped: outputKH3P.setAnlgoutLimiterEnable(screen.n, !m_on)
             }
             Text {
@@ -879,7 +879,7 @@ Item {
             y: 680 * ptSize
             height: 25 * ptSize
             m_on: screen.channelValue(outputKH3P.anlgoutPhase, false) === true
-            m_known: screen.channelValue(outputKH3P.anlgoutPhaseKnown, false) === true
+            m_known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutPhase", screen.n)
             textOn: "\u03a6"
             textOff: "\u03a6"
             onTapped: outputKH3P.setAnlgoutPhase(screen.n, !m_on)

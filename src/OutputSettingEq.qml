@@ -23,7 +23,7 @@ Item {
     readonly property bool m_eqOn: channelValue(outputKH3P.anlgoutEqEnable, false) === true
     readonly property bool m_lowcut: channelValue(outputKH3P.anlgoutEqLowcut, false) === true
     readonly property bool m_highcut: channelValue(outputKH3P.anlgoutEqHighcut, false) === true
-    readonly property bool m_eqKnown: channelValue(outputKH3P.anlgoutEqKnown, false) === true
+    readonly property bool m_eqKnown: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutEq", n)
     // Reports do not move the lists while the curve is being dragged.
     readonly property bool m_dragging: dragArea.pressed
 
@@ -327,11 +327,14 @@ Item {
             // -1 while the device has not given the Q.
             readonly property int m_reportedQ: m_hasQ ? panel.channelValue(outputKH3P[band.model + "Q"], -1) : -1
 
-            readonly property bool m_qKnown: m_reportedQ >= 0
-            readonly property bool m_gainKnown: m_reportedGain !== ""
-            readonly property bool m_freqKnown: m_reportedFreq !== ""
-            readonly property bool m_cutKnown: band.cut === "" || panel.channelValue(
-                outputKH3P[band.cut === "low" ? "anlgoutEqLowcutKnown" : "anlgoutEqHighcutKnown"], false) === true
+            readonly property bool m_qKnown: m_hasQ && outputKH3P.reportedRevision >= 0
+                                             && outputKH3P.reported(band.model + "Q", panel.n)
+            readonly property bool m_gainKnown: outputKH3P.reportedRevision >= 0
+                                                && outputKH3P.reported(band.model + "Gain", panel.n)
+            readonly property bool m_freqKnown: outputKH3P.reportedRevision >= 0
+                                                && outputKH3P.reported(band.model + "Freq", panel.n)
+            readonly property bool m_cutKnown: band.cut === "" || outputKH3P.reportedRevision >= 0
+                && outputKH3P.reported(band.cut === "low" ? "anlgoutEqLowcut" : "anlgoutEqHighcut", panel.n)
             // Where the band's marker sits is the device's.
             readonly property bool m_placeKnown: m_freqKnown && m_cutKnown && (m_gainKnown || m_cutOn)
 

@@ -52,12 +52,29 @@ bool startsWithCi(const QString& text, QLatin1String head)
     return text.startsWith(head, Qt::CaseInsensitive);
 }
 
+// An item of an "OK SET" answer refusing its command: ANLGIN/1/MUTE:ERR1.
+bool isRefusal(const QString& item)
+{
+    const int colon = item.indexOf(QLatin1Char(':'));
+    return colon > 0 && QStringView(item).mid(colon + 1).startsWith(QLatin1String("ERR"), Qt::CaseInsensitive);
+}
+
 // An item of an "OK SET" answer refusing a preset command: PRESET/SAVE:ERR1.
 bool isPresetRefusal(const QString& item)
 {
-    const int colon = item.indexOf(QLatin1Char(':'));
-    return colon > 0 && startsWithCi(item, QLatin1String("PRESET/"))
-            && QStringView(item).mid(colon + 1).startsWith(QLatin1String("ERR"), Qt::CaseInsensitive);
+    return isRefusal(item) && startsWithCi(item, QLatin1String("PRESET/"));
+}
+
+// What the operator is told of a refused store or copy; empty for any
+// other item.
+QString presetRefusalMessage(const QString& item)
+{
+    if (item.startsWith(QLatin1String("PRESET/SAVE:ERR")))
+        return QStringLiteral("ERROR... PRESET/SAVE");
+    static const QRegularExpression copy(QStringLiteral("^PRESET/\\d+/COPY:ERR"));
+    if (copy.match(item).hasMatch())
+        return QStringLiteral("ERROR... PRESET/COPY");
+    return QString();
 }
 
 } // namespace
@@ -67,7 +84,7 @@ MixerProtocol::MixerProtocol(QObject* parent)
     , codec(QTextCodec::codecForName("UTF-8"))
 {
     sendQueue.clear();
-    pendingFragment.setOverlongSink([this] {
+    reader.setOverlongSink([this] {
         BPLog::line() << peerAddress << "getData" << "line over" << ReplyFramer::maxLineBytes
                       << "bytes dropped";
     });
@@ -118,7 +135,7 @@ void MixerProtocol::connectToServer(const QString& address, const QString& passw
     BPLog::line() << "connectToServer" << "log-in to address:" << ip << " port:" << portText;
 
     dropSession();
-    waitingReply = false;
+    settle();
 
     // A line end in the password would put extra lines on the wire.
     QString bare = password;
@@ -148,13 +165,12 @@ void MixerProtocol::disconnectFromServer()
     ++stops;
     endTransfer();
     dropSession();
-    guard.clearWaiting();
+    settle();
     guard.socket.close();
     if (gen != generation)
         return; // the disconnect notice already opened a new connection
     // Unsent bytes keep a real socket closing until they are out.
     closing = guard.socket.state() != QAbstractSocket::UnconnectedState;
-    waitingReply = false;
     peerAddress.clear();
 }
 
@@ -164,10 +180,8 @@ void MixerProtocol::dropSession()
     sendQueue.clear();
     exportRequests.clear();
     importRequests.clear();
-    pendingFragment.clear();
-    loginPartial.clear();
+    reader.clear();
     loggedIn = false;
-    sessionUp = false;
 }
 
 void MixerProtocol::logout()
@@ -178,14 +192,13 @@ void MixerProtocol::closeConnection()
 {
     closing = false;
     const quint64 gen = generation;
-    sessionUp = false;
-    pendingFragment.clear();
-    loginPartial.clear();
+    loggedIn = false;
+    reader.clear();
     endTransfer();
     inform(YKNOTICE_CB_TCPDISCONNECTED);
     if (gen != generation)
         return;
-    waitingReply = false;
+    settle();
     BPLog::line() << "closeConnection";
 }
 
@@ -194,7 +207,6 @@ void MixerProtocol::loginToServer()
     BPLog::line() << "loginToServer";
     guard.socket.setSocketOption(QAbstractSocket::TypeOfServiceOption, kTypeOfService);
     writeGuarded("\r\n");
-    waitingReply = true;
     BPLog::line() << kSource << "loginToServer" << kLoginLogLine << guard.hostAddress.toString();
 }
 
@@ -223,9 +235,8 @@ void MixerProtocol::fail(QAbstractSocket::SocketError e, QString text)
     const quint64 gen = generation;
     ++stops;
     // Whatever is left of this connection's bytes is no use to the next.
-    sessionUp = false;
-    pendingFragment.clear();
-    loginPartial.clear();
+    loggedIn = false;
+    reader.clear();
     endTransfer();
     if (gen != generation)
         return;
@@ -256,7 +267,13 @@ void MixerProtocol::fail(QAbstractSocket::SocketError e, QString text)
     }
     if (gen != generation)
         return;
-    waitingReply = false;
+    settle();
+}
+
+void MixerProtocol::settle()
+{
+    guard.clearWaiting();
+    paceTimer.stop();
 }
 
 void MixerProtocol::inform(const QString& msg, const QString& data)
@@ -272,21 +289,31 @@ void MixerProtocol::directMessage(QString msg, QString data)
 
 // --- send queue -----------------------------------------------------------
 
-void MixerProtocol::setGetCommand(QString text)
+quint64 MixerProtocol::queueGetCommand(QString text, SendQueue::Tie tie)
 {
     text = SendQueue::normalise(text);
     if (!f_qml_loaded)
-        return;
-    sendQueue.append(QLatin1String("GET") + text);
+        return 0;
+    const quint64 queued = sendQueue.append(QLatin1String("GET") + text, tie);
     sendData();
+    return queued;
 }
 
-void MixerProtocol::setSetCommand(QString text)
+quint64 MixerProtocol::queueSetCommand(QString text, SendQueue::Tie tie)
 {
     text = SendQueue::normalise(text);
     if (!f_qml_loaded)
+        return 0;
+    const quint64 queued = sendQueue.append(QLatin1String("SET") + text, tie);
+    sendData();
+    return queued;
+}
+
+void MixerProtocol::queueMessage(const QString& text, SendQueue::Tie tie)
+{
+    if (!f_qml_loaded)
         return;
-    sendQueue.append(QLatin1String("SET") + text);
+    sendQueue.appendMessage(text, tie);
     sendData();
 }
 
@@ -304,7 +331,7 @@ void MixerProtocol::sendHeartBeat()
 
 void MixerProtocol::clearSending()
 {
-    waitingReply = false;
+    settle();
     sendData();
 }
 
@@ -320,48 +347,37 @@ void MixerProtocol::sendData()
     if (guard.socket.state() != QAbstractSocket::ConnectedState || transfer.state() != PresetTransfer::Idle
         || sendQueue.isEmpty())
         return;
-    if (waitingReply) {
+    if (isWaitingReply()) {
         qDebug() << kSource << "sendData" << "waiting for a reply," << sendQueue.size() << "queued";
         return;
     }
-    waitingReply = true;
-    const int ms = paceDelay();
-    if (ms > 0) {
-        // The pause before the write waits on a timer, not in a sleep. The
-        // command stays at the head of the queue; waitingReply holds every
-        // other back, so one command is in flight and the order is kept
-        // (SETs handed in meanwhile merge into a SET at the head, as queued
-        // SETs do).
-        paceRun = stops;
-        paceTimer.start(ms);
-        return;
-    }
-    sendNext();
+    // The pause before the write waits on a timer, not in a sleep, and so
+    // does a pause of 0 ms: a send never starts inside a read or a notice,
+    // so bytes received before a command went out are never taken for its
+    // answer. The command stays at the head of the queue, and the running
+    // timer holds every other back (SETs handed in meanwhile merge into a
+    // SET at the head, as queued SETs do).
+    paceTimer.start(paceDelay());
 }
 
 void MixerProtocol::pacedSend()
 {
-    // The connection the send waited for has ended or been replaced, or its
-    // end cleared the flag: nothing of it is sent.
-    if (paceRun != stops || !waitingReply)
+    // A notice raised by the queue's own run may have asked for a send that
+    // a command written since has overtaken; its answer runs the queue on.
+    if (guard.socket.state() != QAbstractSocket::ConnectedState || transfer.state() != PresetTransfer::Idle
+        || guard.isWaiting())
         return;
-    if (guard.socket.state() != QAbstractSocket::ConnectedState || transfer.state() != PresetTransfer::Idle) {
-        waitingReply = false;
-        return;
-    }
     sendNext();
 }
 
 // The send itself, once the pause is over: markers run, one command is written.
 void MixerProtocol::sendNext()
 {
-    ++sent;
     const quint64 run = stops;
     for (;;) {
         const SendQueue::Step step = sendQueue.takeNext();
         switch (step.kind) {
         case SendQueue::Step::Idle:
-            waitingReply = false;
             return;
         case SendQueue::Step::Write:
             if (step.tag >= 0)
@@ -400,7 +416,6 @@ void MixerProtocol::sendNext()
 
 void MixerProtocol::writeGuarded(const QByteArray& bytes)
 {
-    ++sent;
     guard.write(bytes);
 }
 
@@ -417,196 +432,114 @@ void MixerProtocol::getData()
     processReceived(guard.socket.readAll());
 }
 
-MixerProtocol::LoginText MixerProtocol::matchLogin(const QByteArray& text, int& length)
-{
-    static const struct
-    {
-        QLatin1String phrase;
-        Qt::CaseSensitivity cs;
-        LoginText kind;
-    } phrases[] = {
-        {QLatin1String("Entry Password"), Qt::CaseSensitive, LoginText::Prompt},
-        {QLatin1String("Enter Password"), Qt::CaseSensitive, LoginText::Prompt},
-        {QLatin1String("Login Successful"), Qt::CaseSensitive, LoginText::Success},
-        {QLatin1String("Another User Already Connected"), Qt::CaseInsensitive, LoginText::AnotherUser},
-        {QLatin1String("Login Failed"), Qt::CaseInsensitive, LoginText::Failed},
-        {QLatin1String("NG \r\n"), Qt::CaseSensitive, LoginText::Refused},
-    };
-    if (text.isEmpty())
-        return LoginText::None;
-    const QLatin1String view(text.constData(), text.size());
-    bool partial = false;
-    for (const auto& p : phrases) {
-        if (view.size() >= p.phrase.size()) {
-            if (view.left(p.phrase.size()).compare(p.phrase, p.cs) == 0) {
-                length = p.phrase.size();
-                return p.kind;
-            }
-        } else if (p.phrase.left(view.size()).compare(view, p.cs) == 0) {
-            partial = true;
-        }
-    }
-    return partial ? LoginText::Partial : LoginText::None;
-}
-
-bool MixerProtocol::handleLogin(QByteArray& bytes, bool& answered)
-{
-    const quint64 run = stops;
-    for (;;) {
-        QByteArray text = loginPartial + bytes;
-        loginPartial.clear();
-        // The line end of a login text that came without it in its read.
-        int skip = 0;
-        while (skip < text.size() && (text.at(skip) == '\r' || text.at(skip) == '\n'))
-            ++skip;
-        text.remove(0, skip);
-        int length = 0;
-        const LoginText kind = matchLogin(text, length);
-        if (kind == LoginText::None) {
-            bytes = text;
-            return false;
-        }
-        if (kind == LoginText::Partial) {
-            // TCP cut a login text; the next read completes it.
-            loginPartial = text;
-            return true;
-        }
-
-        // A login text answers the login's last write. It ends with its
-        // line, or with the read when the device sent no line end.
-        answered = true;
-        guard.clearWaiting();
-        const int lf = text.indexOf('\n', length - 1);
-        bytes = lf < 0 ? QByteArray() : text.mid(lf + 1);
-        switch (kind) {
-        case LoginText::Prompt:
-            writeGuarded(codec->fromUnicode(passwordLine));
-            break;
-        case LoginText::Success: {
-            waitingReply = false;
-            loggedIn = true;
-            sessionUp = true;
-            static const char* const identity[] = {
-                "DEVICE/NAME", "DEVICE/VER/SYSTEM", "DEVICE/MODELNAME", "NETWORK/MAC",
-                "DEVICE/VER/SYSTEM", "DEVICE/SERIAL", "CID:INITED",
-            };
-            for (const char* item : identity) {
-                setGetCommand(QString::fromLatin1(item));
-                if (run != stops)
-                    return true;
-            }
-            break;
-        }
-        case LoginText::AnotherUser:
-            waitingReply = false;
-            emit anotherUserAlreadyConnected();
-            break;
-        case LoginText::Failed:
-            waitingReply = false;
-            emit passwordFailed();
-            break;
-        case LoginText::Refused:
-            emit passwordFailed();
-            break;
-        case LoginText::None:
-        case LoginText::Partial:
-            break;
-        }
-        if (run != stops || bytes.isEmpty())
-            return true;
-        if (loggedIn)
-            return false;
-    }
-}
-
 bool MixerProtocol::processReceived(const QByteArray& bytes)
 {
     const quint64 run = stops;
-    // Bytes already received cannot answer a command sent while they are
-    // read: only the command outstanding when the read began can be answered.
-    const quint64 sentBefore = sent;
+    // A line answered the write outstanding when the read began.
     bool answered = false;
-    bool login = false;
-    QByteArray rest = bytes;
+    // A login text or an export answer: each answers the write it belongs
+    // to, which it settles itself.
+    bool handled = false;
+    bool lines = false;
+    // Once this side has written in reply to something in this read, the
+    // rest of the read cannot answer that write: it was received before.
+    bool counting = true;
 
-    // Export answers carry raw bytes: while an export runs every read is held
-    // until its answer is whole; the lines around it are read as usual.
-    bool exportAnswer = false;
-    if (transfer.exporting()) {
-        transfer.feedExport(bytes);
-        rest.clear();
-        for (;;) {
-            QByteArray ahead;
-            const ExportAnswer where = transfer.nextExportAnswer(ahead);
-            if (!ahead.isEmpty() && (!processText(ahead, answered, login) || run != stops))
-                return true;
-            if (!transfer.exporting()) {
-                rest = transfer.takeExportBytes();
-                break;
-            }
-            if (where.kind == ExportAnswer::None || where.kind == ExportAnswer::Incomplete)
-                return answered || exportAnswer; // its rest comes with a later read
-            exportAnswer = true;
-            // Whatever half line came before is not part of this answer.
-            pendingFragment.clear();
-            guard.clearWaiting();
-            const PresetTransfer::Step step = transfer.exportAnswer(where);
-            if (step.kind == PresetTransfer::Step::Write) {
-                writeGuarded(step.bytes);
-                continue;
-            }
-            // Over: what came behind the answer is ordinary lines, read
-            // after the end is reported.
-            rest = transfer.takeExportBytes();
-            if (step.kind == PresetTransfer::Step::Done)
-                export_data_end();
-            else if (step.kind == PresetTransfer::Step::Failed)
-                exportFailed(step.reason);
-            if (run != stops)
-                return true;
+    reader.feed(bytes);
+    ReplyReader::Frame frame;
+    while (reader.next(frame, !loggedIn)) {
+        switch (frame.kind) {
+        case ReplyReader::Frame::Login:
+            handled = true;
+            answered = counting = false;
+            handleLogin(frame.login);
+            break;
+        case ReplyReader::Frame::Export:
+            handled = true;
+            answered = counting = false;
+            handleExport(frame.step);
+            break;
+        case ReplyReader::Frame::Line: {
+            lines = true;
+            // A late or repeated answer during a transfer must not disarm
+            // the guard that waits for the transfer's own answer.
+            const bool counts = counting && transfer.state() == PresetTransfer::Idle;
+            bool lineAnswered = false;
+            const bool go = handleLine(std::move(frame.line), lineAnswered);
+            answered = answered || (lineAnswered && counts);
+            if (!go)
+                return answered || handled;
             break;
         }
-        if (rest.isEmpty())
-            return true;
+        }
+        if (run != stops)
+            return answered || handled;
     }
 
-    if (!processText(rest, answered, login))
-        return answered || exportAnswer || login;
-    if (answered && sent == sentBefore) {
+    // A read of login texts or export answers alone has no end step: they
+    // do not restart the pacing, and they ran the queue themselves.
+    if (!lines && (handled || transfer.exporting()))
+        return handled;
+    if (answered) {
         // Only an answer stops the reply guard: half a line, a notification
         // or garbage leaves it armed, so the command is resent and times out.
-        waitingReply = false;
         guard.clearWaiting();
     }
     lastReceive.restart();
     sendData();
-    return answered || exportAnswer || login;
+    return answered || handled;
 }
 
-bool MixerProtocol::processText(const QByteArray& bytes, bool& answered, bool& login)
+void MixerProtocol::handleLogin(ReplyFramer::LoginText text)
 {
     const quint64 run = stops;
-    const int zero = bytes.indexOf('\0');
-    QByteArray data = zero < 0 ? bytes : bytes.left(zero);
-    // Login texts are looked for only until the login succeeded: a later
-    // "NG" is a refused command, not a refused password. A login text
-    // answers the login's own write, which it handles itself.
-    if (!loggedIn && pendingFragment.pendingSize() == 0 && handleLogin(data, login))
-        return false;
-
-    pendingFragment.feed(data);
-    QString line;
-    while (pendingFragment.next(line)) {
-        // A late or repeated answer during a transfer must not disarm the
-        // guard that waits for the transfer's own answer.
-        const bool counts = transfer.state() == PresetTransfer::Idle;
-        bool lineAnswered = false;
-        const bool go = handleLine(std::move(line), lineAnswered);
-        answered = answered || (lineAnswered && counts);
-        if (!go || run != stops)
-            return false;
+    // A login text answers the login's last write.
+    guard.clearWaiting();
+    switch (text) {
+    case ReplyFramer::LoginText::Prompt:
+        writeGuarded(codec->fromUnicode(passwordLine));
+        break;
+    case ReplyFramer::LoginText::Success: {
+        loggedIn = true;
+        static const char* const identity[] = {
+            "DEVICE/NAME", "DEVICE/VER/SYSTEM", "DEVICE/MODELNAME", "NETWORK/MAC",
+            "DEVICE/VER/SYSTEM", "DEVICE/SERIAL", "CID:INITED",
+        };
+        for (const char* item : identity) {
+            setGetCommand(QString::fromLatin1(item));
+            if (run != stops)
+                return;
+        }
+        break;
     }
-    return true;
+    case ReplyFramer::LoginText::AnotherUser:
+        emit anotherUserAlreadyConnected();
+        break;
+    case ReplyFramer::LoginText::Failed:
+    case ReplyFramer::LoginText::Refused:
+        emit passwordFailed();
+        break;
+    case ReplyFramer::LoginText::None:
+        break;
+    }
+}
+
+void MixerProtocol::handleExport(const PresetTransfer::Step& step)
+{
+    guard.clearWaiting();
+    switch (step.kind) {
+    case PresetTransfer::Step::Write:
+        writeGuarded(step.bytes);
+        break;
+    case PresetTransfer::Step::Done:
+        export_data_end();
+        break;
+    case PresetTransfer::Step::Failed:
+        exportFailed(step.reason);
+        break;
+    case PresetTransfer::Step::Ignore:
+        break;
+    }
 }
 
 bool MixerProtocol::handleLine(QString line, bool& answered)
@@ -692,8 +625,11 @@ bool MixerProtocol::handleLine(QString line, bool& answered)
             answered = true;
             for (int i = 2; i < items.size(); ++i) {
                 const QString& item = items.at(i);
-                if (item.startsWith(QLatin1String("PRESET/SAVE:ERR"))) {
-                    setGetCommand(QStringLiteral("APPINTERNAL/UIMESSAGE:ERROR... PRESET/SAVE"));
+                if (isRefusal(item))
+                    sendQueue.refuseSent();
+                const QString refused = presetRefusalMessage(item);
+                if (!refused.isEmpty()) {
+                    setGetCommand(QStringLiteral("APPINTERNAL/UIMESSAGE:") + refused);
                     if (run != stops)
                         return false;
                 }
@@ -723,6 +659,7 @@ bool MixerProtocol::handleLine(QString line, bool& answered)
     }
     if (startsWithCi(first, QLatin1String("NG"))) {
         answered = true;
+        sendQueue.refuseSent();
         slot_error(QAbstractSocket::UnknownSocketError);
         return false;
     }
@@ -813,8 +750,7 @@ void MixerProtocol::export_data_end()
     const quint64 run = stops;
     const QByteArray image = transfer.takeExportImage();
     transfer.reset();
-    waitingReply = false;
-    guard.clearWaiting();
+    settle();
     bool written = false;
     if (g_exportedFile && !image.isEmpty()) {
         g_exportedFile->setBuffer(image);
@@ -832,8 +768,7 @@ void MixerProtocol::exportFailed(const QString& reason)
 {
     const quint64 run = stops;
     transfer.reset();
-    waitingReply = false;
-    guard.clearWaiting();
+    settle();
     BPLog::line() << kSource << "export" << exportPresetNo << reason;
     inform(YKNOTICE_CB_EXPORT_ERROR, exportFileName);
     if (run == stops)
@@ -844,8 +779,7 @@ void MixerProtocol::import_end(bool ok)
 {
     transfer.reset();
     transferBuffer.clear();
-    waitingReply = false;
-    guard.clearWaiting();
+    settle();
     // The reply parser sends the next command once this answer is read.
     if (ok) {
         inform(YKNOTICE_CB_IMPORT_FINISHED,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "presettransfer.h"
-#include "replyframer.h"
+#include "replyreader.h"
 #include "sendqueue.h"
 #include "ykcpp/vtcpretry.h"
 
@@ -46,8 +46,15 @@ public:
     void connectToServer(const QString& address, const QString& password, bool unused = false);
     void disconnectFromServer();
 
-    void setGetCommand(QString text);
-    void setSetCommand(QString text);
+    void setGetCommand(QString text) { queueGetCommand(std::move(text), {}); }
+    void setSetCommand(QString text) { queueSetCommand(std::move(text), {}); }
+    // As above, tie making the command a follow-up of an earlier one (see
+    // SendQueue::Tie); each returns the command's number in the queue, 0
+    // when the command gate dropped it.
+    quint64 queueGetCommand(QString text, SendQueue::Tie tie);
+    quint64 queueSetCommand(QString text, SendQueue::Tie tie);
+    // A message shown when the queue reaches it, colons and all.
+    void queueMessage(const QString& text, SendQueue::Tie tie = {});
     void setMeterCommand(int total, int interval);
     void sendHeartBeat();
     void sendData();
@@ -74,19 +81,19 @@ public:
     MPCB* getCallback() const { return callback; }
     // The commands waiting to be sent, front first.
     QStringList queuedCommands() const { return sendQueue.commands(); }
-    // Takes back a queued command not sent yet (see SendQueue::drop).
-    bool dropQueued(const QString& command) { return sendQueue.drop(command); }
     VTcpRetry& tcpRetry() { return guard; }
     const VTcpRetry& tcpRetry() const { return guard; }
-    bool isWaitingReply() const { return waitingReply; }
+    // A command is outstanding: written and awaiting its answer, or
+    // waiting out the pause before it is written.
+    bool isWaitingReply() const { return guard.isWaiting() || paceTimer.isActive(); }
     // Logged in, and the connection has not ended since.
-    bool isLoggedIn() const { return sessionUp; }
+    bool isLoggedIn() const { return loggedIn; }
     int getTransferState() const { return transfer.state(); }
     // True while the export error of a transfer cut off by the connection
     // is being raised: nothing queued now would ever be sent.
     bool isTransferCutOff() const { return transferCutOff; }
     // Bytes of an unfinished received line kept for the next read.
-    int pendingBytes() const { return pendingFragment.pendingSize(); }
+    int pendingBytes() const { return reader.pendingSize(); }
     // Random tags are drawn from here; tests make them predictable.
     void setTagSource(SendQueue::TagSource tags) { sendQueue.setTagSource(std::move(tags)); }
     // Set by the hub before an import: the file's name and its bytes.
@@ -115,11 +122,11 @@ private slots:
     void checkTimeout();
 
 private:
-    enum class LoginText { None, Partial, Prompt, Success, AnotherUser, Failed, Refused };
-
-    static LoginText matchLogin(const QByteArray& text, int& length);
-    bool handleLogin(QByteArray& bytes, bool& answered);
+    void handleLogin(ReplyFramer::LoginText text);
+    void handleExport(const PresetTransfer::Step& step);
     bool handleLine(QString line, bool& answered);
+    // Nothing is outstanding any more: no answer awaited, no send waiting.
+    void settle();
     void fail(QAbstractSocket::SocketError e, QString text);
     void inform(const QString& msg, const QString& data = QString());
     // The pause before a send, in ms; it runs on paceTimer, and
@@ -128,11 +135,8 @@ private:
     void pacedSend();
     void sendNext();
     void writeLine(const QString& line);
-    // Every write that waits for an answer; counted in sent.
+    // Every write that waits for an answer.
     void writeGuarded(const QByteArray& bytes);
-    // Lines of one read (or the part of it around an export answer). login:
-    // a login text was handled.
-    bool processText(const QByteArray& bytes, bool& answered, bool& login);
     void startExport();
     void startImport();
     void exportFailed(const QString& reason);
@@ -145,15 +149,15 @@ private:
     VTcpRetry guard;
     QString passwordLine;
     SendQueue sendQueue;
-    bool waitingReply = false;
     quint32 lastCid = 0;
-    ReplyFramer pendingFragment;
     QTextCodec* codec = nullptr;
     MPCB* callback = nullptr;
     QString peerAddress;
     QElapsedTimer lastReceive;
     // The running transfer's state, request line, image and offset.
     PresetTransfer transfer;
+    // Frames every read: login texts, lines, export answers.
+    ReplyReader reader{transfer};
     // Filled by the hub before an import; import_ready takes a copy.
     QByteArray transferBuffer;
     // The running export's preset and file, the running import's preset.
@@ -180,22 +184,15 @@ private:
     // Bumped whenever this side ends or replaces the connection: a read or
     // a queue run stops when a signal or notice it raised changed it.
     quint64 stops = 0;
-    // "Login Successful" arrived on this connection: login texts are no
-    // longer looked for.
+    // "Login Successful" arrived and the connection has not ended since:
+    // login texts are no longer looked for.
     bool loggedIn = false;
-    // Login succeeded and the connection is still up.
-    bool sessionUp = false;
-    // Commands and login or transfer lines sent, each awaiting its answer.
-    quint64 sent = 0;
     bool transferCutOff = false;
-    // Start of a login text that TCP cut; completed by the next read.
-    QByteArray loginPartial;
-    // The pause before a send waits on this single-shot timer, never in a
-    // sleep: the event loop runs meanwhile. waitingReply stays set, so every
-    // command handed in meanwhile queues behind the one waiting; paceRun is
-    // the connection (stops) the waiting send belongs to.
+    // What is outstanding is held in two places only: the guard waits for
+    // the answer to the last write, and this single-shot timer runs the
+    // pause before the next one (never a sleep: the event loop runs
+    // meanwhile). While either runs, every command handed in queues behind.
     QTimer paceTimer;
-    quint64 paceRun = 0;
     // This side closed the connection and the socket is still closing (its
     // unsent bytes going out): its errors are logged, not raised, and the
     // next connection replaces it without a notice.

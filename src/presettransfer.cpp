@@ -94,6 +94,17 @@ bool readField(const QByteArray& b, int from, int limit, const char* key, qint64
     return readHex(b, at + k.size(), limit, value, cut);
 }
 
+// The end of an answer whose last byte is before at: its line end, when
+// one follows.
+int dataEnd(const QByteArray& read, int at)
+{
+    if (read.mid(at, 2) == "\r\n")
+        return at + 2;
+    if (at < read.size() && read.at(at) == '\n')
+        return at + 1;
+    return at;
+}
+
 ExportAnswer error(ExportAnswer a, const char* reason)
 {
     a.kind = ExportAnswer::Error;
@@ -144,6 +155,25 @@ ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int prese
     if (presetAt < 0 || presetAt >= lineEnd)
         return wait("no preset named");
     int colon = presetAt + kExportPreset.size();
+    // A data answer refused for its head still carries its data, whose raw
+    // bytes may hold line ends: when its size can be read, the whole answer
+    // goes, so that none of the data is read as lines.
+    const auto refuse = [&](const char* reason) {
+        const int binAt = read.indexOf(kBin, colon);
+        if (binAt < 0 || binAt >= lineEnd)
+            return wait(reason);
+        qint64 size = 0;
+        if (!readField(read, colon, binAt + 1, "SIZE:", size) || size > PresetTransfer::maxImageBytes)
+            return wait(reason); // no measure: the answer ends with its line
+        const int dataAt = binAt + kBin.size();
+        if (size > read.size() - dataAt) {
+            a.kind = ExportAnswer::Incomplete;
+            return a;
+        }
+        a.end = dataEnd(read, dataAt + int(size));
+        return error(a, reason);
+    };
+
     int number = 0;
     int digits = 0;
     for (; colon < lineEnd && read.at(colon) >= '0' && read.at(colon) <= '9'; ++colon) {
@@ -156,17 +186,26 @@ ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int prese
     if (digits == 0 || read.at(colon) != ':')
         return wait("no preset named");
     if (number != presetNo)
-        return wait("answer for another preset");
+        return refuse("answer for another preset");
     if (colon + 1 == read.size())
         return wait("neither data nor end");
 
     switch (read.at(colon + 1)) {
     case 'E':
-        // The in-process device sends "END" without a line end: the word is
-        // enough. Any other word (or "E", "EN" so far) ends with its line.
-        if (lf < 0 && read.mid(colon + 1, 3) != "END")
-            return wait("end answer without its line end");
         a.kind = ExportAnswer::End;
+        if (read.mid(colon + 1, 3) == "END") {
+            // The in-process device sends the word without a line end: the
+            // word is enough, and the answer takes a line end only when one
+            // follows it; what else follows is the next line's.
+            int end = colon + 4;
+            while (end < read.size() && read.at(end) == ' ')
+                ++end;
+            a.end = dataEnd(read, end);
+            return a;
+        }
+        // Any other word (or "E", "EN" so far) ends with its line.
+        if (lf < 0)
+            return wait("end answer without its line end");
         return a;
     case 'B':
         break;
@@ -180,22 +219,18 @@ ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int prese
     if (binAt < 0 || binAt >= lineEnd)
         return wait("no data");
     if (!readField(read, colon, binAt + 1, "SIZE:", a.size))
-        return error(a, "no readable chunk size");
+        return wait("no readable chunk size");
     if (!readField(read, colon, binAt + 1, "OFFSET:", a.offset))
-        return error(a, "no readable offset");
-    a.dataAt = binAt + kBin.size();
+        return refuse("no readable offset");
     if (a.offset > total || a.size > total - a.offset)
-        return error(a, "chunk past the total size");
+        return refuse("chunk past the total size");
+    a.dataAt = binAt + kBin.size();
     if (a.size > read.size() - a.dataAt) {
         // The data is still coming; the total caps what is waited for.
         a.kind = ExportAnswer::Incomplete;
         return a;
     }
-    a.end = a.dataAt + int(a.size);
-    if (read.mid(a.end, 2) == "\r\n")
-        a.end += 2;
-    else if (a.end < read.size() && read.at(a.end) == '\n')
-        a.end += 1;
+    a.end = dataEnd(read, a.dataAt + int(a.size));
     a.kind = ExportAnswer::Chunk;
     return a;
 }

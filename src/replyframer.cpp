@@ -1,5 +1,7 @@
 #include "replyframer.h"
 
+#include <QLatin1String>
+
 void ReplyFramer::feed(const QByteArray& bytes)
 {
     const int zero = bytes.indexOf('\0');
@@ -20,9 +22,73 @@ void ReplyFramer::dropOverlong()
         m_overlong();
 }
 
+// The login text at the start of the unfinished line, if any. Partial: the
+// bytes so far begin one, and the next read may complete it.
+ReplyFramer::Match ReplyFramer::matchLogin(LoginText& kind, int& length) const
+{
+    static const struct
+    {
+        QLatin1String phrase;
+        Qt::CaseSensitivity cs;
+        LoginText kind;
+    } phrases[] = {
+        {QLatin1String("Entry Password"), Qt::CaseSensitive, LoginText::Prompt},
+        {QLatin1String("Enter Password"), Qt::CaseSensitive, LoginText::Prompt},
+        {QLatin1String("Login Successful"), Qt::CaseSensitive, LoginText::Success},
+        {QLatin1String("Another User Already Connected"), Qt::CaseInsensitive, LoginText::AnotherUser},
+        {QLatin1String("Login Failed"), Qt::CaseInsensitive, LoginText::Failed},
+        {QLatin1String("NG \r\n"), Qt::CaseSensitive, LoginText::Refused},
+    };
+    const QLatin1String view(m_buf.constData() + m_pos, m_buf.size() - m_pos);
+    if (view.isEmpty())
+        return Match::None;
+    bool partial = false;
+    for (const auto& p : phrases) {
+        if (view.size() >= p.phrase.size()) {
+            if (view.left(p.phrase.size()).compare(p.phrase, p.cs) == 0) {
+                kind = p.kind;
+                length = p.phrase.size();
+                return Match::Whole;
+            }
+        } else if (p.phrase.left(view.size()).compare(view, p.cs) == 0) {
+            partial = true;
+        }
+    }
+    return partial ? Match::Partial : Match::None;
+}
+
 bool ReplyFramer::next(QString& line)
 {
+    Frame frame;
+    if (!next(frame, false))
+        return false;
+    line = std::move(frame.line);
+    return true;
+}
+
+bool ReplyFramer::next(Frame& frame, bool loginTexts)
+{
     for (;;) {
+        if (loginTexts && !m_discarding) {
+            // The line end of a login text that came without it, in a read
+            // of its own.
+            while (m_pos < m_buf.size() && (m_buf.at(m_pos) == '\r' || m_buf.at(m_pos) == '\n'))
+                ++m_pos;
+            m_scan = qMax(m_scan, m_pos);
+            int length = 0;
+            const Match match = matchLogin(frame.login, length);
+            if (match == Match::Partial)
+                break;
+            if (match == Match::Whole) {
+                const int lf = m_buf.indexOf('\n', m_pos + length - 1);
+                // A CR last of all: its LF is on the way.
+                if (lf < 0 && m_buf.endsWith('\r'))
+                    break;
+                m_pos = m_scan = lf < 0 ? m_buf.size() : lf + 1;
+                frame.line.clear();
+                return true;
+            }
+        }
         const int lf = m_buf.indexOf('\n', m_scan);
         if (lf < 0)
             break;
@@ -40,7 +106,8 @@ bool ReplyFramer::next(QString& line)
         }
         if (length < 2 || m_buf.at(lf - 1) != '\r')
             continue; // empty, or not ended by CR LF
-        line = QString::fromUtf8(m_buf.constData() + start, length - 1);
+        frame.login = LoginText::None;
+        frame.line = QString::fromUtf8(m_buf.constData() + start, length - 1);
         return true;
     }
 

@@ -10,10 +10,23 @@
 // whole once its line is complete, and each read is scanned only once.
 // A line ends at LF and counts only with CR right before it; a line longer
 // than maxLineBytes is dropped up to its LF, so the tail never grows past it.
+//
+// Until a login succeeds the device also sends login texts, which need no
+// line end. Asked for them, the framer looks for one at the start of every
+// line, wherever the reads were cut: a login text ends with its line, or
+// with the bytes received so far when the device sent no line end.
 class ReplyFramer
 {
 public:
     static constexpr int maxLineBytes = 64 * 1024;
+
+    enum class LoginText { None, Prompt, Success, AnotherUser, Failed, Refused };
+
+    struct Frame
+    {
+        LoginText login = LoginText::None; // None: line holds a line
+        QString line;
+    };
 
     // Told once for every over-long line that is dropped.
     using OverlongSink = std::function<void()>;
@@ -23,8 +36,11 @@ public:
     // Adds one read; everything from its first zero byte on is ignored.
     void feed(const QByteArray& bytes);
 
-    // The next complete, non-empty line without its CR LF; false when only
-    // an unfinished tail (or nothing) is left.
+    // The next login text (only while loginTexts) or complete, non-empty
+    // line without its CR LF; false when only an unfinished tail (or
+    // nothing) is left.
+    bool next(Frame& frame, bool loginTexts);
+    // Lines only.
     bool next(QString& line);
 
     // Forgets the tail, e.g. when a new connection starts.
@@ -34,6 +50,8 @@ public:
     int pendingSize() const { return m_buf.size() - m_pos; }
 
 private:
+    enum class Match { None, Partial, Whole };
+    Match matchLogin(LoginText& kind, int& length) const;
     void dropOverlong();
 
     QByteArray m_buf;

@@ -4,6 +4,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -12,6 +13,7 @@ const QLatin1String kPseudoHead("GET APPINTERNAL/");
 const QLatin1String kSetPreset("SET PRESET");
 const QLatin1String kTagMark(" CID:");
 const QLatin1String kName("NAME");
+const QLatin1String kUiMessage("GET APPINTERNAL/UIMESSAGE:");
 
 bool startsWithCi(const QString& text, QLatin1String head)
 {
@@ -83,22 +85,48 @@ int SendQueue::splitPoint(QStringView line, int from)
     return -1;
 }
 
-void SendQueue::append(const QString& command)
+quint64 SendQueue::append(const QString& command, Tie tie)
 {
-    if (startsWithCi(command, kSetPreset)) {
+    if (startsWithCi(command, kSetPreset) || (tie.owner != 0 && startsWithCi(command, QLatin1String("SET")))) {
         // A preset save, recall or rename must see the values queued before
-        // it and none of those queued after it, so merging stops here.
+        // it and none of those queued after it, so merging stops here; a
+        // follow-up must be able to go whole.
         m_open.reset();
     } else if (startsWithCi(command, QLatin1String("SET"))) {
-        appendSet(command);
-        return;
+        return appendSet(command);
     }
     Entry e;
     e.text = command;
-    m_entries.push_back(std::move(e));
+    e.tie = tie;
+    return push(std::move(e));
 }
 
-void SendQueue::appendSet(const QString& command)
+quint64 SendQueue::appendMessage(const QString& text, Tie tie)
+{
+    Entry e;
+    e.kind = Entry::Message;
+    e.text = kUiMessage + text;
+    e.tie = tie;
+    return push(std::move(e));
+}
+
+quint64 SendQueue::push(Entry e)
+{
+    e.serial = ++m_nextSerial;
+    const Tie tie = e.tie;
+    if (tie.owner != 0 && tie.owner <= m_lastTaken && tie.owner != m_sent) {
+        // Its command was answered already: it goes or stays at once.
+        e.tie = Tie{};
+        if (tie.onRefusal != (tie.owner == m_lastRefused))
+            return e.serial;
+    } else if (tie.owner != 0) {
+        ++m_tied[tie.owner];
+    }
+    m_entries.push_back(std::move(e));
+    return m_entries.back().serial;
+}
+
+quint64 SendQueue::appendSet(const QString& command)
 {
     Entry e;
     e.text = command;
@@ -111,7 +139,7 @@ void SendQueue::appendSet(const QString& command)
         e.kind = Entry::SetHead;
         e.group = m_open;
     }
-    m_entries.push_back(std::move(e));
+    return push(std::move(e));
 }
 
 void SendQueue::clear()
@@ -120,6 +148,10 @@ void SendQueue::clear()
     m_head = 0;
     m_frontId = 0;
     m_open.reset();
+    // Follow-ups of commands that were never answered are gone with them.
+    m_tied.clear();
+    m_sent = 0;
+    m_lastTaken = m_nextSerial;
 }
 
 QString SendQueue::view(const Entry& e) const
@@ -145,24 +177,66 @@ QStringList SendQueue::commands() const
     return out;
 }
 
-bool SendQueue::drop(const QString& command)
+void SendQueue::refuseSent()
 {
+    if (m_sent == 0)
+        return;
+    m_lastRefused = m_sent;
+    const quint64 sent = m_sent;
+    m_sent = 0;
+    settle(sent, true);
+}
+
+void SendQueue::settle(quint64 owner, bool refused)
+{
+    if (m_tied.find(owner) == m_tied.end())
+        return;
+    // Commands dropped here are never answered: all that follows them goes.
+    std::vector<quint64> gone;
     for (size_t i = m_head; i < m_entries.size(); ++i) {
         Entry& e = m_entries[i];
-        if (e.kind == Entry::Plain && !e.text.isEmpty() && e.text == command) {
+        const quint64 of = e.tie.owner;
+        if (of == 0)
+            continue;
+        bool drop = false;
+        if (of == owner)
+            drop = e.tie.onRefusal != refused;
+        else if (std::find(gone.cbegin(), gone.cend(), of) != gone.cend())
+            drop = true;
+        else
+            continue;
+        e.tie = Tie{};
+        const auto tied = m_tied.find(of);
+        if (tied != m_tied.end() && --tied->second == 0)
+            m_tied.erase(tied);
+        if (drop) {
+            gone.push_back(e.serial);
+            e.kind = Entry::Plain;
             e.text.clear();
-            return true;
         }
     }
-    return false;
 }
 
 SendQueue::Step SendQueue::takeNext()
 {
+    if (m_sent != 0) {
+        // Asked for the next line, so the last one was answered, not refused.
+        const quint64 sent = m_sent;
+        m_sent = 0;
+        settle(sent, false);
+    }
     while (!isEmpty()) {
         Entry e = takeFront();
+        m_lastTaken = std::max(m_lastTaken, e.serial);
+        m_taking = e.serial;
         QString line;
         switch (e.kind) {
+        case Entry::Message: {
+            settle(e.serial, false); // shown: nothing refused it
+            Step step = pseudo(e.text);
+            step.text = e.text.mid(kUiMessage.size());
+            return step;
+        }
         case Entry::SetHead:
         case Entry::SetRest:
             line = takeSet(e.group);
@@ -175,8 +249,10 @@ SendQueue::Step SendQueue::takeNext()
         default:
             if (e.text.isEmpty())
                 continue;
-            if (startsWithCi(e.text, kPseudoHead))
+            if (startsWithCi(e.text, kPseudoHead)) {
+                settle(e.serial, false);
                 return pseudo(e.text);
+            }
             if (!startsWithCi(e.text, kSetPreset) && startsWithCi(e.text, QLatin1String("GET"))) {
                 if (e.text.size() <= getSplitLength && e.text.count(kName) < 3) {
                     line = e.text;
@@ -192,6 +268,7 @@ SendQueue::Step SendQueue::takeNext()
             }
             break;
         }
+        m_sent = e.serial;
         Step step;
         step.kind = Step::Write;
         step.command = finish(std::move(line), m_tags, step.tag);
@@ -283,6 +360,7 @@ SendQueue::Entry SendQueue::takeFront()
 
 void SendQueue::pushFront(Entry e)
 {
+    e.serial = m_taking;
     if (m_head > 0)
         m_entries[--m_head] = std::move(e);
     else

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // The protocol client's queue of command lines, without the socket: it turns
@@ -14,6 +15,9 @@
 // every pseudo-command, so whatever a notice queued is seen at once.
 // SETs are merged as they are queued and long lines are cut from a kept
 // rest, so draining n items costs time in proportion to n.
+// A command may be queued as a follow-up of one queued earlier: it goes
+// when the device refuses that one (or, tied to the refusal, when the
+// device takes it), and with it whatever follows it in turn.
 class SendQueue
 {
 public:
@@ -41,6 +45,18 @@ public:
         int tag = -1;
     };
 
+    // What a queued command follows: the number append() gave the command
+    // it depends on (0: none), and whether it goes out only on the refusal
+    // of that command instead of only on its acceptance.
+    // {} is no tie.
+    struct Tie
+    {
+        quint64 owner;
+        bool onRefusal;
+    };
+    static Tie after(quint64 owner) { return {owner, false}; }
+    static Tie ifRefused(quint64 owner) { return {owner, true}; }
+
     // GET lines longer than this, or naming NAME three times, are cut.
     static constexpr int getSplitLength = 400;
     // SET lines of this length or more are cut at the first blank from
@@ -59,7 +75,16 @@ public:
     // removed; an empty text stays empty.
     static QString normalise(QString text);
 
-    void append(const QString& command);
+    // Queues command and returns its number. A tied SET stands on its own
+    // line, as a "SET PRESET" does: it can only go whole. Tie only to a
+    // command that goes out on its own line (a GET, a "SET PRESET" or
+    // another tied command); a SET merged into an earlier line has no
+    // answer of its own.
+    quint64 append(const QString& command, Tie tie = {});
+    // Queues a message shown when the queue reaches it, its whole text
+    // kept (an "APPINTERNAL/UIMESSAGE:" item shows only up to a colon).
+    // It reads as that item in commands().
+    quint64 appendMessage(const QString& text, Tie tie = {});
     void clear();
     bool isEmpty() const { return m_head == m_entries.size(); }
     int size() const { return int(m_entries.size() - m_head); }
@@ -81,10 +106,10 @@ public:
         return true;
     }
 
-    // Drops the first queued command that reads exactly command and stands
-    // on its own (a GET, a local action or a "SET PRESET"); it then reads
-    // empty and is skipped. False when there is none.
-    bool drop(const QString& command);
+    // The device refused the line written last: what follows it on its
+    // acceptance leaves the queue (reading empty), what follows its refusal
+    // stays. A line not refused before the next take counts as taken.
+    void refuseSent();
 
     // Takes what comes next: skips empty entries, hands back one
     // pseudo-command, or prepares one wire line. Idle when nothing is left.
@@ -106,20 +131,26 @@ private:
     struct GetText;
     struct Entry
     {
-        enum Kind { Plain, SetHead, SetMember, SetRest, GetRest } kind = Plain;
-        QString text; // Plain, SetHead, SetMember: as queued
+        enum Kind { Plain, SetHead, SetMember, SetRest, GetRest, Message } kind = Plain;
+        QString text; // Plain, SetHead, SetMember, Message: as queued
         std::shared_ptr<Group> group; // SetHead, SetRest
         std::shared_ptr<GetText> get; // GetRest
         int start = 0; // GetRest: where "GET" + the rest begins in get
+        quint64 serial = 0; // a rest keeps that of its line
+        Tie tie{};
     };
 
-    void appendSet(const QString& command);
+    quint64 appendSet(const QString& command);
     QString takeSet(const std::shared_ptr<Group>& group);
     QString takeGet(std::shared_ptr<GetText> get, int start);
     QString view(const Entry& e) const;
     Entry& at(qint64 id) { return m_entries[m_head + size_t(id - m_frontId)]; }
     Entry takeFront();
     void pushFront(Entry e);
+    quint64 push(Entry e);
+    // The device answered the line of owner: its follow-ups of the other
+    // outcome leave, and so do theirs; the rest are untied.
+    void settle(quint64 owner, bool refused);
 
     // The queue is m_entries from m_head on: taken entries are left behind
     // (empty) until they are half of it, so taking is cheap and the queue
@@ -129,4 +160,15 @@ private:
     qint64 m_frontId = 0; // id of the front entry
     std::shared_ptr<Group> m_open; // takes the SETs queued from now on
     TagSource m_tags;
+    quint64 m_nextSerial = 0;
+    // The line written last, until its answer is known (0: none).
+    quint64 m_sent = 0;
+    // The last command taken off the queue, and the last line refused:
+    // a follow-up queued after its command was answered learns the answer.
+    quint64 m_lastTaken = 0;
+    quint64 m_lastRefused = 0;
+    // The entry being taken: the rest of its line keeps its number.
+    quint64 m_taking = 0;
+    // Queued follow-ups per command they are tied to.
+    std::unordered_map<quint64, int> m_tied;
 };

@@ -3,10 +3,9 @@
 // it at "~", and as one stream cut at points drawn from the input. Nothing
 // may be read or written outside the held bytes or the image, no image may
 // exceed the cap, and where TCP cuts the stream must not change what the
-// export does, nor, for an export that works, which lines the reply parser
-// gets.
+// export does, nor which lines the read loop frames around its answers.
 #include "presettransfer.h"
-#include "replyframer.h"
+#include "replyreader.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -42,60 +41,39 @@ void checkAnswer(const ExportAnswer& a, const QByteArray& read, qint64 total)
     }
 }
 
-// One export driven as the client drives it: what it wrote and how it
-// ended, and the bytes it handed to the reply parser while it ran. (How
-// much of a line an end or error answer without its line end takes depends
-// on the cut; what follows it is the reply parser's, fuzzed there.)
+// One export driven through the client's own read loop: what it wrote and
+// how it ended, and the lines the loop framed around its answers.
 struct Run
 {
     PresetTransfer t;
+    ReplyReader reader{t};
     QStringList steps;
     QByteArray image;
-    QByteArray lineBytes;
-    QByteArray afterBytes;
+    QStringList lines;
 
     Run() { t.startExport(1); }
 
     void feed(const QByteArray& read)
     {
-        if (!t.exporting()) {
-            afterBytes += read;
-            return;
-        }
-        t.feedExport(read);
-        for (;;) {
-            QByteArray ahead;
-            const ExportAnswer a = t.nextExportAnswer(ahead);
-            lineBytes += ahead;
-            if (!t.exporting()) {
-                afterBytes += t.takeExportBytes();
-                return;
+        reader.feed(read);
+        ReplyReader::Frame frame;
+        while (reader.next(frame, false)) {
+            if (frame.kind == ReplyReader::Frame::Line) {
+                // A line of blanks is no line to the reply parser.
+                if (!frame.line.trimmed().isEmpty())
+                    lines << frame.line;
+                continue;
             }
-            if (a.kind == ExportAnswer::None || a.kind == ExportAnswer::Incomplete)
-                return;
-            const PresetTransfer::Step step = t.exportAnswer(a);
-            steps << QString::number(int(step.kind)) + QString::fromLatin1(step.bytes.toHex());
+            check(frame.kind == ReplyReader::Frame::Export, "login text outside a login");
+            const PresetTransfer::Step& step = frame.step;
+            steps << QString::number(int(step.kind)) + QString::fromLatin1(step.bytes.toHex()) + step.reason;
             if (step.kind == PresetTransfer::Step::Done) {
                 image = t.takeExportImage();
                 check(image.size() > 0 && image.size() <= PresetTransfer::maxImageBytes, "image size");
-            }
-            if (step.kind != PresetTransfer::Step::Write) {
-                afterBytes += t.takeExportBytes();
-                return;
+                t.reset();
             }
         }
-    }
-
-    // The lines the reply parser makes of what it was handed.
-    QStringList lines() const
-    {
-        ReplyFramer framer;
-        framer.feed(lineBytes);
-        QStringList out;
-        QString line;
-        while (framer.next(line))
-            out << line;
-        return out;
+        check(reader.pendingSize() <= ReplyFramer::maxLineBytes, "tail over the line limit");
     }
 };
 
@@ -125,16 +103,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // Only an answer head longer than any answer's is judged by where the
-    // stream was cut; the reply parser cuts its reads at a zero byte.
+    // stream was cut.
     if (stream.size() < PresetTransfer::maxAnswerHead) {
         check(asWritten.steps == cutAnywhere.steps, "steps differ with the cut");
         check(asWritten.image == cutAnywhere.image, "image differs with the cut");
         check(asWritten.t.state() == cutAnywhere.t.state(), "state differs with the cut");
-        // Around the answers of an export that worked, the reply parser gets
-        // the same lines (a broken answer's line may be cut in other ways).
-        if (!asWritten.image.isEmpty() && !asWritten.lineBytes.contains('\0')
-            && !cutAnywhere.lineBytes.contains('\0'))
-            check(asWritten.lines() == cutAnywhere.lines(), "lines differ with the cut");
+        // Around every answer the loop skips whole, a refused one included,
+        // the same lines are framed: no byte of an answer's data is read as
+        // a line. (A zero byte cuts the read it comes in; a marker that is
+        // neither data nor end fails at once, wherever its line was cut.)
+        const QString last = asWritten.steps.isEmpty() ? QString() : asWritten.steps.constLast();
+        if (!stream.contains('\0') && !last.endsWith(QLatin1String("neither data nor end")))
+            check(asWritten.lines == cutAnywhere.lines, "lines differ with the cut");
     }
     return 0;
 }

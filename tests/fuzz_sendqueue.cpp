@@ -1,7 +1,9 @@
 // Arbitrary queue contents and takes: the product's send queue must write
 // exactly what the plain merge-compact-cut queue writes, step for step.
-// Input: lines; an empty line takes the next step, any other is queued as it
-// stands ("x<n> text" queues text n times, to reach the cut lengths).
+// Input: lines; an empty line takes the next step, "-" refuses the line
+// written last, any other is queued as it stands ("x<n> text" queues text n
+// times, to reach the cut lengths). A line may begin with "&" (follows the
+// command queued last) or "^" (follows its refusal), then "%" (a message).
 #include "referencesendqueue.h"
 
 #include <QCoreApplication>
@@ -26,8 +28,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             script.append({true, QString()});
             continue;
         }
-        int times = 1;
+        if (line == QLatin1String("-")) {
+            QueueOp refuse;
+            refuse.refuse = true;
+            script.append(refuse);
+            continue;
+        }
+        QueueOp op;
         QString command = line;
+        if (command.startsWith(QLatin1Char('&')) || command.startsWith(QLatin1Char('^'))) {
+            op.tie = command.startsWith(QLatin1Char('&')) ? QueueOp::AfterLast : QueueOp::IfLastRefused;
+            command.remove(0, 1);
+        }
+        if (command.startsWith(QLatin1Char('%'))) {
+            op.message = true;
+            command.remove(0, 1);
+        }
+        if (op.tie != QueueOp::Untied || op.message) {
+            op.command = command;
+            script.append(op);
+            continue;
+        }
+        int times = 1;
         if (line.startsWith(QLatin1Char('x'))) {
             const int blank = line.indexOf(QLatin1Char(' '));
             bool ok = false;

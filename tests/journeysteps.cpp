@@ -1,8 +1,6 @@
 #include "journeysteps.h"
 
 #include "mixerjourney.h"
-#include "mixerprotocol.h"
-#include "models/communication.h"
 #include "uidriver.h"
 #include "uiwalk.h"
 
@@ -80,23 +78,7 @@ bool JourneySteps::login(const QString& address, const char* flag, const QString
         qWarning("login: %s never ready", qPrintable(address));
         return false;
     }
-    if (!waitClientIdle())
-        return false;
     m_page = nullptr;
-    return true;
-}
-
-bool JourneySteps::waitClientIdle()
-{
-    // What the login's end queued (the direct-mode SET) goes out after its
-    // pacing, which waits on a timer: the login is over once the client has
-    // nothing queued or in flight.
-    auto* hub = qobject_cast<Communication*>(model("comm"));
-    auto idle = [hub] { return !hub->protocol().isWaitingReply() && hub->protocol().queuedCommands().isEmpty(); };
-    if (!hub || !QTest::qWaitFor(idle, kLoginWaitMs)) {
-        qWarning("the client never fell idle");
-        return false;
-    }
     return true;
 }
 

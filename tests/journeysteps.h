@@ -39,9 +39,6 @@ public:
     // The device's row tapped (listed first when it is not yet),
     // logged in and read; quiet from the tap to the first gesture.
     bool login(const QString& address, const char* flag, const QString& deviceName);
-    // Waits until the selected device's client has nothing queued or in
-    // flight: what a login's end queued has gone out after its pacing.
-    bool waitClientIdle();
     // Chooses a tab and waits for its page and a free screen; a picture of it.
     bool openTab(const QString& name);
     // Before a gesture: what it writes is sought from here on.

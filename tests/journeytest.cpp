@@ -15,7 +15,7 @@ void JourneyTest::startApplication()
     QVERIFY(m_ui->resize());
     QVERIFY(m_ui->waitReady(kLoginWaitMs));
     QTRY_COMPARE(model("systemKH3P")->property("deviceName").toString(), QStringLiteral("RP-53N"));
-    QVERIFY(m_steps->waitClientIdle());
+    QVERIFY(m_ui->waitReady(kLoginWaitMs));
 }
 
 void JourneyTest::startJourney()

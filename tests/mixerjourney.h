@@ -46,9 +46,7 @@ inline void loginMixer(UiDriver& ui)
     QVERIFY(ui.waitSent(QRegularExpression(QStringLiteral("^DEVICE/MIXERMODE:MIXER$"))));
     QTRY_VERIFY_WITH_TIMEOUT(ui.item(QStringLiteral("tab_MIXER"))->property("m_hyouji").toBool(), kReadyWaitMs);
     QTRY_VERIFY(ui.item(QStringLiteral("tab_ROUTING"))->property("m_hyouji").toBool());
-    // The mode change's reads open and close their own busy screen once
-    // they reach the head of the queue: ready means they have all gone out.
-    QTRY_VERIFY_WITH_TIMEOUT(ui.isReady() && ui.wireIdle(), kReadyWaitMs);
+    QVERIFY(ui.waitReady(kReadyWaitMs));
 }
 
 // Clicks a named item inside root; false when it is missing or hidden.

@@ -122,8 +122,6 @@ void TestInputKH3P::defaults()
         {"anlginCompEnable", 16, false},       {"anlginCompThreshold", 16, 0},
         {"anlginCompRatio", 16, QString()},    {"anlginCompGain", 16, QString()},
         {"anlginCompAttack", 16, QString()},   {"anlginCompRelease", 16, QString()},
-        {"anlginCompEnableKnown", 16, false},  {"anlginCompThresholdKnown", 16, false},
-        {"anlginEqEnableKnown", 16, false},
         // Nothing of the EQ is read at login: no value until the device gives it.
         {"anlginEqEnable", 16, false},         {"anlginEqLowGain", 16, QString()},
         {"anlginEqLowFreq", 16, QString()},    {"anlginEqLowcut", 16, false},
@@ -131,7 +129,6 @@ void TestInputKH3P::defaults()
         {"anlginEqLowMidQ", 16, -1},           {"anlginEqHighMidGain", 16, QString()},
         {"anlginEqHighMidFreq", 16, QString()}, {"anlginEqHighMidQ", 16, -1},
         {"anlginEqHighGain", 16, QString()},   {"anlginEqHighFreq", 16, QString()},
-        {"anlginEqLowcutKnown", 16, false},    {"anlginEqKnown", 16, false},
         {"anlginAlc", 16, false},              {"anlginPreMeter", 16, false},
         {"anlginPreMeterData", 16, -99.9},     {"anlginPostMeter", 16, false},
         {"anlginSendMeter", 16, false},        {"anlginSendMeterData", 16, -99.9},
@@ -143,7 +140,7 @@ void TestInputKH3P::defaults()
         {"aesinFader", 4, QString()},          {"aesinMute", 4, false},
         {"aesinMeterData", 4, -99.9},
     };
-    QCOMPARE(expected.size(), 50);
+    QCOMPARE(expected.size(), 45);
     for (const Expected& e : expected) {
         const QVariantList list = listProperty(model, e.property);
         QVERIFY2(list.size() == e.count, e.property);
@@ -222,18 +219,14 @@ void TestInputKH3P::parsers_data()
 
     // Compressor.
     row("comp enable", {}, "ANLGIN/3/COMP/ENABLE:ON", "anlginCompEnable", 2, true,
-        {"anlginCompEnableChanged", "anlginCompEnableKnownChanged"});
+        {"anlginCompEnableChanged"});
     // A first report equal to the start value is still news.
-    row("comp enable off first", {}, "ANLGIN/3/COMP/ENABLE:OFF", "anlginCompEnableKnown", 2, true,
-        {"anlginCompEnableKnownChanged"});
-    row("comp threshold 0 first", {}, "ANLGIN/3/COMP/THRE:0", "anlginCompThresholdKnown", 2, true,
-        {"anlginCompThresholdKnownChanged"});
     row("comp ratio inf", {}, "ANLGIN/3/COMP/RATIO:inf", "anlginCompRatio", 2, QStringLiteral("1000"),
         {"anlginCompRatioChanged"});
     row("comp ratio 4", {}, "ANLGIN/3/COMP/RATIO:4", "anlginCompRatio", 2, QStringLiteral("4"),
         {"anlginCompRatioChanged"});
     row("comp threshold -20", {}, "ANLGIN/3/COMP/THRE:-20", "anlginCompThreshold", 2, -20,
-        {"anlginCompThresholdChanged", "anlginCompThresholdKnownChanged"});
+        {"anlginCompThresholdChanged"});
     row("comp threshold -20.5 reads 0", {"ANLGIN/3/COMP/THRE:-20"}, "ANLGIN/3/COMP/THRE:-20.5",
         "anlginCompThreshold", 2, 0, {"anlginCompThresholdChanged"});
     row("comp gain", {}, "ANLGIN/3/COMP/GAIN:6", "anlginCompGain", 2, QStringLiteral("6"),
@@ -247,25 +240,16 @@ void TestInputKH3P::parsers_data()
 
     // Equaliser.
     row("eq enable", {}, "ANLGIN/3/EQ/ENABLE:ON", "anlginEqEnable", 2, true,
-        {"anlginEqEnableChanged", "anlginEqEnableKnownChanged"});
-    row("eq enable off first", {}, "ANLGIN/3/EQ/ENABLE:OFF", "anlginEqEnableKnown", 2, true,
-        {"anlginEqEnableKnownChanged"});
+        {"anlginEqEnableChanged"});
     row("eq low gain", {}, "ANLGIN/3/EQ/LO/GAIN:3", "anlginEqLowGain", 2, QStringLiteral("3"),
         {"anlginEqLowGainChanged"});
     row("eq lowcut", {}, "ANLGIN/3/EQ/LOWCUT:ON", "anlginEqLowcut", 2, true,
-        {"anlginEqLowcutChanged", "anlginEqLowcutKnownChanged"});
-    row("eq lowcut off first", {}, "ANLGIN/3/EQ/LOWCUT:OFF", "anlginEqLowcutKnown", 2, true,
-        {"anlginEqLowcutKnownChanged"});
+        {"anlginEqLowcutChanged"});
     // The curve is the device's once every EQ key has been reported.
     const QStringList allButHighFreq{"ANLGIN/5/EQ/ENABLE:OFF", "ANLGIN/5/EQ/LO/GAIN:0", "ANLGIN/5/EQ/LO/FREQ:80",
                                      "ANLGIN/5/EQ/LOWCUT:OFF", "ANLGIN/5/EQ/1/GAIN:0", "ANLGIN/5/EQ/1/FREQ:300",
                                      "ANLGIN/5/EQ/1/Q:1", "ANLGIN/5/EQ/2/GAIN:0", "ANLGIN/5/EQ/2/FREQ:1200",
                                      "ANLGIN/5/EQ/2/Q:1", "ANLGIN/5/EQ/HI/GAIN:0"};
-    row("eq known with its last key", allButHighFreq, "ANLGIN/5/EQ/HI/FREQ:5000", "anlginEqKnown", 4, true,
-        {"anlginEqHighFreqChanged", "anlginEqKnownChanged"});
-    row("eq not known without it", allButHighFreq, "ANLGIN/5/EQ/HI/GAIN:3", "anlginEqKnown", 4, false,
-        {"anlginEqHighGainChanged"});
-    row("eq empty text is no value", allButHighFreq, "ANLGIN/5/EQ/HI/FREQ:", "anlginEqKnown", 4, false, {});
     row("eq low-mid Q 0.25", {}, "ANLGIN/3/EQ/1/Q:0.25", "anlginEqLowMidQ", 2, 0, {"anlginEqLowMidQChanged"});
     row("eq low-mid Q 4.0", {}, "ANLGIN/3/EQ/1/Q:4.0", "anlginEqLowMidQ", 2, 4, {"anlginEqLowMidQChanged"});
     row("eq high-mid Q 16.0", {}, "ANLGIN/3/EQ/2/Q:16.0", "anlginEqHighMidQ", 2, 6, {"anlginEqHighMidQChanged"});
@@ -571,13 +555,13 @@ void TestInputKH3P::setters_data()
         {"SET DANTEIN/-2147483647/METER:ON"});
 
     // Unchanged tests compare with the device's last report.
-    row("gain unchanged", {}, [](InputKH3P& m) { m.setAnlginGain(2, 12); }, none);
+    row("gain unchanged", {"ANLGIN/3/GAIN:12"}, [](InputKH3P& m) { m.setAnlginGain(2, 12); }, none);
     row("gain changed", {}, [](InputKH3P& m) { m.setAnlginGain(2, 1); }, {"SET ANLGIN/3/GAIN:1"});
     row("gain as reported", {"ANLGIN/3/GAIN:20"}, [](InputKH3P& m) { m.setAnlginGain(2, 20); }, none);
     row("gain back to 12 after a report", {"ANLGIN/3/GAIN:20"}, [](InputKH3P& m) { m.setAnlginGain(2, 12); },
         {"SET ANLGIN/3/GAIN:12"});
     row("trim with nan", {}, [](InputKH3P& m) { m.setAnlginTrim(0, "-nan"); }, none);
-    row("trim unchanged", {}, [](InputKH3P& m) { m.setAnlginTrim(0, "0.0"); }, none);
+    row("trim unchanged", {"ANLGIN/1/TRIM:0.0"}, [](InputKH3P& m) { m.setAnlginTrim(0, "0.0"); }, none);
     row("trim empty is sent", {}, [](InputKH3P& m) { m.setAnlginTrim(0, ""); }, {"SET ANLGIN/1/TRIM:"});
     row("trim", {}, [](InputKH3P& m) { m.setAnlginTrim(0, "1.5"); }, {"SET ANLGIN/1/TRIM:1.5"});
     row("attack unchanged", {"ANLGIN/1/COMP/ATK:2"}, [](InputKH3P& m) { m.setAnlginCompAttack(0, "2"); }, none);
@@ -793,7 +777,7 @@ void TestInputKH3P::metaObjectContract()
     const InputKH3P model;
     const QMetaObject* mo = model.metaObject();
 
-    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 50);
+    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 45);
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
         const QMetaProperty p = mo->property(i);
         const QByteArray name = p.name();

@@ -6,10 +6,12 @@
 #include "timing.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -87,6 +89,7 @@ private slots:
     void answerBehindNotifyStopsGuard();
     void oneCommandInFlight_data();
     void oneCommandInFlight();
+    void passwordKeepsItsGuard_data();
     void passwordKeepsItsGuard();
     void garbageNeverHangs();
     void address_data();
@@ -269,31 +272,44 @@ void TestMixerProtocol::answerBehindNotifyStopsGuard()
 void TestMixerProtocol::oneCommandInFlight_data()
 {
     QTest::addColumn<QByteArray>("success"); // what the right password gets
-    QTest::addColumn<QList<int>>("cuts");    // where every answer is cut; below 0: from its end
-    const QByteArray notify("Login Successful\r\nNOTIFY A:1\r\n");
-    QTest::newRow("login text and a NOTIFY in one write") << notify << QList<int>{};
-    QTest::newRow("login text alone, its line end and a NOTIFY in the next read") << notify << QList<int>{16};
+    // Sent by the device on its own as the first identity read arrives.
+    QTest::addColumn<QByteArray>("unasked");
+    QTest::addColumn<QList<int>>("cuts"); // where every answer is cut; below 0: from its end
+    QTest::newRow("login text and a NOTIFY in one write")
+        << QByteArray("Login Successful\r\nNOTIFY A:1\r\n") << QByteArray() << QList<int>{};
+    QTest::newRow("login text alone, its line end and a NOTIFY in the next read")
+        << QByteArray("Login Successful") << QByteArray("\r\nNOTIFY A:1\r\n") << QList<int>{};
     // A line of no known form counts as an answer, but not to a command
     // sent after it arrived.
     QTest::newRow("login text cut, a stray line behind it")
-        << QByteArray("Login Successful\r\nxyz\r\n") << QList<int>{9};
-    QTest::newRow("every answer cut three times, between CR and LF too") << notify << QList<int>{1, 9, -1};
+        << QByteArray("Login Successful\r\nxyz\r\n") << QByteArray() << QList<int>{9};
+    QTest::newRow("every answer cut three times, between CR and LF too")
+        << QByteArray("Login Successful\r\n") << QByteArray("NOTIFY A:1\r\n") << QList<int>{1, 9, -1};
 }
 
 // The device answers late: the client sends the next command only when the
 // previous one is answered, whatever came with the login text and wherever
-// TCP cut the answers. Counted on the device's side.
+// TCP cut the answers. Counted on the device's side. Without a pause before
+// each send, a send made while a read is handled would show at once.
 void TestMixerProtocol::oneCommandInFlight()
 {
     QFETCH(QByteArray, success);
+    QFETCH(QByteArray, unasked);
     QFETCH(QList<int>, cuts);
     // No resend inside the device's delay: a resend is a second line too.
     const int tick = timing::guardTickMs;
+    const int pacing = timing::sendPacingMs;
     timing::guardTickMs = 1000;
+    timing::sendPacingMs = 0;
+    const auto restore = qScopeGuard([&] { timing::sendPacingMs = pacing; });
     Session s;
     timing::guardTickMs = tick;
     s.dev.setAnswerDelay(150);
     s.dev.setLoginSuccessText(success);
+    QObject::connect(&s.dev, &FakeDevice::lineReceived, &s.dev, [&](const QString& line) {
+        if (!unasked.isEmpty() && line.startsWith(QLatin1String("GET DEVICE/NAME")))
+            s.dev.sendRaw(std::exchange(unasked, QByteArray()));
+    });
     if (!cuts.isEmpty()) {
         s.dev.setCutter(
             [cuts](const QByteArray& answer) {
@@ -323,12 +339,23 @@ void TestMixerProtocol::oneCommandInFlight()
     QVERIFY(!s.saw(kError));
 }
 
+void TestMixerProtocol::passwordKeepsItsGuard_data()
+{
+    QTest::addColumn<QByteArray>("behind"); // comes with the prompt
+    QTest::addColumn<QString>("item");      // what it passes on
+    QTest::newRow("a NOTIFY") << QByteArray("NOTIFY A:1\r\n") << "item A:1";
+    QTest::newRow("a line of no known form") << QByteArray("OK GET CID:5\r\n") << "item CID:5";
+}
+
 void TestMixerProtocol::passwordKeepsItsGuard()
 {
-    // The prompt comes with a NOTIFY in one write; the password is never
-    // answered. Its guard resends it once and then times out.
+    // The prompt comes with another line in one write: received before the
+    // password went out, that line cannot answer it. The password is never
+    // answered; its guard resends it once and then times out.
+    QFETCH(QByteArray, behind);
+    QFETCH(QString, item);
     Session s;
-    s.dev.setPromptText("Entry Password\r\nNOTIFY A:1\r\n");
+    s.dev.setPromptText("Entry Password\r\n" + behind);
     s.dev.setPassword("pw");
     s.dev.setResponder([](const QString& line) -> std::optional<QByteArray> {
         return line == QLatin1String("pw") ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
@@ -337,7 +364,7 @@ void TestMixerProtocol::passwordKeepsItsGuard()
     s.client.connectToServer(s.dev.addressText(), QStringLiteral("pw"), false);
     QTRY_VERIFY_WITH_TIMEOUT(s.dev.lines().contains("pw"), kWaitMs);
     QVERIFY(s.client.tcpRetry().isWaiting());
-    QTRY_VERIFY2_WITH_TIMEOUT(s.sawInOrder({"item A:1", kTimeout, kErrorTimeout}), qPrintable(s.events.join(" | ")),
+    QTRY_VERIFY2_WITH_TIMEOUT(s.sawInOrder({item, kTimeout, kErrorTimeout}), qPrintable(s.events.join(" | ")),
                               kWaitMs);
     QCOMPARE(s.dev.lines().count("pw"), 2);
 }

@@ -58,14 +58,13 @@ private slots:
     void metaObjectContract();
     void sweepEmitsNothingButMeterSwitches();
     void unboundModelDropsEverything();
-    void sendMuteKnownInStripOrder();
 };
 
 void TestMixKH3P::defaults()
 {
     const MixKH3P model;
     const QStringList snapshot = propertySnapshot(model);
-    QCOMPARE(snapshot.size(), 49);
+    QCOMPARE(snapshot.size(), 45);
     const QHash<QString, QString> expected{
         {"mixName", ",,,"},
         {"mixMute", "false,false,false,false"},
@@ -78,9 +77,6 @@ void TestMixKH3P::defaults()
         {"mixDuckingRelease", ",,,"},
         {"mixAncEnable", "false,false,false,false"},
         {"mixAncSrc", ",,,"},
-        {"mixMuteKnown", "false,false,false,false"},
-        {"mixDuckingEnableKnown", "false,false,false,false"},
-        {"mixAncEnableKnown", "false,false,false,false"},
         {"mixAncThreshold", ",,,"},
         {"mixAncGapTime", ",,,"},
         {"mixAncGapThreshold", ",,,"},
@@ -95,8 +91,6 @@ void TestMixKH3P::defaults()
         QCOMPARE(listProperty(model, qPrintable(name)).size(), 4);
         if (name == "mixMeterData")
             QCOMPARE(listProperty(model, "mixMeterData"), (QVariantList{-99.9, -99.9, -99.9, -99.9}));
-        else if (name == "mixSendMuteKnown")
-            QCOMPARE(model.mixSendMuteKnown().at(3).toList(), (QVariantList{false, false, false, false, false, false, false, false}));
         else if (expected.contains(name))
             QCOMPARE(value, expected.value(name));
         else if (name.endsWith("Fader"))
@@ -126,7 +120,7 @@ void TestMixKH3P::parsers_data()
     row("quoted name", {}, main, "mixName", 0, "Main", {"mixNameChanged"});
     row("same name again is silent", {main}, main, "mixName", 0, "Main", {});
     row("name keeps all but the first colon", {}, "MIX/4/NAME:\"A:B\"", "mixName", 3, "A:B", {"mixNameChanged"});
-    row("mute, lower case", {}, "MIX/2/mute:on", "mixMute", 1, true, {"mixMuteChanged", "mixMuteKnownChanged"});
+    row("mute, lower case", {}, "MIX/2/mute:on", "mixMute", 1, true, {"mixMuteChanged"});
     row("mute off after on", {"MIX/2/MUTE:ON"}, "MIX/2/MUTE:OFF", "mixMute", 1, false, {"mixMuteChanged"});
     row("bus fader stored as written", {}, "MIX/3/FADER:-INF", "mixFader", 2, "-INF", {"mixFaderChanged(2)"});
     row("bus fader unchanged is silent", {"MIX/3/FADER:0.0"}, "MIX/3/FADER:0.0", "mixFader", 2, "0.0", {});
@@ -150,26 +144,19 @@ void TestMixKH3P::parsers_data()
     row("dante send fader", {}, "MIX/1/DANTEIN/2/FADER:-3", "mixDantein2Fader", 0, "-3",
         {"mixDantein2FaderChanged(0)"});
     row("dante send 4 mute", {}, "MIX/4/DANTEIN/4/MUTE:ON", "mixDantein4Mute", 3, true,
-        {"mixDantein4MuteChanged", "mixSendMuteKnownChanged"});
+        {"mixDantein4MuteChanged"});
     // A first report makes a switch known, even one equal to its start value.
     row("dante send mute OFF first", {}, "MIX/1/DANTEIN/2/MUTE:OFF", "mixDantein2Mute", 0, false,
-        {"mixSendMuteKnownChanged"});
+        {});
     row("dante send mute OFF again", {"MIX/1/DANTEIN/2/MUTE:OFF"}, "MIX/1/DANTEIN/2/MUTE:OFF", "mixDantein2Mute", 0,
         false, {});
-    row("bus mute OFF first", {}, "MIX/2/MUTE:OFF", "mixMuteKnown", 1, true, {"mixMuteKnownChanged"});
-    row("ducking enable OFF first", {}, "MIX/1/DUCK/ENABLE:OFF", "mixDuckingEnableKnown", 0, true,
-        {"mixDuckingEnableKnownChanged"});
-    row("ducking enable OFF again", {"MIX/1/DUCK/ENABLE:OFF"}, "MIX/1/DUCK/ENABLE:OFF", "mixDuckingEnableKnown", 0,
-        true, {});
-    row("anc enable OFF first", {}, "MIX/3/ANC/ENABLE:OFF", "mixAncEnableKnown", 2, true,
-        {"mixAncEnableKnownChanged"});
     row("dante send 5 mute stored silently", {}, "MIX/4/DANTEIN/5/MUTE:ON", "mixDantein4Mute", 3, false, {});
     row("dante send 17 changes nothing", {}, "MIX/4/DANTEIN/17/MUTE:ON", "mixDantein4Mute", 3, false, {});
     row("unknown dante send key", {}, "MIX/1/DANTEIN/1/PAN:1", "mixDantein1Mute", 0, false, {}, "未実装DANTEIN");
 
     // Ducking.
     row("ducking enable", {}, "MIX/1/DUCK/ENABLE:ON", "mixDuckingEnable", 0, true,
-        {"mixDuckingEnableChanged", "mixDuckingEnableKnownChanged"});
+        {"mixDuckingEnableChanged"});
     row("ducking source", {}, "MIX/1/DUCK/SRC:DANTE3", "mixDuckingSrc", 0, "DANTE3", {"mixDuckingSrcChanged"});
     row("ducking threshold", {}, "MIX/1/DUCK/THRE:-30", "mixDuckingThreshold", 0, "-30",
         {"mixDuckingThresholdChanged"});
@@ -187,7 +174,7 @@ void TestMixKH3P::parsers_data()
     row("anc gap level unknown", {}, "MIX/1/ANC/GAP/LEVEL:1", "mixAncGapTime", 0, "", {}, "未実装GAP");
     row("anc threshold", {}, "MIX/3/ANC/THRE:5", "mixAncThreshold", 2, "5", {"mixAncThresholdChanged"});
     row("anc enable", {}, "MIX/3/ANC/ENABLE:on", "mixAncEnable", 2, true,
-        {"mixAncEnableChanged", "mixAncEnableKnownChanged"});
+        {"mixAncEnableChanged"});
     row("anc source", {}, "MIX/3/ANC/SRC:MIX2", "mixAncSrc", 2, "MIX2", {"mixAncSrcChanged"});
     row("anc max gain", {}, "MIX/3/ANC/MAXGAIN:6", "mixAncGainMax", 2, "6", {"mixAncGainMaxChanged"});
     row("anc min gain", {}, "MIX/3/ANC/MINGAIN:-6", "mixAncGainMin", 2, "-6", {"mixAncGainMinChanged"});
@@ -352,7 +339,9 @@ void TestMixKH3P::setters_data()
     row("anc gap time", {}, [](MixKH3P& m) { m.setMixAncGapTime(3, "0.5"); }, {"SET MIX/4/ANC/GAP/TIME:0.5"});
     row("anc threshold unchanged", {"MIX/1/ANC/THRE:-20"}, [](MixKH3P& m) { m.setMixAncThreshold(0, "-20"); },
         none);
-    row("anc threshold empty before a report", {}, [](MixKH3P& m) { m.setMixAncThreshold(0, ""); }, none);
+    // Before a report the start value is no device value to compare with.
+    row("anc threshold empty before a report", {}, [](MixKH3P& m) { m.setMixAncThreshold(0, ""); },
+        {"SET MIX/1/ANC/THRE:"});
     row("anc threshold empty is sent", {"MIX/1/ANC/THRE:-20"}, [](MixKH3P& m) { m.setMixAncThreshold(0, ""); },
         {"SET MIX/1/ANC/THRE:"});
     row("anc time unchanged", {"MIX/1/ANC/TIME:1"}, [](MixKH3P& m) { m.setMixAncTime(0, "1"); }, none);
@@ -472,7 +461,7 @@ void TestMixKH3P::metaObjectContract()
     const MixKH3P model;
     const QMetaObject* mo = model.metaObject();
 
-    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 49);
+    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 45);
     int signalIndex = -1;
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
         const QMetaProperty p = mo->property(i);
@@ -555,24 +544,6 @@ void TestMixKH3P::unboundModelDropsEverything()
     QCOMPARE(rec.count(), 0);
     // The meter switch still puts the levels at rest.
     QCOMPARE(listProperty(model, "mixMeterData").at(1).toDouble(), -99.9);
-}
-
-// Per bus, the mixer page's strips: analog sends 1-4, then Dante sends 1-4.
-// A reset forgets them and says so.
-void TestMixKH3P::sendMuteKnownInStripOrder()
-{
-    MixKH3P model;
-    QSignalSpy known(&model, &MixKH3P::mixSendMuteKnownChanged);
-    model.receivedDataMix(QStringLiteral("2/ANLGIN/3/MUTE:OFF"));
-    model.receivedDataMix(QStringLiteral("2/DANTEIN/1/MUTE:ON"));
-    model.receivedDataMix(QStringLiteral("2/DANTEIN/9/MUTE:ON")); // on no strip
-    QCOMPARE(known.count(), 2);
-    const QVariantList none{false, false, false, false, false, false, false, false};
-    const QVariantList bus2{false, false, true, false, true, false, false, false};
-    QCOMPARE(model.mixSendMuteKnown(), (QVariantList{QVariant(none), QVariant(bus2), QVariant(none), QVariant(none)}));
-    model.resetState();
-    QCOMPARE(known.count(), 3);
-    QCOMPARE(model.mixSendMuteKnown().at(1), QVariant(none));
 }
 
 QTEST_MAIN(TestMixKH3P)

@@ -116,7 +116,7 @@ void TestModelsQml::everyListReadsWithItsLength()
         }
         lists += names.size();
     }
-    QCOMPARE(lists, 62 + 45 + 6);
+    QCOMPARE(lists, 53 + 45 + 6);
     QCOMPARE(m_screen->property("toneMode").toString(), QString());
     QCOMPARE(m_screen->property("controlFunction").toString(), QString());
     QCOMPARE(m_screen->property("thirdVolume").toString(), QStringLiteral("OFF"));

@@ -103,11 +103,7 @@ void TestOutputKH3P::defaults()
         {"danteoutName", {""}, 16},             {"danteoutRouting", {""}, 16},
         {"aesoutName", {""}, 4},                {"aesoutMeter", {false}, 4},
         {"aesoutFader", {""}, 4},               {"aesoutMute", {false}, 4},
-        {"aesoutMeterData", {-99.9}, 4},        {"anlgoutMuteKnown", {false}, 4},
-        {"anlgoutPhaseKnown", {false}, 4},      {"anlgoutDelayEnableKnown", {false}, 4},
-        {"anlgoutLimiterEnableKnown", {false}, 4}, {"anlgoutEqEnableKnown", {false}, 4},
-        {"anlgoutEqKnown", {false}, 4},         {"aesoutMuteKnown", {false}, 4},
-        {"anlgoutEqLowcutKnown", {false}, 4},   {"anlgoutEqHighcutKnown", {false}, 4},
+        {"aesoutMeterData", {-99.9}, 4},
     };
     // Nothing of the EQ is read at login: no value until the device gives it.
     for (int b = 1; b <= 8; ++b) {
@@ -115,7 +111,7 @@ void TestOutputKH3P::defaults()
         expected.append({QStringLiteral("anlgoutEq%1Freq").arg(b).toLatin1(), {""}, 4});
         expected.append({QStringLiteral("anlgoutEq%1Q").arg(b).toLatin1(), {-1}, 4});
     }
-    QCOMPARE(expected.size(), 62);
+    QCOMPARE(expected.size(), 53);
     for (const Expected& e : expected) {
         const QVariantList list = listProperty(model, e.property.constData());
         QVERIFY2(list.size() == e.count, e.property.constData());
@@ -165,14 +161,13 @@ void TestOutputKH3P::parsers_data()
     row("name repeated", {vocal}, vocal, "anlgoutName", 1, "Vocal", {});
     row("name keeps colon and slash", {}, "ANLGOUT/1/NAME:\"L/R: 1\"", "anlgoutName", 0, "L/R: 1",
         {"anlgoutNameChanged"});
-    row("mute lower case", {}, "ANLGOUT/1/mute:on", "anlgoutMute", 0, true, {"anlgoutMuteChanged", "anlgoutMuteKnownChanged"});
+    row("mute lower case", {}, "ANLGOUT/1/mute:on", "anlgoutMute", 0, true, {"anlgoutMuteChanged"});
     row("mute off after on", {"ANLGOUT/1/MUTE:ON"}, "ANLGOUT/1/MUTE:OFF", "anlgoutMute", 0, false,
         {"anlgoutMuteChanged"});
     // The first report makes a switch known, also one equal to its start.
-    row("mute off first", {}, "ANLGOUT/1/MUTE:OFF", "anlgoutMuteKnown", 0, true, {"anlgoutMuteKnownChanged"});
     row("mute off repeated", {"ANLGOUT/1/MUTE:OFF"}, "ANLGOUT/1/MUTE:OFF", "anlgoutMute", 0, false, {});
     row("phase inverted", {}, "ANLGOUT/1/PHASE:INV", "anlgoutPhase", 0, true,
-        {"anlgoutPhaseChanged", "anlgoutPhaseKnownChanged"});
+        {"anlgoutPhaseChanged"});
     row("phase normal", {"ANLGOUT/1/PHASE:INV"}, "ANLGOUT/1/PHASE:NOR", "anlgoutPhase", 0, false,
         {"anlgoutPhaseChanged"});
     row("routing kept as sent", {}, "ANLGOUT/4/ROUTING:\"DANTE3\"", "anlgoutRouting", 3, "\"DANTE3\"",
@@ -185,7 +180,7 @@ void TestOutputKH3P::parsers_data()
 
     // Delay.
     row("delay enable", {}, "ANLGOUT/3/DELAY/ENABLE:ON", "anlgoutDelayEnable", 2, true,
-        {"anlgoutDelayEnableChanged", "anlgoutDelayEnableKnownChanged"});
+        {"anlgoutDelayEnableChanged"});
     row("delay time", {}, "ANLGOUT/3/DELAY/TIME:12.50", "anlgoutDelayTime", 2, "12.50",
         {"anlgoutDelayTimeChanged"});
     row("delay unknown sub-key", {}, "ANLGOUT/1/DELAY/MODE:X", "anlgoutDelayEnable", 0, false, {}, "未実装delay");
@@ -204,20 +199,12 @@ void TestOutputKH3P::parsers_data()
         for (const char* part : {"GAIN:0", "FREQ:1000", "Q:1"})
             allButHighcut.append(QStringLiteral("ANLGOUT/2/EQ/%1/%2").arg(b).arg(QLatin1String(part)));
     }
-    row("eq known with its last key", allButHighcut, "ANLGOUT/2/EQ/HIGHCUT:OFF", "anlgoutEqKnown", 1, true,
-        {"anlgoutEqHighcutKnownChanged", "anlgoutEqKnownChanged"});
-    row("eq not known without it", allButHighcut, "ANLGOUT/2/EQ/LOWCUT:ON", "anlgoutEqKnown", 1, false,
-        {"anlgoutEqLowcutChanged"});
     row("eq enable", {}, "ANLGOUT/1/EQ/ENABLE:ON", "anlgoutEqEnable", 0, true,
-        {"anlgoutEqEnableChanged", "anlgoutEqEnableKnownChanged"});
+        {"anlgoutEqEnableChanged"});
     row("eq low gain", {}, "ANLGOUT/1/EQ/LO/GAIN:-3", "anlgoutEqLowGain", 0, "-3", {"anlgoutEqLowGainChanged"});
     row("eq low freq", {}, "ANLGOUT/1/EQ/LO/FREQ:120", "anlgoutEqLowFreq", 0, "120", {"anlgoutEqLowFreqChanged"});
     row("eq lowcut", {}, "ANLGOUT/1/EQ/LOWCUT:ON", "anlgoutEqLowcut", 0, true,
-        {"anlgoutEqLowcutChanged", "anlgoutEqLowcutKnownChanged"});
-    row("eq lowcut off first", {}, "ANLGOUT/1/EQ/LOWCUT:OFF", "anlgoutEqLowcutKnown", 0, true,
-        {"anlgoutEqLowcutKnownChanged"});
-    row("eq lowcut off again", {"ANLGOUT/1/EQ/LOWCUT:OFF"}, "ANLGOUT/1/EQ/LOWCUT:OFF", "anlgoutEqLowcutKnown", 0,
-        true, {});
+        {"anlgoutEqLowcutChanged"});
     row("eq band 1 gain", {}, "ANLGOUT/2/EQ/1/GAIN:-1.5", "anlgoutEq1Gain", 1, "-1.5", {"anlgoutEq1GainChanged"});
     row("eq band 8 freq", {}, "ANLGOUT/4/EQ/8/FREQ:8000", "anlgoutEq8Freq", 3, "8000", {"anlgoutEq8FreqChanged"});
     row("eq band 5 Q", {}, "ANLGOUT/4/eq/5/q:4.0", "anlgoutEq5Q", 3, 4, {"anlgoutEq5QChanged"});
@@ -225,9 +212,7 @@ void TestOutputKH3P::parsers_data()
     row("eq high freq", {}, "ANLGOUT/1/EQ/HI/FREQ:8000", "anlgoutEqHighFreq", 0, "8000",
         {"anlgoutEqHighFreqChanged"});
     row("eq highcut", {}, "ANLGOUT/1/EQ/HIGHCUT:ON", "anlgoutEqHighcut", 0, true,
-        {"anlgoutEqHighcutChanged", "anlgoutEqHighcutKnownChanged"});
-    row("eq highcut off first", {}, "ANLGOUT/4/EQ/HIGHCUT:OFF", "anlgoutEqHighcutKnown", 3, true,
-        {"anlgoutEqHighcutKnownChanged"});
+        {"anlgoutEqHighcutChanged"});
     row("eq unknown key", {}, "ANLGOUT/1/EQ/9/GAIN:1", "anlgoutEqEnable", 0, false, {}, "receivedDataAnlgoutEq");
 
     // Limiter.
@@ -240,7 +225,7 @@ void TestOutputKH3P::parsers_data()
     row("limiter threshold empty is dropped", {"ANLGOUT/1/LIMIT/THRE:-6"}, "ANLGOUT/1/LIMIT/THRE:",
         "anlgoutLimiterThreshold", 0, "-6", {});
     row("limiter enable", {}, "ANLGOUT/2/LIMIT/ENABLE:ON", "anlgoutLimiterEnable", 1, true,
-        {"anlgoutLimiterEnableChanged", "anlgoutLimiterEnableKnownChanged"});
+        {"anlgoutLimiterEnableChanged"});
     row("limiter attack", {}, "ANLGOUT/2/LIMIT/ATK:5", "anlgoutLimiterAttack", 1, "5",
         {"anlgoutLimiterAttackChanged"});
     row("limiter release", {}, "ANLGOUT/2/LIMIT/REL:100", "anlgoutLimiterRelease", 1, "100",
@@ -270,7 +255,7 @@ void TestOutputKH3P::parsers_data()
     // AES outputs.
     row("aes meter switch", {}, "AESOUT/2/METER:ON", "aesoutMeter", 1, true, {"aesoutMeterChanged"});
     row("aes name", {}, "AESOUT/1/NAME:\"AES 1\"", "aesoutName", 0, "AES 1", {"aesoutNameChanged"});
-    row("aes mute", {}, "AESOUT/4/MUTE:On", "aesoutMute", 3, true, {"aesoutMuteChanged", "aesoutMuteKnownChanged"});
+    row("aes mute", {}, "AESOUT/4/MUTE:On", "aesoutMute", 3, true, {"aesoutMuteChanged"});
     row("aes fader", {}, "AESOUT/3/FADER:-INF", "aesoutFader", 2, "-INF", {"aesoutFaderChanged(2)"});
     row("aes 5", {}, "AESOUT/5/MUTE:ON", "aesoutMute", 3, false, {}, "n = 4 ≧ AES_INPUT_COUNT");
     row("aes 0", {}, "AESOUT/0/MUTE:ON", "aesoutMute", 0, false, {}, "out of range");
@@ -504,8 +489,9 @@ void TestOutputKH3P::commands_data()
         {"SET ANLGOUT/1/LIMIT/THRE:-6"});
     row("threshold stored", {"ANLGOUT/1/LIMIT/THRE:-6"}, [](OutputKH3P& m) { m.setAnlgoutLimiterThreshold(0, "-6"); },
         none);
-    row("threshold empty equals the empty default", {}, [](OutputKH3P& m) { m.setAnlgoutLimiterThreshold(0, ""); },
-        none);
+    // Before a report the start value is no device value to compare with.
+    row("threshold empty before a report", {}, [](OutputKH3P& m) { m.setAnlgoutLimiterThreshold(0, ""); },
+        {"SET ANLGOUT/1/LIMIT/THRE:"});
     row("threshold empty after a report", {"ANLGOUT/1/LIMIT/THRE:-6"},
         [](OutputKH3P& m) { m.setAnlgoutLimiterThreshold(0, ""); }, {"SET ANLGOUT/1/LIMIT/THRE:"});
     row("threshold NaN is sent", {}, [](OutputKH3P& m) { m.setAnlgoutLimiterThreshold(0, "NaN"); },
@@ -640,7 +626,7 @@ void TestOutputKH3P::metaObjectContract()
     const QMetaObject* mo = model.metaObject();
     const int offset = mo->methodOffset();
 
-    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 63);
+    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 54);
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
         const QMetaProperty p = mo->property(i);
         QVERIFY2(p.isReadable() && !p.isWritable() && p.hasNotifySignal(), p.name());
@@ -678,8 +664,8 @@ void TestOutputKH3P::metaObjectContract()
     for (const QMetaMethod& m : metasweep::invokables(model))
         actual.append(m.methodSignature());
     QCOMPARE(actual, expected);
-    QCOMPARE(mo->indexOfMethod("setAnlgoutName(int,QString)") - offset, 63);
-    QCOMPARE(mo->indexOfMethod("setAesoutMuteGroup(int,bool)") - offset, 121);
+    QCOMPARE(mo->indexOfMethod("setAnlgoutName(int,QString)") - offset, 54);
+    QCOMPARE(mo->indexOfMethod("setAesoutMuteGroup(int,bool)") - offset, 112);
     QCOMPARE(mo->method(mo->indexOfMethod("setAnlgoutMute(int,bool)")).parameterNames(),
              (QList<QByteArray>{"number", "b"}));
 }

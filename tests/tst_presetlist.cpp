@@ -124,10 +124,14 @@ class MessageLog final : public CommCB
 public:
     void inform(QString msg, QString data) override
     {
-        if (msg == YKNOTICE_CB_UIMESSAGE)
+        if (msg == YKNOTICE_CB_UIMESSAGE) {
             messages << data;
+            if (onMessage)
+                onMessage();
+        }
     }
     QStringList messages;
+    std::function<void()> onMessage;
 };
 
 // Waits for a preset list read to complete with nothing left on the wire.
@@ -178,6 +182,8 @@ private slots:
     void strayExportNoticeIgnored();
     void importNaming_data();
     void importNaming();
+    void importToldAfterRenameAnswer_data();
+    void importToldAfterRenameAnswer();
     void recallOutcome_data();
     void recallOutcome();
     void recallsEndOneAnswerEach_data();
@@ -749,12 +755,47 @@ void TestPresetList::importNaming()
         QVERIFY(rec->callback().notices().isEmpty());
         return;
     }
+    // The outcome is told once the device has answered the rename.
     const QString slot = arg.section(':', 1, 1);
+    const QString imported = "GET APPINTERNAL/UIMESSAGE:Imported : " + arg.mid(arg.indexOf(":NAME:") + 6) + "\n\n";
     QCOMPARE(rec->commands(),
-             (QStringList{"SET PRESET/" + slot + "/NAME:\"" + name + "\"", "GET APPINTERNAL/HIDEBUSY:IMPORT"}));
-    const QString file = arg.mid(arg.indexOf(":NAME:") + 6);
-    QCOMPARE(rec->callback().notices(), (QList<RecordingCallback::Notice>{
-                                                {YKNOTICE_CB_UIMESSAGE, "Imported : " + file + "\n\nas: " + name}}));
+             (QStringList{"SET PRESET/" + slot + "/NAME:\"" + name + "\"", imported + "as: " + name,
+                          imported + "ERROR... PRESET/NAME", "GET APPINTERNAL/HIDEBUSY:IMPORT"}));
+    QVERIFY(rec->callback().notices().isEmpty());
+}
+
+static bool logIn(Communication& hub, FakeDevice& dev);
+
+// The device takes or refuses the name of an imported slot: one message,
+// shown only once the rename has reached the device and been answered.
+void TestPresetList::importToldAfterRenameAnswer_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("name taken") << false << "Imported : X_Stage.r53p\n\nas: Stage";
+    QTest::newRow("name refused") << true << "Imported : X_Stage.r53p\n\nERROR... PRESET/NAME";
+}
+
+void TestPresetList::importToldAfterRenameAnswer()
+{
+    QFETCH(bool, refused);
+    QFETCH(QString, message);
+    FakeDevice dev;
+    QVERIFY(dev.listen());
+    scriptPresets(dev, false);
+    if (refused)
+        dev.refuseSetItem("PRESET/3/NAME");
+    Communication hub;
+    MessageLog log;
+    bool renameSeen = false;
+    log.onMessage = [&] { renameSeen = reached(dev, "PRESET/3/NAME:\"Stage\""); };
+    hub.setCommCB(&log);
+    hub.bindModels();
+    QVERIFY(logIn(hub, dev));
+    hub.presetList().completedImportFromFile("NO:3:NAME:X_Stage.r53p");
+    QVERIFY(QTest::qWaitFor([&] { return !log.messages.isEmpty() && wireIdle(hub.protocol()); }, kCeilingMs));
+    QCOMPARE(log.messages, QStringList{message});
+    QVERIFY(renameSeen);
 }
 
 // Logs the hub in to the device and waits until the login's reads are done.
@@ -940,7 +981,7 @@ void TestPresetList::refusedCommandSendsNoFollowUp_data()
                                  << QStringList{} << QStringList{"NEWSCENE", ""};
     QTest::newRow("copy of a locked slot refused")
             << "PRESET/1/COPY" << true << copy1 << QStringList{"PRESET/1/COPY:2"} << QStringList{"PRESET/2/"}
-            << QStringList{} << QStringList{"SCENE 1", ""};
+            << QStringList{"ERROR... PRESET/COPY"} << QStringList{"SCENE 1", ""};
     QTest::newRow("copy of a locked slot taken")
             << "" << true << copy1
             << QStringList{"PRESET/1/COPY:2", "PRESET/2/LOCK:OFF", "PRESET/2/NAME:\"Copy of SCENE 1\""}

@@ -154,6 +154,7 @@ private slots:
     void saveFailureKeepsOldFile();
     void saveOverAnotherSpelling_data();
     void saveOverAnotherSpelling();
+    void savedFileGoneKeepsOldFile();
     void recallOfEmptySlotGivesNothing();
 
 private:
@@ -614,11 +615,36 @@ namespace {
 
 // A folder on a volume that ignores letter case, as Documents on macOS or
 // Windows usually is: every spelling of a name leads to the entry of its
-// lower-case form.
+// lower-case form, each spelling by a path of its own (as the system keeps
+// the spelling it was given), so only the file itself tells them apart.
 class CaseBlindList : public OfflineEditedFileList
 {
 public:
-    QString filePath(const QString& name) const override { return workDir() + u'/' + name.toLower(); }
+    QString filePath(const QString& name) const override
+    {
+        const QString entry = name.toLower();
+        return workDir() + (name == entry ? QStringLiteral("/") : QStringLiteral("/./")) + entry;
+    }
+};
+
+// Another program takes the file just saved away before the old one goes.
+class VanishingSaveList : public OfflineEditedFileList
+{
+public:
+    explicit VanishingSaveList(const QString& saved)
+        : m_saved(saved)
+    {
+    }
+    QString filePath(const QString& name) const override
+    {
+        const QString saved = OfflineEditedFileList::filePath(m_saved);
+        if (name != m_saved && QFileInfo::exists(saved))
+            QFile::remove(saved);
+        return OfflineEditedFileList::filePath(name);
+    }
+
+private:
+    QString m_saved;
 };
 
 } // namespace
@@ -651,6 +677,22 @@ void TestPresetRecord::saveOverAnotherSpelling()
     QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{saved});
     QCOMPARE(int(readFile(saved).at(0x010)), 30);
     QCOMPARE(list->fileNames(), QStringList{saved});
+}
+
+// The saved file is gone before the old one would be removed: the save
+// fails and the slot keeps its old file.
+void TestPresetRecord::savedFileGoneKeepsOldFile()
+{
+    QDir().mkpath(folder());
+    const QByteArray old = OfflinePresetRecord::make(0, {"ANLGIN/1/GAIN:7"});
+    writeFile("0_Live.r53p", old);
+    VanishingSaveList list(QStringLiteral("0_PRESET 1.r53p"));
+    QCOMPARE(list.slotFileName(0), QStringLiteral("0_Live.r53p"));
+
+    QVERIFY(!list.makePresetData(0, {"ANLGIN/1/GAIN:30"}));
+    QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"0_Live.r53p"});
+    QCOMPARE(readFile("0_Live.r53p"), old);
+    QCOMPARE(list.slotFileName(0), QStringLiteral("0_Live.r53p"));
 }
 
 void TestPresetRecord::recallOfEmptySlotGivesNothing()

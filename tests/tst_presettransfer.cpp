@@ -2,6 +2,7 @@
 #include "mixerprotocol.h"
 #include "notices.h"
 #include "presettransfer.h"
+#include "replyreader.h"
 #include "recordingcallback.h"
 #include "timing.h"
 #include "presetfolder.h"
@@ -47,6 +48,17 @@ QByteArray randomImage(int size = 4096)
     if (size >= 8)
         image.replace(0, 8, QByteArray("\0\r\n\0BIN:", 8));
     return image;
+}
+
+// A preset image as the device stores it: "SET ..." lines.
+const QByteArray kSetLines("SET A:1\r\nSET B:2\r\nOK SET CID:3\r\n");
+
+// An export data answer for preset no carrying data, its head's numbers
+// as given.
+QByteArray dataAnswer(int no, const QByteArray& size, const QByteArray& offset, const QByteArray& data)
+{
+    return "OK GET CID:EXPORTDATA EXPORT/PRESET/" + QByteArray::number(no) + ":BIN SIZE:" + size + " OFFSET:"
+           + offset + " BIN:" + data + "\r\n";
 }
 
 // One import data line as the device received it.
@@ -218,6 +230,10 @@ private slots:
     void exportFaultCutInItsHead();
     void exportHostile_data();
     void exportHostile();
+    void exportAnswerFramedWhole_data();
+    void exportAnswerFramedWhole();
+    void refusedAnswerLeavesOneInFlight_data();
+    void refusedAnswerLeavesOneInFlight();
     void exportWriteRefused();
     void importTagsOnlyInTheirState();
     void queuedCommandWaitsForTransfer_data();
@@ -508,6 +524,111 @@ void TestPresetTransfer::exportHostile()
     QVERIFY(s.heartbeatAnswered());
 }
 
+void TestPresetTransfer::exportAnswerFramedWhole_data()
+{
+    // The export of preset 1 has a total of 0x30 bytes; after the start
+    // answer these bytes come, then a NOTIFY.
+    QTest::addColumn<QByteArray>("answers");
+    QTest::addColumn<QString>("outcome");
+    const QByteArray whole = kSetLines + QByteArray(0x30 - kSetLines.size(), 'x');
+    const QByteArray head = hex(kSetLines.size());
+    QTest::newRow("another preset")
+        << dataAnswer(2, head, "0", kSetLines) << "failed answer for another preset";
+    QTest::newRow("unreadable offset")
+        << dataAnswer(1, head, "-0", kSetLines) << "failed no readable offset";
+    QTest::newRow("past the total")
+        << dataAnswer(1, head, "20", kSetLines) << "failed chunk past the total size";
+    QTest::newRow("answer without its line end for another preset")
+        << dataAnswer(2, head, "0", kSetLines).chopped(2) << "failed answer for another preset";
+    QTest::newRow("END glued to a NOTIFY")
+        << dataAnswer(1, "30", "0", whole) + "OK GET CID:EXPORTDATA EXPORT/PRESET/1:END"
+        << "done";
+    QTest::newRow("END and its line end")
+        << dataAnswer(1, "30", "0", whole) + "OK GET CID:EXPORTDATA EXPORT/PRESET/1:END \r\n"
+        << "done";
+}
+
+// Through the one read loop, cut into two reads at every byte: a refused
+// data answer goes whole, its data with it, and an END answer takes no more
+// than its own line end. What follows is read as lines.
+void TestPresetTransfer::exportAnswerFramedWhole()
+{
+    QFETCH(QByteArray, answers);
+    QFETCH(QString, outcome);
+    const QByteArray stream = "OK GET CID:EXPORTSTART SIZE:30\r\n" + answers + "NOTIFY A:1\r\n";
+    for (int at = 0; at <= stream.size(); ++at) {
+        PresetTransfer t;
+        ReplyReader reader(t);
+        t.startExport(1);
+        QStringList seen;
+        QStringList lines;
+        for (const QByteArray& read : {stream.left(at), stream.mid(at)}) {
+            reader.feed(read);
+            ReplyReader::Frame frame;
+            while (reader.next(frame, false)) {
+                // A line of blanks is no line to the reply parser.
+                if (frame.kind == ReplyReader::Frame::Line && !frame.line.trimmed().isEmpty())
+                    lines << frame.line;
+                else if (frame.step.kind == PresetTransfer::Step::Failed)
+                    seen << "failed " + frame.step.reason;
+                else if (frame.step.kind == PresetTransfer::Step::Done)
+                    seen << "done";
+            }
+        }
+        const QString where = QStringLiteral("cut at %1").arg(at);
+        QVERIFY2(seen == QStringList{outcome}, qPrintable(where + ": " + seen.join(" | ")));
+        QVERIFY2(lines == QStringList{"NOTIFY A:1"}, qPrintable(where + ": " + lines.join(" | ")));
+        QVERIFY2(reader.pendingSize() == 0, qPrintable(where));
+    }
+}
+
+void TestPresetTransfer::refusedAnswerLeavesOneInFlight_data()
+{
+    QTest::addColumn<QByteArray>("refused");
+    QTest::addColumn<QByteArray>("cutAfter"); // the answer is also cut behind this text
+    const QByteArray size = hex(kSetLines.size());
+    QTest::newRow("another preset, cut inside the data")
+        << dataAnswer(2, size, "0", kSetLines) << QByteArray("SET A:1\r");
+    QTest::newRow("unreadable offset, cut in the head") << dataAnswer(1, size, "zz", kSetLines)
+                                                         << QByteArray("OFFS");
+    QTest::newRow("past the total, cut between two lines of data")
+        << dataAnswer(1, size, "ffff", kSetLines) << QByteArray("SET B:2\r\n");
+}
+
+// A refused answer's data holds CR LF lines; none of them is taken for the
+// answer to a command queued behind the export, which go one at a time.
+void TestPresetTransfer::refusedAnswerLeavesOneInFlight()
+{
+    QFETCH(QByteArray, refused);
+    QFETCH(QByteArray, cutAfter);
+    Session s;
+    s.images.insert(1, randomImage());
+    s.hook = [refused](int step, const QByteArray& normal) { return step == 1 ? refused : normal; };
+    QVERIFY(s.login());
+    s.dev.setAnswerDelay(100);
+    s.dev.setCutter(
+        [cutAfter](const QByteArray& answer) {
+            const int at = answer.indexOf(cutAfter);
+            return at < 0 ? QList<int>() : QList<int>{at + cutAfter.size()};
+        },
+        40);
+    const QString name = nextFileName();
+    const QRegularExpression behind("^GET DEVICE/(NAME|SERIAL) CID:\\d+$");
+    const int sentBefore = s.dev.lines().filter(behind).size();
+    const int namesBefore = s.items.count(kDeviceName);
+    s.client.export_ready(1, name);
+    s.client.sendHeartBeat();
+    s.client.setGetCommand(QStringLiteral("DEVICE/SERIAL"));
+    s.client.sendHeartBeat();
+    QTRY_VERIFY_WITH_TIMEOUT(s.items.count(kDeviceName) == namesBefore + 2 && !s.client.isWaitingReply(), kWaitMs);
+
+    QCOMPARE(s.callback.notices(), (QList<RecordingCallback::Notice>{{kExportError, name}}));
+    QCOMPARE(s.dev.maxInFlight(), 1);
+    // Each command went once, and nothing of the data reached the models.
+    QCOMPARE(s.dev.lines().filter(behind).size(), sentBefore + 3);
+    QVERIFY2(!s.items.contains("CID:3"), qPrintable(s.items.join(' ')));
+}
+
 void TestPresetTransfer::exportWriteRefused()
 {
     // Exported files are never overwritten: a name taken since it was
@@ -744,6 +865,8 @@ void TestPresetTransfer::virtualStageBox()
         VTcp& socket = client.tcpRetry().socket;
         auto runUntil = [&](const std::function<bool()>& done) {
             for (int i = 0; i < 100; ++i) {
+                // Lets the pacing's timer (0 ms here) run its send.
+                QCoreApplication::processEvents();
                 if (done())
                     return true;
                 QTimerEvent event(socket.timerId());
@@ -762,8 +885,8 @@ void TestPresetTransfer::virtualStageBox()
             return sent;
         };
 
-        // The ticks are driven by hand, without the event loop that the
-        // pacing's timer needs: sends go out at once here.
+        // The ticks are driven by hand; between them the pause before each
+        // send is over at once.
         const int pacing = timing::sendPacingMs;
         timing::sendPacingMs = 0;
         const auto restorePacing = qScopeGuard([pacing] { timing::sendPacingMs = pacing; });

@@ -82,6 +82,8 @@ private slots:
     void lines();
     void login_data();
     void login();
+    void loginTextBehindAHalfLine_data();
+    void loginTextBehindAHalfLine();
     void everySplitPoint();
     void byteByByte();
     void overlongLine();
@@ -126,9 +128,10 @@ void TestReplyParser::lines_data()
     QTest::newRow("failed preset save queues its message, passes the refusal on")
         << Reads{"OK SET PRESET/SAVE:ERR CID:9\r\n"} << QStringList{"item PRESET/SAVE:ERR", "item CID:9"} << true
         << QStringList{"GET APPINTERNAL/UIMESSAGE:ERROR... PRESET/SAVE"};
-    QTest::newRow("refused preset copy passed on, quoted ERR name not")
+    QTest::newRow("refused preset copy queues its message, passed on, quoted ERR name not")
         << Reads{"OK SET PRESET/1/COPY:ERR1 PRESET/2/NAME:\"ERR\" ANLGIN/1/MUTE:ERR1 CID:9\r\n"}
-        << QStringList{"item PRESET/1/COPY:ERR1", "item CID:9"} << true << QStringList{};
+        << QStringList{"item PRESET/1/COPY:ERR1", "item CID:9"} << true
+        << QStringList{"GET APPINTERNAL/UIMESSAGE:ERROR... PRESET/COPY"};
     QTest::newRow("OK with another verb is nothing") << Reads{"OK FOO A:1 CID:3\r\n"}
                                                      << QStringList{} << false << QStringList{};
     QTest::newRow("unknown form passes its tags only")
@@ -251,6 +254,47 @@ void TestReplyParser::login()
     p.feed(reads);
     QCOMPARE(p.events, events);
     QCOMPARE(p.client.queuedCommands(), queued);
+}
+
+void TestReplyParser::loginTextBehindAHalfLine_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<bool>("loggedIn");
+
+    QTest::newRow("success") << QByteArray("NOTIFY A:1\r\nLogin Successful\r\nNOTIFY B:2\r\n")
+                             << QStringList{"item A:1", "item B:2"} << true;
+    QTest::newRow("success without its line end")
+        << QByteArray("NOTIFY A:1\r\nLogin Successful") << QStringList{"item A:1"} << true;
+    QTest::newRow("failed") << QByteArray("METER M/1:0\r\nLogin Failed.\r\n")
+                            << QStringList{"meter M/1:0", "meter ", "passwordFailed"} << false;
+    QTest::newRow("another user") << QByteArray("NOTIFY A:1\r\nANOTHER USER ALREADY CONNECTED\r\n")
+                                  << QStringList{"item A:1", "anotherUser"} << false;
+    QTest::newRow("password refused") << QByteArray("NOTIFY A:1\r\nNG \r\n")
+                                      << QStringList{"item A:1", "passwordFailed"} << false;
+    QTest::newRow("a line that only begins like one is a line")
+        << QByteArray("NOTIFY A:1\r\nNOTIFY Login Successful\r\n")
+        << QStringList{"item A:1", "item LOGIN", "item SUCCESSFUL"} << false;
+}
+
+// Before login a line of another kind may come first; wherever TCP cuts the
+// two, the login text behind it is still one.
+void TestReplyParser::loginTextBehindAHalfLine()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QStringList, events);
+    QFETCH(bool, loggedIn);
+    const QStringList identity{"GET DEVICE/NAME",   "GET DEVICE/VER/SYSTEM", "GET DEVICE/MODELNAME",
+                               "GET NETWORK/MAC",   "GET DEVICE/VER/SYSTEM", "GET DEVICE/SERIAL",
+                               "GET CID:INITED"};
+    for (int at = 0; at <= stream.size(); ++at) {
+        Parser p(false);
+        p.feed({stream.left(at), stream.mid(at)});
+        const QString where = QStringLiteral("cut at %1").arg(at);
+        QVERIFY2(p.events == events, qPrintable(where + ": " + p.events.join(" | ")));
+        QVERIFY2(p.client.isLoggedIn() == loggedIn, qPrintable(where));
+        QVERIFY2(p.client.queuedCommands() == (loggedIn ? identity : QStringList()), qPrintable(where));
+    }
 }
 
 void TestReplyParser::everySplitPoint()

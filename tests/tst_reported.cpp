@@ -101,6 +101,8 @@ private slots:
     void reportMarksOnceErrorAndResetDoNot();
     void refusedValueIsNoReport_data();
     void refusedValueIsNoReport();
+    void startValueIsNoReportForSetters_data();
+    void startValueIsNoReportForSetters();
     void groupNeedsEveryMember();
     void unknownNameWarnsAndIsFalse();
     void qmlBindingFollowsReports();
@@ -345,6 +347,10 @@ void TestReported::refusedValueIsNoReport_data()
                                                 << "ANLGIN/17/MUTE:ON";
     QTest::newRow("send beyond the published ones") << "mix"
                                                     << "MIX/1/ANLGIN/9/MUTE:ON";
+    QTest::newRow("input EQ empty text") << "input"
+                                         << "ANLGIN/5/EQ/HI/FREQ:";
+    QTest::newRow("output EQ empty text") << "output"
+                                          << "ANLGOUT/2/EQ/3/FREQ:";
     QTest::newRow("GPI mute target out of range") << "gpi"
                                                   << "GPI/SWITCH/1/MUTE/IN17:ON";
 }
@@ -360,6 +366,43 @@ void TestReported::refusedValueIsNoReport()
     hub.recievedData(report);
     QCOMPARE(m.reportedValues().reportedNames(), QStringList());
     QCOMPARE(m.reportedRevision(), start);
+}
+
+// A value the device never gave says nothing of what it holds: the
+// operator's value goes out even when it equals the model's start value.
+// Once reported, an equal value is dropped as before.
+void TestReported::startValueIsNoReportForSetters_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("setter");
+    QTest::addColumn<QStringList>("sent");
+
+    QTest::newRow("trim 0.0 unreported") << ""
+                                         << "trim" << QStringList{"SET ANLGIN/2/TRIM:0.0"};
+    QTest::newRow("trim 0.0 reported") << "2/TRIM:0.0"
+                                       << "trim" << QStringList();
+    QTest::newRow("gain 12 unreported") << ""
+                                        << "gain" << QStringList{"SET ANLGIN/2/GAIN:12"};
+    QTest::newRow("gain 12 reported") << "2/GAIN:12"
+                                      << "gain" << QStringList();
+}
+
+void TestReported::startValueIsNoReportForSetters()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, setter);
+    QFETCH(QStringList, sent);
+
+    CommandRecorder rec;
+    InputKH3P model;
+    model.setMixerProtocol(rec.client());
+    if (!report.isEmpty())
+        model.receivedDataAnlgin(report);
+    if (setter == "trim")
+        model.setAnlginTrim(1, "0.0");
+    else
+        model.setAnlginGain(1, 12);
+    QCOMPARE(rec.commands(), sent);
 }
 
 void TestReported::groupNeedsEveryMember()

@@ -120,11 +120,26 @@ public:
         QVector<QueueOp> script;
         const int commands = m_profile == Bulk ? 50 + pick(400) : m_profile == Runs ? 5 + pick(200) : 5 + pick(60);
         const int takeOdds = m_profile == Bulk ? 12 : 4; // one take per so many commands
+        const bool followUps = m_profile == Presets || m_profile == Mixed;
         for (int i = 0; i < commands; ++i) {
             script.append({false, command()});
+            // Follow-ups of the command just queued, and of one another.
+            for (int f = followUps && chance(30) ? 1 + pick(3) : 0; f > 0; --f) {
+                QueueOp op;
+                op.tie = chance(75) ? QueueOp::AfterLast : QueueOp::IfLastRefused;
+                op.message = chance(25);
+                op.command = op.message ? QStringLiteral("Told : %1").arg(i) : command();
+                script.append(op);
+            }
             if (pick(takeOdds) == 0) {
-                for (int t = 1 + pick(3); t > 0; --t)
+                for (int t = 1 + pick(3); t > 0; --t) {
                     script.append({true, QString()});
+                    if (followUps && chance(30)) {
+                        QueueOp refuse;
+                        refuse.refuse = true;
+                        script.append(refuse);
+                    }
+                }
             }
         }
         return script;
@@ -327,6 +342,8 @@ private slots:
     void sameAsReference();
     void longQueueSameAsReference_data();
     void longQueueSameAsReference();
+    void followUps_data();
+    void followUps();
 };
 
 void TestSendQueue::init()
@@ -636,8 +653,8 @@ void TestSendQueue::sameAsReference_data()
     QTest::addColumn<int>("profile");
     QTest::addColumn<int>("cases");
     QTest::newRow("bulk SETs, repeated keys") << int(ScriptMaker::Bulk) << 60;
-    QTest::newRow("SET, GET, markers mixed") << int(ScriptMaker::Mixed) << 300;
-    QTest::newRow("preset barriers, PRESET items") << int(ScriptMaker::Presets) << 300;
+    QTest::newRow("SET, GET, markers mixed, follow-ups") << int(ScriptMaker::Mixed) << 300;
+    QTest::newRow("preset barriers, PRESET items, follow-ups") << int(ScriptMaker::Presets) << 300;
     QTest::newRow("quoted and long names, odd blanks") << int(ScriptMaker::Names) << 300;
     QTest::newRow("around the cut lengths") << int(ScriptMaker::Lengths) << 300;
     QTest::newRow("long GET lines, many NAMEs") << int(ScriptMaker::LongGets) << 200;
@@ -688,6 +705,86 @@ void TestSendQueue::longQueueSameAsReference()
         script.append({false, QStringLiteral("SET C/%1:ON").arg(i)});
     const QString diff = firstQueueDifference(script);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+// Ops: "T" takes the next step, "R" refuses the line written last, "&" and
+// "^" queue a follow-up of the last command queued plain (on its
+// acceptance, on its refusal), "&&" one of the command queued last, "%" a
+// message; anything else is queued plain. Each step
+// taken reads as its line without tag and line end, a message as "!" and
+// its text; the queue is drained at the end.
+void TestSendQueue::followUps_data()
+{
+    QTest::addColumn<QStringList>("ops");
+    QTest::addColumn<QStringList>("steps");
+    const QString save = "SET PRESET/SAVE:1";
+    const QString rename = "SET PRESET/1/NAME:\"A\"";
+    const QString read = "GET PRESET/1/NAME";
+    QTest::newRow("store refused: its rename goes, the read stays")
+        << QStringList{save, "&" + rename, read, "T", "R"} << QStringList{save, read};
+    QTest::newRow("store taken") << QStringList{save, "&" + rename, read} << QStringList{save, rename, read};
+    QTest::newRow("another line refused: the store keeps its rename")
+        << QStringList{"GET X", save, "&" + rename, "T", "R"} << QStringList{"GET X", save, rename};
+    QTest::newRow("copy refused: unlock, rename and message go, and what follows them")
+        << QStringList{"SET PRESET/1/COPY:2", "&SET PRESET/2/LOCK:OFF", "&SET PRESET/2/NAME:\"B\"", "&%copied",
+                       "&&GET Y", read, "T", "R"}
+        << QStringList{"SET PRESET/1/COPY:2", read};
+    QTest::newRow("rename taken: the message of the acceptance")
+        << QStringList{rename, "&%Imported : a", "^%Imported : a ERROR", "T"} << QStringList{rename, "!Imported : a"};
+    QTest::newRow("rename refused: the message of the refusal")
+        << QStringList{rename, "&%Imported : a", "^%Imported : a ERROR", "T", "R"}
+        << QStringList{rename, "!Imported : a ERROR"};
+    // Merging stops at a follow-up as at a "SET PRESET": the SETs around it
+    // never join across it, whether it goes or stays.
+    QTest::newRow("SETs never merge across a follow-up")
+        << QStringList{"SET A:1", "GET X", "&SET B:1", "SET C:1", "T", "T", "R"}
+        << QStringList{"SET A:1", "GET X", "SET C:1"};
+    QTest::newRow("follow-up queued once its command was answered")
+        << QStringList{save, "T", "T", "&" + rename, "^%refused"} << QStringList{save, rename};
+    QTest::newRow("follow-up queued once its command was refused")
+        << QStringList{save, "T", "R", "&" + rename, "^%refused"} << QStringList{save, "!refused"};
+}
+
+void TestSendQueue::followUps()
+{
+    QFETCH(QStringList, ops);
+    QFETCH(QStringList, steps);
+    SendQueue queue([] { return kTagValue; });
+    QStringList taken;
+    const auto take = [&] {
+        const SendQueue::Step step = queue.takeNext();
+        if (step.kind == SendQueue::Step::Write)
+            taken << step.command.left(step.command.indexOf(" CID:"));
+        else if (step.kind == SendQueue::Step::Pseudo)
+            taken << "!" + step.text;
+        return step.kind != SendQueue::Step::Idle;
+    };
+    quint64 last = 0;
+    quint64 lastPlain = 0;
+    for (QString op : ops) {
+        if (op == "T") {
+            take();
+            continue;
+        }
+        if (op == "R") {
+            queue.refuseSent();
+            continue;
+        }
+        SendQueue::Tie tie{};
+        if (op.startsWith("&&")) {
+            tie = SendQueue::after(last);
+            op.remove(0, 2);
+        } else if (op.startsWith('&') || op.startsWith('^')) {
+            tie = op.startsWith('&') ? SendQueue::after(lastPlain) : SendQueue::ifRefused(lastPlain);
+            op.remove(0, 1);
+        }
+        last = op.startsWith('%') ? queue.appendMessage(op.mid(1), tie) : queue.append(op, tie);
+        if (tie.owner == 0)
+            lastPlain = last;
+    }
+    while (take()) {
+    }
+    QCOMPARE(taken, steps);
 }
 
 QTEST_GUILESS_MAIN(TestSendQueue)

@@ -170,8 +170,7 @@ void TestSystemKH3P::defaults()
         "dhcpSubnet=", "dhcpGateway=", "manualIp=", "manualSubnet=", "manualGateway=", "macAddress=",
         "baudRate232c=57600", "palityBit232c=ODD", "stopBit232c=2", "dataLength232c=7", "fanDuty=0", "fanCount=0",
         "myId=KELDRON ()", "id=", "response=false", "idRequest=", "priorityIpPri=", "priorityIpSec=", "inanlg=0",
-        "outanlg=0", "meterHeadRoom=0", "meterHeadRoomForSetting=-1", "samplingRateKnown=false",
-        "digitalRefLevelKnown=false", "analogRefLevelKnown=false", "alertPermitKnown=false",
+        "outanlg=0", "meterHeadRoom=0", "meterHeadRoomForSetting=-1",
     };
     QCOMPARE(propertySnapshot(model), expected);
 }
@@ -214,9 +213,8 @@ void TestSystemKH3P::parsers_data()
     row("quoted serial repeated is announced again", {serial}, serial, "serialNumber", "ABCDEFG",
         {"serialNumberChanged"});
     row("sampling rate", {}, "DEVICE/SAMPLE:96000", "samplingRate", 96000,
-        {"samplingRateChanged", "samplingRateKnownChanged"});
+        {"samplingRateChanged"});
     // A first report makes a value known, even one equal to its start.
-    row("sampling rate 0 first", {}, "DEVICE/SAMPLE:0", "samplingRateKnown", true, {"samplingRateKnownChanged"});
     row("sampling rate not a number", {"DEVICE/SAMPLE:48000"}, "DEVICE/SAMPLE:4.8E4", "samplingRate", 0,
         {"samplingRateChanged"});
     row("reset report not needed", {}, "DEVICE/RESET:KEEP_ALL", "deviceName", "", {}, "不要?");
@@ -224,15 +222,9 @@ void TestSystemKH3P::parsers_data()
 
     // Reference levels, unit ID and headroom.
     row("digital level truncated", {}, "DEVICE/REFLEVEL/DIGITAL:18.9", "digitalRefLevel", 18,
-        {"digitalRefLevelKnownChanged", "digitalRefLevelChanged"});
+        {"digitalRefLevelChanged"});
     row("analog level", {}, "DEVICE/REFLEVEL/ANALOG:4", "analogRefLevel", 4,
-        {"analogRefLevelChanged", "analogRefLevelKnownChanged"});
-    row("alert permit OFF first", {}, "BATTERY/ALERT/PERMIT:OFF", "alertPermitKnown", true,
-        {"alertPermitKnownChanged"});
-    row("analog level 0 first", {}, "DEVICE/REFLEVEL/ANALOG:0", "analogRefLevelKnown", true,
-        {"analogRefLevelKnownChanged"});
-    row("analog level 0 again", {"DEVICE/REFLEVEL/ANALOG:0"}, "DEVICE/REFLEVEL/ANALOG:0", "analogRefLevelKnown",
-        true, {});
+        {"analogRefLevelChanged"});
     row("reference level without a part", {}, "DEVICE/REFLEVEL:9", "refLevel", 0, {}, "未実装");
     row("unit id INF", {"DEVICE/UNITID:5"}, "DEVICE/UNITID:INF", "unitId", 0, {"unitIdChanged"});
     row("unit id truncated", {}, "DEVICE/UNITID:17.9", "unitId", 17, {"unitIdChanged"});
@@ -247,7 +239,7 @@ void TestSystemKH3P::parsers_data()
         {"DEVICE/REFLEVEL/DIGITAL:16", "DEVICE/HEADROOM:REFLEVEL"}, "DEVICE/REFLEVEL/DIGITAL:9", "meterHeadRoom", 0,
         {"digitalRefLevelChanged", "meterHeadRoomChanged"});
     row("a new digital level leaves a fixed headroom", {"DEVICE/HEADROOM:14"}, "DEVICE/REFLEVEL/DIGITAL:9",
-        "meterHeadRoom", 1, {"digitalRefLevelKnownChanged", "digitalRefLevelChanged"});
+        "meterHeadRoom", 1, {"digitalRefLevelChanged"});
     row("headroom 20", {}, "DEVICE/HEADROOM:20", "meterHeadRoomForSetting", 4,
         {"meterHeadRoomChanged", "meterHeadRoomForSettingChanged"});
     row("headroom 12", {}, "DEVICE/HEADROOM:12", "meterHeadRoomForSetting", 4,
@@ -281,7 +273,7 @@ void TestSystemKH3P::parsers_data()
     row("current volt 0 first", {}, "BATTERY/VOLT/CURRENT:0", "currentVolt", 0.0, {"currentVoltChanged"});
     row("alert status", {}, "BATTERY/ALERT/STATUS:ON", "alertStatus", true, {"alertStatusChanged"});
     row("alert permit any case", {}, "BATTERY/ALERT/PERMIT:on", "alertPermit", true,
-        {"alertPermitChanged", "alertPermitKnownChanged"});
+        {"alertPermitChanged"});
     row("brightness NAN", {}, "LED/BRIGHT:NAN", "ledBrightness", 0, {"ledBrightnessChanged"});
     row("brightness", {}, "LED/BRIGHT:3", "ledBrightness", 3, {"ledBrightnessChanged"});
     // The start is no value: a first 2 is news.
@@ -717,7 +709,7 @@ void TestSystemKH3P::metaObjectContract()
     const SystemKH3P model;
     const QMetaObject* mo = model.metaObject();
 
-    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 50);
+    QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 46);
     QByteArrayList expectedSignals;
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
         const QMetaProperty p = mo->property(i);

@@ -61,6 +61,8 @@ void TestVirtualLogin::loginReadChangeSaveRecall()
     // Ticks until the client has handed over the item (after from).
     auto waitFor = [&](const QString& item, int from = 0) {
         for (int tick = 0; tick < kMaxTicks; ++tick) {
+            // Lets the pacing's timer (0 ms here) run its send.
+            QCoreApplication::processEvents();
             if (items.indexOf(item, from) >= 0)
                 return true;
             QTimerEvent event(socket.timerId());

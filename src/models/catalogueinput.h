@@ -49,12 +49,10 @@ public:
     static inline const QString PARAM_GRMETER_ON = QStringLiteral("ON");
     static inline const QString PARAM_GRMETER_OFF = QStringLiteral("OFF");
 
-    // Nothing of the compressor is read at login: texts start empty (not
-    // reported yet); the switch and the threshold carry a known flag.
+    // Nothing of the compressor is read at login: texts start empty (the
+    // model's reported() says what the device has given).
     bool enable = false;
-    bool enableKnown = false;
     int threshold = 0;
-    bool thresholdKnown = false;
     QString ratio; // "1000" stands for infinity
     QString gain;
     QString attack;
@@ -87,13 +85,11 @@ public:
     static inline const QString PARAM_HIGHFREQ = QStringLiteral("HI/FREQ");
 
     // Nothing of the EQ is read at login: texts start empty and Qs at -1
-    // (not reported yet); the switches carry a known flag.
+    // (the model's reported() says what the device has given).
     bool enable = false;
-    bool enableKnown = false;
     QString lowGain;
     QString lowFreq;
     bool lowcut = false;
-    bool lowcutKnown = false;
     QString lowMidGain;
     QString lowMidFreq;
     int lowMidQ = -1;
@@ -103,13 +99,6 @@ public:
     QString highGain;
     QString highFreq;
 
-    // Every value reported: the curve is the device's.
-    bool known() const
-    {
-        return enableKnown && lowcutKnown && lowMidQ >= 0 && highMidQ >= 0 && !lowGain.isEmpty()
-               && !lowFreq.isEmpty() && !lowMidGain.isEmpty() && !lowMidFreq.isEmpty() && !highMidGain.isEmpty()
-               && !highMidFreq.isEmpty() && !highGain.isEmpty() && !highFreq.isEmpty();
-    }
 };
 
 // One analog input (ANLGIN/<n>/...).

@@ -23,7 +23,6 @@ public:
     QStringList getInitializeStrings() const;
 
     bool mute = false;
-    bool muteKnown = false; // false: no mute reported yet
     QString fader; // empty: no level reported yet
     QStringList keys;
     QString source; // block word of the source, e.g. "ANLGIN"
@@ -52,7 +51,6 @@ public:
     QStringList getInitializeStrings() const;
 
     bool mute = false;
-    bool muteKnown = false; // false: no mute reported yet
     QString fader; // empty: no level reported yet
     bool meter = false;
     double meterData = meterStartDb;
@@ -80,10 +78,9 @@ public:
 
     QStringList getInitializeStrings() const;
 
-    // Nothing reads a bus at login: every value starts unknown (empty, or
-    // its known flag false) until the device reports it.
+    // Nothing reads a bus at login: every value is unknown until the device
+    // reports it (the model's reported()).
     bool enable = false;
-    bool enableKnown = false;
     QString src;
     QString threshold;
     QString attenuate;
@@ -111,9 +108,8 @@ public:
 
     QStringList getInitializeStrings() const;
 
-    // Every value starts unknown (empty, or its known flag false).
+    // Every value is unknown until the device reports it.
     bool enable = false;
-    bool enableKnown = false;
     QString src;
     QString threshold;
     QString gapTime;

@@ -34,7 +34,6 @@ public:
     virtual QStringList getInitializeStrings() const = 0;
 
     bool mute = false;
-    bool muteKnown = false; // false: no mute reported yet
     QString fader; // empty: no level reported yet
     bool meter = false;
     double meterData = meterStartDb;
@@ -88,7 +87,7 @@ public:
     static inline const QString PARAM_HIGHCUT_OFF = QStringLiteral("OFF");
 
     // Nothing of the EQ is read at login: texts start empty and Qs at -1
-    // (not reported yet); the switches have their bit in `reported`.
+    // (the model's reported() says what the device has given).
     bool enable = false;
     QString lowGain;
     QString lowFreq;
@@ -99,9 +98,6 @@ public:
     QString highGain;
     QString highFreq;
     bool highcut = false;
-    // Bit k set once key k of the EQ key table has been reported; until all
-    // are, the curve is not the device's.
-    quint32 reported = 0;
 };
 
 // Limiter of an analog output (ANLGOUT/<n>/LIMIT/<key>); its meter item is
@@ -162,14 +158,11 @@ public:
     QString name;
     QString routing;
     bool phase = false; // true: inverted
-    bool phaseKnown = false;
     bool delayEnable = false;
-    bool delayEnableKnown = false;
     QString delayTime; // empty: not reported yet
     bool testToneEnable = false;
     OutputEq eq;
     bool limiterEnable = false;
-    bool limiterEnableKnown = false;
     QString limiterThreshold;
     QString limiterAttack;
     QString limiterRelease;
@@ -205,7 +198,6 @@ public:
     QString name;
     QString fader;
     bool mute = false;
-    bool muteKnown = false;
     double meterData = meterStartDb;
     bool meter = false;
 };

@@ -146,7 +146,6 @@ void Communication::recievedData(QString str)
             // The answer's tag comes next: a recall's tag then ends it failed.
             if (startsCi(item, YkPresetList::PARAM_LOAD + QLatin1Char(':')))
                 m_recallRefused = true;
-            m_ykPresetList.presetRefused(item);
         }
         qDebug() << "recievedData" << "error answer, no value" << str;
         return;

@@ -12,9 +12,7 @@ InputKH3P::InputKH3P(QObject* parent)
     : ReportedModel(parent)
 {
     addReportedProperties({"anlginPreMeterData", "anlginSendMeterData", "anlginPostMeterData",
-                           "anlginCompGrMeterData", "danteinMeterData", "aesinMeterData", "anlginEqEnableKnown",
-                           "anlginCompEnableKnown", "anlginCompThresholdKnown", "anlginEqLowcutKnown",
-                           "anlginEqKnown"});
+                           "anlginCompGrMeterData", "danteinMeterData", "aesinMeterData"});
     addReportedGroup("anlginEq", {"anlginEqEnable", "anlginEqLowGain", "anlginEqLowFreq", "anlginEqLowcut",
                                   "anlginEqLowMidGain", "anlginEqLowMidFreq", "anlginEqLowMidQ",
                                   "anlginEqHighMidGain", "anlginEqHighMidFreq", "anlginEqHighMidQ",
@@ -183,30 +181,10 @@ QList<QString> InputKH3P::anlginEqHighFreq() const
     return collect<QString>(m_anlgin, [](const InputAnalog& r) { return r.eq.highFreq; });
 }
 
-QList<bool> InputKH3P::anlginEqEnableKnown() const
-{
-    return collect<bool>(m_anlgin, [](const InputAnalog& r) { return r.eq.enableKnown; });
-}
 
-QList<bool> InputKH3P::anlginCompEnableKnown() const
-{
-    return collect<bool>(m_anlgin, [](const InputAnalog& r) { return r.comp.enableKnown; });
-}
 
-QList<bool> InputKH3P::anlginCompThresholdKnown() const
-{
-    return collect<bool>(m_anlgin, [](const InputAnalog& r) { return r.comp.thresholdKnown; });
-}
 
-QList<bool> InputKH3P::anlginEqLowcutKnown() const
-{
-    return collect<bool>(m_anlgin, [](const InputAnalog& r) { return r.eq.lowcutKnown; });
-}
 
-QList<bool> InputKH3P::anlginEqKnown() const
-{
-    return collect<bool>(m_anlgin, [](const InputAnalog& r) { return r.eq.known(); });
-}
 
 QList<bool> InputKH3P::anlginAlc() const
 {

@@ -50,13 +50,6 @@ class InputKH3P : public ReportedModel
     Q_PROPERTY(QList<int> anlginEqHighMidQ READ anlginEqHighMidQ NOTIFY anlginEqHighMidQChanged)
     Q_PROPERTY(QList<QString> anlginEqHighGain READ anlginEqHighGain NOTIFY anlginEqHighGainChanged)
     Q_PROPERTY(QList<QString> anlginEqHighFreq READ anlginEqHighFreq NOTIFY anlginEqHighFreqChanged)
-    Q_PROPERTY(QList<bool> anlginEqEnableKnown READ anlginEqEnableKnown NOTIFY anlginEqEnableKnownChanged)
-    Q_PROPERTY(QList<bool> anlginCompEnableKnown READ anlginCompEnableKnown NOTIFY anlginCompEnableKnownChanged)
-    Q_PROPERTY(
-        QList<bool> anlginCompThresholdKnown READ anlginCompThresholdKnown NOTIFY anlginCompThresholdKnownChanged)
-    Q_PROPERTY(QList<bool> anlginEqLowcutKnown READ anlginEqLowcutKnown NOTIFY anlginEqLowcutKnownChanged)
-    // True once every EQ value of the channel has been reported.
-    Q_PROPERTY(QList<bool> anlginEqKnown READ anlginEqKnown NOTIFY anlginEqKnownChanged)
     Q_PROPERTY(QList<bool> anlginAlc READ anlginAlc NOTIFY anlginAlcChanged)
     Q_PROPERTY(QList<bool> anlginPreMeter READ anlginPreMeter NOTIFY anlginPreMeterChanged)
     Q_PROPERTY(QList<double> anlginPreMeterData READ anlginPreMeterData NOTIFY anlginPreMeterDataChanged)
@@ -136,11 +129,6 @@ public:
     QList<int> anlginEqHighMidQ() const;
     QList<QString> anlginEqHighGain() const;
     QList<QString> anlginEqHighFreq() const;
-    QList<bool> anlginEqEnableKnown() const;
-    QList<bool> anlginCompEnableKnown() const;
-    QList<bool> anlginCompThresholdKnown() const;
-    QList<bool> anlginEqLowcutKnown() const;
-    QList<bool> anlginEqKnown() const;
     QList<bool> anlginAlc() const;
     QList<bool> anlginPreMeter() const;
     QList<double> anlginPreMeterData() const;
@@ -246,11 +234,6 @@ signals:
     void anlginEqHighMidQChanged();
     void anlginEqHighGainChanged();
     void anlginEqHighFreqChanged();
-    void anlginEqEnableKnownChanged();
-    void anlginCompEnableKnownChanged();
-    void anlginCompThresholdKnownChanged();
-    void anlginEqLowcutKnownChanged();
-    void anlginEqKnownChanged();
     void anlginAlcChanged();
     void anlginPreMeterChanged();
     void anlginPreMeterDataChanged();
@@ -275,7 +258,10 @@ private:
     void sendAnlgin(qint64 index, const QString& keyPath, const QString& value);
     // A value of an unchanged-test setter: dropped when it equals the
     // reported one and no other value of the operator's is on its way.
-    void sendAnlginChange(uint index, const QString& keyPath, const QString& value, const QString& reported);
+    // property: the model's property of the value, which tells whether the
+    // device has reported it at all.
+    void sendAnlginChange(uint index, const QString& keyPath, const QString& value, const char* property,
+                          const QString& reported);
     // The record of an unsigned setter's index, or null (with a debug line)
     // when the index is outside the analog table.
     const InputAnalog* anlginRecord(const char* setter, uint n) const;

@@ -8,7 +8,6 @@
 
 using reply::field;
 using reply::hasKey;
-using reply::markKnown;
 using reply::nameValue;
 using reply::storeChanged;
 using reply::switchValue;
@@ -113,8 +112,6 @@ void InputKH3P::receivedDataAnlginComp(uint index, const QString& rest)
         markReported("anlginCompEnable", channel);
         if (storeChanged(c.enable, switchValue(text, Comp::PARAM_ENABLE_ON)))
             emit anlginCompEnableChanged();
-        if (markKnown(c.enableKnown))
-            emit anlginCompEnableKnownChanged();
     } else if (hasKey(text, Comp::PARAM_THRESHOLD)) {
         markReported("anlginCompThreshold", channel);
         bool ok = false;
@@ -123,8 +120,6 @@ void InputKH3P::receivedDataAnlginComp(uint index, const QString& rest)
             threshold = 0;
         if (storeChanged(c.threshold, threshold))
             emit anlginCompThresholdChanged();
-        if (markKnown(c.thresholdKnown))
-            emit anlginCompThresholdKnownChanged();
     } else if (hasKey(text, Comp::PARAM_RATIO)) {
         markReported("anlginCompRatio", channel);
         const QStringView v = valueText(text);
@@ -159,9 +154,13 @@ void InputKH3P::receivedDataAnlginEq(uint index, const QString& rest)
         return;
     }
     InputEq& eq = m_anlgin[index].eq;
-    const bool wasKnown = eq.known();
     const QStringView text(rest);
     const int channel = int(index);
+    // An empty text is no value: the curve must not take it for one.
+    const auto markText = [&](const char* property) {
+        if (!valueText(text).isEmpty())
+            markReported(property, channel);
+    };
     const auto storeText = [&](QString& stored, void (InputKH3P::*signal)()) {
         if (storeChanged(stored, valueText(text).toString()))
             emit(this->*signal)();
@@ -175,49 +174,43 @@ void InputKH3P::receivedDataAnlginEq(uint index, const QString& rest)
         markReported("anlginEqEnable", channel);
         if (storeChanged(eq.enable, switchValue(text, InputEq::PARAM_ENABLE_ON)))
             emit anlginEqEnableChanged();
-        if (markKnown(eq.enableKnown))
-            emit anlginEqEnableKnownChanged();
     } else if (hasKey(text, InputEq::PARAM_LOWGAIN)) {
-        markReported("anlginEqLowGain", channel);
+        markText("anlginEqLowGain");
         storeText(eq.lowGain, &InputKH3P::anlginEqLowGainChanged);
     } else if (hasKey(text, InputEq::PARAM_LOWFREQ)) {
-        markReported("anlginEqLowFreq", channel);
+        markText("anlginEqLowFreq");
         storeText(eq.lowFreq, &InputKH3P::anlginEqLowFreqChanged);
     } else if (hasKey(text, InputEq::PARAM_LOWCUT)) {
         markReported("anlginEqLowcut", channel);
         if (storeChanged(eq.lowcut, switchValue(text, InputEq::PARAM_LOWCUT_ON)))
             emit anlginEqLowcutChanged();
-        if (markKnown(eq.lowcutKnown))
-            emit anlginEqLowcutKnownChanged();
     } else if (hasKey(text, InputEq::PARAM_LOWMIDGAIN)) {
-        markReported("anlginEqLowMidGain", channel);
+        markText("anlginEqLowMidGain");
         storeText(eq.lowMidGain, &InputKH3P::anlginEqLowMidGainChanged);
     } else if (hasKey(text, InputEq::PARAM_LOWMIDFREQ)) {
-        markReported("anlginEqLowMidFreq", channel);
+        markText("anlginEqLowMidFreq");
         storeText(eq.lowMidFreq, &InputKH3P::anlginEqLowMidFreqChanged);
     } else if (hasKey(text, InputEq::PARAM_LOWMIDQ)) {
         markReported("anlginEqLowMidQ", channel);
         storeQ(eq.lowMidQ, &InputKH3P::anlginEqLowMidQChanged);
     } else if (hasKey(text, InputEq::PARAM_HIGHMIDGAIN)) {
-        markReported("anlginEqHighMidGain", channel);
+        markText("anlginEqHighMidGain");
         storeText(eq.highMidGain, &InputKH3P::anlginEqHighMidGainChanged);
     } else if (hasKey(text, InputEq::PARAM_HIGHMIDFREQ)) {
-        markReported("anlginEqHighMidFreq", channel);
+        markText("anlginEqHighMidFreq");
         storeText(eq.highMidFreq, &InputKH3P::anlginEqHighMidFreqChanged);
     } else if (hasKey(text, InputEq::PARAM_HIGHMIDQ)) {
         markReported("anlginEqHighMidQ", channel);
         storeQ(eq.highMidQ, &InputKH3P::anlginEqHighMidQChanged);
     } else if (hasKey(text, InputEq::PARAM_HIGHGAIN)) {
-        markReported("anlginEqHighGain", channel);
+        markText("anlginEqHighGain");
         storeText(eq.highGain, &InputKH3P::anlginEqHighGainChanged);
     } else if (hasKey(text, InputEq::PARAM_HIGHFREQ)) {
-        markReported("anlginEqHighFreq", channel);
+        markText("anlginEqHighFreq");
         storeText(eq.highFreq, &InputKH3P::anlginEqHighFreqChanged);
     } else {
         qDebug() << "receivedDataAnlginEq" << "未実装" << index << rest;
     }
-    if (eq.known() != wasKnown)
-        emit anlginEqKnownChanged();
 }
 
 void InputKH3P::receivedDataDantein(const QString& s)

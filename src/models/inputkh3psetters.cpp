@@ -16,10 +16,11 @@ void InputKH3P::sendAnlgin(qint64 index, const QString& keyPath, const QString& 
     m_link.set(item(InputAnalog::PARAM, index, keyPath, value));
 }
 
-void InputKH3P::sendAnlginChange(uint index, const QString& keyPath, const QString& value, const QString& reported)
+void InputKH3P::sendAnlginChange(uint index, const QString& keyPath, const QString& value, const char* property,
+                                 const QString& reported)
 {
     const QString address = item(InputAnalog::PARAM, index, keyPath, QString());
-    if (m_sent.admit(address, value, reported))
+    if (m_sent.admit(address, value, isReported(property, int(index)) ? &reported : nullptr))
         m_link.set(address + value);
 }
 
@@ -66,7 +67,7 @@ void InputKH3P::setAnlginGain(uint n, int i)
 {
     const InputAnalog* r = anlginRecord("setAnlginGain", n);
     if (r)
-        sendAnlginChange(n, InputAnalog::PARAM_GAIN, QString::number(i), QString::number(r->gain));
+        sendAnlginChange(n, InputAnalog::PARAM_GAIN, QString::number(i), "anlginGain", QString::number(r->gain));
 }
 
 void InputKH3P::setAnlginPad(int n, bool b)
@@ -79,7 +80,7 @@ void InputKH3P::setAnlginTrim(uint n, const QString& s)
     const InputAnalog* r = anlginRecord("setAnlginTrim", n);
     if (!r || refusedText("setAnlginTrim", s) || command::containsNaN(s))
         return;
-    sendAnlginChange(n, InputAnalog::PARAM_TRIM, s, r->trim);
+    sendAnlginChange(n, InputAnalog::PARAM_TRIM, s, "anlginTrim", r->trim);
 }
 
 void InputKH3P::setAnlginPhantom(int n, bool b)
@@ -121,7 +122,7 @@ void InputKH3P::setAnlginCompAttack(uint n, const QString& s)
     const InputAnalog* r = anlginRecord("setAnlginCompAttack", n);
     if (!r || refusedText("setAnlginCompAttack", s))
         return;
-    sendAnlginChange(n, path(Comp::PARAM, Comp::PARAM_ATTACK), s, r->comp.attack);
+    sendAnlginChange(n, path(Comp::PARAM, Comp::PARAM_ATTACK), s, "anlginCompAttack", r->comp.attack);
 }
 
 void InputKH3P::setAnlginCompRelease(uint n, const QString& s)
@@ -129,7 +130,7 @@ void InputKH3P::setAnlginCompRelease(uint n, const QString& s)
     const InputAnalog* r = anlginRecord("setAnlginCompRelease", n);
     if (!r || refusedText("setAnlginCompRelease", s))
         return;
-    sendAnlginChange(n, path(Comp::PARAM, Comp::PARAM_RELEASE), s, r->comp.release);
+    sendAnlginChange(n, path(Comp::PARAM, Comp::PARAM_RELEASE), s, "anlginCompRelease", r->comp.release);
 }
 
 void InputKH3P::setAnlginCompMeter(int n, bool b)
@@ -237,7 +238,7 @@ void InputKH3P::setAnlginFader(uint n, const QString& s)
     const InputAnalog* r = anlginRecord("setAnlginFader", n);
     if (!r || refusedText("setAnlginFader", s) || command::containsNaN(s) || command::containsErr(s) || s.isEmpty())
         return;
-    sendAnlginChange(n, InputAnalog::PARAM_FADER, s, r->fader);
+    sendAnlginChange(n, InputAnalog::PARAM_FADER, s, "anlginFader", r->fader);
 }
 
 void InputKH3P::setDanteinName(int n, const QString& s)

@@ -13,8 +13,9 @@ class LastSent
 public:
     // True when value is to go out for address (and it is recorded as
     // sent); false when it equals the reported value and nothing else sent
-    // for the address is outstanding.
-    bool admit(const QString& address, const QString& value, const QString& reported);
+    // for the address is outstanding. Null: the device has not reported
+    // the value, so whatever the model holds says nothing of the device.
+    bool admit(const QString& address, const QString& value, const QString* reported);
     // A new login: nothing sent to this device yet.
     void clear();
 

@@ -9,8 +9,7 @@ using records::collect;
 MixKH3P::MixKH3P(QObject* parent)
     : ReportedModel(parent)
 {
-    addReportedProperties({"mixMeterData", "mixMuteKnown", "mixDuckingEnableKnown", "mixAncEnableKnown",
-                           "mixSendMuteKnown"});
+    addReportedProperties({"mixMeterData"});
 }
 
 void MixKH3P::setMixerProtocol(MixerProtocol* client)
@@ -88,35 +87,9 @@ QList<bool> MixKH3P::mixMute() const
     return collect<bool>(m_mix, [](const Mix& r) { return r.usbOut.mute; });
 }
 
-QList<bool> MixKH3P::mixMuteKnown() const
-{
-    return collect<bool>(m_mix, [](const Mix& r) { return r.usbOut.muteKnown; });
-}
 
-QList<bool> MixKH3P::mixDuckingEnableKnown() const
-{
-    return collect<bool>(m_mix, [](const Mix& r) { return r.ducking.enableKnown; });
-}
 
-QList<bool> MixKH3P::mixAncEnableKnown() const
-{
-    return collect<bool>(m_mix, [](const Mix& r) { return r.anc.enableKnown; });
-}
 
-QVariantList MixKH3P::mixSendMuteKnown() const
-{
-    QVariantList buses;
-    for (const Mix& r : m_mix) {
-        QVariantList strips;
-        for (SendTable t : {SendTable::Anlgin, SendTable::Dantein}) {
-            const QVector<SendLevel>& sends = table(r, t);
-            for (int k = 0; k < MIXER_PAGE_SENDS; ++k)
-                strips.append(k < sends.size() && sends.at(k).muteKnown);
-        }
-        buses.append(QVariant(strips));
-    }
-    return buses;
-}
 
 QList<QString> MixKH3P::mixFader() const
 {

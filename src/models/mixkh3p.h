@@ -68,14 +68,6 @@ class MixKH3P : public ReportedModel
     Q_PROPERTY(QList<bool> mixDantein2Mute READ mixDantein2Mute NOTIFY mixDantein2MuteChanged)
     Q_PROPERTY(QList<bool> mixDantein3Mute READ mixDantein3Mute NOTIFY mixDantein3MuteChanged)
     Q_PROPERTY(QList<bool> mixDantein4Mute READ mixDantein4Mute NOTIFY mixDantein4MuteChanged)
-    // Whether the device has reported a switch at all: one it has not is
-    // shown as unknown, whatever its false start value says.
-    Q_PROPERTY(QList<bool> mixMuteKnown READ mixMuteKnown NOTIFY mixMuteKnownChanged)
-    Q_PROPERTY(QList<bool> mixDuckingEnableKnown READ mixDuckingEnableKnown NOTIFY mixDuckingEnableKnownChanged)
-    Q_PROPERTY(QList<bool> mixAncEnableKnown READ mixAncEnableKnown NOTIFY mixAncEnableKnownChanged)
-    // Per bus, the send mutes of the mixer page in strip order (analog
-    // inputs 1-4, Dante inputs 1-4).
-    Q_PROPERTY(QVariantList mixSendMuteKnown READ mixSendMuteKnown NOTIFY mixSendMuteKnownChanged)
 
 public:
     static constexpr int MIX_COUNT = 4;
@@ -83,8 +75,6 @@ public:
     static constexpr int ANLGIN_SIGNAL_SENDS = 8;
     static constexpr int USBIN_SIGNAL_SENDS = 2;
     static constexpr int DANTEIN_SIGNAL_SENDS = 4;
-    // Sends of each table on the mixer page's strips.
-    static constexpr int MIXER_PAGE_SENDS = 4;
 
     explicit MixKH3P(QObject* parent = nullptr);
 
@@ -112,10 +102,6 @@ public:
 
     QList<QString> mixName() const;
     QList<bool> mixMute() const;
-    QList<bool> mixMuteKnown() const;
-    QList<bool> mixDuckingEnableKnown() const;
-    QList<bool> mixAncEnableKnown() const;
-    QVariantList mixSendMuteKnown() const;
     QList<QString> mixFader() const;
     QList<bool> mixMeter() const;
     QList<double> mixMeterData() const;
@@ -264,10 +250,6 @@ signals:
     void mixDantein2MuteChanged();
     void mixDantein3MuteChanged();
     void mixDantein4MuteChanged();
-    void mixMuteKnownChanged();
-    void mixDuckingEnableKnownChanged();
-    void mixAncEnableKnownChanged();
-    void mixSendMuteKnownChanged();
 
 private:
     // The three send tables of a bus, in the record's order.
@@ -290,11 +272,15 @@ private:
     void sendMix(qint64 index, const QString& keyPath, const QString& value);
     // A value of an unchanged-test setter: dropped when it equals the
     // reported one and no other value of the operator's is on its way.
-    void sendMixChange(qint64 index, const QString& keyPath, const QString& value, const QString& reported);
+    // property: the model's property of the value, which tells whether the
+    // device has reported it at all; null for a send that is not published,
+    // whose stored value is compared as it stands.
+    void sendMixChange(qint64 index, const QString& keyPath, const QString& value, const char* property,
+                       const QString& reported);
     // The record of an unchanged-test setter's bus, or null (debug line).
     const Mix* busRecord(const char* setter, qint64 n) const;
     // Texts tested against a stored value before they go out.
-    void setGuarded(const char* setter, uint n, const QString& keyPath, const QString& s,
+    void setGuarded(const char* setter, uint n, const QString& keyPath, const QString& s, const char* property,
                     const QString Anc::*field);
     void setSendFader(const char* setter, qint64 n, SendTable t, int k, const QString& s, bool testNaN);
     void setSendMute(int n, SendTable t, int k, bool b);

@@ -11,7 +11,6 @@ using command::item;
 using reply::field;
 using reply::hasKey;
 using reply::storeChanged;
-using reply::markKnown;
 using reply::switchValue;
 using reply::valueText;
 
@@ -79,8 +78,6 @@ void MixKH3P::receivedDataMix(const QString& s)
         markReported("mixMute", bus);
         if (storeChanged(r.usbOut.mute, switchValue(key, UsbOut::PARAM_MUTE_ON)))
             emit mixMuteChanged();
-        if (markKnown(r.usbOut.muteKnown))
-            emit mixMuteKnownChanged();
     } else if (hasKey(key, UsbOut::PARAM_FADER)) {
         markReported("mixFader", bus);
         if (storeText(r.usbOut.fader, valueText(item)))
@@ -131,9 +128,6 @@ void MixKH3P::receivedSend(int bus, SendTable t, QStringView item)
         markSend("Mute");
         if (storeChanged(send.mute, switchValue(sub, SendLevel::PARAM_MUTE_ON)))
             emitSendMute(t, k);
-        // Only the sends of the mixer page's strips are in mixSendMuteKnown.
-        if (markKnown(send.muteKnown) && k <= MIXER_PAGE_SENDS)
-            emit mixSendMuteKnownChanged();
     } else {
         qDebug() << "receivedDataMix" << (t == SendTable::Anlgin ? "未実装ANLGIN" : "未実装DANTEIN") << item;
     }
@@ -167,8 +161,6 @@ void MixKH3P::receivedDataMixDucking(uint index, const QString& rest)
         markReported("mixDuckingEnable", bus);
         if (storeChanged(d.enable, switchValue(rest, Ducking::PARAM_ENABLE_ON)))
             emit mixDuckingEnableChanged();
-        if (markKnown(d.enableKnown))
-            emit mixDuckingEnableKnownChanged();
     } else if (hasKey(rest, Ducking::PARAM_SRC)) {
         markReported("mixDuckingSrc", bus);
         if (storeText(d.src, value))
@@ -203,8 +195,6 @@ void MixKH3P::receivedDataMixAnc(uint index, const QString& rest)
         markReported("mixAncEnable", bus);
         if (storeChanged(a.enable, switchValue(rest, Anc::PARAM_ENABLE_ON)))
             emit mixAncEnableChanged();
-        if (markKnown(a.enableKnown))
-            emit mixAncEnableKnownChanged();
     } else if (hasKey(rest, Anc::PARAM_SRC)) {
         markReported("mixAncSrc", bus);
         if (storeText(a.src, value))

@@ -16,10 +16,12 @@ void MixKH3P::sendMix(qint64 index, const QString& keyPath, const QString& value
     m_link.set(item(Mix::PARAM, index, keyPath, value));
 }
 
-void MixKH3P::sendMixChange(qint64 index, const QString& keyPath, const QString& value, const QString& reported)
+void MixKH3P::sendMixChange(qint64 index, const QString& keyPath, const QString& value, const char* property,
+                            const QString& reported)
 {
     const QString address = item(Mix::PARAM, index, keyPath, QString());
-    if (m_sent.admit(address, value, reported))
+    const bool held = !property || isReported(property, int(index));
+    if (m_sent.admit(address, value, held ? &reported : nullptr))
         m_link.set(address + value);
 }
 
@@ -33,13 +35,13 @@ const Mix* MixKH3P::busRecord(const char* setter, qint64 n) const
 }
 
 void MixKH3P::setGuarded(const char* setter, uint n, const QString& keyPath, const QString& s,
-                         const QString Anc::*field)
+                         const char* property, const QString Anc::*field)
 {
     if (refusedText(setter, s))
         return;
     const Mix* r = busRecord(setter, n);
     if (r)
-        sendMixChange(n, keyPath, s, r->anc.*field);
+        sendMixChange(n, keyPath, s, property, r->anc.*field);
 }
 
 void MixKH3P::setSendFader(const char* setter, qint64 n, SendTable t, int k, const QString& s, bool testNaN)
@@ -55,7 +57,12 @@ void MixKH3P::setSendFader(const char* setter, qint64 n, SendTable t, int k, con
     const QString& stored = k <= sends.size() ? sends.at(k - 1).fader : SendLevel().fader;
     if (testNaN && command::containsNaN(s))
         return;
-    sendMixChange(n, sourceWord(t) + u'/' + QString::number(k) + u'/' + SendLevel::PARAM_FADER, s, stored);
+    const int published = t == SendTable::Anlgin ? ANLGIN_SIGNAL_SENDS
+                          : t == SendTable::Dantein ? DANTEIN_SIGNAL_SENDS
+                                                    : 0;
+    const QByteArray property = (t == SendTable::Anlgin ? "mixAnlgin" : "mixDantein") + QByteArray::number(k) + "Fader";
+    sendMixChange(n, sourceWord(t) + u'/' + QString::number(k) + u'/' + SendLevel::PARAM_FADER, s,
+                  k <= published ? property.constData() : nullptr, stored);
 }
 
 void MixKH3P::setSendMute(int n, SendTable t, int k, bool b)
@@ -81,7 +88,7 @@ void MixKH3P::setMixFader(uint n, const QString& s)
     const Mix* r = busRecord("setMixFader", n);
     if (!r || command::containsNaN(s))
         return;
-    sendMixChange(n, UsbOut::PARAM_FADER, s, r->usbOut.fader);
+    sendMixChange(n, UsbOut::PARAM_FADER, s, "mixFader", r->usbOut.fader);
 }
 
 void MixKH3P::setMixMeter(int number, bool b)
@@ -132,19 +139,20 @@ void MixKH3P::setMixAncSrc(int n, const QString& s)
 
 void MixKH3P::setMixAncThreshold(uint n, const QString& s)
 {
-    setGuarded("setMixAncThreshold", n, path(Anc::PARAM, Anc::PARAM_THRESHOLD), s, &Anc::threshold);
+    setGuarded("setMixAncThreshold", n, path(Anc::PARAM, Anc::PARAM_THRESHOLD), s, "mixAncThreshold",
+               &Anc::threshold);
 }
 
 void MixKH3P::setMixAncGapTime(uint n, const QString& s)
 {
     setGuarded("setMixAncGapTime", n, path(path(Anc::PARAM, Anc::PARAM_GAP), Anc::PARAM_GAP_TIME), s,
-               &Anc::gapTime);
+               "mixAncGapTime", &Anc::gapTime);
 }
 
 void MixKH3P::setMixAncGapThreshold(uint n, const QString& s)
 {
     setGuarded("setMixAncGapThreshold", n, path(path(Anc::PARAM, Anc::PARAM_GAP), Anc::PARAM_GAP_THRESHOLD), s,
-               &Anc::gapThreshold);
+               "mixAncGapThreshold", &Anc::gapThreshold);
 }
 
 void MixKH3P::setMixAncGainMax(int n, const QString& s)
@@ -167,7 +175,7 @@ void MixKH3P::setMixAncRatio(int n, const QString& s)
 
 void MixKH3P::setMixAncTime(uint n, const QString& s)
 {
-    setGuarded("setMixAncTime", n, path(Anc::PARAM, Anc::PARAM_TIME), s, &Anc::time);
+    setGuarded("setMixAncTime", n, path(Anc::PARAM, Anc::PARAM_TIME), s, "mixAncTime", &Anc::time);
 }
 
 // The numbered send setters: distinct members the screens call by name,

@@ -13,10 +13,7 @@ using records::collect;
 OutputKH3P::OutputKH3P(QObject* parent)
     : ReportedModel(parent)
 {
-    addReportedProperties({"anlgoutMeterData", "anlgoutLimiterIndicator", "aesoutMeterData", "anlgoutMuteKnown",
-                           "anlgoutPhaseKnown", "anlgoutDelayEnableKnown", "anlgoutLimiterEnableKnown",
-                           "anlgoutEqEnableKnown", "anlgoutEqLowcutKnown", "anlgoutEqHighcutKnown",
-                           "anlgoutEqKnown", "aesoutMuteKnown"});
+    addReportedProperties({"anlgoutMeterData", "anlgoutLimiterIndicator", "aesoutMeterData"});
     QByteArrayList eq;
     for (int k = 0; k < EqKeyCount; ++k)
         eq.append(outputEqProperty(EqKey(k)));
@@ -331,50 +328,14 @@ QList<bool> OutputKH3P::anlgoutPhase() const
     return collect<bool>(m_anlgout, [](const OutputAnalog& r) { return r.phase; });
 }
 
-QList<bool> OutputKH3P::anlgoutMuteKnown() const
-{
-    return collect<bool>(m_anlgout, [](const OutputAnalog& r) { return r.muteKnown; });
-}
 
-QList<bool> OutputKH3P::anlgoutPhaseKnown() const
-{
-    return collect<bool>(m_anlgout, [](const OutputAnalog& r) { return r.phaseKnown; });
-}
 
-QList<bool> OutputKH3P::anlgoutDelayEnableKnown() const
-{
-    return collect<bool>(m_anlgout, [](const OutputAnalog& r) { return r.delayEnableKnown; });
-}
 
-QList<bool> OutputKH3P::anlgoutLimiterEnableKnown() const
-{
-    return collect<bool>(m_anlgout, [](const OutputAnalog& r) { return r.limiterEnableKnown; });
-}
 
-QList<bool> OutputKH3P::eqKnown(EqKey key) const
-{
-    return collect<bool>(m_anlgout, [key](const OutputAnalog& r) { return (r.eq.reported & eqKeyBit(key)) != 0; });
-}
 
-QList<bool> OutputKH3P::anlgoutEqEnableKnown() const
-{
-    return eqKnown(EqEnable);
-}
 
-QList<bool> OutputKH3P::anlgoutEqLowcutKnown() const
-{
-    return eqKnown(EqLowcut);
-}
 
-QList<bool> OutputKH3P::anlgoutEqHighcutKnown() const
-{
-    return eqKnown(EqHighcut);
-}
 
-QList<bool> OutputKH3P::anlgoutEqKnown() const
-{
-    return collect<bool>(m_anlgout, [](const OutputAnalog& r) { return r.eq.reported == allEqKeyBits; });
-}
 
 QList<bool> OutputKH3P::anlgoutTestToneEnable() const
 {
@@ -416,10 +377,6 @@ QList<bool> OutputKH3P::aesoutMute() const
     return collect<bool>(m_aesout, [](const OutputAes& r) { return r.mute; });
 }
 
-QList<bool> OutputKH3P::aesoutMuteKnown() const
-{
-    return collect<bool>(m_aesout, [](const OutputAes& r) { return r.muteKnown; });
-}
 
 QList<double> OutputKH3P::aesoutMeterData() const
 {

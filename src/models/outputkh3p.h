@@ -80,20 +80,6 @@ class OutputKH3P : public ReportedModel
     Q_PROPERTY(QList<QString> aesoutFader READ aesoutFader NOTIFY aesoutFaderChanged)
     Q_PROPERTY(QList<bool> aesoutMute READ aesoutMute NOTIFY aesoutMuteChanged)
     Q_PROPERTY(QList<double> aesoutMeterData READ aesoutMeterData NOTIFY aesoutMeterDataChanged)
-    // Whether the device has reported a switch at all: one it has not is
-    // shown as unknown, whatever its false start value says.
-    Q_PROPERTY(QList<bool> anlgoutMuteKnown READ anlgoutMuteKnown NOTIFY anlgoutMuteKnownChanged)
-    Q_PROPERTY(QList<bool> anlgoutPhaseKnown READ anlgoutPhaseKnown NOTIFY anlgoutPhaseKnownChanged)
-    Q_PROPERTY(QList<bool> anlgoutDelayEnableKnown READ anlgoutDelayEnableKnown
-                   NOTIFY anlgoutDelayEnableKnownChanged)
-    Q_PROPERTY(QList<bool> anlgoutLimiterEnableKnown READ anlgoutLimiterEnableKnown
-                   NOTIFY anlgoutLimiterEnableKnownChanged)
-    Q_PROPERTY(QList<bool> anlgoutEqEnableKnown READ anlgoutEqEnableKnown NOTIFY anlgoutEqEnableKnownChanged)
-    Q_PROPERTY(QList<bool> anlgoutEqLowcutKnown READ anlgoutEqLowcutKnown NOTIFY anlgoutEqLowcutKnownChanged)
-    Q_PROPERTY(QList<bool> anlgoutEqHighcutKnown READ anlgoutEqHighcutKnown NOTIFY anlgoutEqHighcutKnownChanged)
-    // True once every EQ value of the output has been reported.
-    Q_PROPERTY(QList<bool> anlgoutEqKnown READ anlgoutEqKnown NOTIFY anlgoutEqKnownChanged)
-    Q_PROPERTY(QList<bool> aesoutMuteKnown READ aesoutMuteKnown NOTIFY aesoutMuteKnownChanged)
 
 public:
     static constexpr int ANALOG_OUTPUT_COUNT = 4;
@@ -193,14 +179,6 @@ public:
     QList<bool> anlgoutLimiterIndicator() const;
     QList<bool> anlgoutMute() const;
     QList<bool> anlgoutPhase() const;
-    QList<bool> anlgoutMuteKnown() const;
-    QList<bool> anlgoutPhaseKnown() const;
-    QList<bool> anlgoutDelayEnableKnown() const;
-    QList<bool> anlgoutLimiterEnableKnown() const;
-    QList<bool> anlgoutEqEnableKnown() const;
-    QList<bool> anlgoutEqLowcutKnown() const;
-    QList<bool> anlgoutEqHighcutKnown() const;
-    QList<bool> anlgoutEqKnown() const;
     QList<bool> anlgoutTestToneEnable() const;
     QString testToneMode() const;
     QList<QString> danteoutName() const;
@@ -209,7 +187,6 @@ public:
     QList<bool> aesoutMeter() const;
     QList<QString> aesoutFader() const;
     QList<bool> aesoutMute() const;
-    QList<bool> aesoutMuteKnown() const;
     QList<double> aesoutMeterData() const;
 
     Q_INVOKABLE void setAnlgoutName(int n, const QString& s);
@@ -331,22 +308,8 @@ signals:
     void aesoutFaderChanged(int arg_index);
     void aesoutMuteChanged();
     void aesoutMeterDataChanged();
-    void anlgoutMuteKnownChanged();
-    void anlgoutPhaseKnownChanged();
-    void anlgoutDelayEnableKnownChanged();
-    void anlgoutLimiterEnableKnownChanged();
-    void anlgoutEqEnableKnownChanged();
-    void anlgoutEqLowcutKnownChanged();
-    void anlgoutEqHighcutKnownChanged();
-    void anlgoutEqKnownChanged();
-    void aesoutMuteKnownChanged();
 
 private:
-    // Bit of an EQ key in OutputEq::reported, and all of them.
-    static constexpr quint32 eqKeyBit(EqKey key) { return quint32(1) << key; }
-    static constexpr quint32 allEqKeyBits = (quint32(1) << EqKeyCount) - 1;
-    static_assert(EqKeyCount < 32, "one bit per EQ key");
-
     // The 0-based output of a reply item's channel field, or -1 with a debug
     // line: the range line when a countName is given and the number is above
     // the table, otherwise the handler's name and "out of range" (0, a
@@ -360,7 +323,10 @@ private:
     void sendAnlgout(qint64 index, const QString& keyPath, const QString& value) const;
     // A value of an unchanged-test setter: dropped when it equals the
     // reported one and no other value of the operator's is on its way.
-    void sendAnlgoutChange(qint64 index, const QString& keyPath, const QString& value, const QString& reported);
+    // property: the model's property of the value, which tells whether the
+    // device has reported it at all.
+    void sendAnlgoutChange(qint64 index, const QString& keyPath, const QString& value, const char* property,
+                           const QString& reported);
     void sendEqSwitch(EqKey key, int n, bool b) const;
     void sendEqText(const char* setter, EqKey key, int n, const QString& s) const;
     // One text setting each keyPath of outputs 1..count of a block to value.
@@ -369,7 +335,6 @@ private:
     QList<QString> eqTexts(EqKey key) const;
     QList<bool> eqFlags(EqKey key) const;
     QList<int> eqQs(EqKey key) const;
-    QList<bool> eqKnown(EqKey key) const;
 
     QString m_anlgoutMuteGroup;
     QString m_testToneMode;

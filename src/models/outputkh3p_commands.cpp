@@ -18,10 +18,10 @@ void OutputKH3P::sendAnlgout(qint64 index, const QString& keyPath, const QString
 }
 
 void OutputKH3P::sendAnlgoutChange(qint64 index, const QString& keyPath, const QString& value,
-                                   const QString& reported)
+                                   const char* property, const QString& reported)
 {
     const QString address = item(OutputAnalog::PARAM, index, keyPath, QString());
-    if (m_sent.admit(address, value, reported))
+    if (m_sent.admit(address, value, isReported(property, int(index)) ? &reported : nullptr))
         sendSet(address + value);
 }
 
@@ -236,7 +236,7 @@ void OutputKH3P::setAnlgoutFader(int n, const QString& s)
         return;
     if (s.isEmpty() || command::containsNaN(s))
         return;
-    sendAnlgoutChange(n, Output::PARAM_FADER, s, r->fader);
+    sendAnlgoutChange(n, Output::PARAM_FADER, s, "anlgoutFader", r->fader);
 }
 
 void OutputKH3P::setAnlgoutLimiterEnable(int number, bool b)
@@ -250,7 +250,8 @@ void OutputKH3P::setAnlgoutLimiterThreshold(int n, const QString& s)
     const OutputAnalog* r = anlgoutRecord("setAnlgoutLimiterThreshold", n);
     if (!r || refusedText("setAnlgoutLimiterThreshold", s))
         return;
-    sendAnlgoutChange(n, path(Limiter::PARAM, Limiter::PARAM_THRESHOLD), s, r->limiterThreshold);
+    sendAnlgoutChange(n, path(Limiter::PARAM, Limiter::PARAM_THRESHOLD), s, "anlgoutLimiterThreshold",
+                      r->limiterThreshold);
 }
 
 void OutputKH3P::setAnlgoutLimiterAttack(int n, const QString& s)

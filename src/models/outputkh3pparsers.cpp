@@ -11,7 +11,6 @@ using reply::field;
 using reply::hasKey;
 using reply::nameValue;
 using reply::storeChanged;
-using reply::markKnown;
 using reply::switchValue;
 using reply::valueText;
 
@@ -48,8 +47,6 @@ void OutputKH3P::receivedDataAnlgout(const QString& s)
             markReported("anlgoutDelayEnable", index);
             if (storeChanged(r.delayEnable, switchValue(sub, OutputAnalog::PARAM_DELAYENABLE_ON)))
                 emit anlgoutDelayEnableChanged();
-            if (markKnown(r.delayEnableKnown))
-                emit anlgoutDelayEnableKnownChanged();
         } else if (hasKey(sub, OutputAnalog::PARAM_DELAYTIME)) {
             markReported("anlgoutDelayTime", index);
             if (storeChanged(r.delayTime, valueText(item).toString()))
@@ -71,14 +68,10 @@ void OutputKH3P::receivedDataAnlgout(const QString& s)
         markReported("anlgoutPhase", index);
         if (storeChanged(r.phase, switchValue(key, OutputAnalog::PARAM_PHASE_INVERSE)))
             emit anlgoutPhaseChanged();
-        if (markKnown(r.phaseKnown))
-            emit anlgoutPhaseKnownChanged();
     } else if (hasKey(key, Output::PARAM_MUTE)) {
         markReported("anlgoutMute", index);
         if (storeChanged(r.mute, switchValue(key, Output::PARAM_MUTE_ON)))
             emit anlgoutMuteChanged();
-        if (markKnown(r.muteKnown))
-            emit anlgoutMuteKnownChanged();
     } else if (hasKey(key, OutputAnalog::PARAM_TESTTONEENABLE)) {
         markReported("anlgoutTestToneEnable", index);
         if (storeChanged(r.testToneEnable, switchValue(key, OutputAnalog::PARAM_TESTTONEENABLE_ON)))
@@ -102,10 +95,9 @@ void OutputKH3P::receivedDataAnlgoutEq(int index, const QString& rest)
         const OutputEqKey& k = keys[i];
         if (!hasKey(text, *k.key))
             continue;
-        const quint32 bit = eqKeyBit(EqKey(i));
-        const bool first = (eq.reported & bit) == 0;
-        eq.reported |= bit;
-        markReported(outputEqProperty(EqKey(i)), index);
+        // An empty text is no value: the curve must not take it for one.
+        if (k.kind != OutputEqKey::Text || !valueText(text).isEmpty())
+            markReported(outputEqProperty(EqKey(i)), index);
         bool changed = false;
         switch (k.kind) {
         case OutputEqKey::Switch:
@@ -120,14 +112,6 @@ void OutputKH3P::receivedDataAnlgoutEq(int index, const QString& rest)
         }
         if (changed)
             emit(this->*k.changed)();
-        if (first && i == EqEnable)
-            emit anlgoutEqEnableKnownChanged();
-        if (first && i == EqLowcut)
-            emit anlgoutEqLowcutKnownChanged();
-        if (first && i == EqHighcut)
-            emit anlgoutEqHighcutKnownChanged();
-        if (first && eq.reported == allEqKeyBits)
-            emit anlgoutEqKnownChanged();
         return;
     }
     qDebug() << "receivedDataAnlgoutEq" << "未実装" << index << rest;
@@ -146,8 +130,6 @@ void OutputKH3P::receivedDataAnlgoutLimiter(int index, const QString& rest)
         markReported("anlgoutLimiterEnable", index);
         if (storeChanged(r.limiterEnable, switchValue(text, Limiter::PARAM_ENABLE_ON)))
             emit anlgoutLimiterEnableChanged();
-        if (markKnown(r.limiterEnableKnown))
-            emit anlgoutLimiterEnableKnownChanged();
     } else if (hasKey(text, Limiter::PARAM_THRESHOLD)) {
         // Whole dB only; anything else keeps the old threshold.
         const QStringView value = valueText(text);
@@ -213,8 +195,6 @@ void OutputKH3P::receivedDataAesout(const QString& s)
         markReported("aesoutMute", index);
         if (storeChanged(r.mute, switchValue(key, OutputAes::PARAM_MUTE_ON)))
             emit aesoutMuteChanged();
-        if (markKnown(r.muteKnown))
-            emit aesoutMuteKnownChanged();
     } else if (hasKey(key, OutputAes::PARAM_METER)) {
         markReported("aesoutMeter", index);
         if (storeChanged(r.meter, switchValue(key, OutputAes::PARAM_METER_ON)))

@@ -18,16 +18,20 @@ bool ProtocolLink::isBound() const
     return !m_client.isNull();
 }
 
-void ProtocolLink::set(const QString& text) const
+quint64 ProtocolLink::set(const QString& text, SendQueue::Tie tie) const
 {
-    if (m_client)
-        m_client->setSetCommand(text);
+    return m_client ? m_client->queueSetCommand(text, tie) : 0;
 }
 
-void ProtocolLink::get(const QString& text) const
+quint64 ProtocolLink::get(const QString& text, SendQueue::Tie tie) const
+{
+    return m_client ? m_client->queueGetCommand(text, tie) : 0;
+}
+
+void ProtocolLink::message(const QString& text, SendQueue::Tie tie) const
 {
     if (m_client)
-        m_client->setGetCommand(text);
+        m_client->queueMessage(text, tie);
 }
 
 void ProtocolLink::notify(const QString& notice, const QString& arg) const

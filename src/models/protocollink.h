@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sendqueue.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -15,9 +17,12 @@ public:
     MixerProtocol* client() const;
     bool isBound() const;
 
-    // Hands a text to setSetCommand / setGetCommand.
-    void set(const QString& text) const;
-    void get(const QString& text) const;
+    // Hands a text to setSetCommand / setGetCommand; returns the command's
+    // number in the queue, 0 when nothing was queued.
+    quint64 set(const QString& text, SendQueue::Tie tie = {}) const;
+    quint64 get(const QString& text, SendQueue::Tie tie = {}) const;
+    // Hands a message to queueMessage.
+    void message(const QString& text, SendQueue::Tie tie = {}) const;
 
     // Raises a notice through the client's callback (the hub's MPCB).
     void notify(const QString& notice, const QString& arg) const;

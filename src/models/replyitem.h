@@ -65,14 +65,4 @@ bool storeChanged(T& stored, const T& value)
     return true;
 }
 
-// Marks a value as reported; tells the caller whether that is news (the
-// first report, which may equal the start value).
-inline bool markKnown(bool& known)
-{
-    if (known)
-        return false;
-    known = true;
-    return true;
-}
-
 } // namespace reply

@@ -31,8 +31,7 @@ SystemKH3P::SystemKH3P(QObject* parent)
     : ReportedModel(parent)
 {
     // Left out: what the application itself sets or derives.
-    addReportedProperties({"myId", "inanlg", "outanlg", "hasGpi", "refLevel", "meterHeadRoomForSetting",
-                           "samplingRateKnown", "digitalRefLevelKnown", "analogRefLevelKnown", "alertPermitKnown"});
+    addReportedProperties({"myId", "inanlg", "outanlg", "hasGpi", "refLevel", "meterHeadRoomForSetting"});
 }
 
 SystemKH3P::~SystemKH3P()

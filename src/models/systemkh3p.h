@@ -70,13 +70,9 @@ class SystemKH3P : public ReportedModel
     Q_PROPERTY(int outanlg READ outanlg WRITE setOutanlg NOTIFY outanlgChanged)
     Q_PROPERTY(int meterHeadRoom READ meterHeadRoom NOTIFY meterHeadRoomChanged)
     Q_PROPERTY(int meterHeadRoomForSetting READ meterHeadRoomForSetting NOTIFY meterHeadRoomForSettingChanged)
-    // Whether this device has reported the value at all: the values above
-    // keep a start value (or the last device's rate) for the scales and the
-    // layout, which the settings page must not show as held.
-    Q_PROPERTY(bool samplingRateKnown READ samplingRateKnown NOTIFY samplingRateKnownChanged)
-    Q_PROPERTY(bool digitalRefLevelKnown READ digitalRefLevelKnown NOTIFY digitalRefLevelKnownChanged)
-    Q_PROPERTY(bool analogRefLevelKnown READ analogRefLevelKnown NOTIFY analogRefLevelKnownChanged)
-    Q_PROPERTY(bool alertPermitKnown READ alertPermitKnown NOTIFY alertPermitKnownChanged)
+    // Whether this device has reported a value at all is reported(): the
+    // values above keep a start value (or the last device's rate) for the
+    // scales and the layout, which the settings page must not show as held.
 
 public:
     // Where myId finds the host's addresses; the default is the toolkit's
@@ -133,9 +129,6 @@ public:
     int refLevel() const { return m_device.refLevel; }
     int digitalRefLevel() const { return m_device.digitalRefLevel; }
     int analogRefLevel() const { return m_device.analogRefLevel; }
-    bool samplingRateKnown() const { return m_device.samplingRateKnown; }
-    bool digitalRefLevelKnown() const { return m_device.digitalRefLevelKnown; }
-    bool analogRefLevelKnown() const { return m_device.analogRefLevelKnown; }
     int unitId() const { return m_device.unitId; }
     bool mixermode() const { return m_device.mixermode; }
     bool hasGpi() const { return m_device.hasGpi; }
@@ -144,7 +137,6 @@ public:
     double currentVolt() const { return m_battery.currentVolt; }
     bool alertStatus() const { return m_battery.alertStatus; }
     bool alertPermit() const { return m_battery.alertPermit; }
-    bool alertPermitKnown() const { return m_battery.alertPermitKnown; }
     int ledBrightness() const { return m_led.brightness; }
     QString adminPassword() const { return m_network.password; }
     int dhcp() const { return m_network.dhcp; }
@@ -172,7 +164,10 @@ public:
     int outanlg() const { return m_device.outanlg; }
     int meterHeadRoom() const;
     // HEADROOM_UNKNOWN until the device reports it.
-    int meterHeadRoomForSetting() const { return m_device.headRoomKnown ? m_device.headRoom : HEADROOM_UNKNOWN; }
+    int meterHeadRoomForSetting() const
+    {
+        return isReported("meterHeadRoom") ? m_device.headRoom : HEADROOM_UNKNOWN;
+    }
 
     // Written by the hub when it sets the device up.
     void setInanlg(int count);
@@ -265,10 +260,6 @@ signals:
     void getLocalhostIpAddress();
     void meterHeadRoomChanged();
     void meterHeadRoomForSettingChanged();
-    void samplingRateKnownChanged();
-    void digitalRefLevelKnownChanged();
-    void analogRefLevelKnownChanged();
-    void alertPermitKnownChanged();
     void sig_requestPrioriry(QString atg_str_requestFrom);
     // The device answered a control request; every answer, also a repeated
     // one. Only a reply emits it: a reset changes response, never answers.
@@ -291,18 +282,14 @@ private:
         QString fpgaVersion;
         QString serialNumber;
         int samplingRate = 0;
-        bool samplingRateKnown = false;
         int inanlg = 0;
         int outanlg = 0;
         int refLevel = 0;
         int digitalRefLevel = 0;
-        bool digitalRefLevelKnown = false;
         int analogRefLevel = 0;
-        bool analogRefLevelKnown = false;
         int unitId = UNIT_ID_UNKNOWN;
         bool mixermode = false;
         int headRoom = 0; // 0..5: -9, -14, -16, -18, -20 dBFS, reference level
-        bool headRoomKnown = false;
     };
     struct BatteryRecord : Battery
     {
@@ -311,7 +298,6 @@ private:
         double currentVolt = std::numeric_limits<double>::quiet_NaN();
         bool alertStatus = false;
         bool alertPermit = false;
-        bool alertPermitKnown = false;
     };
     struct LedRecord : Led
     {

@@ -11,7 +11,6 @@
 using reply::hasKey;
 using reply::intOfFloat;
 using reply::nameValue;
-using reply::markKnown;
 using reply::valueText;
 
 namespace {
@@ -113,8 +112,6 @@ void SystemKH3P::receivedDataDevice(const QString& s)
         emit serialNumberChanged();
     } else if (hasKey(item, Device::PARAM_SAMPLE)) {
         store("samplingRate", d.samplingRate, decimal(value), &SystemKH3P::samplingRateChanged);
-        if (markKnown(d.samplingRateKnown))
-            emit samplingRateKnownChanged();
     } else if (hasKey(item, Device::PARAM_RESET) || hasKey(item, Device::PARAM_REBOOT)
                || hasKey(item, Device::PARAM_IDENTIFY)) {
         qDebug() << "receivedDataDevice" << "不要?" << s;
@@ -122,8 +119,6 @@ void SystemKH3P::receivedDataDevice(const QString& s)
         const QStringView sub = behind(item, Device::PARAM_REFLEVEL);
         if (hasKey(sub, Device::PARAM_DIGITAL)) {
             markReported("digitalRefLevel");
-            if (markKnown(d.digitalRefLevelKnown))
-                emit digitalRefLevelKnownChanged();
             const int level = intOfFloat(value);
             if (level == d.digitalRefLevel)
                 return;
@@ -134,8 +129,6 @@ void SystemKH3P::receivedDataDevice(const QString& s)
                 emit meterHeadRoomChanged();
         } else if (hasKey(sub, Device::PARAM_ANALOG)) {
             store("analogRefLevel", d.analogRefLevel, intOfFloat(value), &SystemKH3P::analogRefLevelChanged);
-            if (markKnown(d.analogRefLevelKnown))
-                emit analogRefLevelKnownChanged();
         } else {
             unknown("receivedDataDevice", s);
         }
@@ -145,8 +138,8 @@ void SystemKH3P::receivedDataDevice(const QString& s)
         const int index = value == Device::PARAM_REFLEVEL ? HEADROOM_REFLEVEL : headRoomIndexOf(intOfFloat(value));
         // The first report shows in the settings list even when it equals
         // the start value the meters use.
+        const bool first = !isReported("meterHeadRoom");
         markReported("meterHeadRoom");
-        const bool first = markKnown(d.headRoomKnown);
         if (index != d.headRoom) {
             d.headRoom = index;
             emit meterHeadRoomChanged();
@@ -182,8 +175,6 @@ void SystemKH3P::receivedDataBattery(const QString& s)
     else if (hasKey(item, Battery::PARAM_ALERTPERMIT)) {
         store("alertPermit", b.alertPermit, item.endsWith(onWord, Qt::CaseInsensitive),
               &SystemKH3P::alertPermitChanged);
-        if (markKnown(b.alertPermitKnown))
-            emit alertPermitKnownChanged();
     } else
         unknown("receivedDataBattery", s);
 }

@@ -141,7 +141,7 @@ void SystemKH3P::setDigitalRefLevel(int i)
         break;
     case 18:
     case 20:
-        if (!m_device.analogRefLevelKnown)
+        if (!isReported("analogRefLevel"))
             analog = -1;
         else
             analog = m_device.analogRefLevel != 0 ? 4 : 0;

@@ -150,9 +150,10 @@ bool OfflineEditedFileList::makePresetData(int slot, const QStringList& lines)
     if (!oldName.isEmpty()) {
         unlockFile(oldName);
         // Where the volume ignores letter case, 0_preset 1.r53p is the file
-        // just written as 0_PRESET 1.r53p: only another file goes.
+        // just written as 0_PRESET 1.r53p: only another file goes, and only
+        // while the new one is there to take its place.
         const QString oldPath = filePath(oldName);
-        if (oldName != name && !sameFile(oldPath, path))
+        if (oldName != name && !sameFile(oldPath, path) && QFileInfo(path).isFile())
             QFile::remove(oldPath);
     }
     updateFileList();

@@ -29,12 +29,6 @@ const QString exportError = QStringLiteral("EXPORT ERROR");
 const QString contextName = QStringLiteral("presetModel");
 const QString defaultExtension = QStringLiteral(".r53p");
 
-// A text as the send queue holds it behind its verb.
-QString queuedAs(QLatin1String verb, const QString& text)
-{
-    return verb + SendQueue::normalise(text);
-}
-
 // A decimal number, or 0 when the text is none.
 int decimal(const QString& text)
 {
@@ -108,7 +102,6 @@ void YkPresetList::resetState()
     resetSlots();
     m_current = Current();
     m_recall = Recall();
-    m_followUps.clear();
     m_nodeList.clear();
     m_sortedList.clear();
     publishNodes();
@@ -319,9 +312,9 @@ QString YkPresetList::renameText(int n, const QString& name)
     return QStringLiteral("%1/%2/%3:\"%4\"").arg(PARAM).arg(n).arg(PARAM_NAME, name);
 }
 
-void YkPresetList::setNameInternal(int n, const QString& name)
+quint64 YkPresetList::setNameInternal(int n, const QString& name)
 {
-    m_link.set(renameText(n, name));
+    return m_link.set(renameText(n, name));
 }
 
 // ---- commands ---------------------------------------------------------
@@ -331,12 +324,9 @@ void YkPresetList::save(int target, QString preset_name)
     if (!checkSlot("save", target))
         return;
     m_link.get(showBusyPresetGet);
-    const QString store = QStringLiteral("%1/%2:%3").arg(PARAM, PARAM_SAVE).arg(target);
-    m_link.set(store);
+    const quint64 store = m_link.set(QStringLiteral("%1/%2:%3").arg(PARAM, PARAM_SAVE).arg(target));
     // A refused store must not hand its name to the preset still in the slot.
-    FollowUps followUps{PARAM_SAVE, queuedAs(QLatin1String("SET"), store), {}};
-    followUps.queued << queueRename(target, preset_name);
-    keepFollowUps(followUps);
+    queueRename(target, preset_name, SendQueue::after(store));
     initialize();
 }
 
@@ -347,60 +337,11 @@ void YkPresetList::setName(int target, QString name)
     queueRename(target, name);
 }
 
-QString YkPresetList::queueRename(int n, const QString& name)
+void YkPresetList::queueRename(int n, const QString& name, SendQueue::Tie tie)
 {
     m_link.get(showBusyPresetGet);
-    const QString rename = renameText(n, getNewPresetNameCandidate(n, name, true));
-    m_link.set(rename);
+    m_link.set(renameText(n, getNewPresetNameCandidate(n, name, true)), tie);
     initialize();
-    return queuedAs(QLatin1String("SET"), rename);
-}
-
-void YkPresetList::keepFollowUps(const FollowUps& followUps)
-{
-    if (MixerProtocol* client = m_link.client())
-        forgetSentFollowUps(client->queuedCommands());
-    m_followUps.append(followUps);
-}
-
-void YkPresetList::forgetSentFollowUps(const QStringList& queue)
-{
-    m_followUps.erase(std::remove_if(m_followUps.begin(), m_followUps.end(),
-                                     [&queue](const FollowUps& f) {
-                                         return std::none_of(f.queued.cbegin(), f.queued.cend(),
-                                                             [&queue](const QString& c) { return queue.contains(c); });
-                                     }),
-                      m_followUps.end());
-}
-
-void YkPresetList::presetRefused(const QString& item)
-{
-    MixerProtocol* client = m_link.client();
-    if (!client)
-        return;
-    const QString key = item.section(u':', 0, 0);
-    const QStringList queue = client->queuedCommands();
-    forgetSentFollowUps(queue);
-    // Commands go out in queue order, one at a time: the refused command is
-    // the oldest store or copy whose follow-ups still wait, once it has left
-    // the queue ahead of them.
-    if (m_followUps.isEmpty() || m_followUps.first().refusedKey.compare(key, Qt::CaseInsensitive) != 0)
-        return;
-    const FollowUps followUps = m_followUps.first();
-    int first = queue.size();
-    for (const QString& c : followUps.queued) {
-        const int at = queue.indexOf(c);
-        if (at >= 0)
-            first = std::min(first, at);
-    }
-    const int own = queue.indexOf(followUps.command);
-    if (own >= 0 && own < first)
-        return; // still waiting: another store was refused
-    m_followUps.removeFirst();
-    for (const QString& c : followUps.queued) {
-        if (client->dropQueued(c))
-            qDebug() << "presetRefused" << item << "dropped" << c;
-    }
 }
 
 void YkPresetList::setCurrentName(QString name)
@@ -511,21 +452,15 @@ void YkPresetList::copy(int src_no)
     const QString sourceName = m_slots.name[src_no - 1];
     const QString candidate = getNewPresetNameCandidate(src_no, sourceName, false);
     m_link.get(showBusyPresetGet);
-    const QString copyCommand = QStringLiteral("%1/%2/%3:%4").arg(PARAM).arg(src_no).arg(PARAM_COPY).arg(dest);
-    m_link.set(copyCommand);
-    // A refused copy leaves the free slot as it is, and says nothing of a copy.
-    FollowUps followUps{QString::number(src_no) + u'/' + PARAM_COPY, queuedAs(QLatin1String("SET"), copyCommand), {}};
+    // A refused copy leaves the free slot as it is, and says nothing of a
+    // copy (the reply parser reports the refusal).
+    const SendQueue::Tie afterCopy = SendQueue::after(
+            m_link.set(QStringLiteral("%1/%2/%3:%4").arg(PARAM).arg(src_no).arg(PARAM_COPY).arg(dest)));
     const int index = getIndexFromPresetNo(src_no);
-    if (index < 0 || m_nodeList.at(index)->lock()) {
-        const QString unlock = QStringLiteral("%1/%2/%3:%4").arg(PARAM).arg(dest).arg(PARAM_LOCK, PARAM_LOCK_OFF);
-        m_link.set(unlock);
-        followUps.queued << queuedAs(QLatin1String("SET"), unlock);
-    }
-    followUps.queued << queueRename(dest, candidate);
-    const QString message = uiMessage + sourceName + QStringLiteral("\n\n was copied to\n\n") + candidate;
-    m_link.get(message);
-    followUps.queued << queuedAs(QLatin1String("GET"), message);
-    keepFollowUps(followUps);
+    if (index < 0 || m_nodeList.at(index)->lock())
+        m_link.set(QStringLiteral("%1/%2/%3:%4").arg(PARAM).arg(dest).arg(PARAM_LOCK, PARAM_LOCK_OFF), afterCopy);
+    queueRename(dest, candidate, afterCopy);
+    m_link.get(uiMessage + sourceName + QStringLiteral("\n\n was copied to\n\n") + candidate, afterCopy);
     initialize();
 }
 
@@ -722,7 +657,10 @@ void YkPresetList::completedImportFromFile(QString arg)
         name.truncate(ext);
 
     const QString candidate = getNewPresetNameCandidate(n, name, true);
-    setNameInternal(n, candidate);
-    m_link.notify(YKNOTICE_CB_UIMESSAGE, QStringLiteral("Imported : ") + file + QStringLiteral("\n\nas: ") + candidate);
+    // Told once the device has answered the rename, whichever way.
+    const quint64 rename = setNameInternal(n, candidate);
+    const QString imported = QStringLiteral("Imported : ") + file + QStringLiteral("\n\n");
+    m_link.message(imported + QStringLiteral("as: ") + candidate, SendQueue::after(rename));
+    m_link.message(imported + QStringLiteral("ERROR... PRESET/NAME"), SendQueue::ifRefused(rename));
     m_link.get(hideBusyImport);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/protocollink.h"
+#include "sendqueue.h"
 
 #include <QList>
 #include <QObject>
@@ -124,12 +125,6 @@ public:
     // The connection ended or timed out: every recall still waiting fails,
     // oldest first.
     void recallLost();
-    // The device refused a preset command (the item with "PRESET/" cut off,
-    // "SAVE:ERR1"): what a store or a copy queued to follow it and has not
-    // sent yet is taken back. The list reads behind it stay, so the rows
-    // show the slots as the device holds them.
-    void presetRefused(const QString& item);
-
     // The name to send for slot n: quotes and control characters removed,
     // cut to the device's 96 bytes, numbered with "_k" while another used
     // slot holds it.
@@ -181,9 +176,10 @@ private:
     void resetSlots();
     void queueListRead();
     static QString renameText(int n, const QString& name);
-    void setNameInternal(int n, const QString& name);
-    // setName; returns the rename as the queue holds it.
-    QString queueRename(int n, const QString& name);
+    // Returns the rename's number in the queue.
+    quint64 setNameInternal(int n, const QString& name);
+    // setName, the rename itself tied as given.
+    void queueRename(int n, const QString& name, SendQueue::Tie tie = {});
     int getIndexFromPresetNo(int no) const;
     bool clashes(int n, const QString& candidate) const;
 
@@ -255,17 +251,4 @@ private:
         bool completed = false;
     };
     Recall m_recall;
-
-    // What a store or a copy queued behind itself that only makes sense once
-    // the device has taken it, as the queue holds the commands; oldest first.
-    struct FollowUps
-    {
-        QString refusedKey; // as the device names it refusing: SAVE, 3/COPY
-        QString command;    // the store or copy itself
-        QStringList queued;
-    };
-    void keepFollowUps(const FollowUps& followUps);
-    // Drops the records whose commands have all left the queue.
-    void forgetSentFollowUps(const QStringList& queue);
-    QList<FollowUps> m_followUps;
 };

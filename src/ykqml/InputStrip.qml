@@ -214,9 +214,9 @@ Rectangle {
             m_enable: parent.compOn
             m_ratio: CompRatio.ratioOf(inputKH3P.anlginCompRatio[strip.m])
             m_threshold: inputKH3P.anlginCompThreshold[strip.m]
-            m_known: inputKH3P.anlginCompEnableKnown[strip.m] === true
-                     && inputKH3P.anlginCompThresholdKnown[strip.m] === true
-                     && (inputKH3P.anlginCompRatio[strip.m] || "") !== ""
+            m_known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginCompEnable", strip.m)
+                     && inputKH3P.reported("anlginCompThreshold", strip.m)
+                     && inputKH3P.reported("anlginCompRatio", strip.m)
         }
         Text {
             objectName: "eqLabel"
@@ -238,7 +238,7 @@ Rectangle {
             color: parent.eqOn ? enableBlue : disableGray
             readonly property bool lowCut: inputKH3P.anlginEqLowcut[strip.m] === true
             // No curve until the device has given every EQ value.
-            readonly property bool known: inputKH3P.anlginEqKnown[strip.m] === true
+            readonly property bool known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginEq", strip.m)
 
             Text {
                 objectName: "eqUnknown"

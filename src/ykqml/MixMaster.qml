@@ -225,7 +225,7 @@ Item {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 4 * ptSize
                 m_f_mute: mixKH3P.mixMute[master.currentMix] === true
-                m_known: mixKH3P.mixMuteKnown[master.currentMix] === true
+                m_known: mixKH3P.reportedRevision >= 0 && mixKH3P.reported("mixMute", master.currentMix)
                 onClicked: mixKH3P.setMixMute(master.currentMix, !m_f_mute)
             }
         }

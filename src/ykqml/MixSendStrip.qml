@@ -37,10 +37,8 @@ Item {
         "mixDantein1Mute", "mixDantein2Mute", "mixDantein3Mute", "mixDantein4Mute"]
     readonly property int tableIndex: Math.min(stripIndex, 7)
 
-    readonly property bool muteKnown: {
-        var buses = mixKH3P.mixSendMuteKnown
-        return buses[currentMix] !== undefined && buses[currentMix][tableIndex] === true
-    }
+    readonly property bool muteKnown: mixKH3P.reportedRevision >= 0
+                                      && mixKH3P.reported(muteNames[tableIndex], currentMix)
     readonly property bool muted: {
         var list = mixKH3P[muteNames[tableIndex]]
         return list !== undefined && list[currentMix] === true

@@ -27,8 +27,7 @@ Rectangle {
     }
 
     function muteKnown(mix, i) {
-        var buses = mixKH3P.mixSendMuteKnown
-        return buses[mix] !== undefined && buses[mix][i] === true
+        return mixKH3P.reportedRevision >= 0 && mixKH3P.reported(muteNames[i], mix)
     }
 
     function setMute(mix, i, data) {

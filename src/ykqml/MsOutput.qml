@@ -46,7 +46,7 @@ Rectangle {
     }
 
     function muteKnown(i) {
-        return (g_f_zn7k ? outputKH3P.aesoutMuteKnown[i] : outputKH3P.anlgoutMuteKnown[i]) === true
+        return outputKH3P.reportedRevision >= 0 && outputKH3P.reported(g_f_zn7k ? "aesoutMute" : "anlgoutMute", i)
     }
 
     function setMute(i, on) {

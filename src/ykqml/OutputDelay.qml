@@ -71,7 +71,8 @@ Rectangle {
             m_text: "DELAY"
             m_enable: outputKH3P.anlgoutDelayEnable[delay.m_od_index] === true
             // Dimmed while the device has not said whether the delay is on.
-            opacity: outputKH3P.anlgoutDelayEnableKnown[delay.m_od_index] === true ? 1 : 0.3
+            opacity: outputKH3P.reportedRevision >= 0
+                     && outputKH3P.reported("anlgoutDelayEnable", delay.m_od_index) ? 1 : 0.3
         }
     }
 

@@ -124,8 +124,9 @@ Rectangle {
             width: 85 * ptSize
             height: 30 * ptSize
             // No curve until the device has given every EQ value.
-            readonly property bool known: outputKH3P.anlgoutEqKnown[strip.m] === true
-            readonly property bool enableKnown: outputKH3P.anlgoutEqEnableKnown[strip.m] === true
+            readonly property bool known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutEq", strip.m)
+            readonly property bool enableKnown: outputKH3P.reportedRevision >= 0
+                                                && outputKH3P.reported("anlgoutEqEnable", strip.m)
             color: !enableKnown ? strip.unknownFill
                    : outputKH3P.anlgoutEqEnable[strip.m] === true ? enableBlue : disableGray
             readonly property bool lowCut: outputKH3P.anlgoutEqLowcut[strip.m] === true
@@ -205,7 +206,8 @@ Rectangle {
             width: 85 * ptSize
             height: 49 * ptSize
             radius: 2 * ptSize
-            readonly property bool enableKnown: outputKH3P.anlgoutLimiterEnableKnown[strip.m] === true
+            readonly property bool enableKnown: outputKH3P.reportedRevision >= 0
+                                                && outputKH3P.reported("anlgoutLimiterEnable", strip.m)
             readonly property color ink: enableKnown ? "black" : strip.unknownInk
             color: !enableKnown ? strip.unknownFill
                    : outputKH3P.anlgoutLimiterEnable[strip.m] === true ? enableBlue : disableGray
@@ -249,7 +251,7 @@ Rectangle {
             x: 7 * ptSize
             y: 98 * ptSize
             m_enable: outputKH3P.anlgoutPhase[strip.m] === true
-            opacity: outputKH3P.anlgoutPhaseKnown[strip.m] === true ? 1 : 0.3
+            opacity: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutPhase", strip.m) ? 1 : 0.3
         }
     }
 
@@ -274,7 +276,8 @@ Rectangle {
         x: 34 * ptSize
         y: 543 * ptSize
         m_f_mute: strip.aes ? outputKH3P.aesoutMute[strip.m] === true : outputKH3P.anlgoutMute[strip.m] === true
-        m_known: (strip.aes ? outputKH3P.aesoutMuteKnown[strip.m] : outputKH3P.anlgoutMuteKnown[strip.m]) === true
+        m_known: outputKH3P.reportedRevision >= 0
+                 && outputKH3P.reported(strip.aes ? "aesoutMute" : "anlgoutMute", strip.m)
         onClicked: strip.muteClicked()
     }
 

@@ -55,9 +55,15 @@ struct FakeDevice::Connection : QObject
     bool closeAfterSend = false; // close once the outbox is empty
     bool pieceScheduled = false;
     bool closed = false;
-    int inFlight = 0;            // lines read whose answer is not written yet
-    QList<QByteArray> delayed;   // answers waiting for the answer delay
+    int inFlight = 0;            // lines read whose answer is not written whole yet
+    qint64 queuedBytes = 0;      // every byte ever put in the outbox
+    qint64 writtenBytes = 0;     // every byte ever handed to the socket
+    QList<qint64> answerEnds;    // queuedBytes at the end of each answer not written whole
+    // Answers waiting for the answer delay, each with what follows it
+    // unasked (the NOTIFY lines of a SET).
+    QList<QPair<QByteArray, QByteArray>> delayed;
     QList<QByteArray> staged;    // pieces of cut answers, in order
+    QList<int> stagedEnd;        // per staged piece: where in it its answer ends, or -1
     bool stagedScheduled = false;
 };
 
@@ -361,7 +367,9 @@ void FakeDevice::handleLine(Connection* c, const QByteArray& raw)
     }
     if (c->closed)
         return;
-    answer(c, scriptAnswer(c, line));
+    QByteArray unasked;
+    const QByteArray reply = scriptAnswer(c, line, unasked);
+    answer(c, reply, unasked);
 }
 
 void FakeDevice::countArrival(Connection* c)
@@ -369,45 +377,50 @@ void FakeDevice::countArrival(Connection* c)
     m_maxInFlight = qMax(m_maxInFlight, ++c->inFlight);
 }
 
-// The answer to the line last read (empty: none), after the answer delay.
-void FakeDevice::answer(Connection* c, const QByteArray& bytes)
+// The answer to the line last read (empty: none), after the answer delay;
+// unasked follows it in the same write.
+void FakeDevice::answer(Connection* c, const QByteArray& bytes, const QByteArray& unasked)
 {
     if (bytes.isEmpty()) {
         --c->inFlight;
         return;
     }
     if (m_answerDelayMs <= 0 && c->delayed.isEmpty()) {
-        --c->inFlight;
-        stage(c, bytes);
+        stage(c, bytes, unasked);
         return;
     }
     // Each timer sends the oldest answer: the order holds whatever the
     // timers do.
-    c->delayed.append(bytes);
+    c->delayed.append({bytes, unasked});
     QTimer::singleShot(qMax(m_answerDelayMs, 0), c, [this, c] {
         if (c->closed || c->delayed.isEmpty())
             return;
-        --c->inFlight;
-        stage(c, c->delayed.takeFirst());
+        const QPair<QByteArray, QByteArray> next = c->delayed.takeFirst();
+        stage(c, next.first, next.second);
     });
 }
 
-void FakeDevice::stage(Connection* c, const QByteArray& bytes)
+// An answer's pieces, cut where the cutter says (unasked bytes included);
+// the line stays in flight until the piece that ends its answer is written.
+void FakeDevice::stage(Connection* c, const QByteArray& answer, const QByteArray& unasked)
 {
+    const QByteArray bytes = answer + unasked;
     if (!m_cutter && c->staged.isEmpty()) {
-        send(c, bytes);
+        send(c, bytes, answer.size());
         return;
     }
     QList<int> cuts = m_cutter ? m_cutter(bytes) : QList<int>();
     std::sort(cuts.begin(), cuts.end());
+    cuts.append(bytes.size());
     int from = 0;
     for (const int at : qAsConst(cuts)) {
-        if (at <= from || at >= bytes.size())
+        if (at <= from || at > bytes.size())
             continue;
         c->staged.append(bytes.mid(from, at - from));
+        const bool ends = from < answer.size() && answer.size() <= at;
+        c->stagedEnd.append(ends ? answer.size() - from : -1);
         from = at;
     }
-    c->staged.append(bytes.mid(from));
     // Pieces must not wait for one another in the socket.
     c->socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     if (!c->stagedScheduled)
@@ -419,14 +432,15 @@ void FakeDevice::releaseStaged(Connection* c)
     c->stagedScheduled = false;
     if (c->closed || c->staged.isEmpty())
         return;
-    send(c, c->staged.takeFirst());
+    const int answerEnd = c->stagedEnd.takeFirst();
+    send(c, c->staged.takeFirst(), answerEnd);
     if (!c->staged.isEmpty()) {
         c->stagedScheduled = true;
         QTimer::singleShot(m_cutGapMs, c, [this, c] { releaseStaged(c); });
     }
 }
 
-QByteArray FakeDevice::scriptAnswer(Connection* c, const QString& line)
+QByteArray FakeDevice::scriptAnswer(Connection* c, const QString& line, QByteArray& unasked)
 {
     if (m_fault == Fault::Silence || c->mute)
         return {};
@@ -450,8 +464,12 @@ QByteArray FakeDevice::scriptAnswer(Connection* c, const QString& line)
     if (head == QLatin1String("GET"))
         answer = answerGet(line);
     else if (head == QLatin1String("SET"))
-        answer = answerSet(line);
+        answer = answerSet(line, unasked);
 
+    // Only an answer given whole is followed by its NOTIFY lines.
+    if (m_fault == Fault::Ng || m_fault == Fault::Garbage || m_fault == Fault::HalfLine
+        || m_fault == Fault::MidLineDisconnect)
+        unasked.clear();
     switch (m_fault) {
     case Fault::Ng:
         return kNg;
@@ -499,7 +517,7 @@ QString FakeDevice::deviceUpper(const QString& item)
     return out;
 }
 
-QByteArray FakeDevice::answerSet(const QString& line)
+QByteArray FakeDevice::answerSet(const QString& line, QByteArray& unasked)
 {
     QString cids;
     QString notifies;
@@ -525,7 +543,8 @@ QByteArray FakeDevice::answerSet(const QString& line)
         if (m_notifyOnSet)
             notifies += QStringLiteral("NOTIFY ") + key + QLatin1Char(':') + value + QStringLiteral("\r\n");
     }
-    return (QStringLiteral("OK SET ") + refusals + cids + QStringLiteral(" \r\n") + notifies).toUtf8();
+    unasked = notifies.toUtf8();
+    return (QStringLiteral("OK SET ") + refusals + cids + QStringLiteral(" \r\n")).toUtf8();
 }
 
 QByteArray FakeDevice::garbage()
@@ -536,11 +555,14 @@ QByteArray FakeDevice::garbage()
     return out;
 }
 
-void FakeDevice::send(Connection* c, const QByteArray& bytes)
+void FakeDevice::send(Connection* c, const QByteArray& bytes, int answerEnd)
 {
     if (c->closed)
         return;
+    if (answerEnd >= 0)
+        c->answerEnds.append(c->queuedBytes + answerEnd);
     c->outbox += bytes;
+    c->queuedBytes += bytes.size();
     if (!c->pieceScheduled)
         sendNextPiece(c);
 }
@@ -554,6 +576,11 @@ void FakeDevice::sendNextPiece(Connection* c)
     c->socket->write(c->outbox.left(n));
     c->socket->flush();
     c->outbox.remove(0, n);
+    c->writtenBytes += n;
+    while (!c->answerEnds.isEmpty() && c->answerEnds.first() <= c->writtenBytes) {
+        c->answerEnds.removeFirst();
+        --c->inFlight;
+    }
     if (!c->outbox.isEmpty()) {
         c->pieceScheduled = true;
         QTimer::singleShot(m_pieceGapMs, c, [this, c] { sendNextPiece(c); });

@@ -153,9 +153,10 @@ public:
     // socket's own, so each piece reaches the client in a read of its own.
     using Cutter = std::function<QList<int>(const QByteArray& answer)>;
     void setCutter(Cutter cutter, int gapMs) { m_cutter = std::move(cutter); m_cutGapMs = gapMs; }
-    // The most lines a connection had waiting for their answer at once (a
-    // line that gets no answer stops waiting when it has been read). A
-    // client that waits for each answer keeps this at 1.
+    // The most lines a connection had waiting for their answer at once: a
+    // line waits until the last piece of its answer is written (one that
+    // gets no answer stops waiting when it has been read). A client that
+    // waits for each answer keeps this at 1.
     int maxInFlight() const { return m_maxInFlight; }
 
     // Unsolicited bytes to the newest connection (NOTIFY, METER, I AM,
@@ -208,17 +209,20 @@ private:
     void onNewConnection();
     void onReadyRead(Connection* c);
     void handleLine(Connection* c, const QByteArray& raw);
-    QByteArray scriptAnswer(Connection* c, const QString& line);
+    // unasked: what the device sends on its own right behind the answer.
+    QByteArray scriptAnswer(Connection* c, const QString& line, QByteArray& unasked);
     QByteArray answerGet(const QString& line) const;
-    QByteArray answerSet(const QString& line);
+    QByteArray answerSet(const QString& line, QByteArray& unasked);
     QByteArray garbage();
-    void send(Connection* c, const QByteArray& bytes);
+    // answerEnd: where in bytes the answer to the oldest line in flight
+    // ends; -1 for none.
+    void send(Connection* c, const QByteArray& bytes, int answerEnd = -1);
     void sendNextPiece(Connection* c);
     void removeConnection(Connection* c);
     Connection* newest() const;
     void countArrival(Connection* c);
-    void answer(Connection* c, const QByteArray& bytes);
-    void stage(Connection* c, const QByteArray& bytes);
+    void answer(Connection* c, const QByteArray& bytes, const QByteArray& unasked = QByteArray());
+    void stage(Connection* c, const QByteArray& answer, const QByteArray& unasked);
     void releaseStaged(Connection* c);
 
     QTcpServer* m_server = nullptr;

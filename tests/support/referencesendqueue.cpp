@@ -2,6 +2,7 @@
 
 #include "w74.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -95,40 +96,118 @@ ReferenceSendQueue::ReferenceSendQueue(SendQueue::TagSource tags)
 {
 }
 
+quint64 ReferenceSendQueue::append(const QString& command, SendQueue::Tie tie)
+{
+    Meta meta;
+    meta.tie = tie;
+    meta.alone = startsWithCi(command, "SET PRESET") || (tie.owner != 0 && startsWithCi(command, "SET"));
+    return push(command, meta);
+}
+
+quint64 ReferenceSendQueue::appendMessage(const QString& text, SendQueue::Tie tie)
+{
+    Meta meta;
+    meta.tie = tie;
+    meta.message = true;
+    return push(QStringLiteral("GET APPINTERNAL/UIMESSAGE:") + text, meta);
+}
+
+quint64 ReferenceSendQueue::push(const QString& command, Meta meta)
+{
+    meta.serial = ++m_serial;
+    const SendQueue::Tie tie = meta.tie;
+    if (tie.owner != 0 && tie.owner <= m_lastTaken && tie.owner != m_sent) {
+        meta.tie = SendQueue::Tie{};
+        if (tie.onRefusal != (tie.owner == m_lastRefused))
+            return meta.serial;
+    }
+    m_commands.append(command);
+    m_meta.append(meta);
+    return meta.serial;
+}
+
+void ReferenceSendQueue::prepend(const QString& command, quint64 serial)
+{
+    Meta meta;
+    meta.serial = serial;
+    meta.alone = startsWithCi(command, "SET PRESET");
+    m_commands.prepend(command);
+    m_meta.prepend(meta);
+}
+
+void ReferenceSendQueue::refuseSent()
+{
+    if (m_sent == 0)
+        return;
+    m_lastRefused = m_sent;
+    const quint64 sent = m_sent;
+    m_sent = 0;
+    settle(sent, true);
+}
+
+void ReferenceSendQueue::settle(quint64 owner, bool refused)
+{
+    QVector<quint64> gone;
+    for (int i = 0; i < m_commands.size(); ++i) {
+        Meta& meta = m_meta[i];
+        const quint64 of = meta.tie.owner;
+        if (of == 0 || (of != owner && !gone.contains(of)))
+            continue;
+        const bool drop = of != owner || meta.tie.onRefusal != refused;
+        meta.tie = SendQueue::Tie{};
+        if (drop) {
+            gone.append(meta.serial);
+            meta.message = false;
+            m_commands[i].clear();
+        }
+    }
+}
+
 SendQueue::Step ReferenceSendQueue::takeNext()
 {
+    if (m_sent != 0) {
+        const quint64 sent = m_sent;
+        m_sent = 0;
+        settle(sent, false);
+    }
     while (!m_commands.isEmpty()) {
         QString c = m_commands.takeFirst();
+        const Meta meta = m_meta.takeFirst();
+        m_lastTaken = std::max(m_lastTaken, meta.serial);
         if (c.isEmpty())
             continue;
-        if (startsWithCi(c, "GET APPINTERNAL/"))
-            return SendQueue::pseudo(c);
+        if (startsWithCi(c, "GET APPINTERNAL/")) {
+            settle(meta.serial, false);
+            SendQueue::Step step = SendQueue::pseudo(c);
+            if (meta.message)
+                step.text = c.section(QLatin1Char(':'), 1);
+            return step;
+        }
+        m_sent = meta.serial;
         SendQueue::Step step;
         step.kind = SendQueue::Step::Write;
-        step.command = prepare(std::move(c), step.tag);
+        if (meta.alone) {
+            step.command = SendQueue::finish(std::move(c), m_tags, step.tag);
+            return step;
+        }
+        if (startsWithCi(c, "SET"))
+            merge(c);
+        else if (startsWithCi(c, "GET"))
+            splitGet(c, meta.serial);
+        W74::asshukuSetCommand(c);
+        if (startsWithCi(c, "SET"))
+            splitSet(c, meta.serial);
+        step.command = SendQueue::finish(std::move(c), m_tags, step.tag);
         return step;
     }
     return SendQueue::Step();
 }
 
-QString ReferenceSendQueue::prepare(QString c, int& tag)
-{
-    if (!startsWithCi(c, "SET PRESET")) {
-        if (startsWithCi(c, "SET"))
-            merge(c);
-        else if (startsWithCi(c, "GET"))
-            splitGet(c);
-        W74::asshukuSetCommand(c);
-        if (startsWithCi(c, "SET"))
-            splitSet(c);
-    }
-    return SendQueue::finish(std::move(c), m_tags, tag);
-}
-
 void ReferenceSendQueue::merge(QString& c)
 {
-    for (QString& q : m_commands) {
-        if (startsWithCi(q, "SET PRESET"))
+    for (int i = 0; i < m_commands.size(); ++i) {
+        QString& q = m_commands[i];
+        if (m_meta.at(i).alone)
             break;
         if (startsWithCi(q, "SET")) {
             c += q.midRef(3);
@@ -137,7 +216,7 @@ void ReferenceSendQueue::merge(QString& c)
     }
 }
 
-void ReferenceSendQueue::splitGet(QString& c)
+void ReferenceSendQueue::splitGet(QString& c, quint64 serial)
 {
     const QLatin1String name("NAME");
     const int names = c.count(name);
@@ -152,11 +231,11 @@ void ReferenceSendQueue::splitGet(QString& c)
     const int at = SendQueue::splitPoint(c, from);
     if (at < 0)
         return;
-    m_commands.prepend(QLatin1String("GET") + c.mid(at));
+    prepend(QLatin1String("GET") + c.mid(at), serial);
     c.truncate(at);
 }
 
-void ReferenceSendQueue::splitSet(QString& c)
+void ReferenceSendQueue::splitSet(QString& c, quint64 serial)
 {
     if (c.size() < SendQueue::setSplitLength)
         return;
@@ -165,7 +244,7 @@ void ReferenceSendQueue::splitSet(QString& c)
         return;
     // The rest goes next: everything queued behind the line came after its
     // values.
-    m_commands.prepend(QLatin1String("SET ") + c.mid(at + 1));
+    prepend(QLatin1String("SET ") + c.mid(at + 1), serial);
     c.truncate(at);
 }
 
@@ -192,14 +271,25 @@ QString firstQueueDifference(const QVector<QueueOp>& script)
         return compareQueued(step);
     };
     int step = 0;
+    quint64 last = 0; // the command queued last
     for (const QueueOp& op : script) {
         ++step;
         QString diff;
         if (op.take) {
             diff = take(step);
+        } else if (op.refuse) {
+            product.refuseSent();
+            reference.refuseSent();
+            diff = compareQueued(step);
         } else {
-            product.append(op.command);
-            reference.append(op.command);
+            const SendQueue::Tie tie = op.tie == QueueOp::AfterLast       ? SendQueue::after(last)
+                                       : op.tie == QueueOp::IfLastRefused ? SendQueue::ifRefused(last)
+                                                                          : SendQueue::Tie{};
+            const quint64 p = op.message ? product.appendMessage(op.command, tie) : product.append(op.command, tie);
+            const quint64 r = op.message ? reference.appendMessage(op.command, tie) : reference.append(op.command, tie);
+            if (p != r)
+                return QStringLiteral("step %1: numbered %2, reference %3").arg(step).arg(p).arg(r);
+            last = p;
             diff = compareQueued(step);
         }
         if (!diff.isEmpty())

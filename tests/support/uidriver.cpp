@@ -53,12 +53,8 @@ bool UiDriver::isReady() const
 {
     QObject* mu = find(QStringLiteral("mu"));
     QObject* busy = find(QStringLiteral("workinkScreenLoader"));
-    return mu && busy && mu->property("visible").toBool() && !busy->property("active").toBool();
-}
-
-bool UiDriver::wireIdle() const
-{
-    return ::wireIdle(m_startup->deviceList().selectedHub().protocol());
+    return mu && busy && mu->property("visible").toBool() && !busy->property("active").toBool()
+           && wireIdle(m_startup->deviceList().selectedHub().protocol());
 }
 
 QObject* UiDriver::model(const char* name) const
@@ -78,12 +74,7 @@ bool UiDriver::resize(const QSize& size)
 
 bool UiDriver::waitReady(int timeoutMs)
 {
-    QObject* mu = find(QStringLiteral("mu"));
-    QObject* busy = find(QStringLiteral("workinkScreenLoader"));
-    if (!mu || !busy)
-        return false;
-    return QTest::qWaitFor([mu] { return mu->property("visible").toBool(); }, timeoutMs)
-           && QTest::qWaitFor([busy] { return !busy->property("active").toBool(); }, kStepWaitMs);
+    return QTest::qWaitFor([this] { return isReady(); }, timeoutMs);
 }
 
 bool UiDriver::loginVirtual(const QString& address, const char* modelFlag, int rowWaitMs, int flagWaitMs)

@@ -49,12 +49,13 @@ public:
     void reply(const QString& address, const QByteArray& text);
     void listVirtual(const QString& address);
 
-    // Ready for the operator: tab bar shown, busy screen closed.
+    // Ready for the operator: tab bar shown, busy screen closed, and the
+    // selected connection with nothing queued and no answer outstanding. A
+    // queued read opens its busy screen only once it reaches the wire, so a
+    // window that looks ready with reads still queued is not: a tap there
+    // can land under the busy screen they open.
     bool isReady() const;
-    // The selected connection has nothing queued and no answer outstanding:
-    // a busy screen that a queued marker will open is not open yet.
-    bool wireIdle() const;
-    // Waits for the tab bar, then (the usual 5 s) for the busy screen to close.
+    // Waits until isReady().
     bool waitReady(int timeoutMs);
     // The virtual device at address listed as discovery lists it, its row's
     // own test login ended, tapped, until the window's model flag (for
