@@ -72,6 +72,8 @@ private slots:
     void agedRowsAreDestroyed();
     void zombieInUseSurvivesUntilClose();
     void searchRowsAreBounded();
+    void fullListMakesRoom_data();
+    void fullListMakesRoom();
     void identityErrorsNeverShow_data();
     void identityErrorsNeverShow();
 };
@@ -246,6 +248,97 @@ void TestDeviceList::searchRowsAreBounded()
     list.addTestTarget();
     QCOMPARE(actions(spy, "ulv_add"), QStringList({"10.0.0.5", "127.0.0.8"}));
     QCOMPARE(list.nodes().size(), 66);
+}
+
+// Peers that keep answering the search but never let a login in fill the
+// list; a real box that appears later still gets a row and its test login.
+// The peer unreachable longest leaves for it; a row that logged in, and the
+// selection's row, stay.
+void TestDeviceList::fullListMakesRoom_data()
+{
+    QTest::addColumn<bool>("selectOldest");
+    QTest::addColumn<QString>("leaving");
+    QTest::newRow("nothing selected") << false << "192.0.2.1";
+    QTest::newRow("oldest peer selected") << true << "192.0.2.2";
+}
+
+void TestDeviceList::fullListMakesRoom()
+{
+    QFETCH(bool, selectOldest);
+    QFETCH(QString, leaving);
+    FakeDevice known;
+    FakeDevice newcomer;
+    QVERIFY(startRp53nDevice(known, QHostAddress("198.51.100.13")));
+    QVERIFY(startRp53nDevice(newcomer, QHostAddress("198.51.100.12")));
+    UdpMachineList list;
+    g_udpyk = &list;
+    const auto restore = qScopeGuard([] { g_udpyk = nullptr; });
+    QSignalSpy spy(&list, &UdpMachineList::toUiNode);
+    // As the browser does: every new row gets a test login.
+    connect(&list, &UdpMachineList::toUiNode, &list, [&list](const QString& json) {
+        const QJsonObject o = parsed(json);
+        if (o.value("action").toString() == "ulv_add")
+            list.testLoginDevice(o.value("m_ipaddr").toString(), QString());
+    });
+    auto completed = [&spy](const QString& address) {
+        for (const QList<QVariant>& args : spy) {
+            const QJsonObject o = parsed(args.at(0));
+            if (o.value("message").toString() == YKNOTICE_CB_TCPINITCOMPLETED
+                && o.value("m_ipaddr").toString() == address)
+                return true;
+        }
+        return false;
+    };
+
+    list.takeReply(reply(), QHostAddress("198.51.100.13"));
+    QTRY_VERIFY_WITH_TIMEOUT(completed("198.51.100.13"), kCeilingMs);
+    QStringList peers;
+    for (int i = 1; i < UdpMachineNode::MaxSearchRows; ++i)
+        peers.append(QString("192.0.2.%1").arg(i));
+    auto search = [&] {
+        list.searchCycle();
+        list.takeReply(reply(), QHostAddress("198.51.100.13"));
+        for (const QString& peer : qAsConst(peers))
+            list.takeReply(reply("Peer\" manual_ip=\"yes"), QHostAddress(peer));
+    };
+    search();
+    QCOMPARE(list.nodes().size(), UdpMachineNode::MaxSearchRows);
+    auto allRefused = [&] {
+        for (const QString& peer : qAsConst(peers)) {
+            const UdpMachineNode* row = list.getNodeFromIP(peer);
+            if (!row || row->m_device_phase != UdpMachineNode::PhaseIdle || row->m_unreachableSince == 0)
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allRefused(), kCeilingMs);
+    if (selectOldest) {
+        list.selectDevice("192.0.2.1", QString());
+        QTRY_VERIFY_WITH_TIMEOUT(list.selectedOne().m_device_phase == UdpMachineNode::PhaseIdle
+                                     && !list.isSelectionPending(),
+                                 kCeilingMs);
+    }
+    search();
+
+    spy.clear();
+    list.takeReply(reply("Newcomer"), QHostAddress("198.51.100.12"));
+    QCOMPARE(actions(spy, "ulv_remove"), QStringList{leaving});
+    QCOMPARE(actions(spy, "ulv_add"), QStringList{"198.51.100.12"});
+    QTRY_VERIFY_WITH_TIMEOUT(completed("198.51.100.12"), kCeilingMs);
+    QCOMPARE(list.nodes().size(), UdpMachineNode::MaxSearchRows);
+    QVERIFY(list.getNodeFromIP("198.51.100.13"));
+
+    // The newcomer, once in, stays while the peers go on answering, and the
+    // peer that left pushes out no other.
+    for (int i = 0; i < 3; ++i) {
+        search();
+        list.takeReply(reply("Peer\" manual_ip=\"yes"), QHostAddress(leaving));
+    }
+    QCOMPARE(actions(spy, "ulv_remove"), QStringList{leaving});
+    QVERIFY(!list.getNodeFromIP(leaving));
+    QVERIFY(list.getNodeFromIP("198.51.100.12"));
+    QVERIFY(list.getNodeFromIP("198.51.100.13"));
+    QCOMPARE(list.nodes().size(), UdpMachineNode::MaxSearchRows);
 }
 
 // The identity a login reads reaches the row; an error answer for one item

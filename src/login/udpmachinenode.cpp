@@ -62,8 +62,12 @@ void UdpMachineNode::add(QList<UdpMachineNode*>* list, QByteArray* datagram, QHo
 {
     if (!list || !datagram || !sender)
         return;
-    const SsdpReply reply = SsdpReply::parse(*datagram, *sender);
-    if (!reply.valid)
+    add(list, SsdpReply::parse(*datagram, *sender), cb, source);
+}
+
+void UdpMachineNode::add(QList<UdpMachineNode*>* list, const SsdpReply& reply, UdpCB* cb, Source source)
+{
+    if (!list || !reply.valid)
         return;
 
     if (cb)
@@ -311,6 +315,19 @@ bool UdpMachineNode::isKeptWithoutReplies() const
     return m_f_virtual_device || (m_f_manual_ip && !m_f_from_search);
 }
 
+bool UdpMachineNode::mayMakeRoom() const
+{
+    return m_f_from_search && !m_f_virtual_device && m_unreachableSince != 0
+           && (m_device_phase == PhaseIdle || m_device_phase == PhaseTestQueued);
+}
+
+void UdpMachineNode::markUnreachable()
+{
+    static quint64 ordinal = 0;
+    if (m_unreachableSince == 0)
+        m_unreachableSince = ++ordinal;
+}
+
 void UdpMachineNode::timerEventThru()
 {
     // A zombie is never logged in to: one still queued waits for nothing.
@@ -351,6 +368,7 @@ void UdpMachineNode::endRefusedLogin()
 void UdpMachineNode::becomeZombie(const QString& notice)
 {
     m_f_zombie = true;
+    markUnreachable();
     update(QStringLiteral("m_f_zombie"));
     message(notice, QString());
     if (m_list)
@@ -364,6 +382,9 @@ void UdpMachineNode::inform(QString msg, QString data)
 
     if (msg == YKNOTICE_CB_TCPINITCOMPLETED) {
         initCompleted();
+        // After the close that ends the test login: its disconnection is no
+        // failure.
+        m_unreachableSince = 0;
         message(msg, QString());
         nextTestLogin();
     } else if (msg == YKNOTICE_CB_TCPINIT_ALLGET) {
@@ -373,6 +394,8 @@ void UdpMachineNode::inform(QString msg, QString data)
             m_list->emitToUiInform(msg, QString());
     } else if (msg == YKNOTICE_CB_TCPERROR) {
         BPLog::line() << "udpmachinenode" << "inform" << msg << m_ipaddr << data;
+        if (m_device_phase == PhaseTestLogin)
+            markUnreachable();
         close(QString());
         message(msg, data);
         nextTestLogin();
@@ -381,12 +404,15 @@ void UdpMachineNode::inform(QString msg, QString data)
     } else if (msg == YKNOTICE_CB_TCPDISCONNECTED) {
         // A test login whose connection dropped is over as well.
         const bool testLoginEnded = m_device_phase == PhaseTestLogin;
+        if (testLoginEnded)
+            markUnreachable();
         m_device_phase = PhaseIdle;
         BPLog::line() << "udpmachinenode" << "inform" << msg << m_ipaddr;
         message(msg, QString());
         if (testLoginEnded)
             nextTestLogin();
     } else if (msg == YKNOTICE_CB_TCPINITLOGINFAILED) {
+        markUnreachable();
         message(msg, QString());
         endRefusedLogin();
         nextTestLogin();

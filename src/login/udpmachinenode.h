@@ -52,6 +52,7 @@ public:
     // of cb's object.
     static void add(QList<UdpMachineNode*>* list, QByteArray* datagram, QHostAddress* sender, UdpCB* cb,
                     Source source = Source::Search);
+    static void add(QList<UdpMachineNode*>* list, const SsdpReply& reply, UdpCB* cb, Source source);
 
     // Device-list messages (indented JSON).
     QString makeAddMessage() const;
@@ -73,6 +74,10 @@ public:
     // Rows the list keeps while they do not answer the search: virtual
     // devices and rows entered by address; a reply's manual flag keeps none.
     bool isKeptWithoutReplies() const;
+    // A row a new device may push out of a full list: found by the search,
+    // not virtual, its test login refused or timed out (or a zombie), and no
+    // login of its own running. The list keeps the selection's row.
+    bool mayMakeRoom() const;
 
     // CommCB: the dispatcher of the hub's notices.
     void inform(QString msg, QString data) override;
@@ -106,6 +111,9 @@ public:
     bool m_f_virtual_device = false;
     // Added by a reply to the search (counts against MaxSearchRows).
     bool m_f_from_search = false;
+    // When its device stopped letting it log in, as an ordinal (smaller is
+    // longer ago); 0 while its last test login went through or none ended.
+    quint64 m_unreachableSince = 0;
     // Set while the entry is being destroyed: notices of its dying
     // connection go nowhere.
     bool m_quiet = false;
@@ -121,6 +129,11 @@ private:
     // The device stopped answering: this row and the list's rows of the
     // same address stay out of logins.
     void becomeZombie(const QString& notice);
+public:
+    // A test login failed: the row keeps the first time of a run of them.
+    void markUnreachable();
+
+private:
     QString finish(QJsonObject& object) const;
 
     Communication m_comm;

@@ -229,7 +229,12 @@ void UdpMachineList::searchCycle()
     }
     unlockList();
 
-    for (UdpMachineNode* node : qAsConst(removed))
+    retire(removed);
+}
+
+void UdpMachineList::retire(const QList<UdpMachineNode*>& removed)
+{
+    for (UdpMachineNode* node : removed)
         emitToUiNode(node->makeRemoveMessage());
     // A row whose connection the selection still uses waits there.
     m_retired += removed;
@@ -261,7 +266,47 @@ void UdpMachineList::slot_udpReceived()
 
 void UdpMachineList::takeReply(QByteArray datagram, QHostAddress sender)
 {
-    UdpMachineNode::add(&m_nodes, &datagram, &sender, this, UdpMachineNode::Source::Search);
+    const SsdpReply reply = SsdpReply::parse(datagram, sender);
+    if (!reply.valid)
+        return;
+    makeRoomFor(reply.ipaddr);
+    UdpMachineNode::add(&m_nodes, reply, this, UdpMachineNode::Source::Search);
+}
+
+void UdpMachineList::makeRoomFor(const QString& ipaddr)
+{
+    UdpMachineNode* leaving = nullptr;
+    lockList();
+    int searchRows = 0;
+    bool listed = false;
+    for (UdpMachineNode* node : qAsConst(m_nodes)) {
+        listed = listed || node->m_ipaddr == ipaddr;
+        if (!node->m_f_from_search)
+            continue;
+        ++searchRows;
+        // The device under control, or about to be, keeps its row.
+        const bool selected = node->m_ipaddr == m_selected_one.m_ipaddr
+                              || (m_selectionTimer.isActive() && node->m_ipaddr == m_pendingIpaddr);
+        if (node->mayMakeRoom() && !selected
+            && (!leaving || node->m_unreachableSince < leaving->m_unreachableSince))
+            leaving = node;
+    }
+    const bool full = !listed && searchRows >= UdpMachineNode::MaxSearchRows;
+    if (!full)
+        m_pushedOut.removeAll(ipaddr);
+    // A row pushed out had its test login: its replies push out no other,
+    // or unreachable rows would take turns at every search.
+    if (!full || !leaving || m_pushedOut.contains(ipaddr)) {
+        unlockList();
+        return;
+    }
+    m_nodes.removeOne(leaving);
+    m_pushedOut.append(leaving->m_ipaddr);
+    while (m_pushedOut.size() > UdpMachineNode::MaxSearchRows)
+        m_pushedOut.removeFirst();
+    unlockList();
+    BPLog::line() << "udpyk" << "device list full:" << leaving->m_ipaddr << "leaves for" << ipaddr;
+    retire({leaving});
 }
 
 void UdpMachineList::error()
@@ -318,6 +363,7 @@ void UdpMachineList::informToUdpMachineList(QString msg, QString data)
         if (node->m_ipaddr != data)
             continue;
         node->m_f_zombie = true;
+        node->markUnreachable();
         // A zombie is never logged in to: out of the queue, it ages.
         if (node->m_device_phase == UdpMachineNode::PhaseTestQueued)
             node->m_device_phase = UdpMachineNode::PhaseIdle;

@@ -139,6 +139,12 @@ private:
     // engine.
     void detachEngine(UdpMachineNode* node);
     void destroyNode(UdpMachineNode* node);
+    // A reply from a new device finds the search rows full: the row
+    // unreachable longest leaves for it, if one may.
+    void makeRoomFor(const QString& ipaddr);
+    // Rows taken off the list: announced, then destroyed once the selection
+    // no longer answers from their engine.
+    void retire(const QList<UdpMachineNode*>& removed);
     // Destroys retired rows the selection no longer uses.
     void reapRetired();
     // The end of a selection's pause: the selected entry logs in.
@@ -167,6 +173,9 @@ private:
     QString m_pendingIpaddr;
     QString m_pendingPasswd;
     QList<UdpMachineNode*> m_retired;
+    // Addresses whose rows left a full list for a new device, newest last
+    // (at most MaxSearchRows).
+    QStringList m_pushedOut;
     qint64 m_lastSleepCheck = -1;
     bool m_tearingDown = false;
     // The next test login is already on its way from the event loop.

@@ -35,7 +35,9 @@ Item {
     property bool m_f_new: true
 
     property bool m_wide: udpList ? udpList.m_wide : true
-    readonly property bool m_busy: m_f_tcpinitializing || m_f_tcpclosing || m_f_controlReleacing
+    // No login of a zombie runs (the list refuses it, RE-LOGIN too): a login
+    // flag it keeps shows the zombie's cover, not a spinner.
+    readonly property bool m_busy: (m_f_tcpinitializing && !m_f_zombie) || m_f_tcpclosing || m_f_controlReleacing
     // Manual rows carry no name: the address stands in.
     readonly property string m_title: m_nickname !== "" ? m_nickname : m_ipaddr
     // The virtual device opens with its own, empty, password.

@@ -20,12 +20,12 @@ Item {
     // Set while a login call runs: the previous device's logout arrives
     // inside it and is no end of the new selection.
     property bool m_selecting: false
-    // The device the selected connection was last opened to: a notice of
-    // that connection's close may come without an address.
+    // The device of the selected connection, from its login call until the
+    // selection ends, whether or not its row is listed; and the password it
+    // was opened with. A notice of that connection's close may come without
+    // an address.
     property string m_connectedIpaddr: ""
-    // The selected or pending device whose row left the list while its
-    // connection stays open: that connection's end still closes its page.
-    property string m_orphanIpaddr: ""
+    property string m_connectedPasswd: ""
     readonly property int count: rows.count
 
     signal collapseRequested()
@@ -75,10 +75,35 @@ Item {
                 continue
             row.m_f_new = false
             copyKeys(row, msg)
+            if (row.m_ipaddr === m_connectedIpaddr) {
+                takeBackSelection(row)
+                return
+            }
             row.m_passwd = autoPassword(row)
             udpyk.testLoginDevice(row.m_ipaddr, row.m_passwd)
             return
         }
+    }
+
+    // The selected device's row is back: it shows the selection's state
+    // instead of testing a login beside it.
+    function takeBackSelection(row) {
+        row.m_passwd = m_connectedPasswd
+        if (m_pendingIpaddr === row.m_ipaddr)
+            return
+        row.m_f_passwd_valid = true
+        row.m_f_tcpinitializing = false
+        selectRow(row)
+    }
+
+    // The row shown as the device under control, or none.
+    function selectRow(row) {
+        if (m_selectedObject && m_selectedObject !== row)
+            m_selectedObject.m_f_selected = false
+        if (row)
+            row.m_f_selected = true
+        m_selectedObject = row ? row : undefined
+        m_selectedIpaddr = row ? row.m_ipaddr : ""
     }
 
     function remove(ipaddr) {
@@ -86,16 +111,11 @@ Item {
         if (index < 0)
             return
         var row = rows.get(index)
+        // No row is shown selected; the selected connection and its login
+        // go on, and their end still reaches the list.
         if (row === m_selectedObject || ipaddr === m_selectedIpaddr) {
             m_selectedObject = undefined
             m_selectedIpaddr = ""
-            m_orphanIpaddr = ipaddr
-        }
-        if (ipaddr === m_pendingIpaddr) {
-            m_pendingIpaddr = ""
-            m_orphanIpaddr = ipaddr
-            // No login result of this row can come to let taps in again.
-            m_sgr_proof = false
         }
         // Its release wait ends with it.
         if (row.releaceControlTimer.running)
@@ -114,29 +134,25 @@ Item {
         clearAllWorking()
     }
 
-    // The selection is dropped: no row is under control any more.
-    function forgetSelection() {
-        if (m_selectedObject)
-            m_selectedObject.m_f_selected = false
-        var pending = rowFor(m_pendingIpaddr)
-        if (pending)
-            pending.m_f_selected = false
-        m_selectedObject = undefined
-        m_selectedIpaddr = ""
-        m_pendingIpaddr = ""
-        m_orphanIpaddr = ""
-    }
-
-    // The device under control or being logged in to is gone: the login
-    // waited for is over and rows take taps again. A wait for its release
-    // ends at the next tick, and that row's selection goes on.
-    function endPendingSelection() {
+    // The one way a selection's login is given up: its row, if listed, is
+    // neither busy nor selected any more.
+    function dropPending() {
         var pending = rowFor(m_pendingIpaddr)
         if (pending) {
             pending.m_f_tcpinitializing = false
             pending.m_f_selected = false
         }
         m_pendingIpaddr = ""
+    }
+
+    // The selected connection is over: no device is under control, the
+    // login waited for is over and rows take taps again. A wait for a
+    // release ends at the next tick, and that row's selection goes on.
+    function endSelection() {
+        dropPending()
+        selectRow(null)
+        m_connectedIpaddr = ""
+        m_connectedPasswd = ""
         var releasing = false
         for (var i = 0; i < rows.count; ++i) {
             var row = rows.get(i)
@@ -179,25 +195,22 @@ Item {
                 if (closed)
                     closed.m_f_tcpclosing = false
             } else if (notice === "YKNOTICE_CB_SELECTED_ONE_LOGOUT") {
-                if (!m_selecting)
-                    endPendingSelection()
-                m_selectedIpaddr = ""
-                if (m_selectedObject)
-                    m_selectedObject.m_f_selected = false
-                m_selectedObject = undefined
-                m_orphanIpaddr = ""
+                // Inside a login call it is the previous device's: the new
+                // login goes on.
+                if (m_selecting)
+                    selectRow(null)
+                else
+                    endSelection()
                 leaveDevice()
                 if (info !== "")
                     messageScreenLoader.showMessage(info)
                 return
-            } else if (notice === "YKNOTICE_CB_TCPERROR"
-                       && (m_selectedObject || m_pendingIpaddr !== "" || m_orphanIpaddr !== "")) {
+            } else if (notice === "YKNOTICE_CB_TCPERROR" && m_connectedIpaddr !== "") {
                 // Whether or not its row is still listed. Once a refused
                 // selection was given up, the end of its connection is no
                 // news.
                 leaveDevice()
-                endPendingSelection()
-                forgetSelection()
+                endSelection()
                 messageScreenLoader.showMessage("TCP ERROR\n\n" + info)
             } else if (notice === "YKNOTICE_CB_COMMAND_TIMEOUT") {
                 udpyk.closeDevice("Command Timeout.")
@@ -205,18 +218,31 @@ Item {
                 // A freshly selected device whose control is free is taken.
                 if (m_selectedObject && m_selectedObject.m_f_tcpinitializing)
                     systemKH3P.getControl()
+            } else if (notice === "YKNOTICE_CB_TCPINIT_ALLGET") {
+                // The device is ready, whether or not its row is listed now:
+                // its whole page shows, and its row, if any, is selected.
+                m_sgr_proof = false
+                m_pendingIpaddr = ""
+                if (ipaddr !== "")
+                    m_connectedIpaddr = ipaddr
+                selectRow(rowFor(m_connectedIpaddr))
+                mu.setVisible(true)
+                if (mu.m_tabtext === "PRESET")
+                    presetyk.initialize()
             } else if (selectedOne && m_pendingIpaddr !== ""
                        && (notice === "YKNOTICE_CB_TCPINITLOGINFAILED"
                            || notice === "YKNOTICE_CB_ANOTHERUSERALREADYCONNECTED")) {
                 // A refused selection gives the interface back.
                 workinkScreenLoader.hide("ALLGET")
+                endSelection()
                 m_sgr_proof = false
-                forgetSelection()
                 messageScreenLoader.showMessage(notice === "YKNOTICE_CB_TCPINITLOGINFAILED"
                                                 ? "LOGIN FAILED" : "ANOTHER USER ALREADY CONNECTED")
             }
         }
 
+        if (notice === "YKNOTICE_CB_PASSWORD_CHANGE" && ipaddr !== "" && ipaddr === m_connectedIpaddr)
+            m_connectedPasswd = info
         if (notice === "YKNOTICE_CB_PRIORITY_FREE")
             for (var i = 0; i < rows.count; ++i)
                 rows.get(i).m_f_controlReleacing = false
@@ -238,19 +264,8 @@ Item {
             row.m_f_passwd_valid = false
             row.m_f_tcpinitializing = false
         } else if (notice === "YKNOTICE_CB_TCPINIT_ALLGET") {
-            m_sgr_proof = false
             row.m_f_passwd_valid = true
             row.m_f_tcpinitializing = false
-            if (m_selectedObject && m_selectedObject !== row)
-                m_selectedObject.m_f_selected = false
-            row.m_f_selected = true
-            m_selectedObject = row
-            m_selectedIpaddr = row.m_ipaddr
-            m_pendingIpaddr = ""
-            m_orphanIpaddr = ""
-            mu.setVisible(true)
-            if (mu.m_tabtext === "PRESET")
-                presetyk.initialize()
         } else if (notice === "YKNOTICE_CB_TCPERROR") {
             m_sgr_proof = false
             row.m_f_tcpinitializing = false
@@ -290,7 +305,7 @@ Item {
         m_sgr_proof = true
         // This controller holds the device now selected: let it go first.
         // Once that device is gone, there is nothing to let go.
-        if (m_selectedObject && systemKH3P.id === systemKH3P.myId) {
+        if (m_connectedIpaddr !== "" && systemKH3P.id === systemKH3P.myId) {
             systemKH3P.releaceControl()
             row.startRelease()
             return
@@ -360,18 +375,14 @@ Item {
     // The row's selection takes over from one still waiting for its device,
     // whose login is given up with it.
     function takePending(row) {
-        var before = rowFor(m_pendingIpaddr)
-        if (before && before !== row) {
-            before.m_f_tcpinitializing = false
-            before.m_f_selected = false
-        }
+        if (m_pendingIpaddr !== row.m_ipaddr)
+            dropPending()
         m_pendingIpaddr = row.m_ipaddr
     }
 
     function login(row) {
         var before = rowFor(m_connectedIpaddr)
         m_connectedIpaddr = ""
-        m_orphanIpaddr = ""
         m_selecting = true
         udpyk.selectDevice(row.m_ipaddr, row.m_passwd)
         m_selecting = false
@@ -379,6 +390,7 @@ Item {
         if (before)
             before.m_f_tcpclosing = false
         m_connectedIpaddr = row.m_ipaddr
+        m_connectedPasswd = row.m_passwd
     }
 
     function cancel() {

@@ -291,6 +291,24 @@ void ScreenSim::setDeviceSilent(const QString& address, bool silent)
         device->setSilent(silent);
 }
 
+void ScreenSim::setDeviceAnswerDelay(const QString& address, int ms)
+{
+    if (FakeDevice* device = m_devices.value(address))
+        device->setAnswerDelay(ms);
+}
+
+void ScreenSim::setDeviceReadingPaused(const QString& address, bool paused)
+{
+    if (FakeDevice* device = m_devices.value(address))
+        device->setReadingPaused(paused);
+}
+
+void ScreenSim::setDeviceValue(const QString& address, const QString& key, const QString& value)
+{
+    if (FakeDevice* device = m_devices.value(address))
+        device->setValue(key, value);
+}
+
 void ScreenSim::searchCycles(int count)
 {
     for (int i = 0; i < count && m_udpyk; ++i)

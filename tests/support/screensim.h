@@ -109,6 +109,13 @@ public:
     // The device falls silent (answers no line, keeps its connections) or
     // answers again.
     Q_INVOKABLE void setDeviceSilent(const QString& address, bool silent);
+    // A slow box: every answer comes ms after its command.
+    Q_INVOKABLE void setDeviceAnswerDelay(const QString& address, int ms);
+    // The box stops reading what the client writes (nothing of a login goes
+    // on), or reads what waited.
+    Q_INVOKABLE void setDeviceReadingPaused(const QString& address, bool paused);
+    // A value the device reports, as it sends it (a name with its quotes).
+    Q_INVOKABLE void setDeviceValue(const QString& address, const QString& key, const QString& value);
     // Search cycles of the list, one after another: each ages every row by
     // one search (the harness sends no search of its own).
     Q_INVOKABLE void searchCycles(int count);

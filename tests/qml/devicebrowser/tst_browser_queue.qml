@@ -65,9 +65,9 @@ TestCase {
     }
 
     // 64 hosts answer the search with the manual flag, their control port
-    // closed (here: no route): the list is full. Once they stop answering
-    // they leave like any other row, and a box that answers later is listed
-    // and test-logged.
+    // closed (here: no route): the list is full. A box that answers later is
+    // listed and test-logged at once, in place of the host unreachable
+    // longest; once they stop answering the hosts leave like any other row.
     function test_manualFlagInRepliesKeepsNoRow() {
         for (var i = 1; i <= 64; ++i) {
             var address = "192.0.2." + i
@@ -83,13 +83,12 @@ TestCase {
         verify(sim.startDevice(late, ""))
         var box = Browser.reply(sim.vendorHeader(), "RP-53N", "Late box")
         sim.reply(late, box)
-        compare(list.rowFor(late), null, "the list is full")
+        compare(list.rowFor("192.0.2.1"), null, "the host unreachable longest left")
+        compare(list.count, 65)
+        Browser.waitIdle(testCase, win, late)
+        compare(Browser.status(testCase, win, late), "AUTO-LOGIN")
 
         sim.searchCycles(13)
         compare(list.count, 1, "the flagged rows left")
-        sim.reply(late, box)
-        Browser.waitIdle(testCase, win, late)
-        compare(Browser.status(testCase, win, late), "AUTO-LOGIN")
-        ageOut()
     }
 }

@@ -104,11 +104,22 @@ TestCase {
 
     // (d) REMOVE VIRTUAL DEVICE while a real device logs in, and while it is
     // selected: its later notices still reach its row.
-    function virtualRemovedUnderARealDevice() {
+    function virtualRemovedUnderARealDevice(ready) {
         box(eleven, "Box eleven")
+        var lines = sim.deviceLines(eleven).length
         Browser.tap(testCase, win, eleven)
+        if (ready) {
+            Browser.waitReady(testCase, win, eleven)
+        } else {
+            // Its login has begun and cannot end before the removal.
+            tryVerify(function () { return sim.deviceLines(eleven).length > lines }, Waits.ceilingMs,
+                      "eleven connected")
+            sim.setDeviceReadingPaused(eleven, true)
+            compare(list.m_pendingIpaddr, eleven)
+        }
         list.closeVirtual()
         compare(list.rowFor("127.0.0.8"), null)
+        sim.setDeviceReadingPaused(eleven, false)
         Browser.waitReady(testCase, win, eleven)
         systemKH3P.setPassword("n3w")
         var r = list.rowFor(eleven)
@@ -123,7 +134,10 @@ TestCase {
             { tag: "(a) selection without a route", run: unreachable },
             { tag: "(b) refused login, then another tap", run: refusedThenAnotherTap },
             { tag: "(c) pending selection replaced", run: pendingReplaced },
-            { tag: "(d) virtual device removed under a real one", run: virtualRemovedUnderARealDevice },
+            { tag: "(d) virtual device removed while a real one logs in",
+              run: function () { return virtualRemovedUnderARealDevice(false) } },
+            { tag: "(d) virtual device removed under a real one",
+              run: function () { return virtualRemovedUnderARealDevice(true) } },
         ]
     }
 
@@ -150,6 +164,28 @@ TestCase {
         tryVerify(function () { return list.m_selectedIpaddr === "" && !item("mu").m_f_visible })
         sim.searchCycles(13)
         verify(list.count <= 1, "only the virtual device is left")
+    }
+
+    // A zombie is never logged in to, RE-LOGIN's test login neither: its row
+    // shows the zombie's cover, not a spinner waiting for nothing.
+    function test_zombieRowAfterRelogin() {
+        verify(sim.startDevice(ten, ""))
+        // A model this application does not know: the test login gives up
+        // on the device.
+        sim.setDeviceValue(ten, "DEVICE/NAME", "\"XX-1\"")
+        sim.reply(ten, Browser.reply(sim.vendorHeader(), "RP-53N", "Box ten"))
+        tryVerify(function () { var r = list.rowFor(ten); return r && r.m_f_zombie }, Waits.ceilingMs, "zombie")
+        tryVerify(function () { return !sim.deviceConnected(ten) }, Waits.ceilingMs, "test login over")
+        udpyk.relogin()
+        var r = list.rowFor(ten)
+        verify(r.m_f_tcpinitializing, "RE-LOGIN asked for a login")
+        verify(item("zombieCover_" + ten).visible)
+        verify(!item("busyCover_" + ten).visible)
+        verify(!r.m_busy)
+
+        sim.searchCycles(13)
+        compare(list.rowFor(ten), null)
+        leaveAll()
     }
 
     // The selected device's connection ends: the screens opened for it go

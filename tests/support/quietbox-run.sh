@@ -5,7 +5,7 @@
 #   click X Y | key NAME | type TEXT | wait SECONDS | shot NAME
 #
 #   tests/isolated --fresh-home --xvfb --address 198.51.100.9 -- \
-#       tests/support/operatorrun VR-7KIN/E steps.txt out/
+#       tests/support/quietbox-run.sh VR-7KIN/E steps.txt out/
 set -u
 model=$1 steps=$2 out=$3
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -21,7 +21,7 @@ for _ in $(seq 1 100); do
     [[ -n "$win" ]] && break
     sleep 0.2
 done
-[[ -n "$win" ]] || { echo "operatorrun: no window" >&2; kill "$app" "$box"; exit 1; }
+[[ -n "$win" ]] || { echo "quietbox-run: no window" >&2; kill "$app" "$box"; exit 1; }
 shot() { xwd -id "$win" -silent | xwdtopnm 2>/dev/null | pnmtopng > "$out/$1.png"; }
 while read -r verb arg rest; do
     case "$verb" in
