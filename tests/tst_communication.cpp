@@ -569,6 +569,11 @@ void TestCommunication::noBacklogWithoutConnection()
     QTRY_VERIFY_WITH_TIMEOUT(h.cb.names().contains(YKNOTICE_CB_TCPINITCOMPLETED), 30000);
     h.hub.requestMeter(meters);
     const QString renewal = meters ? kMeterLine : kHeartBeat;
+    // The request itself goes out first (sends wait on the pacing timer), so
+    // that the count below moves only for the renewal.
+    QTRY_VERIFY_WITH_TIMEOUT(h.queued().isEmpty(), 30000);
+    if (meters)
+        QTRY_VERIFY_WITH_TIMEOUT(!dev.lines().filter(renewal).isEmpty(), 30000);
     // While connected the 61st tick sends the renewal.
     const int sent = dev.lines().filter(renewal).size();
     for (int i = 0; i < timing::hubRenewTicks; ++i)
