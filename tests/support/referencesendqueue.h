@@ -3,7 +3,7 @@
 #include "sendqueue.h"
 
 #include <QStringList>
-#include <QVector>
+#include <QList>
 
 // The send queue as it first was: every take merges the whole queue into the
 // head SET, compacts the whole text and cuts it, the rest put first. Slow
@@ -38,7 +38,7 @@ private:
     void settle(quint64 owner, bool refused);
 
     QStringList m_commands;
-    QVector<Meta> m_meta;
+    QList<Meta> m_meta; // QVector::prepend trips a false -Wstringop-overflow in GCC 12
     SendQueue::TagSource m_tags;
     quint64 m_serial = 0;
     quint64 m_sent = 0;
