@@ -40,16 +40,9 @@ Item {
 
     // A report being shown: the display follows it, nothing is announced.
     property bool m_f_report: false
-    property string m_pre_edit: ""
-    // Enter, Escape or a layout change has settled the edit already.
-    property bool m_f_settled: false
     property bool m_f_completed: false
     // The knob is being put to rest: the move shows no level.
     property bool m_f_resting: false
-
-    // A key changed the text in this edit: only then does the edit commit
-    // against a report that waited.
-    property bool m_f_typed: false
 
     // The last report that came while the edit is held over an interruption
     // (undefined: none). The knob shows it at once, the typed text stays; it
@@ -72,13 +65,18 @@ Item {
             value = ""
         if (typeof value === "string" && value.toUpperCase().startsWith("ERR"))
             return
+        hold.report(value)
+    }
+
+    // A report let through by the hold (at once, or at the release). Over
+    // an edit held by an interruption only the knob shows it; the typed
+    // text stays.
+    function showDeviceValue(value) {
         if (textBox.m_f_held) {
             m_editReport = value
             placeKnobAt(value)
             return
         }
-        if (!hold.report(value))
-            return
         showNow(value)
     }
 
@@ -106,10 +104,10 @@ Item {
     // the typed text is dropped, not committed.
     function dropEdit() {
         if (textBox.activeFocus) {
-            m_f_settled = true
+            textBox.m_f_settled = true
             textBox.focus = false
         } else {
-            heldEdit.drop()
+            textBox.dropHeld()
         }
     }
 
@@ -174,10 +172,10 @@ Item {
         var held = hold.waiting()
         if (held === undefined)
             held = report
-        var typed = m_f_typed
+        var typed = textBox.m_f_typed
         if (typed && valueKnown && held !== undefined)
             oldText = held === "" ? Taper.unknown : Taper.shownText(held)
-        m_f_typed = false
+        textBox.m_f_typed = false
         // Nothing typed: the box shows what the device reported meanwhile.
         if (!typed && report !== undefined) {
             var t = report === "" ? Taper.unknown : Taper.shownText(report)
@@ -227,9 +225,10 @@ Item {
     // Held while pressed, but not while the press is an edit (this fader's
     // or its group leader's) held over an interruption: the knob goes on
     // showing the device's levels meanwhile.
-    HeldReports {
+    HeldValue {
         id: hold
         held: fader.faderPressed && !fader.m_editInterrupted
+        known: fader.valueKnown
         function same(a, b) {
             var x = a === undefined || a === null ? "" : String(a)
             var y = b === undefined || b === null ? "" : String(b)
@@ -237,7 +236,7 @@ Item {
                 return x === y
             return Taper.shownText(x) === Taper.shownText(y)
         }
-        onReleased: fader.showReported(report)
+        onShown: fader.showDeviceValue(report)
     }
 
     onSet_dBChanged: {
@@ -248,13 +247,10 @@ Item {
     onTravelRangeChanged: {
         if (!m_f_completed)
             return
-        if (textBox.activeFocus) {
-            textBox.text = m_pre_edit
-            m_f_settled = true
-            textBox.focus = false
-        } else {
-            heldEdit.drop()
-        }
+        if (textBox.activeFocus)
+            textBox.abandon()
+        else
+            textBox.dropHeld()
         placeKnob()
     }
 
@@ -272,7 +268,11 @@ Item {
 
     ListModel { id: marks }
 
-    TextInput {
+    // The box edits on the text entry base: only the operator's gesture ends
+    // an edit, and one held over a pop-up or another application (HeldEdit)
+    // keeps its typed text while the knob goes on showing reports. Its own
+    // value, m_bind_text, is the level shown when the edit began.
+    ReportedTextEntry {
         id: textBox
         objectName: "dbText"
         x: 2 * ptSize
@@ -299,71 +299,41 @@ Item {
                 fader.announce()
         }
 
-        // An edit held over a pop-up or another application (HeldEdit);
-        // the window's focus catcher reads it.
-        readonly property alias m_f_held: heldEdit.held
         // From the focus gain to the end of the edit, held time included.
         property bool m_f_editing: false
 
-        HeldEdit {
-            id: heldEdit
-            field: textBox
-            // The edit cannot go on: it ends as if never typed.
-            onDropped: {
-                textBox.text = m_pre_edit
-                m_f_settled = true
-                textBox.endEdit()
-            }
-        }
-        onEnabledChanged: if (!enabled) heldEdit.drop()
-        onVisibleChanged: if (!visible) heldEdit.drop()
-        // Gone with a held edit: the window's catcher must not keep it.
-        Component.onDestruction: releaseRobber()
+        // The fader places every level it shows itself.
+        function showInitial() {}
 
-        function releaseRobber() {
-            if (focusRobber && focusRobber.victim === textBox) {
-                focusRobber.victim = null
-                focusRobber.visible = false
-            }
+        function editBegun() {
+            m_f_editing = true
+            cursorVisible = true
+            m_bind_text = text
+            // Typing starts from an empty box, not from the marker.
+            if (!fader.valueKnown)
+                text = ""
+            fader.shuttlePressed()
         }
 
-        onActiveFocusChanged: {
-            if (activeFocus) {
-                m_f_editing = true
-                focusRobber.victim = textBox
-                focusRobber.visible = true
-                cursorVisible = true
-                // A held edit goes on where it was.
-                if (heldEdit.gained())
-                    return
-                m_f_settled = false
-                m_f_typed = false
-                m_pre_edit = text
-                // Typing starts from an empty box, not from the marker.
-                if (!fader.valueKnown)
-                    text = ""
-                fader.shuttlePressed()
-                return
-            }
-            // Only the operator's gesture ends the edit; meanwhile the fader
-            // stays held, so a report waits as well.
-            if (!m_f_settled && heldEdit.holds())
-                return
-            endEdit()
-        }
-
-        function endEdit() {
-            m_f_editing = false
-            releaseRobber()
-            if (!m_f_settled) {
+        // A focus loss the operator gave (a click elsewhere) commits.
+        function editEnded(onPurpose) {
+            if (!onPurpose) {
                 if (text === "") {
-                    text = m_pre_edit
+                    text = m_bind_text
                     m_f_typed = false
                 }
                 fader.commitEdit()
             }
-            m_f_settled = false
-            m_f_typed = false
+            finishEdit()
+        }
+
+        // The edit cannot go on: it ends as if never typed.
+        function hookDropped() {
+            finishEdit()
+        }
+
+        function finishEdit() {
+            m_f_editing = false
             cursorVisible = false
             // An edit that sent nothing ends on the device's level.
             var report = m_editReport
@@ -374,25 +344,13 @@ Item {
             fader.shuttleReleased()
         }
 
-        function commitKey() {
-            focusRobber.victim = null
-            focusRobber.visible = false
+        function enterPressed() {
+            releaseRobber()
             // Enter on an unknown level with nothing typed leaves it unknown.
-            if (text === "" && m_pre_edit === Taper.unknown)
-                text = m_pre_edit
+            if (text === "" && m_bind_text === Taper.unknown)
+                text = m_bind_text
             m_f_settled = true
             fader.commitEdit()
-        }
-
-        onTextEdited: m_f_typed = true
-
-        Keys.onReturnPressed: commitKey()
-        Keys.onEnterPressed: commitKey()
-        Keys.onEscapePressed: {
-            m_f_settled = true
-            text = m_pre_edit
-            focus = false
-            cursorVisible = false
         }
 
         Waku {}

@@ -24,7 +24,7 @@ Item {
     readonly property bool m_lowcut: channelValue(inputKH3P.anlginEqLowcut, false) === true
     readonly property bool m_lowcutKnown: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginEqLowcut", n)
     readonly property bool m_eqKnown: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginEq", n)
-    // Reports wait while the curve is being dragged.
+    // The curve is being dragged (the focused band's values are held).
     readonly property bool m_dragging: dragArea.pressed
 
     readonly property var bands: [
@@ -104,8 +104,8 @@ Item {
     // The low cut changes what band L shows: re-read it.
     onM_lowcutChanged: {
         var c = column(0)
-        if (c && !m_dragging)
-            c.follow()
+        if (c)
+            c.reread()
     }
 
     width: 669 * ptSize
@@ -331,20 +331,31 @@ Item {
                 inputKH3P[setter](panel.n, text)
             }
 
-            // Reports that come while the curve is dragged are shown at the
-            // release, unless a later pick of the drag is on its way.
-            HeldReports {
+            // A curve drag holds the focused band's gain and frequency: their
+            // reports, and what a cut switched meanwhile re-reads, are shown
+            // at the release, unless a later step of the drag is on its way.
+            // Every other value, the Q included, is shown at once.
+            readonly property bool m_held: panel.m_dragging && m_focused
+            HeldValue {
                 id: gainHold
-                held: panel.m_dragging
-                onReleased: bandColumn.followGain()
+                held: bandColumn.m_held
+                known: bandColumn.m_gainKnown
+                onShown: bandColumn.followGain()
             }
-            HeldReports {
+            HeldValue {
                 id: freqHold
-                held: panel.m_dragging
-                onReleased: bandColumn.followFreq()
+                held: bandColumn.m_held
+                known: bandColumn.m_freqKnown
+                onShown: bandColumn.followFreq()
             }
-            onM_reportedGainChanged: if (gainHold.report(m_reportedGain)) followGain()
-            onM_reportedFreqChanged: if (freqHold.report(m_reportedFreq)) followFreq()
+            // The device's values again, as after a report of each.
+            function reread() {
+                gainHold.report(m_reportedGain)
+                freqHold.report(m_reportedFreq)
+                followQ()
+            }
+            onM_reportedGainChanged: gainHold.report(m_reportedGain)
+            onM_reportedFreqChanged: freqHold.report(m_reportedFreq)
             onM_reportedQChanged: followQ()
 
             Component.onCompleted: follow()

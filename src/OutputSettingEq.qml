@@ -24,7 +24,7 @@ Item {
     readonly property bool m_lowcut: channelValue(outputKH3P.anlgoutEqLowcut, false) === true
     readonly property bool m_highcut: channelValue(outputKH3P.anlgoutEqHighcut, false) === true
     readonly property bool m_eqKnown: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutEq", n)
-    // Reports wait while the curve is being dragged.
+    // The curve is being dragged (the focused band's values are held).
     readonly property bool m_dragging: dragArea.pressed
 
     // The shelves' lists shrink while their cut is off; one array each, so
@@ -356,7 +356,12 @@ Item {
             property alias qBox: qBox
 
             function followGain() { gainBox.currentIndex = EqDrag.gainIndex(m_reportedGain) }
-            function followFreq() { freqBox.currentIndex = EqDrag.entryIndex(m_freqs, m_reportedFreq) }
+            // The frequency the box shows, kept over a swap of its list.
+            property string m_shownFreq: ""
+            function followFreq() {
+                m_shownFreq = m_reportedFreq
+                freqBox.currentIndex = EqDrag.entryIndex(m_freqs, m_reportedFreq)
+            }
             function follow() {
                 followGain()
                 followFreq()
@@ -370,20 +375,31 @@ Item {
                 outputKH3P["set" + band.model.charAt(0).toUpperCase() + band.model.slice(1) + what](panel.n, text)
             }
 
-            // Reports that come while the curve is dragged are shown at the
-            // release, unless a later pick of the drag is on its way.
-            HeldReports {
+            // A curve drag holds the focused band's gain and frequency: their
+            // reports, and what a cut switched meanwhile re-reads, are shown
+            // at the release, unless a later step of the drag is on its way.
+            // Every other value, the Q included, is shown at once.
+            readonly property bool m_held: panel.m_dragging && m_focused
+            HeldValue {
                 id: gainHold
-                held: panel.m_dragging
-                onReleased: bandColumn.followGain()
+                held: bandColumn.m_held
+                known: bandColumn.m_gainKnown
+                onShown: bandColumn.followGain()
             }
-            HeldReports {
+            HeldValue {
                 id: freqHold
-                held: panel.m_dragging
-                onReleased: bandColumn.followFreq()
+                held: bandColumn.m_held
+                known: bandColumn.m_freqKnown
+                onShown: bandColumn.followFreq()
             }
-            onM_reportedGainChanged: if (gainHold.report(m_reportedGain)) followGain()
-            onM_reportedFreqChanged: if (freqHold.report(m_reportedFreq)) followFreq()
+            // The device's values again, as after a report of each.
+            function reread() {
+                gainHold.report(m_reportedGain)
+                freqHold.report(m_reportedFreq)
+                followQ()
+            }
+            onM_reportedGainChanged: gainHold.report(m_reportedGain)
+            onM_reportedFreqChanged: freqHold.report(m_reportedFreq)
             onM_reportedQChanged: followQ()
 
             Component.onCompleted: follow()
@@ -449,11 +465,21 @@ Item {
                 known: bandColumn.m_freqKnown
 
                 // A cut switched on or off swaps the shelf's list: the box
-                // finds the reported frequency in the new one.
-                onModelChanged: bandColumn.followFreq()
+                // finds the reported frequency in the new one; while the drag
+                // holds it, the one it shows, and the reported one at the
+                // release.
+                onModelChanged: {
+                    if (!freqHold.held) {
+                        bandColumn.followFreq()
+                        return
+                    }
+                    currentIndex = EqDrag.entryIndex(bandColumn.m_freqs, bandColumn.m_shownFreq)
+                    freqHold.report(bandColumn.m_reportedFreq)
+                }
 
                 function stepBy(delta) { return panel.stepList(freqBox, bandColumn.m_freq, delta) }
                 onActivated: function (i) {
+                    bandColumn.m_shownFreq = bandColumn.m_freqs[i]
                     freqHold.sent(bandColumn.m_freqs[i])
                     bandColumn.send("Freq", bandColumn.m_freqs[i])
                 }

@@ -49,10 +49,7 @@ ComboBox {
     wheelEnabled: !m_noEntry
 
     Component.onCompleted: m_shown = modelIndex
-    onModelIndexChanged: {
-        if (hold.report(modelIndex))
-            m_shown = modelIndex
-    }
+    onModelIndexChanged: hold.report(modelIndex)
     // A new list (a rename, another channel) puts Qt's box on its first
     // row; it belongs on the reported entry.
     onModelChanged: m_follow()
@@ -84,9 +81,10 @@ ComboBox {
 
     // down: pressed or the list open (popup itself is not read here: that
     // would build it before a holder's own list is set).
-    HeldReports {
+    HeldValue {
         id: hold
         held: box.down
-        onReleased: box.m_shown = report
+        known: box.known
+        onShown: box.m_shown = report
     }
 }

@@ -17,8 +17,8 @@ Slider {
     property bool known: false
     // The operator pointed at a value (a drag, an entry) since the device's
     // value became unknown: it is shown, and steps go on from it.
-    property bool m_pointed: false
-    readonly property bool valueShown: known || m_pointed
+    property alias m_pointed: hold.m_pointed
+    readonly property bool valueShown: hold.valueShown
     // Held by more than the handle (a drag the holder runs itself).
     property bool heldElsewhere: false
     readonly property bool held: pressed || heldElsewhere
@@ -49,8 +49,7 @@ Slider {
     // whose holder sets known itself.
     function showValue(v) {
         value = v
-        if (!known)
-            m_pointed = true
+        hold.point()
     }
 
     // The value is unknown again (no value reported, another channel).
@@ -61,8 +60,7 @@ Slider {
 
     // A device value: shown now, or at the release while held.
     function report(v) {
-        if (hold.report(v))
-            reportShown(v)
+        hold.report(v)
     }
 
     // A value the operator sent by other means than the slider's own moves
@@ -83,18 +81,14 @@ Slider {
             event.accepted = true
     }
 
-    onKnownChanged: m_pointed = false
-    onMoved: {
-        if (!known)
-            m_pointed = true
-        hold.sent(sentValue(value))
-    }
+    onMoved: hold.sent(sentValue(value))
 
-    HeldReports {
+    HeldValue {
         id: hold
         held: slider.held
+        known: slider.known
         function modelValue() { return slider.modelValue() }
         function same(a, b) { return slider.sameValue(a, b) }
-        onReleased: slider.reportShown(report)
+        onShown: slider.reportShown(report)
     }
 }

@@ -68,7 +68,13 @@ LimitedTextInput {
         focus = false
     }
 
-    Component.onCompleted: text = m_shown
+    // The text a new entry starts with; an entry whose holder places the
+    // text itself (a fader's level box) replaces this.
+    function showInitial() {
+        text = m_shown
+    }
+
+    Component.onCompleted: showInitial()
 
     // Its own value changed: shown at once, also over an edit.
     onM_shownChanged: {

@@ -37,12 +37,16 @@ Rectangle {
     signal requestPreampControl()
 
     // Knob: the shown gain follows the unit except while the knob is held;
-    // released, it shows the report that came meanwhile (HeldReports), or
+    // released, it shows the report that came meanwhile (HeldValue), or
     // the operator's last gain until the device answers it.
     property int gain: 0
+    // The shown gain needs the unit's gain and the scale it sits on.
+    readonly property bool gainKnown: scaleKnown && inputKH3P.reportedRevision >= 0
+                                      && inputKH3P.reported("anlginGain", currentInputNumber)
+                                      && inputKH3P.reported("anlginPad", currentInputNumber)
     readonly property int unitGain: numberAt(inputKH3P.anlginGain, currentInputNumber, Gain.unitMin)
     readonly property int gain_fromUnit: unitGain - gainScale.offset
-    readonly property real value: !scaleKnown ? 0 : (Math.max(minGain, Math.min(maxGain, gain)) - minGain)
+    readonly property real value: !gainKnown ? 0 : (Math.max(minGain, Math.min(maxGain, gain)) - minGain)
                                   / (maxGain - minGain) * 5 * Math.PI / 3
     readonly property real center: 4 * Math.PI / 3
     // The page hands every strip its level from one read of the list.
@@ -75,22 +79,38 @@ Rectangle {
         inputKH3P.setAnlginGain(currentInputNumber, Gain.sent(g, gainScale.offset))
     }
 
-    function knobMoved(x, y) {
-        if (!scaleKnown)
-            return
-        var diffX = x - pressedX
-        var diffY = pressedY - y
-        diff = Gain.dragDiff(diffX, diffY)
-        var g = Gain.dragGain(gain, diff, minGain, maxGain)
+    // The gain `steps` from the shown one, as far as the device goes; NaN
+    // when it makes no step or the gain is unknown (nothing steps from it).
+    function steppedGain(steps) {
+        var g = heldGain.step(gain, steps, minGain, maxGain)
         // The knob goes no further than the device can: a gain beyond its
         // range would go out clamped, and no report would bring it back.
         if (!isNaN(g))
             g = Gain.sent(g, gainScale.offset) - gainScale.offset
-        if (!isNaN(g) && g !== gain) {
+        return g === gain ? NaN : g
+    }
+
+    // Every knob gesture (drag, wheel, arrow key) moves the gain by steps.
+    function stepGain(steps) {
+        if (!preampControl) {
+            requestPreampControl()
+            return
+        }
+        var g = steppedGain(steps)
+        if (isNaN(g))
+            return
+        if (knob.held) {
             gain = g
-            setGain(g)
             heldGain.sent(Gain.sent(g, gainScale.offset))
         }
+        setGain(g)
+    }
+
+    function knobMoved(x, y) {
+        var diffX = x - pressedX
+        var diffY = pressedY - y
+        diff = Gain.dragDiff(diffX, diffY)
+        stepGain(Gain.step(diff))
         var rest = Gain.carry(diffX, diffY)
         remainderX = rest.x
         remainderY = rest.y
@@ -115,11 +135,13 @@ Rectangle {
     }
 
     // Reports of the unit's gain while the knob is held, compared as the
-    // device stores them.
-    HeldReports {
+    // device stores them. A new scale (pad, reference levels) moves the
+    // shown gain like a report.
+    HeldValue {
         id: heldGain
         held: knob.held
-        onReleased: strip.gain = strip.gain_fromUnit
+        known: strip.gainKnown
+        onShown: strip.gain = strip.gain_fromUnit
     }
 
     // Control lost mid-drag: the drag sends no more, and the knob shows the
@@ -130,19 +152,7 @@ Rectangle {
             gain = gain_fromUnit
         }
     }
-    onUnitGainChanged: {
-        if (knob.held)
-            heldGain.report(unitGain)
-    }
-    // A new scale (pad, reference levels) moves the shown gain like a report.
-    onGainOffsetChanged: {
-        if (knob.held)
-            heldGain.report(unitGain)
-    }
-    onGain_fromUnitChanged: {
-        if (!knob.held)
-            gain = gain_fromUnit
-    }
+    onGain_fromUnitChanged: heldGain.report(unitGain)
     onGainChanged: {
         if (gainEntry.activeFocus)
             Qt.callLater(gainEntry.selectAll)
@@ -374,6 +384,15 @@ Rectangle {
         function release() {
             held = false
         }
+        // One step a notch; a fine wheel's small turns add up to notches.
+        property real m_wheel: 0
+        onWheel: function (wheel) {
+            m_wheel += wheel.angleDelta.y
+            var notches = Math.trunc(m_wheel / 120)
+            m_wheel -= notches * 120
+            if (notches !== 0)
+                strip.stepGain(notches)
+        }
 
         Rectangle {
             anchors.centerIn: parent
@@ -395,7 +414,7 @@ Rectangle {
             id: arc
             objectName: "knobArc"
             anchors.fill: parent
-            visible: strip.scaleKnown
+            visible: strip.gainKnown
             // Repainted only when the gain (or the size) changes.
             readonly property real value: strip.value
             onValueChanged: requestPaint()
@@ -422,7 +441,7 @@ Rectangle {
         }
         Rectangle {
             objectName: "knobPointer"
-            visible: strip.scaleKnown
+            visible: strip.gainKnown
             x: parent.width / 2
             y: parent.height / 2 - height / 2
             width: 22 * ptSize
@@ -469,10 +488,7 @@ Rectangle {
                 regularExpression: Gain.entryPattern(strip.minGain, strip.maxGain)
             }
             m_bind_text: String(strip.gain_fromUnit)
-            // The shown gain needs the unit's gain and the scale it sits on.
-            known: strip.scaleKnown && inputKH3P.reportedRevision >= 0
-                   && inputKH3P.reported("anlginGain", strip.currentInputNumber)
-                   && inputKH3P.reported("anlginPad", strip.currentInputNumber)
+            known: strip.gainKnown
             // A live pre-amp: only Enter or Return changes it.
             m_f_commit_on_blur: false
             m_f_edit_right: true
@@ -505,14 +521,9 @@ Rectangle {
                 if (!m_f_resumed)
                     Qt.callLater(selectAll)
             }
-            Keys.onUpPressed: {
-                if (strip.preampControl && strip.scaleKnown && strip.gain < strip.maxGain)
-                    strip.setGain(strip.gain + 1)
-            }
-            Keys.onDownPressed: {
-                if (strip.preampControl && strip.scaleKnown && strip.gain > strip.minGain)
-                    strip.setGain(strip.gain - 1)
-            }
+            // The knob's steps, by the same rule as its drag.
+            Keys.onUpPressed: strip.stepGain(1)
+            Keys.onDownPressed: strip.stepGain(-1)
 
             WakuTF {}
         }

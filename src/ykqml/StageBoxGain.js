@@ -69,16 +69,6 @@ function step(diff) {
     return 0
 }
 
-// The gain a drag travel asks for from `gain`, or NaN when it makes no step
-// (nothing is to be sent then).
-function dragGain(gain, diff, min, max) {
-    var s = step(diff)
-    if (s === 0)
-        return NaN
-    var g = clamp(gain + s, min, max)
-    return g === gain ? NaN : g
-}
-
 // Travel left over on the axis that counted, sign kept; the other axis
 // starts afresh.
 function carry(diffX, diffY) {

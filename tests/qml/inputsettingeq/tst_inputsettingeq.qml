@@ -292,6 +292,32 @@ TestCase {
         compare(sim.items(), [])
     }
 
+    // A drag holds only the band it moves: another band's report, and a
+    // report of a low cut the drag did not switch, are shown at once; band
+    // L's lists re-read for a low cut switched during its own drag at the
+    // release.
+    function test_dragHoldsItsOwnBand() {
+        var area = drag()
+        focusBand("1")
+        mousePress(area, 20, 20)
+        report(1, ["2/GAIN:5", "LO/FREQ:100"])
+        compare(part("gain2").currentIndex, 7)
+        compare(panel.bandFreq(0), 100)
+        report(1, ["1/GAIN:5"])
+        compare(part("gain1").currentIndex, 12)
+        mouseRelease(area, 20, 20)
+        compare(part("gain1").currentIndex, 7)
+
+        focusBand("L")
+        mousePress(area, 20, 20)
+        report(1, ["LOWCUT:ON", "LO/FREQ:125"])
+        verify(!part("gainL").visible)
+        compare(panel.bandFreq(0), 100)
+        mouseRelease(area, 20, 20)
+        compare(panel.bandFreq(0), 125)
+        compare(sim.items(), [])
+    }
+
     // ---- low cut ----------------------------------------------------------
 
     function test_lowCut() {

@@ -321,6 +321,32 @@ TestCase {
         compare(sim.items(), [])
     }
 
+    // A cut switched by the device during a drag of its shelf swaps the
+    // shelf's list under the drag: the box keeps the frequency the drag
+    // shows, the next step goes on from it, and the device's frequency is
+    // shown at the release.
+    function test_cutDuringDrag() {
+        var g = part("eqGraph")
+        var freqL = part("freqL")
+        var area = drag()
+        var y = area.height / 2
+        focusBand("L")
+        mousePress(area, 20, y)
+        mouseMove(area, 20 + g.width / 60 + 1, y, -1, Qt.LeftButton)
+        compare(sim.items(), ["ANLGOUT/1/EQ/LO/FREQ:90"])
+        report(1, ["LOWCUT:ON"])
+        compare(freqL.count, 64)
+        compare(panel.bandFreq(0), 90)
+        mouseMove(area, 20 + 2 * g.width / 60 + 1, y, -1, Qt.LeftButton)
+        compare(sim.items(), ["ANLGOUT/1/EQ/LO/FREQ:90", "ANLGOUT/1/EQ/LO/FREQ:100"])
+        // Set elsewhere meanwhile: shown once the drag lets go.
+        report(1, ["LO/FREQ:2000"])
+        compare(panel.bandFreq(0), 100)
+        mouseRelease(area, 20 + 2 * g.width / 60 + 1, y)
+        compare(panel.bandFreq(0), 2000)
+        compare(freqL.currentIndex, 35)
+    }
+
     // ---- the cut switches and the shelves' lists --------------------------
 
     function test_lowCut() {

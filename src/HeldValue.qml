@@ -1,0 +1,82 @@
+import QtQml 2.15
+
+// The one rule of every control a hand can hold over a device value: a
+// slider, a fader knob, the stage-box gain knob, a list box, an EQ curve
+// drag. Device values come in through report(); while the control is held
+// they wait, and the last one is shown at the release (shown), unless it
+// answers a value of the operator's that a later one of this hold replaced.
+// From a value the device never gave nothing steps: step() gives a value
+// only once the value is known, or the operator has pointed at one.
+QtObject {
+    id: value
+
+    // Bound to the control's hold.
+    property bool held: false
+    // The device has reported the value since this login.
+    property bool known: false
+    // The operator pointed at a value (a drag, an entry) since the value
+    // became unknown: it is shown, and steps go on from it.
+    property bool m_pointed: false
+    readonly property bool valueShown: known || m_pointed
+
+    // A device value to show now: at once, or at the release of a hold.
+    signal shown(var report)
+
+    // The model's value for this control now, read at the press (see
+    // HeldReports.modelValue); a holder over a list shared by several
+    // channels replaces this.
+    function modelValue() {
+        return undefined
+    }
+
+    // Two values alike; a holder whose values compare otherwise than as
+    // numbers (a fader's "-inf") replaces this.
+    function same(a, b) {
+        return m_hold.sameNumber(a, b)
+    }
+
+    function sameNumber(a, b) {
+        return m_hold.sameNumber(a, b)
+    }
+
+    // A device value: shown now, or at the release while held.
+    function report(v) {
+        if (m_hold.report(v))
+            shown(v)
+    }
+
+    // A value the operator sent; while unknown it is what the control shows.
+    function sent(v) {
+        point()
+        m_hold.sent(v)
+    }
+
+    // The operator put the control at a value of their own.
+    function point() {
+        if (!known)
+            m_pointed = true
+    }
+
+    // The report waiting for the release, undefined when none.
+    function waiting() {
+        return m_hold.waiting()
+    }
+
+    // The value `delta` steps from `current`, kept within min..max; NaN when
+    // nothing may step: the value is unknown, or it is at that end already.
+    function step(current, delta, min, max) {
+        if (!valueShown || delta === 0 || !isFinite(current))
+            return NaN
+        var next = Math.max(min, Math.min(max, current + delta))
+        return next === current ? NaN : next
+    }
+
+    onKnownChanged: m_pointed = false
+
+    property HeldReports m_hold: HeldReports {
+        held: value.held
+        function modelValue() { return value.modelValue() }
+        function same(a, b) { return value.same(a, b) }
+        onReleased: value.shown(report)
+    }
+}
