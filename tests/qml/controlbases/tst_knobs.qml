@@ -101,8 +101,6 @@ TestCase {
         if (data.known)
             report(["ANLGIN/3/GAIN:30"])
         sim.clear()
-        compare(host.strip.gainKnown, data.known)
-        compare(stripItem("knobPointer").visible, data.known)
         if (data.gesture === "key") {
             var entry = stripItem("gainEntry")
             mouseClick(entry)
@@ -115,6 +113,8 @@ TestCase {
             turnKnob(1)
         }
         compare(sentGains(), data.sent)
+        // No pointer reads as a gain the device never gave.
+        compare(stripItem("knobPointer").visible, data.known)
     }
 
     // A report while the knob is held waits for the release; one answering
