@@ -25,7 +25,7 @@ Slider {
     // The fill's share of the track: none while unknown.
     readonly property real filled: valueShown ? visualPosition : 0
     // The model's value for this control now, read at the press (see
-    // HeldReports.modelValue); a holder over a list shared by several
+    // HeldValue.modelValue); a holder over a list shared by several
     // channels replaces this.
     function modelValue() {
         return undefined
