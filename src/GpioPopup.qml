@@ -28,7 +28,8 @@ Popup {
     readonly property string switchMode: isSwitch ? modeText(gpiyk.gpiSwitchMode[terminal]) : ""
     readonly property bool ledMode: gpiyk.gpiLedMode[terminal] === true
     // The unit ID as its two halves; no numbers while the device reported none.
-    readonly property string unitText: systemKH3P.unitId < 0 ? "-"
+    readonly property bool unitKnown: systemKH3P.reportedRevision >= 0 && systemKH3P.reported("unitId")
+    readonly property string unitText: !unitKnown ? "-"
         : (Math.floor(systemKH3P.unitId / 16) + 1) + "-" + (systemKH3P.unitId % 16 + 1)
 
     readonly property var muteInLists: [
@@ -56,6 +57,10 @@ Popup {
     }
     function modeText(m) {
         return m === undefined ? "" : String(m)
+    }
+    // The model's list of targets the selected terminal mutes.
+    function muteListName(out) {
+        return (isSwitch ? "gpiSwitch" : "gpiLed") + (terminal + 1) + (out ? "MuteOut" : "MuteIn")
     }
     function countSet(list) {
         var n = 0
@@ -98,9 +103,10 @@ Popup {
             gpiyk.setGpiLedFunction(terminal, false)
         }
     }
-    function toggleMute(out, j, value) {
-        var v = isMuteCountFull ? false : !value
-        console.log("X =" + (currentIndex + 1) + " Y = " + (j + 1) + " value =" + !value)
+    // state: what the cell asks for (set from a target never reported).
+    function toggleMute(out, j, state) {
+        var v = isMuteCountFull ? false : state
+        console.log("X =" + (currentIndex + 1) + " Y = " + (j + 1) + " value =" + state)
         if (isSwitch) {
             if (out)
                 gpiyk.setGpiSwitchMuteOut(terminal, j, v)
@@ -163,25 +169,37 @@ Popup {
         }
     }
 
-    component MuteCell: Rectangle {
+    // A target of the selected terminal. One the device has not reported is
+    // dimmed with "---", neither set nor unset; a click there asks to set it.
+    component MuteCell: ReportedToggle {
         id: cell
         property bool m_out: false
         property int m_j: 0
-        readonly property bool m_set: (m_out ? muteOut : muteIn)[m_j] === true
+        readonly property bool m_set: lit
+        readonly property alias color: face.color
+        value: (m_out ? muteOut : muteIn)[m_j] === true
+        known: gpiyk.reportedRevision >= 0 && gpiyk.reported(muteListName(m_out), m_j)
         x: m_j * 48 * ptSize
         width: 40 * ptSize
         height: 50 * ptSize
-        radius: 3 * ptSize
-        border.width: 1 * ptSize
-        border.color: "#959595"
-        color: m_set ? setCellColor : (isMuteCountFull ? "#959595" : "white")
+        onRequested: edit(function () { toggleMute(cell.m_out, cell.m_j, state) })
+        Rectangle {
+            id: face
+            anchors.fill: parent
+            radius: 3 * ptSize
+            border.width: 1 * ptSize
+            border.color: "#959595"
+            color: cell.m_set ? setCellColor : (isMuteCountFull ? "#959595" : "white")
+            opacity: cell.known ? 1 : 0.3
+        }
         GText {
-            visible: cell.m_set
+            objectName: "cellText"
+            visible: cell.m_set || !cell.known
             anchors.horizontalCenter: parent.horizontalCenter
             y: 7 * ptSize
-            text: "MUTE"
+            text: cell.known ? "MUTE" : "---"
             font.pixelSize: 10 * ptSize
-            color: "white"
+            color: cell.known ? "white" : "black"
             opacity: 0.5
         }
         Rectangle {
@@ -192,10 +210,6 @@ Popup {
             height: width
             radius: width / 2
             color: "white"
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: edit(function () { toggleMute(cell.m_out, cell.m_j, cell.m_set) })
         }
     }
 

@@ -31,6 +31,14 @@ void ReportedModel::markReported(const char* property, int channel)
         emit reportedChanged();
 }
 
+void ReportedModel::markText(const char* property, int channel, QStringView value)
+{
+    if (!value.trimmed().isEmpty())
+        markReported(property, channel);
+    else if (m_reported.unmark(property, channel))
+        emit reportedChanged();
+}
+
 void ReportedModel::clearReported()
 {
     m_reported.clear();

@@ -40,6 +40,9 @@ protected:
     void addReportedGroup(const QByteArray& name, const QByteArrayList& members);
 
     void markReported(const char* property, int channel = 0);
+    // A value the device reports as text: an empty text is no value, and
+    // takes back an earlier report of it.
+    void markText(const char* property, int channel, QStringView value);
     void clearReported();
 
 private:

@@ -53,6 +53,23 @@ bool ReportedValues::mark(const char* name, int channel)
     return true;
 }
 
+bool ReportedValues::unmark(const char* name, int channel)
+{
+    const auto it = m_slots.constFind(QByteArray::fromRawData(name, int(qstrlen(name))));
+    if (it == m_slots.cend()) {
+        qWarning() << "ReportedValues: no value" << name;
+        Q_ASSERT_X(false, "ReportedValues::unmark", name);
+        return false;
+    }
+    if (!it->list)
+        channel = 0;
+    if (channel < 0 || channel >= it->channels || !m_bits.testBit(it->offset + channel))
+        return false;
+    m_bits.clearBit(it->offset + channel);
+    ++m_revision;
+    return true;
+}
+
 bool ReportedValues::isReported(const QByteArray& name, int channel) const
 {
     const auto it = m_slots.constFind(name);

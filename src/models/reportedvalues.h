@@ -26,13 +26,16 @@ public:
     // Marks one value reported; true when that is news. A channel outside
     // the value's list marks nothing; an unknown name warns.
     bool mark(const char* name, int channel = 0);
+    // Marks one value unreported again (the device answered it with no
+    // value); true when that is news.
+    bool unmark(const char* name, int channel = 0);
     // A single value ignores the channel; a list's channel outside it reads
     // false. An unknown name warns and reads false.
     bool isReported(const QByteArray& name, int channel = 0) const;
     // Back to nothing reported; counts as a change.
     void clear();
 
-    // Grows whenever a value becomes reported and at every clear.
+    // Grows whenever a value becomes reported or unreported, and at every clear.
     int revision() const { return m_revision; }
     // "name" or "name[channel]" of each reported value, in property order.
     QStringList reportedNames() const;

@@ -215,6 +215,27 @@ TestCase {
         compare(sim.items(), [data.key + ":OFF"])
     }
 
+    // A target the device has not reported is neither set nor unset: dimmed
+    // with "---"; a click asks to set it, and the report shows it.
+    function test_unreportedCell() {
+        sim.become("RP-53N", 48000)
+        report(["PRIORITY/ID:\"\"", "GPI/CONTROL/FUNCTION:LOCAL", "GPI/SWITCH/1/FUNCTION:LOCAL",
+                "GPI/SWITCH/1/MODE:HOLD_ON", "GPI/SWITCH/1/MUTE/IN1:ON", "GPI/SWITCH/1/MUTE/IN2:OFF"])
+        openEditor()
+        selectTerminal(0)
+        colorIs(item("muteCellIn0").color, "#009617", "set cell")
+        colorIs(item("muteCellIn1").color, "white", "unset cell")
+        var cell = item("muteCellIn2")
+        compare(cell.known, false)
+        compare(cell.m_set, false)
+        compare(UiWindow.item(testCase, cell, "cellText").text, "---")
+        mouseClick(cell)
+        compare(sim.items(), ["GPI/SWITCH/1/MUTE/IN3:ON"])
+        report(["GPI/SWITCH/1/MUTE/IN3:ON"])
+        colorIs(cell.color, "#009617", "set once reported")
+        compare(UiWindow.item(testCase, cell, "cellText").text, "MUTE")
+    }
+
     // 16 targets is the most a terminal mutes: the rest turn grey and a click
     // on one of them clears rather than sets.
     function test_fullTerminal() {
