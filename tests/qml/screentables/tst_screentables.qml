@@ -178,6 +178,11 @@ TestCase {
             { path: "inputStrip1/padButton", refused: "PAD" },
             { path: "inputStrip1/phantomButton", refused: "PHANT" },
         ]
+        var areas = [
+            { path: "targetChooser", refused: "AREA/1/SRCSELECT/TARGET" },
+            { path: "srcChooser1", refused: "AREA/1/SRCSELECT/SRC1" },
+            { path: "visibleCheck", refused: "AREA/1/SRCSELECT/VOLUME" },
+        ]
         // The settings page as a controller without the edit right sees it
         // (the login names another holder): the lists shown to everyone.
         var settings = [
@@ -190,7 +195,8 @@ TestCase {
                          rowsOf("ZN-7K", "OUTPUT", output),
                          rowsOf("VR-5K", "OUTPUT", analogOutput), rowsOf("VQ-7K", "OUTPUT", analogOutput),
                          rowsOf("VR-7K", "MIXER", sends.concat(master)), rowsOf("VQ-7K", "MIXER", master),
-                         rowsOf("RP-53N", "SETTINGS", settings), rowsOf("VR-7K", "SETTINGS", settings))
+                         rowsOf("RP-53N", "SETTINGS", settings), rowsOf("VR-7K", "SETTINGS", settings),
+                         rowsOf("VR-7K", "ZEPHLINK", areas))
     }
 
     function test_unknownUntilReported(data) {
