@@ -27,9 +27,12 @@ Popup {
                                                  : gpiyk.gpiLedFunction[terminal] === true
     readonly property string switchMode: isSwitch ? modeText(gpiyk.gpiSwitchMode[terminal]) : ""
     readonly property bool ledMode: gpiyk.gpiLedMode[terminal] === true
+    // What the device has reported of the selected terminal: a function
+    // or mode it has not lights no button.
+    readonly property bool functionKnown: deviceReported(isSwitch ? "gpiSwitchFunction" : "gpiLedFunction", terminal)
+    readonly property bool modeKnown: deviceReported(isSwitch ? "gpiSwitchMode" : "gpiLedMode", terminal)
     // The unit ID as its two halves; no numbers while the device reported none.
-    readonly property bool unitKnown: systemKH3P.reportedRevision >= 0 && systemKH3P.reported("unitId")
-    readonly property string unitText: !unitKnown ? "-"
+    readonly property string unitText: !(systemKH3P.reportedRevision >= 0 && systemKH3P.reported("unitId")) ? "-"
         : (Math.floor(systemKH3P.unitId / 16) + 1) + "-" + (systemKH3P.unitId % 16 + 1)
 
     readonly property var muteInLists: [
@@ -57,6 +60,20 @@ Popup {
     }
     function modeText(m) {
         return m === undefined ? "" : String(m)
+    }
+    // Whether the device has reported that entry of a GPI model list since
+    // the login.
+    function deviceReported(property, channel) {
+        return gpiyk.reportedRevision >= 0 && gpiyk.reported(property, channel)
+    }
+    // A terminal tab's fill: white while its function, or the mode of a
+    // local one, is unreported.
+    function tabColor(functionName, modeName, k, extension, modeColor) {
+        if (!deviceReported(functionName, k))
+            return "white"
+        if (extension)
+            return "#C46F0D"
+        return deviceReported(modeName, k) ? modeColor : "white"
     }
     // The model's list of targets the selected terminal mutes.
     function muteListName(out) {
@@ -178,7 +195,7 @@ Popup {
         readonly property bool m_set: lit
         readonly property alias color: face.color
         value: (m_out ? muteOut : muteIn)[m_j] === true
-        known: gpiyk.reportedRevision >= 0 && gpiyk.reported(muteListName(m_out), m_j)
+        known: deviceReported(muteListName(m_out), m_j)
         x: m_j * 48 * ptSize
         width: 40 * ptSize
         height: 50 * ptSize
@@ -338,8 +355,8 @@ Popup {
                     radius: 6 * ptSize
                     border.width: 2 * ptSize
                     border.color: currentIndex === index ? "white" : "#E0E0E0"
-                    color: gpiyk.gpiSwitchFunction[index] === true ? "#C46F0D"
-                           : (mode === "TOGGLE" ? "#EFE48E" : (mode === "HOLD_ON" ? "#0DDB2C" : "#22A1FF"))
+                    color: tabColor("gpiSwitchFunction", "gpiSwitchMode", index, gpiyk.gpiSwitchFunction[index] === true,
+                                    mode === "TOGGLE" ? "#EFE48E" : (mode === "HOLD_ON" ? "#0DDB2C" : "#22A1FF"))
                     GText {
                         anchors.centerIn: parent
                         text: index + 1
@@ -362,8 +379,8 @@ Popup {
                     radius: 6 * ptSize
                     border.width: 2 * ptSize
                     border.color: currentIndex === 8 + index ? "white" : "#E0E0E0"
-                    color: gpiyk.gpiLedFunction[index] === true ? "#C46F0D"
-                           : (gpiyk.gpiLedMode[index] === true ? "#0DDB2C" : "#22A1FF")
+                    color: tabColor("gpiLedFunction", "gpiLedMode", index, gpiyk.gpiLedFunction[index] === true,
+                                    gpiyk.gpiLedMode[index] === true ? "#0DDB2C" : "#22A1FF")
                     GText {
                         anchors.centerIn: parent
                         text: index + 1
@@ -410,7 +427,7 @@ Popup {
                 visible: gpioMode === 2
                 x: 18 * ptSize
                 m_text: "Extension"
-                m_lit: isExtension
+                m_lit: functionKnown && isExtension
                 m_color: "#C46F0D"
                 onClicked: edit(setExtension)
             }
@@ -419,7 +436,7 @@ Popup {
                 visible: isSwitch && (gpioMode === 1 || gpioMode === 2)
                 x: 211 * ptSize
                 m_text: "Local / Closed - Toggle"
-                m_lit: !isExtension && switchMode === "TOGGLE"
+                m_lit: functionKnown && modeKnown && !isExtension && switchMode === "TOGGLE"
                 m_color: "#EFE48E"
                 onClicked: edit(function () { setLocal(0) })
             }
@@ -428,7 +445,7 @@ Popup {
                 visible: gpioMode === 1 || gpioMode === 2
                 x: 404 * ptSize
                 m_text: isSwitch ? "Local / Closed - Mute" : "Local / Mute - Closed"
-                m_lit: !isExtension && (isSwitch ? switchMode === "HOLD_ON" : ledMode)
+                m_lit: functionKnown && modeKnown && !isExtension && (isSwitch ? switchMode === "HOLD_ON" : ledMode)
                 m_color: "#0DDB2C"
                 onClicked: edit(function () { setLocal(1) })
             }
@@ -437,7 +454,7 @@ Popup {
                 visible: gpioMode === 1 || gpioMode === 2
                 x: 597 * ptSize
                 m_text: isSwitch ? "Local / Closed - Unmute" : "Local / Unmute - Closed"
-                m_lit: !isExtension && (isSwitch ? switchMode === "HOLD_OFF" : !ledMode)
+                m_lit: functionKnown && modeKnown && !isExtension && (isSwitch ? switchMode === "HOLD_OFF" : !ledMode)
                 m_color: "#22A1FF"
                 onClicked: edit(function () { setLocal(2) })
             }

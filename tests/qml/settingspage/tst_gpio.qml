@@ -236,6 +236,30 @@ TestCase {
         compare(UiWindow.item(testCase, cell, "cellText").text, "MUTE")
     }
 
+    // A terminal whose function, or whose mode while local, the device has
+    // not reported is white and lights no function button.
+    function test_unreportedTerminal() {
+        sim.become("RP-53N", 48000)
+        report(["PRIORITY/ID:\"\"", "GPI/CONTROL/FUNCTION:INDIVIDUAL", "GPI/SWITCH/2/FUNCTION:LOCAL",
+                "GPI/SWITCH/3/FUNCTION:EXTEND", "GPI/LED/1/FUNCTION:LOCAL"])
+        openEditor()
+        colorIs(item("terminalTab0").color, "white", "function unreported")
+        colorIs(item("terminalTab1").color, "white", "local, mode unreported")
+        colorIs(item("terminalTab2").color, "#C46F0D", "extension")
+        colorIs(item("terminalTab8").color, "white", "LED local, mode unreported")
+        var buttons = ["functionExtension", "functionToggle", "functionMute", "functionUnmute"]
+        for (var k = 0; k < 2; ++k) {
+            selectTerminal(k === 0 ? 1 : 8)
+            for (var i = 0; i < buttons.length; ++i)
+                compare(item(buttons[i]).m_lit, false, buttons[i])
+        }
+        report(["GPI/SWITCH/2/MODE:HOLD_ON", "GPI/LED/1/MODE:MUTE_OFF"])
+        colorIs(item("terminalTab1").color, "#0DDB2C", "mode reported")
+        colorIs(item("terminalTab8").color, "#22A1FF", "LED mode reported")
+        verify(item("functionUnmute").m_lit)
+        compare(sim.items(), [])
+    }
+
     // 16 targets is the most a terminal mutes: the rest turn grey and a click
     // on one of them clears rather than sets.
     function test_fullTerminal() {
