@@ -748,7 +748,9 @@ Rectangle {
                     width: 176 * ptSize
                     model: ["48kHz", "96kHz"]
                     known: reported("samplingRate")
-                    modelIndex: systemKH3P.samplingRate === 48000 ? 0 : 1
+                    // A rate the list does not offer (44.1 kHz) is no entry:
+                    // showing 96kHz would claim a rate the device is not at.
+                    modelIndex: systemKH3P.samplingRate === 48000 ? 0 : systemKH3P.samplingRate === 96000 ? 1 : -1
                     onActivated: {
                         systemKH3P.setSamplingRate(index === 0 ? 48000 : 96000)
                         invalidSet = true

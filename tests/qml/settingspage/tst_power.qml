@@ -139,8 +139,19 @@ TestCase {
     }
 
     function test_samplingRate() {
+        // A rate the list does not offer selects nothing, and an arrow key
+        // does not step from it.
         sim.report("DEVICE/SAMPLE:44100")
-        compare(item("samplingList").currentIndex, 1)
+        var rates = item("samplingList")
+        compare(rates.currentIndex, -1)
+        sim.clear()
+        rates.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Up)
+        compare(sim.items(), [])
+        sim.report("DEVICE/SAMPLE:96000")
+        compare(rates.currentIndex, 1)
+        sim.report("DEVICE/SAMPLE:44100")
         sim.report("PRIORITY/ID:\"CONSOLE-A\"")
         compare(item("samplingBox").m_text, "44.1kHz")
         sim.report("PRIORITY/ID:\"\"")
