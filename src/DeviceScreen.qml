@@ -35,8 +35,10 @@ Rectangle {
     readonly property int analogIndex: {
         if (digitalIndex < 0)
             return -1
+        // Each entry names one analog level: a level off the digital
+        // level's pairs is no entry, as for the two-entry lists.
         if (digitalIndex < 3)
-            return 0
+            return systemKH3P.analogRefLevel === (digitalIndex === 0 ? 6 : 4) ? 0 : -1
         return systemKH3P.analogRefLevel === 4 ? 0 : (systemKH3P.analogRefLevel === 0 ? 1 : -1)
     }
     // The two halves of the unit ID, NaN while the device reported none
