@@ -18,11 +18,19 @@ Rectangle {
     readonly property int digiRefLevel: systemKH3P.digitalRefLevel
     readonly property int anaRefLevel: systemKH3P.analogRefLevel
 
-    // The shown gain is the device's shifted by the reference levels: with
-    // either of them unreported (or refused) there is no scale, the knob
-    // shows no gain and nothing steps.
+    // What the device has reported of this input.
+    function reported(property) {
+        return inputKH3P.reportedRevision >= 0 && inputKH3P.reported(property, currentInputNumber)
+    }
+    readonly property bool padKnown: reported("anlginPad")
+    readonly property bool phantomKnown: reported("anlginPhantom")
+    // The shown gain is the device's shifted by the reference levels and the
+    // pad: with any of them unreported (or refused) there is no scale, the
+    // knob shows no gain and nothing steps.
     readonly property bool scaleKnown: systemKH3P.reportedRevision >= 0 && systemKH3P.reported("digitalRefLevel")
-                                       && systemKH3P.reported("analogRefLevel")
+                                       && systemKH3P.reported("analogRefLevel") && padKnown
+    // A gain to show and step from: the unit's, on a known scale.
+    readonly property bool gainKnown: scaleKnown && reported("anlginGain")
     readonly property var gainScale: Gain.scale(digiRefLevel, anaRefLevel, pad)
     readonly property int minGain: gainScale.min
     readonly property int maxGain: gainScale.max
@@ -40,10 +48,6 @@ Rectangle {
     // released, it shows the report that came meanwhile (HeldValue), or
     // the operator's last gain until the device answers it.
     property int gain: 0
-    // The shown gain needs the unit's gain and the scale it sits on.
-    readonly property bool gainKnown: scaleKnown && inputKH3P.reportedRevision >= 0
-                                      && inputKH3P.reported("anlginGain", currentInputNumber)
-                                      && inputKH3P.reported("anlginPad", currentInputNumber)
     readonly property int unitGain: numberAt(inputKH3P.anlginGain, currentInputNumber, Gain.unitMin)
     readonly property int gain_fromUnit: unitGain - gainScale.offset
     readonly property real value: !gainKnown ? 0 : (Math.max(minGain, Math.min(maxGain, gain)) - minGain)
@@ -118,7 +122,8 @@ Rectangle {
         pressedY = y + remainderY
     }
 
-    function tapPad() {
+    // on: the state the pad button asks for (ON from an unknown pad).
+    function tapPad(on) {
         if (!preampControl) {
             requestPreampControl()
             return
@@ -127,11 +132,19 @@ Rectangle {
             return
         padButtonEnabled = false
         padTimer.restart()
-        var on = !pad
+        // The virtual device leaves the gain alone when the pad switches;
+        // the gain moves with it only from a gain and a pad it reported.
+        var moveGain = g_f_virtual_device && padKnown && reported("anlginGain")
         inputKH3P.setAnlginPad(currentInputNumber, on)
-        // The virtual device leaves the gain alone when the pad switches.
-        if (g_f_virtual_device)
+        if (moveGain)
             inputKH3P.setAnlginGain(currentInputNumber, Gain.padGain(unitGain, on))
+    }
+
+    function holdPhantom(on) {
+        if (!preampControl)
+            requestPreampControl()
+        else
+            inputKH3P.setAnlginPhantom(currentInputNumber, on)
     }
 
     // Reports of the unit's gain while the knob is held, compared as the
@@ -454,6 +467,7 @@ Rectangle {
         }
         Rectangle {
             objectName: "padDot"
+            visible: strip.padKnown
             x: (strip.pad ? 4 : 34) * ptSize
             width: 4 * ptSize
             height: width
@@ -541,30 +555,34 @@ Rectangle {
         }
     }
 
-    // Pad: one change per 200 ms at most.
-    MouseArea {
-        id: padButton
-        objectName: "padButton"
-        x: 5 * ptSize
+    // Pad and 48V: a switch face whose state line reads "---" while the
+    // device has not reported it (dimmed with control); a press from there
+    // asks for ON.
+    component StageSwitch: ReportedToggle {
+        id: sw
+        property string title
+        property string stateText: !known ? "---" : value ? "ON" : "OFF"
+        property color onColor: "#FFFFFF"
+        readonly property color faceColor: strip.preampControl ? (lit ? onColor : "#7F7F7F") : "#000000"
         y: 276 * ptSize
         width: 46 * ptSize
         height: 36 * ptSize
-        readonly property color faceColor: strip.preampControl ? (strip.pad ? "#FFFFFF" : "#7F7F7F") : "#000000"
-        onClicked: strip.tapPad()
 
         Rectangle {
-            objectName: "padFace"
+            objectName: "face"
             anchors.fill: parent
             radius: 3 * ptSize
-            color: padButton.faceColor
+            color: sw.faceColor
+            opacity: sw.known || !strip.preampControl ? 1 : 0.3
             border.width: 1 * ptSize
             border.color: strip.preampControl ? "#000000" : "#767676"
         }
         Column {
             anchors.centerIn: parent
+            opacity: sw.known || !strip.preampControl ? 1 : 0.3
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "PAD"
+                text: sw.title
                 textFormat: Text.PlainText
                 font.family: "Noto Sans"
                 font.bold: true
@@ -572,8 +590,9 @@ Rectangle {
                 color: strip.preampControl ? "black" : "white"
             }
             Text {
+                objectName: "stateText"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: strip.pad ? "ON" : "OFF"
+                text: sw.stateText
                 textFormat: Text.PlainText
                 font.family: "Noto Sans"
                 font.bold: true
@@ -583,59 +602,28 @@ Rectangle {
         }
     }
 
+    // Pad: one change per 200 ms at most.
+    StageSwitch {
+        id: padButton
+        objectName: "padButton"
+        x: 5 * ptSize
+        title: "PAD"
+        value: strip.pad
+        known: strip.padKnown
+        onRequested: strip.tapPad(state)
+    }
+
     // 48V: only a held press switches it.
-    MouseArea {
+    StageSwitch {
         id: phantomButton
         objectName: "phantomButton"
         x: 55 * ptSize
-        y: 276 * ptSize
-        width: 46 * ptSize
-        height: 36 * ptSize
-        readonly property color faceColor: strip.preampControl ? (strip.phantom ? "#FC865A" : "#7F7F7F") : "#000000"
-        onPressed: phantomHold.restart()
-        onReleased: phantomHold.stop()
-        onCanceled: phantomHold.stop()
-
-        Timer {
-            id: phantomHold
-            objectName: "phantomHoldTimer"
-            interval: timing.phantomHoldMs
-            onTriggered: {
-                if (!strip.preampControl)
-                    strip.requestPreampControl()
-                else
-                    inputKH3P.setAnlginPhantom(strip.currentInputNumber, !strip.phantom)
-            }
-        }
-
-        Rectangle {
-            objectName: "phantomFace"
-            anchors.fill: parent
-            radius: 3 * ptSize
-            color: phantomButton.faceColor
-            border.width: 1 * ptSize
-            border.color: strip.preampControl ? "#000000" : "#767676"
-        }
-        Column {
-            anchors.centerIn: parent
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "48V"
-                textFormat: Text.PlainText
-                font.family: "Noto Sans"
-                font.bold: true
-                font.pixelSize: 12 * ptSize
-                color: strip.preampControl ? "black" : "white"
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: strip.preampControl ? "(Hold)" : (strip.phantom ? "ON" : "OFF")
-                textFormat: Text.PlainText
-                font.family: "Noto Sans"
-                font.bold: true
-                font.pixelSize: 10 * ptSize
-                color: strip.preampControl ? "black" : "white"
-            }
-        }
+        title: "48V"
+        stateText: strip.preampControl ? "(Hold)" : !known ? "---" : value ? "ON" : "OFF"
+        onColor: "#FC865A"
+        value: strip.phantom
+        known: strip.phantomKnown
+        holdMs: timing.phantomHoldMs
+        onRequested: strip.holdPhantom(state)
     }
 }
