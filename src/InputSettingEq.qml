@@ -340,13 +340,13 @@ Item {
             HeldValue {
                 id: gainHold
                 held: bandColumn.m_held
-                known: bandColumn.m_gainKnown
+                known: gainBox.known
                 onShown: bandColumn.followGain()
             }
             HeldValue {
                 id: freqHold
                 held: bandColumn.m_held
-                known: bandColumn.m_freqKnown
+                known: freqBox.known
                 onShown: bandColumn.followFreq()
             }
             // The device's values again, as after a report of each.
