@@ -172,6 +172,18 @@ TestCase {
             compare(field.text, "---")
     }
 
+    // An unreported input select draws neither half lit (no image of a
+    // chosen input); once reported, the chosen input's image.
+    function test_selectUnknownLightsNeither() {
+        var sel = part("micLine")
+        compare(String(sel.source), "")
+        verify(part("selUnknownFace").visible)
+        sim.report("ANLGIN/1/SEL:LINE")
+        verify(String(sel.source).indexOf("line.svg") >= 0)
+        verify(!part("selUnknownFace").visible)
+        compare(sim.items(), [])
+    }
+
     // A time dragged on a channel the device has not reported is that
     // channel's: the next unreported channel shows unknown again.
     function test_draggedTimeStaysOnItsChannel() {
