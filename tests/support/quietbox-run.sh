@@ -32,7 +32,7 @@ shot() { xwd -id "$win" -silent | xwdtopnm 2>/dev/null | pnmtopng > "$out/$1.png
 while read -r verb arg rest; do
     case "$verb" in
         ""|"#"*|wait) ;;
-        *) echo "mark $verb $arg $rest" >&3 ;;
+        *) echo "mark $verb $arg${rest:+ $rest}" >&3 ;;
     esac
     case "$verb" in
         click) xdotool mousemove --window "$win" "$arg" "$rest" click 1 ;;
@@ -54,7 +54,7 @@ while read -r verb arg rest; do
         type) xdotool type "${arg}${rest:+ $rest}" ;;
         wait) sleep "$arg" ;;
         shot) shot "$arg" ;;
-        box) echo "$arg $rest" >&3 ;;
+        box) echo "$arg${rest:+ $rest}" >&3 ;;
         ""|"#"*) ;;
     esac
     sleep 0.3

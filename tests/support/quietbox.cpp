@@ -136,7 +136,8 @@ int main(int argc, char** argv)
             commands.setEnabled(false);
             return;
         }
-        for (const QString& line : QString::fromUtf8(buffer, int(n)).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        for (QString line : QString::fromUtf8(buffer, int(n)).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            line = line.trimmed();
             out << "# box: " << line << '\n';
             out.flush();
             if (line == QLatin1String("silent"))
