@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // Far above any normal time: ends only a wait whose event never comes.
@@ -74,6 +76,7 @@ private slots:
     void searchRowsAreBounded();
     void fullListMakesRoom_data();
     void fullListMakesRoom();
+    void pushedOutBoxComesBack();
     void identityErrorsNeverShow_data();
     void identityErrorsNeverShow();
 };
@@ -339,6 +342,86 @@ void TestDeviceList::fullListMakesRoom()
     QVERIFY(list.getNodeFromIP("198.51.100.12"));
     QVERIFY(list.getNodeFromIP("198.51.100.13"));
     QCOMPARE(list.nodes().size(), UdpMachineNode::MaxSearchRows);
+}
+
+// A box that could not be logged in is pushed out of a list full of peers
+// that never let a login in. Once it answers logins it comes back while the
+// peers still fill the list, after its wait; the peer that leaves for it
+// waits in turn, so no row takes turns at every search.
+void TestDeviceList::pushedOutBoxComesBack()
+{
+    const QString boxAddress = "198.51.100.12";
+    FakeDevice box;
+    FakeDevice newcomer;
+    QVERIFY(startRp53nDevice(newcomer, QHostAddress("198.51.100.13")));
+    UdpMachineList list;
+    g_udpyk = &list;
+    const auto restore = qScopeGuard([] { g_udpyk = nullptr; });
+    QSignalSpy spy(&list, &UdpMachineList::toUiNode);
+    connect(&list, &UdpMachineList::toUiNode, &list, [&list](const QString& json) {
+        const QJsonObject o = parsed(json);
+        if (o.value("action").toString() == "ulv_add")
+            list.testLoginDevice(o.value("m_ipaddr").toString(), QString());
+    });
+    auto failed = [&list](const QString& address) {
+        const UdpMachineNode* row = list.getNodeFromIP(address);
+        return row && row->m_device_phase == UdpMachineNode::PhaseIdle && row->m_unreachableSince != 0;
+    };
+    auto loggedIn = [&spy](const QString& address) {
+        for (const QList<QVariant>& args : spy) {
+            const QJsonObject o = parsed(args.at(0));
+            if (o.value("message").toString() == YKNOTICE_CB_TCPINITCOMPLETED
+                && o.value("m_ipaddr").toString() == address)
+                return true;
+        }
+        return false;
+    };
+
+    // The box answers the search before its control port is up: refused.
+    list.takeReply(reply("Box"), QHostAddress(boxAddress));
+    QTRY_VERIFY_WITH_TIMEOUT(failed(boxAddress), kCeilingMs);
+    QStringList peers;
+    for (int i = 1; i < UdpMachineNode::MaxSearchRows; ++i)
+        peers.append(QString("192.0.2.%1").arg(i));
+    auto search = [&] {
+        list.searchCycle();
+        for (const QString& peer : qAsConst(peers))
+            list.takeReply(reply("Peer"), QHostAddress(peer));
+        list.takeReply(reply("Box"), QHostAddress(boxAddress));
+        if (list.getNodeFromIP("198.51.100.13"))
+            list.takeReply(reply("Newcomer"), QHostAddress("198.51.100.13"));
+    };
+    search();
+    QCOMPARE(list.nodes().size(), UdpMachineNode::MaxSearchRows);
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(peers.cbegin(), peers.cend(), failed), kCeilingMs);
+
+    spy.clear();
+    list.takeReply(reply("Newcomer"), QHostAddress("198.51.100.13"));
+    QCOMPARE(actions(spy, "ulv_remove"), QStringList{boxAddress});
+    QTRY_VERIFY_WITH_TIMEOUT(loggedIn("198.51.100.13"), kCeilingMs);
+
+    // Its control port is up now; it answers every search, and waits.
+    QVERIFY(startRp53nDevice(box, QHostAddress(boxAddress)));
+    const int returnAt = list.searchCount() + UdpMachineNode::PushedOutWaitSearches;
+    while (list.searchCount() + 1 < returnAt)
+        search();
+    QVERIFY(actions(spy, "ulv_add") == QStringList{"198.51.100.13"});
+    QCOMPARE(actions(spy, "ulv_remove"), QStringList{boxAddress});
+
+    search();
+    QCOMPARE(actions(spy, "ulv_remove"), (QStringList{boxAddress, "192.0.2.1"}));
+    QCOMPARE(actions(spy, "ulv_add"), (QStringList{"198.51.100.13", boxAddress}));
+    QTRY_VERIFY_WITH_TIMEOUT(loggedIn(boxAddress), kCeilingMs);
+    QCOMPARE(list.nodes().size(), UdpMachineNode::MaxSearchRows);
+
+    // The peer that left answers on, and waits its turn.
+    peers.removeOne("192.0.2.1");
+    peers.append("192.0.2.1");
+    for (int i = 0; i < 5; ++i)
+        search();
+    QCOMPARE(actions(spy, "ulv_remove"), (QStringList{boxAddress, "192.0.2.1"}));
+    QVERIFY(list.getNodeFromIP(boxAddress));
+    QVERIFY(list.getNodeFromIP("198.51.100.13"));
 }
 
 // The identity a login reads reaches the row; an error answer for one item

@@ -165,6 +165,9 @@ private slots:
     void parseSignals();
     void listReads();
     void clearedSlotForImport();
+    void slotsKnownAsRead_data();
+    void slotsKnownAsRead();
+    void slotMarksFollowTheRows();
     void operations_data();
     void operations();
     void outOfRangeSendsNothing_data();
@@ -334,6 +337,81 @@ void TestPresetList::clearedSlotForImport()
     QCOMPARE(list->get_cleared_preset_no(), 0);
 }
 
+// Which slots the rows show as the device holds them after one list read:
+// a slot is known once its name, lock and cleared flag were all reported.
+void TestPresetList::slotsKnownAsRead_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QList<int>>("known");
+    const QStringList free2{"2/NAME:\"\"", "2/LOCK:OFF", "2/CLEARED:TRUE"};
+    QTest::newRow("used and free slots read") << used(1, "A") + free2 << QList<int>{1, 2};
+    QTest::newRow("read refused") << QStringList{} << QList<int>{};
+    QTest::newRow("name refused") << QStringList{"3/LOCK:OFF", "3/CLEARED:FALSE"} << QList<int>{};
+    QTest::newRow("cleared refused") << QStringList{"4/NAME:\"D\"", "4/LOCK:OFF"} << QList<int>{};
+    QTest::newRow("error slot numbers") << QStringList{"0/NAME:\"x\"", "0/LOCK:OFF", "0/CLEARED:FALSE", "11/NAME:\"x\""}
+                                        << QList<int>{};
+}
+
+void TestPresetList::slotsKnownAsRead()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QList<int>, known);
+    list->initialize();
+    feed(*list, items);
+    list->presetDataToUI();
+    QList<int> shown;
+    for (int n = 1; n <= YkPresetList::PRESET_COUNT; ++n) {
+        if (list->reported("slot", n - 1))
+            shown << n;
+        QCOMPARE(list->slotRead(n), shown.contains(n));
+    }
+    QCOMPARE(shown, known);
+    // A slot not known takes no copy or import.
+    QCOMPARE(list->get_cleared_preset_no(), known.contains(2) ? 2 : 0);
+}
+
+// The marks say what the rows show: taken at a rebuild, not before; a read
+// the device refuses leaves no slot known; dropped rows and a login forget
+// them. The current preset's values count as they come.
+void TestPresetList::slotMarksFollowTheRows()
+{
+    QSignalSpy changed(list.get(), &ReportedModel::reportedChanged);
+    feed(*list, used(1, "A") + used(2, "B"));
+    QVERIFY(!list->reported("slot", 0));
+    list->presetDataToUI();
+    QVERIFY(list->reported("slot", 0) && list->reported("slot", 1));
+    QVERIFY(list->reported("presetName", 1) && list->reported("lock", 1) && list->reported("cleared", 1));
+    QCOMPARE(changed.count(), 1);
+
+    // A report after the rebuild waits for the next one.
+    feed(*list, used(5, "E"));
+    QVERIFY(!list->reported("slot", 4));
+    QVERIFY(!list->reported("currentPreset"));
+    feed(*list, {"CUR:2", "IMPORTMODE:KEEP_NAME"});
+    QVERIFY(list->reported("currentPreset") && list->reported("isKeepName") && list->reported("isKeepNetwork"));
+    QVERIFY(!list->reported("compare"));
+
+    // Read again, refused: the rows show every slot free, and none known.
+    list->initialize();
+    QVERIFY2(list->reported("slot", 0), "the rows have not changed yet");
+    list->presetDataToUI();
+    QVERIFY(list->nodeList().at(0)->cleared());
+    for (int i = 0; i < YkPresetList::PRESET_COUNT; ++i)
+        QVERIFY(!list->reported("slot", i));
+    QVERIFY(list->reported("currentPreset"));
+
+    feed(*list, used(1, "A"));
+    list->presetDataToUI();
+    list->clearPresetDataToUI();
+    QVERIFY(!list->reported("slot", 0));
+
+    feed(*list, used(1, "A"));
+    list->presetDataToUI();
+    list->resetState();
+    QVERIFY(!list->reported("slot", 0));
+    QVERIFY(!list->reported("currentPreset"));
+}
+
 void TestPresetList::operations_data()
 {
     QTest::addColumn<Call>("call");
@@ -396,6 +474,8 @@ void TestPresetList::operations_data()
             << QStringList{busy, "SET PRESET/1/COPY:3", "SET PRESET/3/LOCK:OFF", busy,
                            "SET PRESET/3/NAME:\"Copy of A\""}
                        + read + QStringList{"GET APPINTERNAL/UIMESSAGE:A\n\n was copied to\n\nCopy of A"} + read;
+    // Its name would be made of nothing.
+    QTest::newRow("copy of a slot not read") << Call([](YkPresetList& l) { l.copy(3); }) << true << QStringList{};
     QTest::newRow("copy, full") << Call([](YkPresetList& l) {
         for (int n = 3; n <= 10; ++n)
             feed(l, used(n, QString::number(n)));

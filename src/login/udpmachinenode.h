@@ -39,6 +39,12 @@ public:
     // Rows that replies to the search may add; a hostile peer cannot grow
     // the list (and the hubs behind it) without bound.
     static constexpr int MaxSearchRows = 64;
+    // Searches a row pushed out of a full list waits before its replies may
+    // push out another (its device may answer a login by then); doubled at
+    // each further push-out of the same address, up to PushedOutMaxDoublings
+    // times, so that peers that never answer take turns ever more rarely.
+    static constexpr int PushedOutWaitSearches = 54;
+    static constexpr int PushedOutMaxDoublings = 5;
 
     // Empty entry (the list's selected one).
     explicit UdpMachineNode(QObject* parent = nullptr);

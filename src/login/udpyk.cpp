@@ -13,6 +13,8 @@
 #include <QTimerEvent>
 #include <QUdpSocket>
 
+#include <algorithm>
+
 UdpMachineList* g_udpyk = nullptr;
 
 const QHostAddress& UdpMachineList::ssdpGroup()
@@ -279,8 +281,12 @@ void UdpMachineList::makeRoomFor(const QString& ipaddr)
     lockList();
     int searchRows = 0;
     bool listed = false;
+    bool reachable = false;
     for (UdpMachineNode* node : qAsConst(m_nodes)) {
-        listed = listed || node->m_ipaddr == ipaddr;
+        if (node->m_ipaddr == ipaddr) {
+            listed = true;
+            reachable = node->m_unreachableSince == 0;
+        }
         if (!node->m_f_from_search)
             continue;
         ++searchRows;
@@ -292,21 +298,43 @@ void UdpMachineList::makeRoomFor(const QString& ipaddr)
             leaving = node;
     }
     const bool full = !listed && searchRows >= UdpMachineNode::MaxSearchRows;
-    if (!full)
-        m_pushedOut.removeAll(ipaddr);
-    // A row pushed out had its test login: its replies push out no other,
-    // or unreachable rows would take turns at every search.
-    if (!full || !leaving || m_pushedOut.contains(ipaddr)) {
+    const int before = pushedOutIndex(ipaddr);
+    // Listed without pushing, or logged in: its past push-outs are over.
+    if (before >= 0 && ((!listed && !full) || (listed && reachable)))
+        m_pushedOut.removeAt(before);
+    // A row pushed out had its test login: its replies push out no other
+    // until its wait is over, or unreachable rows would take turns at every
+    // search; a device that answers by then gets its row back.
+    const bool waiting = before >= 0 && m_search_count < m_pushedOut.at(before).mayReturnAt;
+    if (!full || !leaving || waiting) {
         unlockList();
         return;
     }
     m_nodes.removeOne(leaving);
-    m_pushedOut.append(leaving->m_ipaddr);
+    PushedOut out;
+    const int earlier = pushedOutIndex(leaving->m_ipaddr);
+    if (earlier >= 0)
+        out = m_pushedOut.takeAt(earlier);
+    out.ipaddr = leaving->m_ipaddr;
+    out.mayReturnAt = m_search_count
+                      + (UdpMachineNode::PushedOutWaitSearches
+                         << std::min(out.times, UdpMachineNode::PushedOutMaxDoublings));
+    ++out.times;
+    m_pushedOut.append(out);
     while (m_pushedOut.size() > UdpMachineNode::MaxSearchRows)
         m_pushedOut.removeFirst();
     unlockList();
     BPLog::line() << "udpyk" << "device list full:" << leaving->m_ipaddr << "leaves for" << ipaddr;
     retire({leaving});
+}
+
+int UdpMachineList::pushedOutIndex(const QString& ipaddr) const
+{
+    for (int i = 0; i < m_pushedOut.size(); ++i) {
+        if (m_pushedOut.at(i).ipaddr == ipaddr)
+            return i;
+    }
+    return -1;
 }
 
 void UdpMachineList::error()

@@ -173,9 +173,17 @@ private:
     QString m_pendingIpaddr;
     QString m_pendingPasswd;
     QList<UdpMachineNode*> m_retired;
-    // Addresses whose rows left a full list for a new device, newest last
-    // (at most MaxSearchRows).
-    QStringList m_pushedOut;
+    // An address whose row left a full list for a new device: how often,
+    // and the search from which its replies may push out another row.
+    struct PushedOut
+    {
+        QString ipaddr;
+        int times = 0;
+        int mayReturnAt = 0;
+    };
+    // Newest last (at most MaxSearchRows).
+    QList<PushedOut> m_pushedOut;
+    int pushedOutIndex(const QString& ipaddr) const;
     qint64 m_lastSleepCheck = -1;
     bool m_tearingDown = false;
     // The next test login is already on its way from the event loop.

@@ -25,6 +25,16 @@ void ReportedModel::addReportedGroup(const QByteArray& name, const QByteArrayLis
     m_reported.addGroup(name, members);
 }
 
+void ReportedModel::addReportedList(const QByteArray& name, int channels)
+{
+    m_reported.addList(name, channels);
+}
+
+bool ReportedModel::setReportedQuietly(const char* property, int channel, bool reported)
+{
+    return m_reported.set(property, channel, reported);
+}
+
 void ReportedModel::markReported(const char* property, int channel)
 {
     if (m_reported.mark(property, channel))

@@ -38,8 +38,12 @@ protected:
     // values (list sizes included).
     void addReportedProperties(const QByteArrayList& excluded);
     void addReportedGroup(const QByteArray& name, const QByteArrayList& members);
+    void addReportedList(const QByteArray& name, int channels);
 
     void markReported(const char* property, int channel = 0);
+    // Sets one mark without telling; true when it changed. A model that
+    // republishes many marks at once tells once, with reportedChanged.
+    bool setReportedQuietly(const char* property, int channel, bool reported);
     void clearReported();
 
 private:

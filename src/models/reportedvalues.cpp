@@ -36,19 +36,36 @@ void ReportedValues::addGroup(const QByteArray& name, const QByteArrayList& memb
     m_groups.insert(name, members);
 }
 
+void ReportedValues::addList(const QByteArray& name, int channels)
+{
+    Q_ASSERT_X(!m_slots.contains(name) && channels > 0, "ReportedValues::addList", name.constData());
+    Slot slot;
+    slot.offset = m_bits.size();
+    slot.list = true;
+    slot.channels = channels;
+    m_bits.resize(slot.offset + slot.channels);
+    m_slots.insert(name, slot);
+    m_order.append(name);
+}
+
 bool ReportedValues::mark(const char* name, int channel)
+{
+    return set(name, channel, true);
+}
+
+bool ReportedValues::set(const char* name, int channel, bool reported)
 {
     const auto it = m_slots.constFind(QByteArray::fromRawData(name, int(qstrlen(name))));
     if (it == m_slots.cend()) {
         qWarning() << "ReportedValues: no value" << name;
-        Q_ASSERT_X(false, "ReportedValues::mark", name);
+        Q_ASSERT_X(false, "ReportedValues::set", name);
         return false;
     }
     if (!it->list)
         channel = 0;
-    if (channel < 0 || channel >= it->channels || m_bits.testBit(it->offset + channel))
+    if (channel < 0 || channel >= it->channels || m_bits.testBit(it->offset + channel) == reported)
         return false;
-    m_bits.setBit(it->offset + channel);
+    m_bits.setBit(it->offset + channel, reported);
     ++m_revision;
     return true;
 }

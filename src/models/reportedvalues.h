@@ -22,10 +22,16 @@ public:
     // one bit per entry it has now.
     void addProperties(const QObject& model, const QByteArrayList& excluded);
     void addGroup(const QByteArray& name, const QByteArrayList& members);
+    // A list the model holds outside its own properties (the rows of a
+    // list model), with one bit per entry.
+    void addList(const QByteArray& name, int channels);
 
     // Marks one value reported; true when that is news. A channel outside
     // the value's list marks nothing; an unknown name warns.
     bool mark(const char* name, int channel = 0);
+    // Sets or clears one value's bit; true when that is news. For a model
+    // that republishes what its rows show: a value can stop being known.
+    bool set(const char* name, int channel, bool reported);
     // A single value ignores the channel; a list's channel outside it reads
     // false. An unknown name warns and reads false.
     bool isReported(const QByteArray& name, int channel = 0) const;

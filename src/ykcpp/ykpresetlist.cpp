@@ -28,6 +28,8 @@ const QString uiMessage = QStringLiteral("APPINTERNAL/UIMESSAGE:");
 const QString exportError = QStringLiteral("EXPORT ERROR");
 const QString contextName = QStringLiteral("presetModel");
 const QString defaultExtension = QStringLiteral(".r53p");
+// The row values a slot's marks name.
+const char* const slotValues[] = {"presetName", "lock", "cleared"};
 
 // A decimal number, or 0 when the text is none.
 int decimal(const QString& text)
@@ -45,9 +47,14 @@ int utf8Bytes(const QString& text)
 } // namespace
 
 YkPresetList::YkPresetList(QObject* parent)
-    : QObject(parent)
+    : ReportedModel(parent)
     , m_extension(defaultExtension)
 {
+    addReportedProperties({"numOfPresets", "presetCurrentName", "sorted_list", "isSorted", "recallPending",
+                           "recallCompleted"});
+    for (const char* value : slotValues)
+        addReportedList(value, PRESET_COUNT);
+    addReportedGroup("slot", {slotValues[0], slotValues[1], slotValues[2]});
 }
 
 YkPresetList::~YkPresetList() = default;
@@ -105,6 +112,7 @@ void YkPresetList::resetState()
     m_nodeList.clear();
     m_sortedList.clear();
     publishNodes();
+    clearReported();
     changes.emitChanged();
     releaseUnlistedRows();
 }
@@ -132,28 +140,38 @@ void YkPresetList::receivedDataPreset(const QString& item)
 
     if (first == PARAM_CURRENT) {
         m_current.preset = decimal(value);
+        markReported("currentPreset");
         emit currentPresetChanged();
     } else if (first == PARAM_COMPARE) {
         m_current.compare = m_current.reportedCompare = value == PARAM_COMPARE_SAME;
+        markReported("compare");
         emit compareChanged();
     } else if (first == PARAM_CURRENT_NAME) {
         m_current.name = value;
+        markReported("currentPresetName");
         emit currentPresetNameChanged();
     } else if (first == PARAM_IMPORTMODE) {
         m_current.isKeepName = value == PARAM_KEEP_NAME || value == PARAM_KEEP_ALL;
-        emit isKeepNameChanged();
         m_current.isKeepNetwork = value == PARAM_KEEP_NETWORK || value == PARAM_KEEP_ALL;
+        markReported("isKeepName");
+        markReported("isKeepNetwork");
+        emit isKeepNameChanged();
         emit isKeepNetworkChanged();
     } else if (second == PARAM_NAME || second == PARAM_LOCK || second == PARAM_CLEARED) {
         const int n = decimal(first);
         if (!checkSlot("receivedDataPreset", n))
             return;
-        if (second == PARAM_NAME)
-            m_slots.name[n - 1] = value;
-        else if (second == PARAM_LOCK)
-            m_slots.lock[n - 1] = value == PARAM_LOCK_ON;
-        else
-            m_slots.cleared[n - 1] = m_slots.reportedFree[n - 1] = value == QLatin1String("TRUE");
+        const int i = n - 1;
+        if (second == PARAM_NAME) {
+            m_slots.name[i] = value;
+            m_slots.nameRead[i] = true;
+        } else if (second == PARAM_LOCK) {
+            m_slots.lock[i] = value == PARAM_LOCK_ON;
+            m_slots.lockRead[i] = true;
+        } else {
+            m_slots.cleared[i] = value == QLatin1String("TRUE");
+            m_slots.clearedRead[i] = true;
+        }
     } else {
         qDebug() << "receivedDataPreset" << "未実装" << item;
     }
@@ -162,7 +180,7 @@ void YkPresetList::receivedDataPreset(const QString& item)
 int YkPresetList::get_cleared_preset_no() const
 {
     for (int i = 0; i < PRESET_COUNT; ++i) {
-        if (m_slots.cleared[i] && m_slots.reportedFree[i])
+        if (m_slots.cleared[i] && m_slots.clearedRead[i])
             return i + 1;
     }
     return 0;
@@ -183,6 +201,14 @@ bool YkPresetList::slotCleared(int n) const
     return !inRange(n) || m_slots.cleared[n - 1];
 }
 
+bool YkPresetList::slotRead(int n) const
+{
+    if (!inRange(n))
+        return false;
+    const int i = n - 1;
+    return m_slots.nameRead[i] && m_slots.lockRead[i] && m_slots.clearedRead[i];
+}
+
 // ---- rows -------------------------------------------------------------
 
 void YkPresetList::presetDataToUI()
@@ -198,6 +224,9 @@ void YkPresetList::presetDataToUI()
         rows.append(row);
     }
     m_nodeList = rows;
+    // Before the rows: a screen that acts on the new rows finds their
+    // marks in place.
+    publishSlotsReported(true);
     sortPresetList(m_isSorted ? 1 : 0);
     publishNodes();
     emit presetListCompleted();
@@ -209,8 +238,21 @@ void YkPresetList::clearPresetDataToUI()
     // The rows stay alive: sorted_list still shows them until the next
     // ordering, and they are released at the next rebuild.
     m_nodeList.clear();
+    publishSlotsReported(false);
     publishNodes();
     emit presetListCompleted();
+}
+
+void YkPresetList::publishSlotsReported(bool rows)
+{
+    bool changed = false;
+    for (int i = 0; i < PRESET_COUNT; ++i) {
+        const bool read[] = {m_slots.nameRead[i], m_slots.lockRead[i], m_slots.clearedRead[i]};
+        for (int v = 0; v < 3; ++v)
+            changed = setReportedQuietly(slotValues[v], i, rows && read[v]) || changed;
+    }
+    if (changed)
+        emit reportedChanged();
 }
 
 void YkPresetList::publishNodes()
@@ -444,6 +486,11 @@ void YkPresetList::copy(int src_no)
 {
     if (!checkSlot("copy", src_no))
         return;
+    // The copy's name is made from the source's: never from one not read.
+    if (!m_slots.nameRead[src_no - 1] || !m_slots.clearedRead[src_no - 1]) {
+        qDebug() << "copy" << "source not read" << src_no;
+        return;
+    }
     const int dest = get_cleared_preset_no();
     if (dest == 0) {
         m_link.get(uiMessage + QStringLiteral("ERROR\nCAN NOT COPY BECAUSE PRESET FULL."));

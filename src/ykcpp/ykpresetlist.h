@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/protocollink.h"
+#include "models/reportedmodel.h"
 #include "sendqueue.h"
 
 #include <QList>
@@ -22,7 +23,13 @@ class YkPresetNode;
 // preset at once and waits for the device to answer its line; a refused
 // recall takes that back. Also runs the export batch and names an imported
 // slot.
-class YkPresetList : public QObject
+//
+// Reported values (reported()): the current preset's values as they come,
+// and per slot (channel = slot number - 1) the rows' "presetName", "lock"
+// and "cleared", as the rows show them: marked at each rebuild for the
+// values the device reported in the read behind it, gone when the rows go.
+// "slot" stands for all three: the row shows what the device holds.
+class YkPresetList : public ReportedModel
 {
     Q_OBJECT
     Q_PROPERTY(int numOfPresets READ numOfPresets NOTIFY numOfPresetsChanged)
@@ -143,6 +150,9 @@ public:
     bool recallCompleted() const { return m_recall.completed; }
 
     // Slot n (1..10) as last reported; out of range reads as a free slot.
+    // slotRead: the device reported all three of its values since the last
+    // list read began.
+    bool slotRead(int n) const;
     QString slotName(int n) const;
     bool slotLocked(int n) const;
     bool slotCleared(int n) const;
@@ -200,6 +210,8 @@ private:
     void endRecall(bool completed, bool sent);
 
     void publishNodes();
+    // The slot marks as the rows show them; false: no rows, nothing known.
+    void publishSlotsReported(bool rows);
     // Rows in neither list go with deleteLater: the screens drop them once
     // they see the lists that replaced them.
     void releaseUnlistedRows();
@@ -218,15 +230,18 @@ private:
         bool isKeepNetwork = false;
     };
     // The slots as the device reported them; a fresh record has every slot
-    // free. Only a slot the device itself reported free may receive a copy
-    // or an import: one whose answer was an error may hold a preset.
+    // free and nothing read. Only a slot the device itself reported free may
+    // receive a copy or an import: one whose answer was an error may hold a
+    // preset.
     struct Slots
     {
         Slots() { cleared.fill(true); }
         std::array<bool, PRESET_COUNT> lock{};
         std::array<bool, PRESET_COUNT> cleared;
-        std::array<bool, PRESET_COUNT> reportedFree{};
         std::array<QString, PRESET_COUNT> name;
+        std::array<bool, PRESET_COUNT> nameRead{};
+        std::array<bool, PRESET_COUNT> lockRead{};
+        std::array<bool, PRESET_COUNT> clearedRead{};
     };
 
     const int m_numOfPresets = PRESET_COUNT;

@@ -19,13 +19,21 @@ Rectangle {
                 return true
         return false
     }
-    readonly property int usedCount: {
+    // Whether a row shows what the device holds: a slot whose read was
+    // refused or never answered may hold a preset, or be free.
+    function known(row) {
+        return presetyk.reportedRevision >= 0 && presetyk.reported("slot", row.no - 1)
+    }
+    function countRows(wantUsed) {
         var n = 0
         for (var i = 0; i < rows.length; ++i)
-            if (!rows[i].cleared)
+            if (known(rows[i]) && rows[i].cleared !== wantUsed)
                 ++n
         return n
     }
+    // Slots the device reported used, and free.
+    readonly property int usedCount: countRows(true)
+    readonly property int freeCount: countRows(false)
     // The ALL SELECT mark is a state of its own: single selections leave it.
     property bool allSelectMark: false
     readonly property string exportModelName: g_f_virtual_device ? "Virtual RP-53N" : systemKH3P.danteName
@@ -64,7 +72,7 @@ Rectangle {
         if (usedCount === 0)
             return
         for (var j = 0; j < rows.length; ++j)
-            if (!rows[j].cleared)
+            if (known(rows[j]) && !rows[j].cleared)
                 rows[j].selected = true
         allSelectMark = true
     }
@@ -161,7 +169,8 @@ Rectangle {
         x: exportButton.x + exportButton.width + 17 * ptSize
         y: sortButton.y
         visible: !isIos
-        enabled: page.priority && page.usedCount < 10
+        // An import goes only to a slot the device reported free.
+        enabled: page.priority && page.freeCount > 0
         m_text: "IMPORT"
         onClicked: importFilesScreenLoader.active = true
     }

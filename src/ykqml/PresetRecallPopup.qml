@@ -14,6 +14,10 @@ PresetPopup {
     m_title: "RECALL?"
     m_showName: true
 
+    // Both options are halves of one device value: until the device has
+    // reported it, neither shows a mark and a tap sends nothing.
+    readonly property bool modeKnown: presetyk.reportedRevision >= 0 && presetyk.reported("isKeepName")
+
     // A recall option: the box and its label take the tap.
     component RecallOption: Item {
         id: option
@@ -22,6 +26,7 @@ PresetPopup {
         signal toggled()
         width: optionRow.width
         height: optionRow.height
+        opacity: recallPopup.modeKnown ? 1 : 0.4
         Row {
             id: optionRow
             spacing: 5 * ptSize
@@ -65,18 +70,18 @@ PresetPopup {
         RecallOption {
             objectName: "keepNetworkCheck"
             m_text: "Keep Network Settings"
-            m_checked: presetyk.isKeepNetwork
+            m_checked: recallPopup.modeKnown && presetyk.isKeepNetwork
             onToggled: {
-                if (editAllowed())
+                if (recallPopup.modeKnown && editAllowed())
                     presetyk.setloadSettings(!presetyk.isKeepNetwork, presetyk.isKeepName)
             }
         }
         RecallOption {
             objectName: "keepNameCheck"
             m_text: "Keep Dante Device Name"
-            m_checked: presetyk.isKeepName
+            m_checked: recallPopup.modeKnown && presetyk.isKeepName
             onToggled: {
-                if (editAllowed())
+                if (recallPopup.modeKnown && editAllowed())
                     presetyk.setloadSettings(presetyk.isKeepNetwork, !presetyk.isKeepName)
             }
         }

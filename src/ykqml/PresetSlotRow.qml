@@ -13,11 +13,17 @@ Item {
 
     readonly property var entry: m_index < page.rows.length ? page.rows[m_index] : null
     readonly property int no: entry ? entry.no : m_index + 1
-    readonly property bool used: entry ? !entry.cleared : false
-    readonly property bool locked: entry ? entry.lock : false
-    readonly property string presetName: entry && used ? entry.presetName : ""
+    // The device reported this slot in the read behind the rows. An unknown
+    // slot shows "---", dimmed; it may hold a preset, so storing into it
+    // asks as over a used one, and nothing else is offered.
+    readonly property bool known: entry !== null && page.known(entry)
+    readonly property bool used: known && !entry.cleared
+    readonly property bool mayHold: used || !known
+    readonly property bool locked: known && entry.lock
+    readonly property string presetName: used ? entry.presetName : ""
     // Storing into an empty slot needs no control.
-    readonly property bool editable: page.priority ? !locked : !used
+    readonly property bool editable: known && (page.priority ? !locked : !used)
+    readonly property real unknownOpacity: 0.4
 
     onEditableChanged: if (!editable && nameField.activeFocus) nameField.endEdit(true)
 
@@ -49,6 +55,7 @@ Item {
         id: selectBox
         objectName: "selectBox"
         anchors.verticalCenter: parent.verticalCenter
+        opacity: row.known ? 1 : row.unknownOpacity
         m_checked: row.entry ? row.entry.selected : false
         enabled: row.used
         MouseArea {
@@ -76,6 +83,21 @@ Item {
             color: "#B2DEFF"
         }
 
+        Text {
+            objectName: "unknownText"
+            visible: !row.known
+            anchors.fill: parent
+            leftPadding: 15 * ptSize
+            verticalAlignment: Text.AlignVCenter
+            text: "---"
+            textFormat: Text.PlainText
+            font.family: "Noto Sans"
+            font.bold: true
+            font.pixelSize: 18 * ptSize
+            color: "white"
+            opacity: row.unknownOpacity
+        }
+
         W74TextInput {
             id: nameField
             objectName: "nameField"
@@ -85,6 +107,7 @@ Item {
             verticalAlignment: TextInput.AlignVCenter
             clip: true
             enabled: row.editable
+            known: row.known
             color: "white"
             font.family: "Noto Sans"
             font.bold: true
@@ -112,7 +135,7 @@ Item {
         // A tap that may not edit: the reason instead.
         MouseArea {
             anchors.fill: parent
-            visible: !row.editable
+            visible: !row.editable && row.known
             onClicked: {
                 if (!page.priority)
                     requestPopup.open()
@@ -135,14 +158,14 @@ Item {
             anchors.margins: 4 * ptSize
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            text: row.used ? "OVERWRITE" : "STORE"
+            text: row.mayHold ? "OVERWRITE" : "STORE"
             textFormat: Text.PlainText
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 6
             font.family: "Noto Sans"
             font.bold: true
             font.pixelSize: 18 * ptSize
-            color: storeArea.pressed || (!page.priority && row.used) ? "black" : "white"
+            color: storeArea.pressed || (!page.priority && row.mayHold) ? "black" : "white"
         }
         MouseArea {
             id: storeArea
@@ -150,12 +173,12 @@ Item {
             onClicked: {
                 if (nameField.activeFocus)
                     nameField.focus = false
-                if (row.used && !page.priority)
+                if (row.mayHold && !page.priority)
                     requestPopup.open()
                 else if (row.locked)
                     lockedPopup.open()
                 else
-                    page.openStore(row.m_index, row.no, row.used, nameField.text)
+                    page.openStore(row.m_index, row.no, row.mayHold, row.known ? nameField.text : "")
             }
         }
     }
@@ -167,6 +190,7 @@ Item {
         width: 78 * ptSize
         height: 40 * ptSize
         enabled: row.used
+        opacity: row.known ? 1 : row.unknownOpacity
         color: !row.used ? "#242424" : (recallArea.pressed ? "#B2DEFF" : "#3C3C3C")
         Text {
             anchors.centerIn: parent
@@ -197,6 +221,7 @@ Item {
         height: 40 * ptSize
         radius: 2 * ptSize
         enabled: row.used
+        opacity: row.known ? 1 : row.unknownOpacity
         color: !row.used ? "#242424" : (lockArea.pressed ? "#282828" : "#3c3c3c")
         Image {
             objectName: "lockIcon"

@@ -215,8 +215,9 @@ Item {
             } else if (notice === "YKNOTICE_CB_COMMAND_TIMEOUT") {
                 udpyk.closeDevice("Command Timeout.")
             } else if (notice === "YKNOTICE_CB_PRIORITY_FREE") {
-                // A freshly selected device whose control is free is taken.
-                if (m_selectedObject && m_selectedObject.m_f_tcpinitializing)
+                // A freshly selected device whose control is free is taken,
+                // whether or not its row is still listed.
+                if (selectedOne && m_pendingIpaddr !== "" && m_pendingIpaddr === m_connectedIpaddr)
                     systemKH3P.getControl()
             } else if (notice === "YKNOTICE_CB_TCPINIT_ALLGET") {
                 // The device is ready, whether or not its row is listed now:

@@ -148,7 +148,7 @@ TestCase {
             { tag: "priority free", message: "YKNOTICE_CB_PRIORITY_FREE", sel: true,
               a: { m_f_controlReleacing: false }, b: { m_f_controlReleacing: false }, proof: true, tabs: true,
               busy: true, sent: [] },
-            { tag: "priority free initializing", message: "YKNOTICE_CB_PRIORITY_FREE", sel: true, aInit: true,
+            { tag: "priority free during a login", message: "YKNOTICE_CB_PRIORITY_FREE", sel: true, aPending: true,
               a: { m_f_controlReleacing: false }, proof: true, tabs: true, busy: true, sent: ["PRIORITY/ID"] },
             { tag: "command timeout other", message: "YKNOTICE_CB_COMMAND_TIMEOUT", sel: false,
               b: { m_f_tcpinitializing: false }, proof: true, tabs: true, busy: true },
@@ -165,8 +165,10 @@ TestCase {
         b.m_f_tcpclosing = true
         a.m_f_controlReleacing = true
         b.m_f_controlReleacing = true
-        if (data.aInit)
-            a.m_f_tcpinitializing = true
+        if (data.aPending) {
+            list.m_pendingIpaddr = "192.0.2.30"
+            list.m_connectedIpaddr = "192.0.2.30"
+        }
         if (data.message !== "YKNOTICE_CB_TCPINITCOMPLETED" && data.message !== "YKNOTICE_CB_PASSWORD_CHANGE")
             b.m_f_tcpinitializing = true
         list.m_sgr_proof = true

@@ -7,7 +7,8 @@ import "../common/Waits.js" as Waits
 // A slow box stops answering the search (multicast filtered) while it is
 // selected: its row leaves the list, but the device stays under control with
 // its whole page, the operator can leave it, and its row comes back as the
-// selected row when it answers again. Real list, entries and fake box.
+// selected row when it answers again. A device whose control is free is
+// taken during its login all the same. Real list, entries and fake box.
 TestCase {
     id: testCase
     name: "BrowserUnlisted"
@@ -42,10 +43,14 @@ TestCase {
         return [
             { tag: "during its login", ready: false },
             { tag: "once ready", ready: true },
+            // Last: the box reports its control free from here on.
+            { tag: "during its login, control free", ready: false, free: true },
         ]
     }
 
     function test_rowLeavesUnderControl(data) {
+        if (data.free)
+            sim.setDeviceValue(nine, "PRIORITY/ID", "\"\"")
         sim.reply(nine, Browser.reply(sim.vendorHeader(), "RP-53N", "Box nine"))
         Browser.waitIdle(testCase, win, nine)
         // A loaded device: every answer comes late.
@@ -75,6 +80,15 @@ TestCase {
         compare(systemKH3P.deviceName, "RP-53N")
         verify(!list.m_sgr_proof)
         compare(list.m_selectedObject, undefined)
+        var takes = function () {
+            return sim.deviceLines(nine).filter(function (line) {
+                return line.indexOf("SET PRIORITY/ID:\"" + systemKH3P.myId + "\"") === 0
+            }).length
+        }
+        if (data.free)
+            tryVerify(function () { return takes() === 1 }, Waits.ceilingMs, "control taken")
+        else
+            compare(takes(), 0)
 
         // It answers a search again: its row is the selected one, and only one.
         sim.reply(nine, Browser.reply(sim.vendorHeader(), "RP-53N", "Box nine"))

@@ -3,6 +3,7 @@
 //
 //   page = PresetPage.open(testCase, win)
 //   PresetPage.fill({ 3: "Show A", 5: { name: "Old", lock: true } })
+//   PresetPage.fill({ 3: "Show A" }, [8])    // slot 8's items refused
 //   compare(PresetPage.sets(), ["PRESET/SAVE:3", ...])
 
 .import "../common/UiWindow.js" as UiWindow
@@ -24,9 +25,16 @@ function open(testCase, win) {
 }
 
 // One completed list read: the slots given are used (a name, or
-// {name, lock}), every other one empty.
-function fill(slots) {
+// {name, lock}), the ones in unread refused by the device, every other
+// one empty.
+function fill(slots, unread) {
     for (var n = 1; n <= 10; ++n) {
+        if (unread !== undefined && unread.indexOf(n) >= 0) {
+            sim.report("PRESET/" + n + "/NAME:ERR1")
+            sim.report("PRESET/" + n + "/LOCK:ERR1")
+            sim.report("PRESET/" + n + "/CLEARED:ERR1")
+            continue
+        }
         var slot = slots[n]
         var used = slot !== undefined
         var name = !used ? "" : (typeof slot === "string" ? slot : slot.name)

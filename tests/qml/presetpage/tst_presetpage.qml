@@ -85,22 +85,26 @@ TestCase {
         verify(sim.items().indexOf("PRESET/1/NAME") >= 0, "reload reads the slots again")
     }
 
-    // Slot 3 used, 5 used and locked, 7 empty; which pop-up or command a tap
-    // on each control gives, with and without the edit right.
+    // Slot 3 used, 5 used and locked, 7 empty, 8 not read (the device
+    // refused its items); which pop-up or command a tap on each control
+    // gives, with and without the edit right. A slot not read may hold a
+    // preset: only storing is offered, as over a used one.
     function test_editRight_data() {
         var table = {
             "priority": {
                 "empty":  { nameField: "edit", storeButton: "storePopup", recallButton: "none", lockButton: "none" },
                 "used":   { nameField: "edit", storeButton: "storePopup", recallButton: "recallPopup", lockButton: "lock" },
-                "locked": { nameField: "lockedPopup", storeButton: "lockedPopup", recallButton: "recallPopup", lockButton: "unlockPopup" }
+                "locked": { nameField: "lockedPopup", storeButton: "lockedPopup", recallButton: "recallPopup", lockButton: "unlockPopup" },
+                "unread": { nameField: "none", storeButton: "storePopup", recallButton: "none", lockButton: "none" }
             },
             "no priority": {
                 "empty":  { nameField: "edit", storeButton: "storePopup", recallButton: "none", lockButton: "none" },
                 "used":   { nameField: "requestPopup", storeButton: "requestPopup", recallButton: "requestPopup", lockButton: "requestPopup" },
-                "locked": { nameField: "requestPopup", storeButton: "requestPopup", recallButton: "requestPopup", lockButton: "requestPopup" }
+                "locked": { nameField: "requestPopup", storeButton: "requestPopup", recallButton: "requestPopup", lockButton: "requestPopup" },
+                "unread": { nameField: "none", storeButton: "requestPopup", recallButton: "none", lockButton: "none" }
             }
         }
-        var slotOf = { "empty": 7, "used": 3, "locked": 5 }
+        var slotOf = { "empty": 7, "used": 3, "locked": 5, "unread": 8 }
         var rows = []
         for (var right in table)
             for (var slot in table[right])
@@ -111,7 +115,7 @@ TestCase {
     }
 
     function test_editRight(data) {
-        PresetPage.fill({ 3: "Show A", 5: { name: "Kept", lock: true } })
+        PresetPage.fill({ 3: "Show A", 5: { name: "Kept", lock: true } }, [8])
         if (!data.priority)
             holder("CONSOLE-A")
         compare(page.priority, data.priority)
@@ -122,6 +126,53 @@ TestCase {
             compare(popup(popups[i]).opened, popups[i] === data.action, popups[i])
         compare(field.activeFocus, data.action === "edit")
         compare(PresetPage.sets(), data.action === "lock" ? ["PRESET/3/LOCK:ON"] : [])
+    }
+
+    // A read the device refuses or never answers shows every slot unknown,
+    // never free: "---", nothing to select, recall or lock, and a store
+    // asks as over a used slot. A later read that answers shows the slots.
+    function test_unreadSlots() {
+        PresetPage.fill({ 3: "Show A" })
+        mouseClick(item("reloadButton"))
+        PresetPage.fill({}, [1, 2, 3, 4, 5, 6, 7, 8, 9, 10])
+        for (var i = 0; i < 10; ++i) {
+            compare(inRow(i, "nameField").text, "", "row " + i)
+            verify(inRow(i, "unknownText").visible, "row " + i)
+            compare(UiWindow.item(testCase, inRow(i, "storeButton"), "label").text, "OVERWRITE")
+            verify(!inRow(i, "selectBox").enabled && !inRow(i, "recallButton").enabled
+                   && !inRow(i, "lockButton").enabled, "row " + i)
+        }
+        mouseClick(item("allSelectBox"))
+        verify(!page.allSelectMark)
+        mouseClick(item("deleteButton"))
+        mouseClick(item("exportButton"))
+        verify(!popup("deletePopup").opened && !popup("exportPopup").opened)
+        verify(!item("importButton").enabled)
+
+        mouseClick(inRow(2, "storeButton"))
+        tryVerify(function () { return popup("storePopup").opened })
+        compare(inPopup("storePopup", "title").text, "OVERWRITE?")
+        compare(inPopup("storePopup", "storeNameField").text, "PRESET 3")
+        mouseClick(inPopup("storePopup", "storeConfirmButton"))
+        compare(PresetPage.sets(), ["PRESET/SAVE:3", "PRESET/3/NAME:\"PRESET 3\""])
+
+        PresetPage.fill({ 3: "Show A" })
+        verify(!inRow(2, "unknownText").visible)
+        compare(inRow(2, "nameField").text, "Show A")
+        compare(UiWindow.item(testCase, inRow(6, "storeButton"), "label").text, "STORE")
+    }
+
+    // ALL SELECT and IMPORT count only what the device reported: a slot not
+    // read is neither selected nor a free slot to import into.
+    function test_unreadSlotsInCounts() {
+        var slots = {}
+        for (var n = 1; n <= 9; ++n)
+            slots[n] = "P" + n
+        PresetPage.fill(slots, [10])
+        verify(!item("importButton").enabled)
+        mouseClick(item("allSelectBox"))
+        compare(page.rows.filter(function (r) { return r.selected }).length, 9)
+        verify(!page.rows[9].selected)
     }
 
     function test_controlTakenWhileEditing() {
@@ -560,19 +611,23 @@ TestCase {
               sent: "PRESET/IMPORTMODE:KEEP_NAME" },
             { tag: "name, name", mode: "KEEP_NAME", check: "keepNameCheck", marks: [false, true],
               sent: "PRESET/IMPORTMODE:KEEP_NONE" },
+            // Neither half is known: nothing to flip.
+            { tag: "not reported, network", mode: "", check: "keepNetworkCheck", marks: [false, false], sent: "" },
+            { tag: "refused, name", mode: "ERR1", check: "keepNameCheck", marks: [false, false], sent: "" },
         ]
     }
 
     function test_recallOptions(data) {
         PresetPage.fill({ 3: "Show A" })
-        sim.report("PRESET/IMPORTMODE:" + data.mode)
+        if (data.mode !== "")
+            sim.report("PRESET/IMPORTMODE:" + data.mode)
         mouseClick(inRow(2, "recallButton"))
         var checks = ["keepNetworkCheck", "keepNameCheck"]
         for (var i = 0; i < 2; ++i)
             compare(UiWindow.item(testCase, inPopup("recallPopup", checks[i]), "checkMark").visible,
                     data.marks[i], checks[i])
         mouseClick(inPopup("recallPopup", data.check))
-        compare(PresetPage.sets(), [data.sent])
+        compare(PresetPage.sets(), data.sent === "" ? [] : [data.sent])
         compare(UiWindow.item(testCase, inPopup("recallPopup", data.check), "checkMark").visible,
                 data.marks[checks.indexOf(data.check)])
         verify(popup("recallPopup").opened)
