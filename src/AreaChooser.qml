@@ -4,17 +4,18 @@ import QtQuick.Controls 2.15
 import "AreaChoices.js" as AreaChoices
 
 // A chooser of the operator area page over [shown, value] entries. It shows
-// the entry of the stored value (OFF when the list has none) and reports only
-// the operator's pick, then follows the stored value again until the device
-// reports. Face and rows show the choice over the chosen channel's name.
-ComboBox {
+// the entry of the stored value (OFF when the list has none), nothing while
+// the device has not reported one (`known`), and reports only the operator's
+// pick, then follows the stored value again until the device reports. Face
+// and rows show the choice over the chosen channel's name.
+ReportedListBox {
     id: box
 
     property var entries: []
     property string stored: ""
     // The target's face shows the stored value ("MIX1"), not the list text.
     property bool faceShowsValue: false
-    property int m_index: AreaChoices.indexOf(entries, stored)
+    modelIndex: AreaChoices.indexOf(entries, stored)
     readonly property var shownEntry: currentIndex >= 0 && currentIndex < entries.length
                                       ? entries[currentIndex] : ["", ""]
     signal picked(string value)
@@ -32,17 +33,14 @@ ComboBox {
     }
 
     model: entries
-    currentIndex: m_index
     padding: 0
+    // A page that scrolls under the pointer changes no area setting.
+    wheelEnabled: false
     // A pick is an edit: it needs the edit right at that moment.
-    onActivated: {
+    onChosen: {
         if (editAllowed())
             picked(entries[index][1])
-        currentIndex = Qt.binding(function () { return box.m_index })
     }
-    // A new list (a rate change) puts the box on its first row; it belongs
-    // on the stored value's entry.
-    onModelChanged: currentIndex = Qt.binding(function () { return box.m_index })
 
     component Lines: Item {
         property string choice
@@ -85,7 +83,7 @@ ComboBox {
     }
 
     contentItem: Lines {
-        choice: box.faceShowsValue ? box.stored : box.shownEntry[0]
+        choice: !box.known ? "" : box.faceShowsValue ? box.stored : box.shownEntry[0]
         name: box.nameOf(box.shownEntry[1])
     }
 

@@ -23,22 +23,28 @@ Rectangle {
     // What a value the device has not reported (or answered with an error)
     // shows: no list item, and this in a read-only box.
     readonly property string unknownText: "---"
-    readonly property int digitalIndex: (systemKH3P.reportedRevision >= 0 && systemKH3P.reported("digitalRefLevel"))
-                                        ? [9, 14, 16, 18, 20].indexOf(systemKH3P.digitalRefLevel) : -1
+
+    // Whether the device has reported a value of the system model since
+    // this login.
+    function reported(property) {
+        return systemKH3P.reportedRevision >= 0 && systemKH3P.reported(property)
+    }
+
+    // The entry of a reported level in its list, -1 for one off the list.
+    readonly property int digitalIndex: [9, 14, 16, 18, 20].indexOf(systemKH3P.digitalRefLevel)
     readonly property int analogIndex: {
-        if (digitalIndex < 0 || !(systemKH3P.reportedRevision >= 0 && systemKH3P.reported("analogRefLevel")))
+        if (digitalIndex < 0)
             return -1
+        // Each entry names one analog level: a level off the digital
+        // level's pairs is no entry, as for the two-entry lists.
         if (digitalIndex < 3)
-            return 0
+            return systemKH3P.analogRefLevel === (digitalIndex === 0 ? 6 : 4) ? 0 : -1
         return systemKH3P.analogRefLevel === 4 ? 0 : (systemKH3P.analogRefLevel === 0 ? 1 : -1)
     }
     // The two halves of the unit ID, NaN while the device reported none
     // (its fields then stay empty).
-    readonly property bool unitKnown: systemKH3P.reportedRevision >= 0 && systemKH3P.reported("unitId")
-    readonly property real unitUpper: unitKnown ? Math.floor(systemKH3P.unitId / 16) + 1 : NaN
-    readonly property real unitLower: unitKnown ? systemKH3P.unitId % 16 + 1 : NaN
-    // No brightness to show or step from while the device reported none.
-    readonly property bool ledKnown: systemKH3P.reportedRevision >= 0 && systemKH3P.reported("ledBrightness")
+    readonly property real unitUpper: reported("unitId") ? Math.floor(systemKH3P.unitId / 16) + 1 : NaN
+    readonly property real unitLower: reported("unitId") ? systemKH3P.unitId % 16 + 1 : NaN
 
     onInvalidSetChanged: if (invalidSet) timer.restart()
 
@@ -480,7 +486,7 @@ Rectangle {
                         objectName: "ledText"
                         x: 12 * ptSize
                         anchors.verticalCenter: parent.verticalCenter
-                        text: ledKnown ? systemKH3P.ledBrightness : ""
+                        text: reported("ledBrightness") ? systemKH3P.ledBrightness : ""
                     }
                     SettingsComboBox {
                         objectName: "ledList"
@@ -488,7 +494,8 @@ Rectangle {
                         enabled: priority
                         anchors.fill: parent
                         model: ["0", "1", "2", "3"]
-                        modelIndex: ledKnown ? systemKH3P.ledBrightness : -1
+                        known: reported("ledBrightness")
+                        modelIndex: systemKH3P.ledBrightness
                         onActivated: systemKH3P.setLedBrightness(index)
                     }
                 }
@@ -498,7 +505,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     enabled: priority
                     onClicked: {
-                        if (ledKnown && systemKH3P.ledBrightness - 1 >= 0)
+                        if (reported("ledBrightness") && systemKH3P.ledBrightness - 1 >= 0)
                             systemKH3P.setLedBrightness(systemKH3P.ledBrightness - 1)
                     }
                 }
@@ -509,7 +516,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     enabled: priority
                     onClicked: {
-                        if (ledKnown && systemKH3P.ledBrightness + 1 <= 3)
+                        if (reported("ledBrightness") && systemKH3P.ledBrightness + 1 <= 3)
                             systemKH3P.setLedBrightness(systemKH3P.ledBrightness + 1)
                     }
                 }
@@ -689,7 +696,7 @@ Rectangle {
                             color: "#a4a4a4"
                         }
                     }
-                    MouseArea {
+                    ReportedToggle {
                         id: alertSwitch
                         objectName: "alertSwitch"
                         x: 340 * ptSize
@@ -697,9 +704,11 @@ Rectangle {
                         width: 70 * ptSize
                         height: 25 * ptSize
                         enabled: priority
-                        onClicked: {
+                        value: systemKH3P.alertPermit
+                        known: reported("alertPermit")
+                        onRequested: {
                             alertVoltField.focus = false
-                            systemKH3P.setAlertPermit(!systemKH3P.alertPermit)
+                            systemKH3P.setAlertPermit(state)
                         }
                         Rectangle {
                             anchors.fill: parent
@@ -708,9 +717,7 @@ Rectangle {
                             Text {
                                 anchors.centerIn: parent
                                 objectName: "alertSwitchText"
-                                text: !(systemKH3P.reportedRevision >= 0 && systemKH3P.reported("alertPermit"))
-                                      ? unknownText
-                                      : systemKH3P.alertPermit ? "ON" : "OFF"
+                                text: !alertSwitch.known ? unknownText : alertSwitch.value ? "ON" : "OFF"
                                 textFormat: Text.PlainText
                                 font.family: "Noto Sans"
                                 font.bold: true
@@ -732,8 +739,7 @@ Rectangle {
                     visible: !priority
                     x: 257 * ptSize
                     anchors.verticalCenter: parent.verticalCenter
-                    m_text: systemKH3P.reportedRevision >= 0 && systemKH3P.reported("samplingRate")
-                            ? systemKH3P.samplingRate / 1000 + "kHz" : unknownText
+                    m_text: reported("samplingRate") ? systemKH3P.samplingRate / 1000 + "kHz" : unknownText
                 }
                 SettingsComboBox {
                     objectName: "samplingList"
@@ -743,7 +749,10 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 176 * ptSize
                     model: ["48kHz", "96kHz"]
-                    modelIndex: !(systemKH3P.reportedRevision >= 0 && systemKH3P.reported("samplingRate")) ? -1 : systemKH3P.samplingRate === 48000 ? 0 : 1
+                    known: reported("samplingRate")
+                    // A rate the list does not offer (44.1 kHz) is no entry:
+                    // showing 96kHz would claim a rate the device is not at.
+                    modelIndex: systemKH3P.samplingRate === 48000 ? 0 : systemKH3P.samplingRate === 96000 ? 1 : -1
                     onActivated: {
                         systemKH3P.setSamplingRate(index === 0 ? 48000 : 96000)
                         invalidSet = true
@@ -818,7 +827,7 @@ Rectangle {
                     visible: !priority
                     x: 257 * ptSize
                     anchors.verticalCenter: parent.verticalCenter
-                    m_text: !(systemKH3P.reportedRevision >= 0 && systemKH3P.reported("digitalRefLevel")) ? unknownText
+                    m_text: !reported("digitalRefLevel") ? unknownText
                             : digitalIndex >= 0 ? digitalReferenceLevelList[digitalIndex] : "out of range"
                 }
                 SettingsComboBox {
@@ -829,6 +838,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 176 * ptSize
                     model: digitalReferenceLevelList
+                    known: reported("digitalRefLevel")
                     modelIndex: digitalIndex
                     onActivated: {
                         var rest = digitalReferenceLevelList[index].replace("dBFS", "").replace("-", "")
@@ -847,7 +857,7 @@ Rectangle {
                     x: 257 * ptSize
                     anchors.verticalCenter: parent.verticalCenter
                     m_text: {
-                        if (!(systemKH3P.reportedRevision >= 0 && systemKH3P.reported("analogRefLevel")))
+                        if (!reported("analogRefLevel"))
                             return unknownText
                         switch (systemKH3P.analogRefLevel) {
                         case 6: return "+6dBu"
@@ -865,7 +875,9 @@ Rectangle {
                     x: 257 * ptSize
                     anchors.verticalCenter: parent.verticalCenter
                     width: 176 * ptSize
-                    model: digitalIndex >= 0 ? analogReferenceLevelList[digitalIndex] : []
+                    // Its entries follow the digital level.
+                    model: reported("digitalRefLevel") && digitalIndex >= 0 ? analogReferenceLevelList[digitalIndex] : []
+                    known: reported("digitalRefLevel") && reported("analogRefLevel")
                     modelIndex: analogIndex
                     onActivated: {
                         var rest = analogList.model[index].replace("+", "")
@@ -883,6 +895,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 176 * ptSize
                     model: meterHeadRoomList
+                    known: reported("meterHeadRoom")
                     modelIndex: systemKH3P.meterHeadRoomForSetting
                     onActivated: systemKH3P.setMeterHeadRoom(index)
                 }

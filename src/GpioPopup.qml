@@ -27,8 +27,12 @@ Popup {
                                                  : gpiyk.gpiLedFunction[terminal] === true
     readonly property string switchMode: isSwitch ? modeText(gpiyk.gpiSwitchMode[terminal]) : ""
     readonly property bool ledMode: gpiyk.gpiLedMode[terminal] === true
+    // What the device has reported of the selected terminal: a function
+    // or mode it has not lights no button.
+    readonly property bool functionKnown: deviceReported(isSwitch ? "gpiSwitchFunction" : "gpiLedFunction", terminal)
+    readonly property bool modeKnown: deviceReported(isSwitch ? "gpiSwitchMode" : "gpiLedMode", terminal)
     // The unit ID as its two halves; no numbers while the device reported none.
-    readonly property string unitText: systemKH3P.unitId < 0 ? "-"
+    readonly property string unitText: !(systemKH3P.reportedRevision >= 0 && systemKH3P.reported("unitId")) ? "-"
         : (Math.floor(systemKH3P.unitId / 16) + 1) + "-" + (systemKH3P.unitId % 16 + 1)
 
     readonly property var muteInLists: [
@@ -56,6 +60,24 @@ Popup {
     }
     function modeText(m) {
         return m === undefined ? "" : String(m)
+    }
+    // Whether the device has reported that entry of a GPI model list since
+    // the login.
+    function deviceReported(property, channel) {
+        return gpiyk.reportedRevision >= 0 && gpiyk.reported(property, channel)
+    }
+    // A terminal tab's fill: white while its function, or the mode of a
+    // local one, is unreported.
+    function tabColor(functionName, modeName, k, extension, modeColor) {
+        if (!deviceReported(functionName, k))
+            return "white"
+        if (extension)
+            return "#C46F0D"
+        return deviceReported(modeName, k) ? modeColor : "white"
+    }
+    // The model's list of targets the selected terminal mutes.
+    function muteListName(out) {
+        return (isSwitch ? "gpiSwitch" : "gpiLed") + (terminal + 1) + (out ? "MuteOut" : "MuteIn")
     }
     function countSet(list) {
         var n = 0
@@ -98,9 +120,10 @@ Popup {
             gpiyk.setGpiLedFunction(terminal, false)
         }
     }
-    function toggleMute(out, j, value) {
-        var v = isMuteCountFull ? false : !value
-        console.log("X =" + (currentIndex + 1) + " Y = " + (j + 1) + " value =" + !value)
+    // state: what the cell asks for (set from a target never reported).
+    function toggleMute(out, j, state) {
+        var v = isMuteCountFull ? false : state
+        console.log("X =" + (currentIndex + 1) + " Y = " + (j + 1) + " value =" + state)
         if (isSwitch) {
             if (out)
                 gpiyk.setGpiSwitchMuteOut(terminal, j, v)
@@ -163,25 +186,37 @@ Popup {
         }
     }
 
-    component MuteCell: Rectangle {
+    // A target of the selected terminal. One the device has not reported is
+    // dimmed with "---", neither set nor unset; a click there asks to set it.
+    component MuteCell: ReportedToggle {
         id: cell
         property bool m_out: false
         property int m_j: 0
-        readonly property bool m_set: (m_out ? muteOut : muteIn)[m_j] === true
+        readonly property bool m_set: lit
+        readonly property alias color: face.color
+        value: (m_out ? muteOut : muteIn)[m_j] === true
+        known: deviceReported(muteListName(m_out), m_j)
         x: m_j * 48 * ptSize
         width: 40 * ptSize
         height: 50 * ptSize
-        radius: 3 * ptSize
-        border.width: 1 * ptSize
-        border.color: "#959595"
-        color: m_set ? setCellColor : (isMuteCountFull ? "#959595" : "white")
+        onRequested: edit(function () { toggleMute(cell.m_out, cell.m_j, state) })
+        Rectangle {
+            id: face
+            anchors.fill: parent
+            radius: 3 * ptSize
+            border.width: 1 * ptSize
+            border.color: "#959595"
+            color: cell.m_set ? setCellColor : (isMuteCountFull ? "#959595" : "white")
+            opacity: cell.known ? 1 : 0.3
+        }
         GText {
-            visible: cell.m_set
+            objectName: "cellText"
+            visible: cell.m_set || !cell.known
             anchors.horizontalCenter: parent.horizontalCenter
             y: 7 * ptSize
-            text: "MUTE"
+            text: cell.known ? "MUTE" : "---"
             font.pixelSize: 10 * ptSize
-            color: "white"
+            color: cell.known ? "white" : "black"
             opacity: 0.5
         }
         Rectangle {
@@ -192,10 +227,6 @@ Popup {
             height: width
             radius: width / 2
             color: "white"
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: edit(function () { toggleMute(cell.m_out, cell.m_j, cell.m_set) })
         }
     }
 
@@ -324,8 +355,8 @@ Popup {
                     radius: 6 * ptSize
                     border.width: 2 * ptSize
                     border.color: currentIndex === index ? "white" : "#E0E0E0"
-                    color: gpiyk.gpiSwitchFunction[index] === true ? "#C46F0D"
-                           : (mode === "TOGGLE" ? "#EFE48E" : (mode === "HOLD_ON" ? "#0DDB2C" : "#22A1FF"))
+                    color: tabColor("gpiSwitchFunction", "gpiSwitchMode", index, gpiyk.gpiSwitchFunction[index] === true,
+                                    mode === "TOGGLE" ? "#EFE48E" : (mode === "HOLD_ON" ? "#0DDB2C" : "#22A1FF"))
                     GText {
                         anchors.centerIn: parent
                         text: index + 1
@@ -348,8 +379,8 @@ Popup {
                     radius: 6 * ptSize
                     border.width: 2 * ptSize
                     border.color: currentIndex === 8 + index ? "white" : "#E0E0E0"
-                    color: gpiyk.gpiLedFunction[index] === true ? "#C46F0D"
-                           : (gpiyk.gpiLedMode[index] === true ? "#0DDB2C" : "#22A1FF")
+                    color: tabColor("gpiLedFunction", "gpiLedMode", index, gpiyk.gpiLedFunction[index] === true,
+                                    gpiyk.gpiLedMode[index] === true ? "#0DDB2C" : "#22A1FF")
                     GText {
                         anchors.centerIn: parent
                         text: index + 1
@@ -396,7 +427,7 @@ Popup {
                 visible: gpioMode === 2
                 x: 18 * ptSize
                 m_text: "Extension"
-                m_lit: isExtension
+                m_lit: functionKnown && isExtension
                 m_color: "#C46F0D"
                 onClicked: edit(setExtension)
             }
@@ -405,7 +436,7 @@ Popup {
                 visible: isSwitch && (gpioMode === 1 || gpioMode === 2)
                 x: 211 * ptSize
                 m_text: "Local / Closed - Toggle"
-                m_lit: !isExtension && switchMode === "TOGGLE"
+                m_lit: functionKnown && modeKnown && !isExtension && switchMode === "TOGGLE"
                 m_color: "#EFE48E"
                 onClicked: edit(function () { setLocal(0) })
             }
@@ -414,7 +445,7 @@ Popup {
                 visible: gpioMode === 1 || gpioMode === 2
                 x: 404 * ptSize
                 m_text: isSwitch ? "Local / Closed - Mute" : "Local / Mute - Closed"
-                m_lit: !isExtension && (isSwitch ? switchMode === "HOLD_ON" : ledMode)
+                m_lit: functionKnown && modeKnown && !isExtension && (isSwitch ? switchMode === "HOLD_ON" : ledMode)
                 m_color: "#0DDB2C"
                 onClicked: edit(function () { setLocal(1) })
             }
@@ -423,7 +454,7 @@ Popup {
                 visible: gpioMode === 1 || gpioMode === 2
                 x: 597 * ptSize
                 m_text: isSwitch ? "Local / Closed - Unmute" : "Local / Unmute - Closed"
-                m_lit: !isExtension && (isSwitch ? switchMode === "HOLD_OFF" : !ledMode)
+                m_lit: functionKnown && modeKnown && !isExtension && (isSwitch ? switchMode === "HOLD_OFF" : !ledMode)
                 m_color: "#22A1FF"
                 onClicked: edit(function () { setLocal(2) })
             }

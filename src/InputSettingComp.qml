@@ -9,12 +9,15 @@ Item {
 
     readonly property int n: currentInputNumber
     readonly property bool m_enable: channelValue(inputKH3P.anlginCompEnable, false) === true
-    readonly property bool m_thresholdKnown: inputKH3P.reportedRevision >= 0
-                                             && inputKH3P.reported("anlginCompThreshold", n)
-    readonly property bool m_ratioKnown: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginCompRatio", n)
     // The curve is the device's once its switch, threshold and ratio are in.
-    readonly property bool m_curveKnown: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginCompEnable", n)
-                                         && m_thresholdKnown && m_ratioKnown
+    readonly property bool m_curveKnown: deviceReported("anlginCompEnable") && deviceReported("anlginCompThreshold")
+                                         && deviceReported("anlginCompRatio")
+
+    // Whether the device has reported the channel's value of an input model
+    // property since the login.
+    function deviceReported(property) {
+        return inputKH3P.reportedRevision >= 0 && inputKH3P.reported(property, n)
+    }
 
     function channelValue(list, fallback) {
         var v = list[n]
@@ -166,10 +169,10 @@ Item {
                 texts.push(v + " dB")
             return texts
         }
-        known: tab.m_thresholdKnown
+        known: tab.deviceReported("anlginCompThreshold")
         modelIndex: {
             var v = tab.channelValue(inputKH3P.anlginCompThreshold, 0)
-            return known && v >= -32 && v <= 0 ? v + 32 : -1
+            return v >= -32 && v <= 0 ? v + 32 : -1
         }
         onChosen: inputKH3P.setAnlginCompThreshold(tab.n, index - 32)
     }
@@ -180,8 +183,8 @@ Item {
         y: 278 * ptSize
         title: "RATIO"
         model: CompRatio.entries.map(function (e) { return e + ":1" })
-        known: tab.m_ratioKnown
-        modelIndex: known ? CompRatio.indexOf(tab.channelValue(inputKH3P.anlginCompRatio, "")) : -1
+        known: tab.deviceReported("anlginCompRatio")
+        modelIndex: CompRatio.indexOf(tab.channelValue(inputKH3P.anlginCompRatio, ""))
         onChosen: inputKH3P.setAnlginCompRatio(tab.n, CompRatio.textAt(index))
     }
 
@@ -197,9 +200,9 @@ Item {
                 texts.push(v + " dB")
             return texts
         }
-        known: tab.channelValue(inputKH3P.anlginCompGain, "") !== ""
+        known: tab.deviceReported("anlginCompGain")
         modelIndex: {
-            var t = tab.channelValue(inputKH3P.anlginCompGain, "")
+            var t = String(tab.channelValue(inputKH3P.anlginCompGain, "")).trim()
             var v = t === "" ? NaN : Number(t)
             return v >= 0 && v <= 20 && v === Math.floor(v) ? v : -1
         }
@@ -243,7 +246,7 @@ Item {
         to: 200
         stepSize: 2
         validator: RegularExpressionValidator { regularExpression: /([1-9]|[1-9][0-9]|1[0-9][0-9]|200)/ }
-        known: tab.channelValue(inputKH3P.anlginCompAttack, "") !== ""
+        known: tab.deviceReported("anlginCompAttack")
         function reported() { return tab.channelValue(inputKH3P.anlginCompAttack, "") }
         function send(t) { inputKH3P.setAnlginCompAttack(tab.n, t) }
     }
@@ -257,7 +260,7 @@ Item {
         to: 1000
         stepSize: 10
         validator: RegularExpressionValidator { regularExpression: /([1-9]0|[1-9][0-9]0|1000)/ }
-        known: tab.channelValue(inputKH3P.anlginCompRelease, "") !== ""
+        known: tab.deviceReported("anlginCompRelease")
         function reported() { return tab.channelValue(inputKH3P.anlginCompRelease, "") }
         function send(t) { inputKH3P.setAnlginCompRelease(tab.n, t) }
     }

@@ -22,8 +22,8 @@ Item {
     readonly property int n: currentInputNumber
     readonly property bool m_eqOn: channelValue(inputKH3P.anlginEqEnable, false) === true
     readonly property bool m_lowcut: channelValue(inputKH3P.anlginEqLowcut, false) === true
-    readonly property bool m_lowcutKnown: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginEqLowcut", n)
-    readonly property bool m_eqKnown: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginEq", n)
+    readonly property bool m_lowcutKnown: deviceReported("anlginEqLowcut")
+    readonly property bool m_eqKnown: deviceReported("anlginEq")
     // Reports wait while the curve is being dragged.
     readonly property bool m_dragging: dragArea.pressed
 
@@ -41,6 +41,12 @@ Item {
           gain: "anlginEqHighGain", freq: "anlginEqHighFreq", q: "",
           setGain: "setAnlginEqHighGain", setFreq: "setAnlginEqHighFreq", setQ: "" }
     ]
+
+    // Whether the device has reported the channel's value of an input model
+    // property (or group) since the login.
+    function deviceReported(property) {
+        return inputKH3P.reportedRevision >= 0 && inputKH3P.reported(property, n)
+    }
 
     function channelValue(list, fallback) {
         var v = list ? list[n] : undefined
@@ -289,16 +295,11 @@ Item {
             readonly property string m_reportedFreq: String(panel.channelValue(inputKH3P[band.freq], ""))
             // -1 while the device has not given the Q.
             readonly property int m_reportedQ: m_hasQ ? panel.channelValue(inputKH3P[band.q], -1) : -1
-            readonly property bool m_qKnown: m_hasQ && inputKH3P.reportedRevision >= 0
-                                             && inputKH3P.reported(band.q, panel.n)
-            readonly property bool m_gainKnown: inputKH3P.reportedRevision >= 0
-                                                && inputKH3P.reported(band.gain, panel.n)
-            readonly property bool m_freqKnown: inputKH3P.reportedRevision >= 0
-                                                && inputKH3P.reported(band.freq, panel.n)
             readonly property bool m_cutOn: m_band === 0 && panel.m_lowcut
             // Where the band's marker sits is the device's.
-            readonly property bool m_placeKnown: m_freqKnown && (m_band !== 0 || panel.m_lowcutKnown)
-                                                 && (m_gainKnown || m_cutOn)
+            readonly property bool m_placeKnown: panel.deviceReported(band.freq)
+                                                 && (m_band !== 0 || panel.m_lowcutKnown)
+                                                 && (panel.deviceReported(band.gain) || m_cutOn)
 
             readonly property real m_gain: {
                 if (gainBox.currentIndex >= 0)
@@ -387,7 +388,7 @@ Item {
                 model: EqGraph.gainList
                 incrementReverse: true
                 visible: !(bandColumn.m_band === 0 && panel.m_lowcut)
-                known: bandColumn.m_gainKnown
+                known: panel.deviceReported(bandColumn.band.gain)
 
                 function stepBy(delta) { return panel.stepList(gainBox, bandColumn.m_gain, delta) }
                 onActivated: function (i) {
@@ -405,7 +406,7 @@ Item {
                 text: "Hz"
                 leftRoation: 270
                 rightRoation: 90
-                known: bandColumn.m_freqKnown
+                known: panel.deviceReported(bandColumn.band.freq)
 
                 function stepBy(delta) { return panel.stepList(freqBox, bandColumn.m_freq, delta) }
                 onActivated: function (i) {
@@ -420,7 +421,7 @@ Item {
                 y: 158 * ptSize
                 width: 74 * ptSize
                 visible: bandColumn.m_hasQ
-                known: bandColumn.m_qKnown
+                known: bandColumn.m_hasQ && panel.deviceReported(bandColumn.band.q)
                 model: EqGraph.qList
                 text: "Q"
                 textY: 3
@@ -451,30 +452,17 @@ Item {
                     font.bold: true
                     color: "white"
                 }
-                Rectangle {
-                    objectName: "lowCutBox"
+                // Takes clicks only while its band is focused.
+                SwitchBox {
+                    objectName: "lowCutArea"
                     y: 18 * ptSize
                     width: 50 * ptSize
                     height: 25 * ptSize
-                    radius: 3 * ptSize
-                    color: panel.m_lowcut ? "#007cff" : "#959595"
-
-                    Text {
-                        objectName: "cutText"
-                        anchors.centerIn: parent
-                        text: !panel.m_lowcutKnown ? Taper.unknown : panel.m_lowcut ? "ON" : "OFF"
-                        textFormat: Text.PlainText
-                        font.pixelSize: 12 * ptSize
-                        color: panel.m_lowcut ? "white" : "black"
-                    }
-                    MouseArea {
-                        objectName: "lowCutArea"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width
-                        height: 36 * ptSize
-                        enabled: bandColumn.m_focused && bandColumn.m_band === 0
-                        onClicked: inputKH3P.setAnlginEqLowcut(panel.n, !panel.m_lowcut)
-                    }
+                    font.bold: false
+                    value: panel.m_lowcut
+                    known: panel.m_lowcutKnown
+                    interactive: bandColumn.m_focused && bandColumn.m_band === 0
+                    onRequested: inputKH3P.setAnlginEqLowcut(panel.n, state)
                 }
             }
 

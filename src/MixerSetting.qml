@@ -31,8 +31,12 @@ Item {
 
     readonly property bool duckingOn: busValue(mixKH3P.mixDuckingEnable, false) === true
     readonly property bool ancOn: busValue(mixKH3P.mixAncEnable, false) === true
-    readonly property bool duckingKnown: mixKH3P.reportedRevision >= 0 && mixKH3P.reported("mixDuckingEnable", n)
-    readonly property bool ancKnown: mixKH3P.reportedRevision >= 0 && mixKH3P.reported("mixAncEnable", n)
+
+    // Whether the device has reported this bus's value of a mix model
+    // property since the login.
+    function deviceReported(property) {
+        return mixKH3P.reportedRevision >= 0 && mixKH3P.reported(property, n)
+    }
 
     function busValue(list, fallback) {
         var v = list[n]
@@ -389,7 +393,7 @@ Item {
                 x: 194 * ptSize
                 y: 7 * ptSize
                 value: screen.duckingOn
-                known: screen.duckingKnown
+                known: screen.deviceReported("mixDuckingEnable")
                 onRequested: mixKH3P.setMixDuckingEnable(screen.n, state)
             }
             MixerSettingChoiceBox {
@@ -401,6 +405,7 @@ Item {
                 sourceRows: true
                 indicatorInset: 24 * ptSize
                 model: screen.sourceRows
+                known: screen.deviceReported("mixDuckingSrc")
                 modelIndex: screen.duckingPosition
                 onChosen: mixKH3P.setMixDuckingSrc(screen.n,
                                                    SourceText.sourceTextOf(index, screen.n, screen.nIn, screen.nDante))
@@ -482,6 +487,7 @@ Item {
                 y: 65 * ptSize
                 title: "THRESHOLD"
                 model: SourceText.duckingThresholds
+                known: screen.deviceReported("mixDuckingThreshold")
                 modelIndex: SourceText.duckingThresholdIndex(screen.busValue(mixKH3P.mixDuckingThreshold, ""))
                 onChosen: mixKH3P.setMixDuckingThreshold(screen.n, SourceText.duckingThresholds[index])
             }
@@ -491,6 +497,7 @@ Item {
                 y: 131 * ptSize
                 title: "ATTENUATE"
                 model: SourceText.attenuations
+                known: screen.deviceReported("mixDuckingAttenuate")
                 modelIndex: SourceText.attenuateIndex(screen.busValue(mixKH3P.mixDuckingAttenuate, ""))
                 onChosen: mixKH3P.setMixDuckingAttenuate(screen.n, SourceText.attenuateText(index))
             }
@@ -506,6 +513,7 @@ Item {
                         texts.push(SourceText.releaseText(i))
                     return texts
                 }
+                known: screen.deviceReported("mixDuckingRelease")
                 modelIndex: SourceText.releaseIndex(screen.busValue(mixKH3P.mixDuckingRelease, ""))
                 onChosen: mixKH3P.setMixDuckingRelease(screen.n, SourceText.releaseText(index))
             }
@@ -535,7 +543,7 @@ Item {
                 x: 294 * ptSize
                 y: 7 * ptSize
                 value: screen.ancOn
-                known: screen.ancKnown
+                known: screen.deviceReported("mixAncEnable")
                 onRequested: mixKH3P.setMixAncEnable(screen.n, state)
             }
             MixerSettingChoiceBox {
@@ -548,6 +556,7 @@ Item {
                 sourceRows: true
                 indicatorInset: 24 * ptSize
                 model: screen.sourceRows
+                known: screen.deviceReported("mixAncSrc")
                 modelIndex: screen.ancPosition
                 onChosen: mixKH3P.setMixAncSrc(screen.n,
                                                SourceText.sourceTextOf(index, screen.n, screen.nIn, screen.nDante))
@@ -627,10 +636,9 @@ Item {
                 MixerAncGraph {
                     id: ancGraph
                     objectName: "ancGraph"
-                    readonly property bool known: mixKH3P.reportedRevision >= 0
-                                                  && mixKH3P.reported("mixAncGainMax", screen.n)
-                                                  && mixKH3P.reported("mixAncGainMin", screen.n)
-                                                  && mixKH3P.reported("mixAncRatio", screen.n)
+                    readonly property bool known: screen.deviceReported("mixAncGainMax")
+                                                  && screen.deviceReported("mixAncGainMin")
+                                                  && screen.deviceReported("mixAncRatio")
                     visible: known
                     anchors.centerIn: parent
                     width: 340 * ptSize
@@ -690,6 +698,7 @@ Item {
                         texts.push(String(k))
                     return texts
                 }
+                known: screen.deviceReported("mixAncGainMax")
                 modelIndex: SourceText.gainMaxIndex(screen.busValue(mixKH3P.mixAncGainMax, ""))
                 onChosen: mixKH3P.setMixAncGainMax(screen.n, String(index))
             }
@@ -704,6 +713,7 @@ Item {
                         texts.push(SourceText.gainMinText(k))
                     return texts
                 }
+                known: screen.deviceReported("mixAncGainMin")
                 modelIndex: SourceText.gainMinIndex(screen.busValue(mixKH3P.mixAncGainMin, ""))
                 onChosen: mixKH3P.setMixAncGainMin(screen.n, SourceText.gainMinText(index))
             }
@@ -718,6 +728,7 @@ Item {
                         texts.push(SourceText.ratioText(k))
                     return texts
                 }
+                known: screen.deviceReported("mixAncRatio")
                 modelIndex: SourceText.ratioIndex(screen.busValue(mixKH3P.mixAncRatio, ""))
                 onChosen: mixKH3P.setMixAncRatio(screen.n, SourceText.ratioText(index))
             }
@@ -731,6 +742,7 @@ Item {
                 to: 60
                 unit: "sec"
                 validator: RegularExpressionValidator { regularExpression: /[0-9]{1,2}/ }
+                known: screen.deviceReported("mixAncTime")
                 function reported() { return screen.busValue(mixKH3P.mixAncTime, "") }
                 function send(t) { mixKH3P.setMixAncTime(screen.n, t) }
             }
@@ -743,6 +755,7 @@ Item {
                 to: 0
                 unit: "dB"
                 validator: RegularExpressionValidator { regularExpression: /-?[0-9]{1,2}/ }
+                known: screen.deviceReported("mixAncThreshold")
                 function reported() { return screen.busValue(mixKH3P.mixAncThreshold, "") }
                 function send(t) { mixKH3P.setMixAncThreshold(screen.n, t) }
                 function entryText(t) { return SourceText.numberText(parseInt(t, 10)) }
@@ -758,6 +771,7 @@ Item {
                 decimals: 1
                 unit: "sec"
                 validator: RegularExpressionValidator { regularExpression: /0\.[1-9]|[1-9]\.[0-9]|10/ }
+                known: screen.deviceReported("mixAncGapTime")
                 function reported() { return screen.busValue(mixKH3P.mixAncGapTime, "") }
                 function send(t) { mixKH3P.setMixAncGapTime(screen.n, t) }
                 function entryText(t) { return t }
@@ -772,6 +786,7 @@ Item {
                 to: 0
                 unit: "dB"
                 validator: RegularExpressionValidator { regularExpression: /-?[0-9]{1,2}(\.[0-9])?/ }
+                known: screen.deviceReported("mixAncGapThreshold")
                 function reported() { return screen.busValue(mixKH3P.mixAncGapThreshold, "") }
                 function send(t) { mixKH3P.setMixAncGapThreshold(screen.n, t) }
                 // The integer part: -7.5 sends -7.
@@ -847,7 +862,7 @@ Item {
             width: 36 * ptSize
             height: 36 * ptSize
             value: screen.busValue(mixKH3P.mixMute, false) === true
-            known: mixKH3P.reportedRevision >= 0 && mixKH3P.reported("mixMute", screen.n)
+            known: screen.deviceReported("mixMute")
             onRequested: mixKH3P.setMixMute(screen.n, state)
             Image {
                 id: muteImage

@@ -24,6 +24,7 @@ Item {
     // Decimals the field shows; 0 shows the value rounded to a tenth.
     property int decimals: 0
     readonly property alias m_textstring: field.text
+    // The device has reported the value: the holder binds it.
     property alias known: slider.known
 
     signal valueMoved()
@@ -36,19 +37,13 @@ Item {
         return r === 0 ? "0" : String(r)
     }
 
-    // A reported text: a number moves the slider, no value (empty) shows as
-    // unknown, anything else ("ERR1") leaves it where it is.
+    // A reported text: a number moves the slider, anything else leaves it
+    // where it is. Whether it shows is `known`, the holder's binding.
     function showReported(t) {
         var s = String(t === undefined || t === null ? "" : t).trim()
-        if (s === "") {
-            slider.forget()
-            return
-        }
-        var v = Number(s)
-        if (!isFinite(v))
-            return
-        known = true
-        slider.value = v
+        var v = s === "" ? NaN : Number(s)
+        if (isFinite(v))
+            slider.value = v
     }
 
     function showValue(v) {

@@ -49,11 +49,16 @@ Popup {
 
     readonly property var boxes: [priIp, priSub, secIp, secSub, ctlIp, ctlSub]
 
+    // A mode the device has reported, or -1.
+    function reportedMode(model, property) {
+        return model.reportedRevision >= 0 && model.reported(property) ? model[property] : -1
+    }
+
     function load() {
-        editSwitch = rp53nDante.networkSwitch
-        editPriDhcp = rp53nDante.dhcpPrimary
-        editSecDhcp = rp53nDante.dhcpSecondary
-        editDhcp = systemKH3P.dhcp
+        editSwitch = reportedMode(rp53nDante, "networkSwitch")
+        editPriDhcp = reportedMode(rp53nDante, "dhcpPrimary")
+        editSecDhcp = reportedMode(rp53nDante, "dhcpSecondary")
+        editDhcp = reportedMode(systemKH3P, "dhcp")
         for (var i = 0; i < boxes.length; ++i)
             boxes[i].restore()
     }
@@ -319,6 +324,7 @@ Popup {
                     y: 10 * ptSize
                     m_caption: "Switch"
                     model: ["Swiched", "Redundant"]
+                    known: netPopup.chosen(editSwitch)
                     modelIndex: editSwitch
                     m_held: switchHeld
                     enabled: priority
@@ -345,6 +351,7 @@ Popup {
                         objectName: "priDhcpList"
                         m_caption: "Addressing"
                         model: ["Auto(DHCP)", "STATIC"]
+                        known: netPopup.chosen(editPriDhcp)
                         modelIndex: editPriDhcp
                         m_held: priDhcpHeld
                         enabled: priority
@@ -388,7 +395,8 @@ Popup {
                         m_caption: "Addressing"
                         m_captionColor: parent.faded
                         model: redundant ? ["Auto(DHCP)", "STATIC"] : []
-                        modelIndex: redundant ? editSecDhcp : -1
+                        known: redundant && netPopup.chosen(editSecDhcp)
+                        modelIndex: editSecDhcp
                         m_held: secDhcpHeld
                         enabled: priority && redundant
                         onChosen: editSecDhcp = index
@@ -438,6 +446,7 @@ Popup {
                     width: 200 * ptSize
                     height: 25 * ptSize
                     model: ["AUTO (DHCP)", "STATIC"]
+                    known: netPopup.chosen(editDhcp)
                     modelIndex: editDhcp
                     m_held: dhcpHeld
                     enabled: priority

@@ -21,6 +21,12 @@ Rectangle {
                                                           g_num_mix_strip, g_num_output_strip)
     readonly property bool targetOn: extKH3P.areaSrcSelectTarget[currentArea] !== "OFF"
 
+    // Whether the device has reported that entry of an area model list
+    // since the login.
+    function deviceReported(property, channel) {
+        return extKH3P.reportedRevision >= 0 && extKH3P.reported(property, channel)
+    }
+
     function anyVolume(a) {
         var slots = extKH3P.areaVolume
         for (var k = 0; k < areaVolumeCount; ++k)
@@ -168,7 +174,7 @@ Rectangle {
                 // Any length: the model cuts the name to what the device keeps.
                 m_maxlength: 32767
                 m_bind_text: extKH3P.areaName[page.currentArea]
-                known: extKH3P.reportedRevision >= 0 && extKH3P.reported("areaName", page.currentArea)
+                known: page.deviceReported("areaName", page.currentArea)
                 m_f_edit_right: true
                 function enterOrReturn() { extKH3P.setAreaName(page.currentArea, text) }
             }
@@ -200,7 +206,7 @@ Rectangle {
                 }
                 inputMethodHints: Qt.ImhPreferUppercase
                 m_bind_text: extKH3P.areaPassword[page.currentArea]
-                known: extKH3P.reportedRevision >= 0 && extKH3P.reported("areaPassword", page.currentArea)
+                known: page.deviceReported("areaPassword", page.currentArea)
                 m_f_edit_right: true
                 function enterOrReturn() {
                     m_f_sending = true
@@ -272,7 +278,8 @@ Rectangle {
                 height: 36 * ptSize
                 entries: page.targets
                 stored: extKH3P.areaSrcSelectTarget[page.currentArea]
-                m_index: AreaChoices.targetIndex(stored)
+                known: page.deviceReported("areaSrcSelectTarget", page.currentArea)
+                modelIndex: AreaChoices.targetIndex(stored)
                 faceShowsValue: true
                 onPicked: extKH3P.setAreaSrcSelectTarget(page.currentArea, value)
             }
@@ -285,7 +292,10 @@ Rectangle {
                 height: 25 * ptSize
                 CheckImage {
                     id: visibleImage
-                    checked: extKH3P.areaSrcSelectVolume[page.currentArea] === true
+                    objectName: "visibleImage"
+                    checked: visibleCheck.lit
+                    // Neither ticked nor clear until the device says.
+                    opacity: visibleCheck.known ? 1 : 0.3
                 }
                 Text {
                     x: visibleImage.width + 10 * ptSize
@@ -296,14 +306,18 @@ Rectangle {
                     font.pixelSize: 15 * ptSize
                     font.weight: Font.Medium
                 }
-                MouseArea {
+                // A press from an unreported state ticks it.
+                ReportedToggle {
+                    id: visibleCheck
                     objectName: "visibleCheck"
                     anchors.centerIn: visibleImage
                     width: 40 * ptSize
                     height: 40 * ptSize
-                    onPressed: {
+                    value: extKH3P.areaSrcSelectVolume[page.currentArea] === true
+                    known: page.deviceReported("areaSrcSelectVolume", page.currentArea)
+                    onRequested: {
                         if (editAllowed())
-                            extKH3P.setAreaSrcSelectVolume(page.currentArea, !visibleImage.checked)
+                            extKH3P.setAreaSrcSelectVolume(page.currentArea, state)
                     }
                 }
             }
@@ -328,6 +342,7 @@ Rectangle {
                         height: parent.height
                         entries: page.sources
                         stored: extKH3P.areaSrcSelectSrc[page.currentArea * 8 + index]
+                        known: page.deviceReported("areaSrcSelectSrc", page.currentArea * 8 + index)
                         onPicked: extKH3P.setAreaSrcSelectSrc(page.currentArea, index, value)
                     }
                 }
@@ -400,6 +415,7 @@ Rectangle {
                     height: parent.height
                     entries: page.volumes
                     stored: extKH3P.areaVolume[page.currentArea * areaVolumeCount + index]
+                    known: page.deviceReported("areaVolume", page.currentArea * areaVolumeCount + index)
                     onPicked: extKH3P.setAreaVolume(page.currentArea, index, value)
                 }
             }

@@ -336,7 +336,8 @@ Item {
                 objectName: "routingText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -49 * ptSize
-                text: routing === "" ? screen.unknownText : routing
+                text: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutRouting", screen.n)
+                      ? routing : screen.unknownText
                 textFormat: Text.PlainText
                 font.bold: true
                 font.pixelSize: (routing === "DISCONNECT" ? 11 : 12) * ptSize
@@ -610,24 +611,20 @@ Item {
             border.width: 2 * ptSize
             border.color: "black"
 
-            // False while the model holds no threshold: the entry is empty,
-            // the handle hidden and the step buttons do nothing.
-            property alias known: threshold.known
+            // False while the device has not reported the threshold: the
+            // entry is empty, the handle hidden and the step buttons do nothing.
+            readonly property alias known: threshold.known
 
-            // The model's threshold on the slider, sent nowhere. No value (or,
-            // on another output, no number) shows as unknown; a report that is
-            // no number leaves the slider.
+            // The model's threshold on the slider, sent nowhere; a report
+            // that is no number leaves the slider.
             function load(newOutput) {
                 if (thresholdField.activeFocus && newOutput)
                     thresholdField.endEdit(true)
-                var t = screen.valueNow(outputKH3P.anlgoutLimiterThreshold, "")
-                var v = screen.thresholdOf(t)
-                if (isFinite(v)) {
-                    known = true
-                    threshold.value = v
-                } else if (newOutput || t === "") {
+                if (newOutput)
                     threshold.forget()
-                }
+                var v = screen.thresholdOf(screen.valueNow(outputKH3P.anlgoutLimiterThreshold, ""))
+                if (isFinite(v))
+                    threshold.value = v
             }
 
             function send() {
@@ -740,6 +737,8 @@ Item {
                 stepSize: 1
                 snapMode: Slider.SnapAlways
 
+                known: outputKH3P.reportedRevision >= 0
+                       && outputKH3P.reported("anlgoutLimiterThreshold", screen.n)
                 // A threshold reported while the slider is held is shown
                 // at the release (the model holds it by then).
                 function modelValue() { return screen.valueNow(outputKH3P.anlgoutLimiterThreshold, "") }

@@ -24,7 +24,8 @@ Rectangle {
     // The output shown (0-based).
     property int m_channel: 0
     readonly property alias value: delay.value
-    property alias known: delay.known
+    // The device has reported the shown output's delay.
+    readonly property alias known: delay.known
 
     // The delay as it goes out: on the grid, two decimals.
     function sendText(v) {
@@ -39,17 +40,11 @@ Rectangle {
         return outputKH3P.anlgoutDelayTime[m_channel]
     }
 
-    // A model text on the slider; no value (empty) is unknown, anything
-    // else that is no number leaves the slider.
+    // A model text on the slider; anything that is no number leaves it.
     function show(text) {
         var v = A1lib.parseOutputDelay(text)
-        if (isFinite(v)) {
-            known = true
+        if (isFinite(v))
             delay.value = v
-        } else if (text === "" || text === undefined) {
-            delay.forget()
-        }
-        return isFinite(v)
     }
 
     // Another output (or the first one): its delay, unknown when it has none
@@ -57,8 +52,8 @@ Rectangle {
     function changeCurr() {
         if (field.activeFocus)
             field.endEdit(true)
-        if (!show(modelDelay()))
-            delay.forget()
+        delay.forget()
+        show(modelDelay())
     }
 
     // A stepper: the slider takes the result only when it changes, and only
@@ -153,6 +148,7 @@ Rectangle {
         stepSize: 1
         snapMode: Slider.NoSnap
 
+        known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutDelayTime", panel.m_channel)
         function modelValue() { return panel.modelDelay() }
         function sentValue(v) { return panel.sendText(v) }
         // The text last sent by this drag: a release where the drag

@@ -23,7 +23,7 @@ Item {
     readonly property bool m_eqOn: channelValue(outputKH3P.anlgoutEqEnable, false) === true
     readonly property bool m_lowcut: channelValue(outputKH3P.anlgoutEqLowcut, false) === true
     readonly property bool m_highcut: channelValue(outputKH3P.anlgoutEqHighcut, false) === true
-    readonly property bool m_eqKnown: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutEq", n)
+    readonly property bool m_eqKnown: deviceReported("anlgoutEq")
     // Reports wait while the curve is being dragged.
     readonly property bool m_dragging: dragArea.pressed
 
@@ -42,6 +42,12 @@ Item {
             list.push({ key: String(k), model: "anlgoutEq" + k, cut: "" })
         list.push({ key: "H", model: "anlgoutEqHigh", cut: "high" })
         return list
+    }
+
+    // Whether the device has reported the output's value of an output model
+    // property (or group) since the login.
+    function deviceReported(property) {
+        return outputKH3P.reportedRevision >= 0 && outputKH3P.reported(property, n)
     }
 
     function channelValue(list, fallback) {
@@ -327,16 +333,13 @@ Item {
             // -1 while the device has not given the Q.
             readonly property int m_reportedQ: m_hasQ ? panel.channelValue(outputKH3P[band.model + "Q"], -1) : -1
 
-            readonly property bool m_qKnown: m_hasQ && outputKH3P.reportedRevision >= 0
-                                             && outputKH3P.reported(band.model + "Q", panel.n)
-            readonly property bool m_gainKnown: outputKH3P.reportedRevision >= 0
-                                                && outputKH3P.reported(band.model + "Gain", panel.n)
-            readonly property bool m_freqKnown: outputKH3P.reportedRevision >= 0
-                                                && outputKH3P.reported(band.model + "Freq", panel.n)
-            readonly property bool m_cutKnown: band.cut === "" || outputKH3P.reportedRevision >= 0
-                && outputKH3P.reported(band.cut === "low" ? "anlgoutEqLowcut" : "anlgoutEqHighcut", panel.n)
+            // The band's cut switch, if it has one.
+            readonly property string m_cutProperty: band.cut === "low" ? "anlgoutEqLowcut"
+                                                  : band.cut === "high" ? "anlgoutEqHighcut" : ""
+            readonly property bool m_cutKnown: m_cutProperty === "" || panel.deviceReported(m_cutProperty)
             // Where the band's marker sits is the device's.
-            readonly property bool m_placeKnown: m_freqKnown && m_cutKnown && (m_gainKnown || m_cutOn)
+            readonly property bool m_placeKnown: panel.deviceReported(band.model + "Freq") && m_cutKnown
+                                                 && (panel.deviceReported(band.model + "Gain") || m_cutOn)
 
             readonly property real m_gain: {
                 if (gainBox.currentIndex >= 0)
@@ -427,7 +430,7 @@ Item {
                 model: EqGraph.gainList
                 incrementReverse: true
                 visible: !bandColumn.m_cutOn
-                known: bandColumn.m_gainKnown
+                known: panel.deviceReported(bandColumn.band.model + "Gain")
 
                 function stepBy(delta) { return panel.stepList(gainBox, bandColumn.m_gain, delta) }
                 onActivated: function (i) {
@@ -446,7 +449,7 @@ Item {
                 text: "Hz"
                 leftRoation: 270
                 rightRoation: 90
-                known: bandColumn.m_freqKnown
+                known: panel.deviceReported(bandColumn.band.model + "Freq")
 
                 // A cut switched on or off swaps the shelf's list: the box
                 // finds the reported frequency in the new one.
@@ -466,7 +469,7 @@ Item {
                 width: 74 * ptSize
                 y: 158 * ptSize
                 visible: bandColumn.m_hasQ
-                known: bandColumn.m_qKnown
+                known: bandColumn.m_hasQ && panel.deviceReported(bandColumn.band.model + "Q")
                 model: EqGraph.qList
                 text: "Q"
                 textY: 3
@@ -481,16 +484,24 @@ Item {
                 }
             }
 
-            // LOW CUT on L, HIGH CUT on H.
-            Rectangle {
-                objectName: bandColumn.band.cut === "" ? "" : bandColumn.band.cut + "CutBox"
+            // LOW CUT on L, HIGH CUT on H; it takes clicks only while its
+            // band is focused.
+            SwitchBox {
+                objectName: bandColumn.band.cut === "" ? "" : bandColumn.band.cut + "CutArea"
                 visible: bandColumn.band.cut !== ""
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 171 * ptSize
                 width: 50 * ptSize
                 height: 25 * ptSize
-                radius: 3 * ptSize
-                color: bandColumn.m_cutOn ? "#007cff" : "#959595"
+                value: bandColumn.m_cutOn
+                known: bandColumn.m_cutKnown
+                interactive: bandColumn.m_focused && bandColumn.band.cut !== ""
+                onRequested: {
+                    if (bandColumn.band.cut === "low")
+                        outputKH3P.setAnlgoutEqLowcut(panel.n, state)
+                    else
+                        outputKH3P.setAnlgoutEqHighcut(panel.n, state)
+                }
 
                 BoldLabel {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -498,23 +509,6 @@ Item {
                     anchors.bottomMargin: 3 * ptSize
                     text: bandColumn.band.cut === "high" ? "HIGH CUT" : "LOW CUT"
                     color: "white"
-                }
-                BoldLabel {
-                    objectName: "cutText"
-                    anchors.centerIn: parent
-                    text: !bandColumn.m_cutKnown ? Taper.unknown : bandColumn.m_cutOn ? "ON" : "OFF"
-                    color: bandColumn.m_cutOn ? "white" : "black"
-                }
-                MouseArea {
-                    objectName: bandColumn.band.cut === "" ? "" : bandColumn.band.cut + "CutArea"
-                    anchors.fill: parent
-                    enabled: bandColumn.m_focused && bandColumn.band.cut !== ""
-                    onClicked: {
-                        if (bandColumn.band.cut === "low")
-                            outputKH3P.setAnlgoutEqLowcut(panel.n, !panel.m_lowcut)
-                        else
-                            outputKH3P.setAnlgoutEqHighcut(panel.n, !panel.m_highcut)
-                    }
                 }
             }
 

@@ -53,9 +53,10 @@ Slider {
             m_pointed = true
     }
 
-    // The value is unknown again (no value reported, another channel).
+    // Another channel (or no value reported there): a value the operator
+    // pointed at stands no more. Whether the device's value is known is the
+    // holder's binding.
     function forget() {
-        known = false
         m_pointed = false
     }
 

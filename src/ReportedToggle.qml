@@ -15,6 +15,10 @@ MouseArea {
     property bool namedState: true
     // False for a display of the value alone: clicks go to what lies below.
     property bool interactive: true
+    // A switch that must not flip by accident (a live pre-amp's 48V) asks
+    // only once pressed this long (ms); a click then does nothing. 0: a
+    // click asks.
+    property int holdMs: 0
 
     readonly property bool lit: known && value
     readonly property bool next: known ? !value : namedState
@@ -28,5 +32,21 @@ MouseArea {
     }
 
     acceptedButtons: interactive ? Qt.LeftButton : Qt.NoButton
-    onClicked: press()
+    onClicked: {
+        if (holdMs <= 0)
+            press()
+    }
+    onPressed: {
+        if (holdMs > 0)
+            holdTimer.restart()
+    }
+    onReleased: holdTimer.stop()
+    onCanceled: holdTimer.stop()
+
+    Timer {
+        id: holdTimer
+        objectName: "holdTimer"
+        interval: Math.max(1, toggle.holdMs)
+        onTriggered: toggle.press()
+    }
 }

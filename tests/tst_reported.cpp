@@ -101,6 +101,8 @@ private slots:
     void reportMarksOnceErrorAndResetDoNot();
     void refusedValueIsNoReport_data();
     void refusedValueIsNoReport();
+    void emptyTextTakesReportBack_data();
+    void emptyTextTakesReportBack();
     void startValueIsNoReportForSetters_data();
     void startValueIsNoReportForSetters();
     void groupNeedsEveryMember();
@@ -366,6 +368,67 @@ void TestReported::refusedValueIsNoReport()
     hub.recievedData(report);
     QCOMPARE(m.reportedValues().reportedNames(), QStringList());
     QCOMPARE(m.reportedRevision(), start);
+}
+
+// A value the device reports as text and then answers with an empty text
+// holds no value any more: its controls show unknown again, rather than the
+// value before or a guess.
+void TestReported::emptyTextTakesReportBack_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<int>("channel");
+
+    QTest::newRow("bus response time") << "mix"
+                                       << "MIX/2/ANC/TIME:12"
+                                       << "mixAncTime" << 1;
+    QTest::newRow("bus gap threshold") << "mix"
+                                       << "MIX/1/ANC/GAP/THRE:-20"
+                                       << "mixAncGapThreshold" << 0;
+    QTest::newRow("bus ducking source") << "mix"
+                                        << "MIX/1/DUCK/SRC:DANTE1"
+                                        << "mixDuckingSrc" << 0;
+    QTest::newRow("output delay") << "output"
+                                  << "ANLGOUT/3/DELAY/TIME:1.50"
+                                  << "anlgoutDelayTime" << 2;
+    QTest::newRow("output routing") << "output"
+                                    << "ANLGOUT/1/ROUTING:MIX1"
+                                    << "anlgoutRouting" << 0;
+    QTest::newRow("compressor attack") << "input"
+                                       << "ANLGIN/4/COMP/ATK:30"
+                                       << "anlginCompAttack" << 3;
+    QTest::newRow("input EQ frequency") << "input"
+                                        << "ANLGIN/5/EQ/HI/FREQ:1000"
+                                        << "anlginEqHighFreq" << 4;
+    QTest::newRow("output EQ frequency") << "output"
+                                         << "ANLGOUT/2/EQ/3/FREQ:1000"
+                                         << "anlgoutEq3Freq" << 1;
+}
+
+void TestReported::emptyTextTakesReportBack()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, report);
+    QFETCH(QString, property);
+    QFETCH(int, channel);
+
+    Communication hub;
+    ReportedModel& m = models()[model](hub);
+    QSignalSpy changed(&m, &ReportedModel::reportedChanged);
+    hub.recievedData(report);
+    QVERIFY(m.reported(property, channel));
+    QCOMPARE(changed.count(), 1);
+
+    const QString empty = report.left(report.indexOf(':') + 1);
+    hub.recievedData(empty);
+    QVERIFY(!m.reported(property, channel));
+    QCOMPARE(changed.count(), 2);
+    hub.recievedData(empty);
+    QCOMPARE(changed.count(), 2);
+
+    hub.recievedData(report);
+    QVERIFY(m.reported(property, channel));
 }
 
 // A value the device never gave says nothing of what it holds: the

@@ -128,15 +128,15 @@ void InputKH3P::receivedDataAnlginComp(uint index, const QString& rest)
         if (storeChanged(c.ratio, ratio))
             emit anlginCompRatioChanged();
     } else if (hasKey(text, Comp::PARAM_GAIN)) {
-        markReported("anlginCompGain", channel);
+        markText("anlginCompGain", channel, valueText(text));
         if (storeChanged(c.gain, valueText(text).toString()))
             emit anlginCompGainChanged();
     } else if (hasKey(text, Comp::PARAM_ATTACK)) {
-        markReported("anlginCompAttack", channel);
+        markText("anlginCompAttack", channel, valueText(text));
         if (storeChanged(c.attack, valueText(text).toString()))
             emit anlginCompAttackChanged();
     } else if (hasKey(text, Comp::PARAM_RELEASE)) {
-        markReported("anlginCompRelease", channel);
+        markText("anlginCompRelease", channel, valueText(text));
         if (storeChanged(c.release, valueText(text).toString()))
             emit anlginCompReleaseChanged();
     } else if (hasKey(text, Comp::PARAM_GRMETER)) {
@@ -157,10 +157,7 @@ void InputKH3P::receivedDataAnlginEq(uint index, const QString& rest)
     const QStringView text(rest);
     const int channel = int(index);
     // An empty text is no value: the curve must not take it for one.
-    const auto markText = [&](const char* property) {
-        if (!valueText(text).isEmpty())
-            markReported(property, channel);
-    };
+    const auto markEqText = [&](const char* property) { markText(property, channel, valueText(text)); };
     const auto storeText = [&](QString& stored, void (InputKH3P::*signal)()) {
         if (storeChanged(stored, valueText(text).toString()))
             emit(this->*signal)();
@@ -175,38 +172,38 @@ void InputKH3P::receivedDataAnlginEq(uint index, const QString& rest)
         if (storeChanged(eq.enable, switchValue(text, InputEq::PARAM_ENABLE_ON)))
             emit anlginEqEnableChanged();
     } else if (hasKey(text, InputEq::PARAM_LOWGAIN)) {
-        markText("anlginEqLowGain");
+        markEqText("anlginEqLowGain");
         storeText(eq.lowGain, &InputKH3P::anlginEqLowGainChanged);
     } else if (hasKey(text, InputEq::PARAM_LOWFREQ)) {
-        markText("anlginEqLowFreq");
+        markEqText("anlginEqLowFreq");
         storeText(eq.lowFreq, &InputKH3P::anlginEqLowFreqChanged);
     } else if (hasKey(text, InputEq::PARAM_LOWCUT)) {
         markReported("anlginEqLowcut", channel);
         if (storeChanged(eq.lowcut, switchValue(text, InputEq::PARAM_LOWCUT_ON)))
             emit anlginEqLowcutChanged();
     } else if (hasKey(text, InputEq::PARAM_LOWMIDGAIN)) {
-        markText("anlginEqLowMidGain");
+        markEqText("anlginEqLowMidGain");
         storeText(eq.lowMidGain, &InputKH3P::anlginEqLowMidGainChanged);
     } else if (hasKey(text, InputEq::PARAM_LOWMIDFREQ)) {
-        markText("anlginEqLowMidFreq");
+        markEqText("anlginEqLowMidFreq");
         storeText(eq.lowMidFreq, &InputKH3P::anlginEqLowMidFreqChanged);
     } else if (hasKey(text, InputEq::PARAM_LOWMIDQ)) {
         markReported("anlginEqLowMidQ", channel);
         storeQ(eq.lowMidQ, &InputKH3P::anlginEqLowMidQChanged);
     } else if (hasKey(text, InputEq::PARAM_HIGHMIDGAIN)) {
-        markText("anlginEqHighMidGain");
+        markEqText("anlginEqHighMidGain");
         storeText(eq.highMidGain, &InputKH3P::anlginEqHighMidGainChanged);
     } else if (hasKey(text, InputEq::PARAM_HIGHMIDFREQ)) {
-        markText("anlginEqHighMidFreq");
+        markEqText("anlginEqHighMidFreq");
         storeText(eq.highMidFreq, &InputKH3P::anlginEqHighMidFreqChanged);
     } else if (hasKey(text, InputEq::PARAM_HIGHMIDQ)) {
         markReported("anlginEqHighMidQ", channel);
         storeQ(eq.highMidQ, &InputKH3P::anlginEqHighMidQChanged);
     } else if (hasKey(text, InputEq::PARAM_HIGHGAIN)) {
-        markText("anlginEqHighGain");
+        markEqText("anlginEqHighGain");
         storeText(eq.highGain, &InputKH3P::anlginEqHighGainChanged);
     } else if (hasKey(text, InputEq::PARAM_HIGHFREQ)) {
-        markText("anlginEqHighFreq");
+        markEqText("anlginEqHighFreq");
         storeText(eq.highFreq, &InputKH3P::anlginEqHighFreqChanged);
     } else {
         qDebug() << "receivedDataAnlginEq" << "未実装" << index << rest;

@@ -162,19 +162,19 @@ void MixKH3P::receivedDataMixDucking(uint index, const QString& rest)
         if (storeChanged(d.enable, switchValue(rest, Ducking::PARAM_ENABLE_ON)))
             emit mixDuckingEnableChanged();
     } else if (hasKey(rest, Ducking::PARAM_SRC)) {
-        markReported("mixDuckingSrc", bus);
+        markText("mixDuckingSrc", bus, value);
         if (storeText(d.src, value))
             emit mixDuckingSrcChanged();
     } else if (hasKey(rest, Ducking::PARAM_THRESHOLD)) {
-        markReported("mixDuckingThreshold", bus);
+        markText("mixDuckingThreshold", bus, value);
         if (storeText(d.threshold, value))
             emit mixDuckingThresholdChanged();
     } else if (hasKey(rest, Ducking::PARAM_ATTACK)) {
-        markReported("mixDuckingAttenuate", bus);
+        markText("mixDuckingAttenuate", bus, value);
         if (storeText(d.attenuate, value))
             emit mixDuckingAttenuateChanged();
     } else if (hasKey(rest, Ducking::PARAM_RELEASE)) {
-        markReported("mixDuckingRelease", bus);
+        markText("mixDuckingRelease", bus, value);
         if (storeText(d.release, value))
             emit mixDuckingReleaseChanged();
     } else {
@@ -196,40 +196,40 @@ void MixKH3P::receivedDataMixAnc(uint index, const QString& rest)
         if (storeChanged(a.enable, switchValue(rest, Anc::PARAM_ENABLE_ON)))
             emit mixAncEnableChanged();
     } else if (hasKey(rest, Anc::PARAM_SRC)) {
-        markReported("mixAncSrc", bus);
+        markText("mixAncSrc", bus, value);
         if (storeText(a.src, value))
             emit mixAncSrcChanged();
     } else if (hasKey(rest, Anc::PARAM_THRESHOLD)) {
-        markReported("mixAncThreshold", bus);
+        markText("mixAncThreshold", bus, value);
         if (storeText(a.threshold, value))
             emit mixAncThresholdChanged();
     } else if (hasKey(rest, Anc::PARAM_GAP)) {
         const QStringView gapKey = field(rest, 1);
         if (hasKey(gapKey, Anc::PARAM_GAP_TIME)) {
-            markReported("mixAncGapTime", bus);
+            markText("mixAncGapTime", bus, value);
             if (storeText(a.gapTime, value))
                 emit mixAncGapTimeChanged();
         } else if (hasKey(gapKey, Anc::PARAM_GAP_THRESHOLD)) {
-            markReported("mixAncGapThreshold", bus);
+            markText("mixAncGapThreshold", bus, value);
             if (storeText(a.gapThreshold, value))
                 emit mixAncGapThresholdChanged();
         } else {
             qDebug() << "receivedDataMixAnc" << "未実装GAP" << index << rest;
         }
     } else if (hasKey(rest, Anc::PARAM_MAXGAIN)) {
-        markReported("mixAncGainMax", bus);
+        markText("mixAncGainMax", bus, value);
         if (storeText(a.gainMax, value))
             emit mixAncGainMaxChanged();
     } else if (hasKey(rest, Anc::PARAM_MINGAIN)) {
-        markReported("mixAncGainMin", bus);
+        markText("mixAncGainMin", bus, value);
         if (storeText(a.gainMin, value))
             emit mixAncGainMinChanged();
     } else if (hasKey(rest, Anc::PARAM_RATIO)) {
-        markReported("mixAncRatio", bus);
+        markText("mixAncRatio", bus, value);
         if (storeText(a.ratio, value))
             emit mixAncRatioChanged();
     } else if (hasKey(rest, Anc::PARAM_TIME)) {
-        markReported("mixAncTime", bus);
+        markText("mixAncTime", bus, value);
         if (storeText(a.time, value))
             emit mixAncTimeChanged();
     } else {

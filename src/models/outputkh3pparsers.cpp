@@ -36,7 +36,7 @@ void OutputKH3P::receivedDataAnlgout(const QString& s)
         if (storeChanged(r.name, nameValue(item)))
             emit anlgoutNameChanged();
     } else if (hasKey(key, OutputAnalog::PARAM_ROUTING)) {
-        markReported("anlgoutRouting", index);
+        markText("anlgoutRouting", index, valueText(item));
         if (storeChanged(r.routing, valueText(item).toString()))
             emit anlgoutRoutingChanged();
     } else if (hasKey(key, OutputEq::PARAM)) {
@@ -48,7 +48,7 @@ void OutputKH3P::receivedDataAnlgout(const QString& s)
             if (storeChanged(r.delayEnable, switchValue(sub, OutputAnalog::PARAM_DELAYENABLE_ON)))
                 emit anlgoutDelayEnableChanged();
         } else if (hasKey(sub, OutputAnalog::PARAM_DELAYTIME)) {
-            markReported("anlgoutDelayTime", index);
+            markText("anlgoutDelayTime", index, valueText(item));
             if (storeChanged(r.delayTime, valueText(item).toString()))
                 emit anlgoutDelayTimeChanged();
         } else {
@@ -96,7 +96,9 @@ void OutputKH3P::receivedDataAnlgoutEq(int index, const QString& rest)
         if (!hasKey(text, *k.key))
             continue;
         // An empty text is no value: the curve must not take it for one.
-        if (k.kind != OutputEqKey::Text || !valueText(text).isEmpty())
+        if (k.kind == OutputEqKey::Text)
+            markText(outputEqProperty(EqKey(i)), index, valueText(text));
+        else
             markReported(outputEqProperty(EqKey(i)), index);
         bool changed = false;
         switch (k.kind) {

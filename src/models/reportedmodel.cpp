@@ -41,6 +41,14 @@ void ReportedModel::markReported(const char* property, int channel)
         emit reportedChanged();
 }
 
+void ReportedModel::markText(const char* property, int channel, QStringView value)
+{
+    if (!value.trimmed().isEmpty())
+        markReported(property, channel);
+    else if (m_reported.set(property, channel, false))
+        emit reportedChanged();
+}
+
 void ReportedModel::clearReported()
 {
     m_reported.clear();

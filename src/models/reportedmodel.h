@@ -41,6 +41,9 @@ protected:
     void addReportedList(const QByteArray& name, int channels);
 
     void markReported(const char* property, int channel = 0);
+    // A value the device reports as text: an empty text is no value, and
+    // takes back an earlier report of it.
+    void markText(const char* property, int channel, QStringView value);
     // Sets one mark without telling; true when it changed. A model that
     // republishes many marks at once tells once, with reportedChanged.
     bool setReportedQuietly(const char* property, int channel, bool reported);

@@ -38,7 +38,7 @@ public:
     // Back to nothing reported; counts as a change.
     void clear();
 
-    // Grows whenever a value becomes reported and at every clear.
+    // Grows whenever a value becomes reported or unreported, and at every clear.
     int revision() const { return m_revision; }
     // "name" or "name[channel]" of each reported value, in property order.
     QStringList reportedNames() const;

@@ -18,11 +18,19 @@ Rectangle {
     readonly property int digiRefLevel: systemKH3P.digitalRefLevel
     readonly property int anaRefLevel: systemKH3P.analogRefLevel
 
-    // The shown gain is the device's shifted by the reference levels: with
-    // either of them unreported (or refused) there is no scale, the knob
-    // shows no gain and nothing steps.
+    // What the device has reported of this input.
+    function reported(property) {
+        return inputKH3P.reportedRevision >= 0 && inputKH3P.reported(property, currentInputNumber)
+    }
+    readonly property bool padKnown: reported("anlginPad")
+    readonly property bool phantomKnown: reported("anlginPhantom")
+    // The shown gain is the device's shifted by the reference levels and the
+    // pad: with any of them unreported (or refused) there is no scale, the
+    // knob shows no gain and nothing steps.
     readonly property bool scaleKnown: systemKH3P.reportedRevision >= 0 && systemKH3P.reported("digitalRefLevel")
-                                       && systemKH3P.reported("analogRefLevel")
+                                       && systemKH3P.reported("analogRefLevel") && padKnown
+    // A gain to show and step from: the unit's, on a known scale.
+    readonly property bool gainKnown: scaleKnown && reported("anlginGain")
     readonly property var gainScale: Gain.scale(digiRefLevel, anaRefLevel, pad)
     readonly property int minGain: gainScale.min
     readonly property int maxGain: gainScale.max
@@ -42,7 +50,7 @@ Rectangle {
     property int gain: 0
     readonly property int unitGain: numberAt(inputKH3P.anlginGain, currentInputNumber, Gain.unitMin)
     readonly property int gain_fromUnit: unitGain - gainScale.offset
-    readonly property real value: !scaleKnown ? 0 : (Math.max(minGain, Math.min(maxGain, gain)) - minGain)
+    readonly property real value: !gainKnown ? 0 : (Math.max(minGain, Math.min(maxGain, gain)) - minGain)
                                   / (maxGain - minGain) * 5 * Math.PI / 3
     readonly property real center: 4 * Math.PI / 3
     // The page hands every strip its level from one read of the list.
@@ -76,7 +84,7 @@ Rectangle {
     }
 
     function knobMoved(x, y) {
-        if (!scaleKnown)
+        if (!gainKnown)
             return
         var diffX = x - pressedX
         var diffY = pressedY - y
@@ -98,7 +106,8 @@ Rectangle {
         pressedY = y + remainderY
     }
 
-    function tapPad() {
+    // on: the state the pad button asks for (ON from an unknown pad).
+    function tapPad(on) {
         if (!preampControl) {
             requestPreampControl()
             return
@@ -107,11 +116,19 @@ Rectangle {
             return
         padButtonEnabled = false
         padTimer.restart()
-        var on = !pad
+        // The virtual device leaves the gain alone when the pad switches;
+        // the gain moves with it only from a gain and a pad it reported.
+        var moveGain = g_f_virtual_device && padKnown && reported("anlginGain")
         inputKH3P.setAnlginPad(currentInputNumber, on)
-        // The virtual device leaves the gain alone when the pad switches.
-        if (g_f_virtual_device)
+        if (moveGain)
             inputKH3P.setAnlginGain(currentInputNumber, Gain.padGain(unitGain, on))
+    }
+
+    function holdPhantom(on) {
+        if (!preampControl)
+            requestPreampControl()
+        else
+            inputKH3P.setAnlginPhantom(currentInputNumber, on)
     }
 
     // Reports of the unit's gain while the knob is held, compared as the
@@ -395,7 +412,7 @@ Rectangle {
             id: arc
             objectName: "knobArc"
             anchors.fill: parent
-            visible: strip.scaleKnown
+            visible: strip.gainKnown
             // Repainted only when the gain (or the size) changes.
             readonly property real value: strip.value
             onValueChanged: requestPaint()
@@ -422,7 +439,7 @@ Rectangle {
         }
         Rectangle {
             objectName: "knobPointer"
-            visible: strip.scaleKnown
+            visible: strip.gainKnown
             x: parent.width / 2
             y: parent.height / 2 - height / 2
             width: 22 * ptSize
@@ -435,6 +452,7 @@ Rectangle {
         }
         Rectangle {
             objectName: "padDot"
+            visible: strip.padKnown
             x: (strip.pad ? 4 : 34) * ptSize
             width: 4 * ptSize
             height: width
@@ -470,9 +488,7 @@ Rectangle {
             }
             m_bind_text: String(strip.gain_fromUnit)
             // The shown gain needs the unit's gain and the scale it sits on.
-            known: strip.scaleKnown && inputKH3P.reportedRevision >= 0
-                   && inputKH3P.reported("anlginGain", strip.currentInputNumber)
-                   && inputKH3P.reported("anlginPad", strip.currentInputNumber)
+            known: strip.gainKnown
             // A live pre-amp: only Enter or Return changes it.
             m_f_commit_on_blur: false
             m_f_edit_right: true
@@ -506,11 +522,11 @@ Rectangle {
                     Qt.callLater(selectAll)
             }
             Keys.onUpPressed: {
-                if (strip.preampControl && strip.scaleKnown && strip.gain < strip.maxGain)
+                if (strip.preampControl && strip.gainKnown && strip.gain < strip.maxGain)
                     strip.setGain(strip.gain + 1)
             }
             Keys.onDownPressed: {
-                if (strip.preampControl && strip.scaleKnown && strip.gain > strip.minGain)
+                if (strip.preampControl && strip.gainKnown && strip.gain > strip.minGain)
                     strip.setGain(strip.gain - 1)
             }
 
@@ -530,30 +546,34 @@ Rectangle {
         }
     }
 
-    // Pad: one change per 200 ms at most.
-    MouseArea {
-        id: padButton
-        objectName: "padButton"
-        x: 5 * ptSize
+    // Pad and 48V: a switch face whose state line reads "---" while the
+    // device has not reported it (dimmed with control); a press from there
+    // asks for ON.
+    component StageSwitch: ReportedToggle {
+        id: sw
+        property string title
+        property string stateText: !known ? "---" : value ? "ON" : "OFF"
+        property color onColor: "#FFFFFF"
+        readonly property color faceColor: strip.preampControl ? (lit ? onColor : "#7F7F7F") : "#000000"
         y: 276 * ptSize
         width: 46 * ptSize
         height: 36 * ptSize
-        readonly property color faceColor: strip.preampControl ? (strip.pad ? "#FFFFFF" : "#7F7F7F") : "#000000"
-        onClicked: strip.tapPad()
 
         Rectangle {
-            objectName: "padFace"
+            objectName: "face"
             anchors.fill: parent
             radius: 3 * ptSize
-            color: padButton.faceColor
+            color: sw.faceColor
+            opacity: sw.known || !strip.preampControl ? 1 : 0.3
             border.width: 1 * ptSize
             border.color: strip.preampControl ? "#000000" : "#767676"
         }
         Column {
             anchors.centerIn: parent
+            opacity: sw.known || !strip.preampControl ? 1 : 0.3
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "PAD"
+                text: sw.title
                 textFormat: Text.PlainText
                 font.family: "Noto Sans"
                 font.bold: true
@@ -561,8 +581,9 @@ Rectangle {
                 color: strip.preampControl ? "black" : "white"
             }
             Text {
+                objectName: "stateText"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: strip.pad ? "ON" : "OFF"
+                text: sw.stateText
                 textFormat: Text.PlainText
                 font.family: "Noto Sans"
                 font.bold: true
@@ -572,59 +593,28 @@ Rectangle {
         }
     }
 
+    // Pad: one change per 200 ms at most.
+    StageSwitch {
+        id: padButton
+        objectName: "padButton"
+        x: 5 * ptSize
+        title: "PAD"
+        value: strip.pad
+        known: strip.padKnown
+        onRequested: strip.tapPad(state)
+    }
+
     // 48V: only a held press switches it.
-    MouseArea {
+    StageSwitch {
         id: phantomButton
         objectName: "phantomButton"
         x: 55 * ptSize
-        y: 276 * ptSize
-        width: 46 * ptSize
-        height: 36 * ptSize
-        readonly property color faceColor: strip.preampControl ? (strip.phantom ? "#FC865A" : "#7F7F7F") : "#000000"
-        onPressed: phantomHold.restart()
-        onReleased: phantomHold.stop()
-        onCanceled: phantomHold.stop()
-
-        Timer {
-            id: phantomHold
-            objectName: "phantomHoldTimer"
-            interval: timing.phantomHoldMs
-            onTriggered: {
-                if (!strip.preampControl)
-                    strip.requestPreampControl()
-                else
-                    inputKH3P.setAnlginPhantom(strip.currentInputNumber, !strip.phantom)
-            }
-        }
-
-        Rectangle {
-            objectName: "phantomFace"
-            anchors.fill: parent
-            radius: 3 * ptSize
-            color: phantomButton.faceColor
-            border.width: 1 * ptSize
-            border.color: strip.preampControl ? "#000000" : "#767676"
-        }
-        Column {
-            anchors.centerIn: parent
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "48V"
-                textFormat: Text.PlainText
-                font.family: "Noto Sans"
-                font.bold: true
-                font.pixelSize: 12 * ptSize
-                color: strip.preampControl ? "black" : "white"
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: strip.preampControl ? "(Hold)" : (strip.phantom ? "ON" : "OFF")
-                textFormat: Text.PlainText
-                font.family: "Noto Sans"
-                font.bold: true
-                font.pixelSize: 10 * ptSize
-                color: strip.preampControl ? "black" : "white"
-            }
-        }
+        title: "48V"
+        stateText: strip.preampControl ? "(Hold)" : !known ? "---" : value ? "ON" : "OFF"
+        onColor: "#FC865A"
+        value: strip.phantom
+        known: strip.phantomKnown
+        holdMs: timing.phantomHoldMs
+        onRequested: strip.holdPhantom(state)
     }
 }

@@ -37,8 +37,6 @@ Item {
         "mixDantein1Mute", "mixDantein2Mute", "mixDantein3Mute", "mixDantein4Mute"]
     readonly property int tableIndex: Math.min(stripIndex, 7)
 
-    readonly property bool muteKnown: mixKH3P.reportedRevision >= 0
-                                      && mixKH3P.reported(muteNames[tableIndex], currentMix)
     readonly property bool muted: {
         var list = mixKH3P[muteNames[tableIndex]]
         return list !== undefined && list[currentMix] === true
@@ -236,7 +234,7 @@ Item {
             x: 4 * ptSize
             y: 496 * ptSize
             value: strip.muted
-            known: strip.muteKnown
+            known: mixKH3P.reportedRevision >= 0 && mixKH3P.reported(strip.muteNames[strip.tableIndex], strip.currentMix)
             onRequested: strip.muteClicked(state)
         }
 

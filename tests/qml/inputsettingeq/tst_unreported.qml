@@ -36,7 +36,7 @@ TestCase {
 
     function part(name) { return UiWindow.item(testCase, panel, name) }
     function shown(box) { return UiWindow.item(testCase, part(box), "valueText").text }
-    function cutText() { return UiWindow.item(testCase, part("bandL"), "cutText").text }
+    function cutText() { return UiWindow.item(testCase, part("bandL"), "switchText").text }
 
     function focusBand(key) {
         var column = part("band" + key)

@@ -52,10 +52,11 @@ TestCase {
     // The device logs in in mixer mode with these reports; the queue is
     // cleared before the tab is chosen, so what the page queues while it is
     // made stays for the test to see.
-    function open(model, rate, reports) {
+    // skip: the base reports the device leaves out.
+    function open(model, rate, reports, skip) {
         sim.become(model, rate)
         sim.report("DEVICE/MIXERMODE:MIXER")
-        var all = baseReports().concat(reports || [])
+        var all = baseReports().filter(function (r) { return !skip || !skip.test(r) }).concat(reports || [])
         for (var i = 0; i < all.length; ++i)
             sim.report(all[i])
         sim.notice("YKNOTICE_CB_TCPINIT_ALLGET", "")
@@ -218,6 +219,46 @@ TestCase {
         verify(box.visible)
         compare(face(box), data.face)
         compare(queued(), [])
+    }
+
+    // A value the device has not reported: the chooser's face is empty and
+    // no arrow key steps from it; a pick still goes out. The visibility box
+    // is dimmed, neither ticked nor clear, and a press ticks it.
+    function test_unreportedValues_data() {
+        return [
+            { tag: "target", skip: "AREA/1/SRCSELECT/TARGET", box: "targetChooser",
+              pick: "AREA/1/SRCSELECT/TARGET:MIX2" },
+            { tag: "source", skip: "AREA/1/SRCSELECT/SRC3", box: "srcChooser3", pick: "AREA/1/SRCSELECT/SRC3:ANLGIN2" },
+            // Another slot in use shows the volume choosers.
+            { tag: "volume", skip: "AREA/1/VOLUME2", reports: ["AREA/1/VOLUME1:ANLGIN1"], box: "volChooser2",
+              pick: "AREA/1/VOLUME2:ANLGIN2" },
+        ]
+    }
+    function test_unreportedValues(data) {
+        open("VR-7K", 48000, data.reports || [], new RegExp(data.skip + ":"))
+        var box = inPage(data.box)
+        verify(box.visible)
+        compare(box.known, false)
+        compare(face(box), ["", ""])
+        box.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Up)
+        compare(queued(), [])
+        choose(box, 2)
+        compare(queued(), [data.pick])
+        compare(face(box), ["", ""], "shown once reported")
+    }
+
+    function test_unreportedVisibility() {
+        open("VR-7K", 48000, [], /AREA\/1\/SRCSELECT\/VOLUME:/)
+        var check = inPage("visibleCheck")
+        compare(check.known, false)
+        compare(inPage("visibleImage").opacity, 0.3)
+        mouseClick(check)
+        compare(queued(), ["AREA/1/SRCSELECT/VOLUME:VISIBLE"])
+        sim.report("AREA/1/SRCSELECT/VOLUME:VISIBLE")
+        compare(inPage("visibleImage").opacity, 1)
+        verify(inPage("visibleImage").checked)
     }
 
     // Target "OFF": the model hides the target's volume first; the sources

@@ -33,7 +33,7 @@ TestCase {
 
     function part(name) { return UiWindow.item(testCase, panel, name) }
     function shown(box) { return UiWindow.item(testCase, part(box), "valueText").text }
-    function cutText(band) { return UiWindow.item(testCase, part("band" + band), "cutText").text }
+    function cutText(band) { return UiWindow.item(testCase, part("band" + band), "switchText").text }
 
     function focusBand(key) {
         var column = part("band" + key)

@@ -301,6 +301,65 @@ TestCase {
         verify(item("knobPointer").visible)
     }
 
+    // A pad or gain the device did not report (refused here) is shown as
+    // such and nothing steps from it: the knob shows no gain and its drag
+    // sends nothing (the pad sets the scale), the pad names "---" and a tap
+    // asks for ON, moving the virtual device's gain only from a reported
+    // gain and pad.
+    function test_unreportedPadOrGain_data() {
+        return [
+            { tag: "pad refused", pad: "ERR1", gain: "30", dot: false, shown: "", state: "---",
+              tap: ["ANLGIN/3/PAD:ON"] },
+            { tag: "gain refused", pad: "OFF", gain: "ERR1", dot: true, shown: "", state: "OFF",
+              tap: ["ANLGIN/3/PAD:ON"] },
+            { tag: "both reported", pad: "OFF", gain: "30", dot: true, shown: "30", state: "OFF",
+              drag: ["ANLGIN/3/GAIN:33"], tap: ["ANLGIN/3/PAD:ON", "ANLGIN/3/GAIN:50"] }
+        ]
+    }
+    function test_unreportedPadOrGain(data) {
+        sim.become("RP-53N", 48000)
+        sim.virtualDevice(true)
+        report(["PRIORITY/ID:\"\"", "DEVICE/REFLEVEL/DIGITAL:20", "DEVICE/REFLEVEL/ANALOG:4",
+                "ANLGIN/3/PHANT:OFF", "ANLGIN/3/PAD:" + data.pad, "ANLGIN/3/GAIN:" + data.gain])
+        sim.clear()
+        compare(item("gainEntry").text, data.shown)
+        compare(item("knobPointer").visible, data.shown !== "")
+        compare(item("knobArc").visible, data.shown !== "")
+        compare(item("padDot").visible, data.dot)
+        var button = item("padButton")
+        compare(UiWindow.item(testCase, button, "stateText").text, data.state)
+        var knob = item("knob")
+        mousePress(knob, 21, 21)
+        mouseMove(knob, 21, 21 - 18, -1, Qt.LeftButton)
+        mouseRelease(knob, 21, 21 - 18)
+        compare(sim.items(), data.drag || [])
+        sim.clear()
+        mouseClick(button)
+        compare(sim.items(), data.tap)
+        sim.virtualDevice(false)
+    }
+
+    // An unreported 48V reads "---" where its state shows (without control)
+    // and is dimmed with control; a hold asks for ON.
+    function test_unreportedPhantom() {
+        sim.become("RP-53N", 48000)
+        report(["PRIORITY/ID:\"\"", "DEVICE/REFLEVEL/DIGITAL:20", "DEVICE/REFLEVEL/ANALOG:4",
+                "ANLGIN/3/PAD:OFF", "ANLGIN/3/GAIN:30", "ANLGIN/3/PHANT:ERR1"])
+        sim.clear()
+        var button = item("phantomButton")
+        var face = UiWindow.item(testCase, button, "face")
+        compare(UiWindow.item(testCase, button, "stateText").text, "(Hold)")
+        compare(face.opacity, 0.3)
+        mousePress(button)
+        tryVerify(function () { return sim.items().length > 0 })
+        mouseRelease(button)
+        compare(sim.items(), ["ANLGIN/3/PHANT:ON"])
+        takeControl("CONSOLE-A")
+        compare(UiWindow.item(testCase, button, "stateText").text, "---")
+        sim.report("ANLGIN/3/PHANT:ON")
+        compare(UiWindow.item(testCase, button, "stateText").text, "ON")
+    }
+
     // A pair of levels whose shown range reaches beyond the device's: the
     // knob stops at the device's top, where the gain it sends ends.
     function test_knobStopsAtTheDevicesTop() {

@@ -172,12 +172,31 @@ TestCase {
         // the reference levels its gain has no scale to be shown on.
         var stageBox = [
             { path: "inputStrip1/gainEntry", text: "", refused: "REFLEVEL" },
+            // The pad sets the scale too.
+            { path: "inputStrip1/gainEntry", text: "", refused: "PAD" },
+            { path: "inputStrip1/gainEntry", text: "", refused: "GAIN" },
+            { path: "inputStrip1/padButton", refused: "PAD" },
+            { path: "inputStrip1/phantomButton", refused: "PHANT" },
+        ]
+        var areas = [
+            { path: "targetChooser", refused: "AREA/1/SRCSELECT/TARGET" },
+            { path: "srcChooser1", refused: "AREA/1/SRCSELECT/SRC1" },
+            { path: "visibleCheck", refused: "AREA/1/SRCSELECT/VOLUME" },
+        ]
+        // The settings page as a controller without the edit right sees it
+        // (the login names another holder): the lists shown to everyone.
+        var settings = [
+            { path: "headroomList", refused: "HEADROOM" },
+            { path: "alertSwitch", refused: "PERMIT" },
+            { path: "ledText", text: "", refused: "BRIGHT" },
         ]
         return [].concat(rowsOf("VR-7K", "INPUT", strip), rowsOf("VR-5K", "INPUT", strip),
                          rowsOf("ZN-7K", "INPUT", aes), rowsOf("RP-53N", "INPUT", stageBox),
                          rowsOf("ZN-7K", "OUTPUT", output),
                          rowsOf("VR-5K", "OUTPUT", analogOutput), rowsOf("VQ-7K", "OUTPUT", analogOutput),
-                         rowsOf("VR-7K", "MIXER", sends.concat(master)), rowsOf("VQ-7K", "MIXER", master))
+                         rowsOf("VR-7K", "MIXER", sends.concat(master)), rowsOf("VQ-7K", "MIXER", master),
+                         rowsOf("RP-53N", "SETTINGS", settings), rowsOf("VR-7K", "SETTINGS", settings),
+                         rowsOf("VR-7K", "ZEPHLINK", areas))
     }
 
     function test_unknownUntilReported(data) {

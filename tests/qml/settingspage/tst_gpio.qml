@@ -215,6 +215,51 @@ TestCase {
         compare(sim.items(), [data.key + ":OFF"])
     }
 
+    // A target the device has not reported is neither set nor unset: dimmed
+    // with "---"; a click asks to set it, and the report shows it.
+    function test_unreportedCell() {
+        sim.become("RP-53N", 48000)
+        report(["PRIORITY/ID:\"\"", "GPI/CONTROL/FUNCTION:LOCAL", "GPI/SWITCH/1/FUNCTION:LOCAL",
+                "GPI/SWITCH/1/MODE:HOLD_ON", "GPI/SWITCH/1/MUTE/IN1:ON", "GPI/SWITCH/1/MUTE/IN2:OFF"])
+        openEditor()
+        selectTerminal(0)
+        colorIs(item("muteCellIn0").color, "#009617", "set cell")
+        colorIs(item("muteCellIn1").color, "white", "unset cell")
+        var cell = item("muteCellIn2")
+        compare(cell.known, false)
+        compare(cell.m_set, false)
+        compare(UiWindow.item(testCase, cell, "cellText").text, "---")
+        mouseClick(cell)
+        compare(sim.items(), ["GPI/SWITCH/1/MUTE/IN3:ON"])
+        report(["GPI/SWITCH/1/MUTE/IN3:ON"])
+        colorIs(cell.color, "#009617", "set once reported")
+        compare(UiWindow.item(testCase, cell, "cellText").text, "MUTE")
+    }
+
+    // A terminal whose function, or whose mode while local, the device has
+    // not reported is white and lights no function button.
+    function test_unreportedTerminal() {
+        sim.become("RP-53N", 48000)
+        report(["PRIORITY/ID:\"\"", "GPI/CONTROL/FUNCTION:INDIVIDUAL", "GPI/SWITCH/2/FUNCTION:LOCAL",
+                "GPI/SWITCH/3/FUNCTION:EXTEND", "GPI/LED/1/FUNCTION:LOCAL"])
+        openEditor()
+        colorIs(item("terminalTab0").color, "white", "function unreported")
+        colorIs(item("terminalTab1").color, "white", "local, mode unreported")
+        colorIs(item("terminalTab2").color, "#C46F0D", "extension")
+        colorIs(item("terminalTab8").color, "white", "LED local, mode unreported")
+        var buttons = ["functionExtension", "functionToggle", "functionMute", "functionUnmute"]
+        for (var k = 0; k < 2; ++k) {
+            selectTerminal(k === 0 ? 1 : 8)
+            for (var i = 0; i < buttons.length; ++i)
+                compare(item(buttons[i]).m_lit, false, buttons[i])
+        }
+        report(["GPI/SWITCH/2/MODE:HOLD_ON", "GPI/LED/1/MODE:MUTE_OFF"])
+        colorIs(item("terminalTab1").color, "#0DDB2C", "mode reported")
+        colorIs(item("terminalTab8").color, "#22A1FF", "LED mode reported")
+        verify(item("functionUnmute").m_lit)
+        compare(sim.items(), [])
+    }
+
     // 16 targets is the most a terminal mutes: the rest turn grey and a click
     // on one of them clears rather than sets.
     function test_fullTerminal() {

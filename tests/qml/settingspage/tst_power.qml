@@ -139,8 +139,19 @@ TestCase {
     }
 
     function test_samplingRate() {
+        // A rate the list does not offer selects nothing, and an arrow key
+        // does not step from it.
         sim.report("DEVICE/SAMPLE:44100")
-        compare(item("samplingList").currentIndex, 1)
+        var rates = item("samplingList")
+        compare(rates.currentIndex, -1)
+        sim.clear()
+        rates.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Up)
+        compare(sim.items(), [])
+        sim.report("DEVICE/SAMPLE:96000")
+        compare(rates.currentIndex, 1)
+        sim.report("DEVICE/SAMPLE:44100")
         sim.report("PRIORITY/ID:\"CONSOLE-A\"")
         compare(item("samplingBox").m_text, "44.1kHz")
         sim.report("PRIORITY/ID:\"\"")
@@ -189,6 +200,8 @@ TestCase {
             { tag: "-9", digital: 9, analog: 6, dIndex: 0, items: ["+6dBu"], aIndex: 0, dText: "-9dBFS", aText: "+6dBu" },
             { tag: "-16", digital: 16, analog: 4, dIndex: 2, items: ["+4dBu"], aIndex: 0, dText: "-16dBFS", aText: "+4dBu" },
             { tag: "-20 at 0", digital: 20, analog: 0, dIndex: 4, items: ["+4dBu", "0dBu"], aIndex: 1, dText: "-20dBFS", aText: " 0dBu" },
+            { tag: "-9 at 4", digital: 9, analog: 4, dIndex: 0, items: ["+6dBu"], aIndex: -1, dText: "-9dBFS", aText: "+4dBu" },
+            { tag: "-14 at 0", digital: 14, analog: 0, dIndex: 1, items: ["+4dBu"], aIndex: -1, dText: "-14dBFS", aText: " 0dBu" },
             { tag: "-18 at 6", digital: 18, analog: 6, dIndex: 3, items: ["+4dBu", "0dBu"], aIndex: -1, dText: "-18dBFS", aText: "+6dBu" },
             { tag: "unknown", digital: 12, analog: 3, dIndex: -1, items: [], aIndex: -1, dText: "out of range", aText: "out of range" },
         ]
