@@ -284,8 +284,23 @@ Item {
                 width: 138 * ptSize
                 height: 30 * ptSize
                 sourceSize.width: width
-                source: screen.isMic ? "Resource/inputSetting/mic.svg" : "Resource/inputSetting/line.svg"
+                // Unknown: both halves grey, neither reads as the input chosen.
+                source: !screen.selKnown ? ""
+                        : screen.isMic ? "Resource/inputSetting/mic.svg" : "Resource/inputSetting/line.svg"
                 opacity: screen.selKnown ? 1 : 0.3
+                Rectangle {
+                    objectName: "selUnknownFace"
+                    anchors.fill: parent
+                    visible: !screen.selKnown
+                    radius: 3 * ptSize
+                    color: "#959595"
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 1 * ptSize
+                        height: parent.height
+                        color: "black"
+                    }
+                }
                 Label12 {
                     anchors.centerIn: parent
                     anchors.horizontalCenterOffset: -parent.width / 4

@@ -154,7 +154,9 @@ Item {
         font.weight: Font.Medium
         color: "white"
         inputMethodHints: Qt.ImhDigitsOnly
-        m_bind_text: slider.valueShown ? root.valueText(slider.value) : "---"
+        known: slider.valueShown
+        unknownText: "---"
+        m_bind_text: root.valueText(slider.value)
 
         function completeText(t) { return root.completeValueText(t) }
         function enterOrReturn() { root.sigEnterOrReturn(text) }

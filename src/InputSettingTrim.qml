@@ -170,16 +170,18 @@ Image {
             m_maxlength: 5
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             validator: trim.trimValidator
-            m_bind_text: trimSlider.valueShown ? trimSlider.value.toFixed(1) : "---"
+            known: trimSlider.valueShown
+            unknownText: "---"
+            m_bind_text: trimSlider.value.toFixed(1)
             m_f_kuuhaku_modoshi: true
 
             function completeText(t) { return TrimText.complete(t) }
             // Only a completed text the channel's range takes whole
             // goes out; anything else puts the slider's value back.
             function enterOrReturn() {
-                var s = TrimText.toSend(text, m_bind_text, trim.trimValidator.regularExpression)
+                var s = TrimText.toSend(text, m_shown, trim.trimValidator.regularExpression)
                 if (s === "")
-                    text = m_bind_text
+                    text = m_shown
                 else
                     inputKH3P.setAnlginTrim(trim.m_channel, s)
             }

@@ -3,8 +3,10 @@ import "ykqml"
 
 // The one-line entry over a value the device reports. It never keeps what
 // the operator typed beyond the edit: the shown text follows the model
-// (m_bind_text), and an empty entry stands for a value the device has not
-// reported (known false), never a start value.
+// (m_bind_text), and a value the device has not reported (known false)
+// shows as unknownText (empty unless the holder names a marker such as
+// "---"), never a start value. An edit of an unknown value starts from an
+// empty entry, so what the operator types is all that is sent.
 //
 // Only the operator's own gesture ends an edit (Enter, Escape, a click
 // elsewhere); a focus loss to a pop-up or another application holds it
@@ -18,8 +20,10 @@ LimitedTextInput {
     property bool known: true
     // The device's value as the model holds it.
     property string m_bind_text: ""
+    // What the entry shows while the value is unknown.
+    property string unknownText: ""
     // What the entry shows when nobody edits it.
-    readonly property string m_shown: known ? m_bind_text : ""
+    readonly property string m_shown: known ? m_bind_text : unknownText
     // Set once the operator's own gesture (Enter, Escape) settles the edit,
     // so the focus loss that follows settles nothing a second time.
     property bool m_f_settled: false
@@ -99,6 +103,9 @@ LimitedTextInput {
         if (resumed)
             return
         m_f_settled = false
+        // Typing starts from an empty entry, not after the marker.
+        if (!known && text === unknownText)
+            text = ""
         editBegun()
     }
 

@@ -67,16 +67,18 @@ Rectangle {
         m_maxlength: 5
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         validator: trim.validatorNow
-        m_bind_text: trim.known ? trim.modelTrim : "---"
+        known: trim.known
+        unknownText: "---"
+        m_bind_text: trim.modelTrim
         m_f_kuuhaku_modoshi: true
 
         function completeText(t) { return TrimText.complete(t) }
         // The field already shows the completed text; send it only when the
         // channel's range takes it whole, else put the held value back.
         function enterOrReturn() {
-            var s = TrimText.toSend(text, m_bind_text, trim.validatorNow.regularExpression)
+            var s = TrimText.toSend(text, m_shown, trim.validatorNow.regularExpression)
             if (s === "")
-                text = m_bind_text
+                text = m_shown
             else
                 inputKH3P.setAnlginTrim(trim.m_index_trim, s)
         }

@@ -49,7 +49,7 @@ ReportedTextEntry {
         if (text === "") {
             if (m_f_kuuhaku_modoshi)
                 text = m_shown
-            else if (m_shown !== "")
+            else if (known && m_shown !== "")
                 commit()
             return
         }

@@ -253,6 +253,12 @@ bool FakeDevice::answerSearches(const QByteArray& reply)
     return true;
 }
 
+void FakeDevice::stopAnsweringSearches()
+{
+    delete m_ssdp;
+    m_ssdp = nullptr;
+}
+
 int FakeDevice::openConnectionCount() const
 {
     int n = 0;

@@ -180,6 +180,9 @@ public:
     // reply, sent from address() to the searcher; empty: searchReply().
     // False when it cannot join the group.
     bool answerSearches(const QByteArray& reply = QByteArray());
+    // No more search replies (multicast filtered on the way); the control
+    // port goes on answering.
+    void stopAnsweringSearches();
     int searchesAnswered() const { return m_searchesAnswered; }
     // A search reply as a stage box sends it, with the vendor header line.
     static QByteArray searchReply(const QString& name = QStringLiteral("RP-53N"),

@@ -1,9 +1,16 @@
 // A box for operator runs: a fake device on its own address that answers
 // discovery, the login and the initial reads of its model, refuses every
 // other read with an error until that value is set, and logs every line it
-// receives. Run it inside tests/isolated with that address added to lo:
+// receives. Run it inside tests/isolated with that address added to lo
+// (tests/support/quietbox-run.sh does).
 //
-//   tests/isolated --xvfb --address 198.51.100.9 -- tests/support/operatorrun VR-7KIN/E out/
+// Options make it a box of a real LAN: --refuse-login (a wrong password,
+// socket kept open), --drop-syn (a connect is never answered), --pieces N
+// (every write cut into N-byte pieces), --delay MS (each answer MS late).
+// Lines on stdin act while it runs:
+//   silent          no answer to anything from now on (a power cut)
+//   searches-off    search replies stop (multicast filtered on the way)
+//   notify TEXT     sends "NOTIFY TEXT" unasked (another controller acts)
 
 #include "fakedevice.h"
 #include "mixerprotocol.h"
@@ -13,7 +20,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QTextStream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -82,11 +92,21 @@ int main(int argc, char** argv)
                       QStringLiteral("VR-7KIN/E")});
     parser.addOption({QStringLiteral("log"), QStringLiteral("File for the received lines."), QStringLiteral("f"),
                       QStringLiteral("quietbox.log")});
+    parser.addOption({QStringLiteral("refuse-login"), QStringLiteral("Refuse every password, keep the socket.")});
+    parser.addOption({QStringLiteral("drop-syn"), QStringLiteral("Never answer a connect.")});
+    parser.addOption({QStringLiteral("pieces"), QStringLiteral("Cut every write into pieces of n bytes."),
+                      QStringLiteral("n"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("delay"), QStringLiteral("Answer each command ms late."), QStringLiteral("ms"),
+                      QStringLiteral("0")});
     parser.process(app);
     const QString model = parser.value(QStringLiteral("model"));
 
     FakeDevice device;
     device.setNotifyOnSet(false);
+    if (parser.isSet(QStringLiteral("refuse-login")))
+        device.setFault(FakeDevice::Fault::RefusedLogin);
+    device.setPieceSize(parser.value(QStringLiteral("pieces")).toInt(), 5);
+    device.setAnswerDelay(parser.value(QStringLiteral("delay")).toInt());
     const QStringList reads = initialReads(model);
     for (const QString& item : reads)
         device.setValue(item, answerFor(item, model));
@@ -99,10 +119,34 @@ int main(int argc, char** argv)
         out.flush();
     });
     const QHostAddress address(parser.value(QStringLiteral("address")));
-    if (!device.listen(FakeDevice::kDevicePort, address))
+    const bool listening = parser.isSet(QStringLiteral("drop-syn"))
+                               ? device.listenUnanswered(FakeDevice::kDevicePort, address)
+                               : device.listen(FakeDevice::kDevicePort, address);
+    if (!listening)
         return 2;
     device.answerSearches(FakeDevice::searchReply(model, model.section(QLatin1Char('/'), 0, 0)));
     out << "# " << model << " answers " << reads.size() << " initial reads\n";
     out.flush();
+
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&commands, &QSocketNotifier::activated, [&] {
+        char buffer[512];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            commands.setEnabled(false);
+            return;
+        }
+        for (QString line : QString::fromUtf8(buffer, int(n)).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            line = line.trimmed();
+            out << "# box: " << line << '\n';
+            out.flush();
+            if (line == QLatin1String("silent"))
+                device.setSilent(true);
+            else if (line == QLatin1String("searches-off"))
+                device.stopAnsweringSearches();
+            else if (line.startsWith(QLatin1String("notify ")))
+                device.sendRaw("NOTIFY " + line.mid(7).toUtf8() + "\r\n");
+        }
+    });
     return app.exec();
 }

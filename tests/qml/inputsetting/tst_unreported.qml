@@ -143,6 +143,47 @@ TestCase {
         compare(sim.items(), ["ANLGIN/1/TRIM:5.5"])
     }
 
+    // An entry over an unknown value starts empty when clicked: what is typed
+    // is sent, a value equal to the model's start value too. Enter with
+    // nothing typed sends nothing and shows unknown again.
+    function test_typedFromUnknown_data() {
+        return [
+            { tag: "trim 0", field: ["trimField"], typed: "0", sent: ["ANLGIN/1/TRIM:0.0"] },
+            { tag: "trim 5", field: ["trimField"], typed: "5", sent: ["ANLGIN/1/TRIM:5.0"] },
+            { tag: "trim nothing", field: ["trimField"], typed: "", sent: [] },
+            { tag: "attack", field: ["attackSlider", "valueField"], typed: "20", sent: ["ANLGIN/1/COMP/ATK:20"] },
+            { tag: "release", field: ["releaseSlider", "valueField"], typed: "100",
+              sent: ["ANLGIN/1/COMP/REL:100"] },
+        ]
+    }
+
+    function test_typedFromUnknown(data) {
+        var field = part(data.field[0])
+        if (data.field.length > 1)
+            field = UiWindow.item(testCase, field, data.field[1])
+        compare(field.text, "---")
+        mouseClick(field)
+        verify(field.activeFocus)
+        for (var i = 0; i < data.typed.length; ++i)
+            keyClick(data.typed[i])
+        keyClick(Qt.Key_Return)
+        compare(sim.items(), data.sent)
+        if (data.sent.length === 0)
+            compare(field.text, "---")
+    }
+
+    // An unreported input select draws neither half lit (no image of a
+    // chosen input); once reported, the chosen input's image.
+    function test_selectUnknownLightsNeither() {
+        var sel = part("micLine")
+        compare(String(sel.source), "")
+        verify(part("selUnknownFace").visible)
+        sim.report("ANLGIN/1/SEL:LINE")
+        verify(String(sel.source).indexOf("line.svg") >= 0)
+        verify(!part("selUnknownFace").visible)
+        compare(sim.items(), [])
+    }
+
     // A time dragged on a channel the device has not reported is that
     // channel's: the next unreported channel shows unknown again.
     function test_draggedTimeStaysOnItsChannel() {

@@ -228,6 +228,28 @@ TestCase {
         }
     }
 
+    // A click on an unreported trim starts an empty entry: the typed value
+    // goes out, also one equal to the start value.
+    function test_typedTrimFromUnknown_data() {
+        return [
+            { tag: "5", typed: "5", sent: ["ANLGIN/2/TRIM:5.0"] },
+            { tag: "0", typed: "0", sent: ["ANLGIN/2/TRIM:0.0"] },
+            { tag: "nothing", typed: "", sent: [] }
+        ]
+    }
+
+    function test_typedTrimFromUnknown(data) {
+        open("VR-7KIN/E", undefined, ["TRIM"])
+        var field = inStrip(2, "trimField")
+        compare(field.text, "---")
+        mouseClick(field)
+        typeText(data.typed)
+        keyClick(Qt.Key_Return)
+        compare(queued(), data.sent)
+        if (data.sent.length === 0)
+            compare(field.text, "---")
+    }
+
     // Focus loss settles an edit as Enter does.
     function test_trimCommitsOnFocusLoss() {
         open("VR-7KIN/E")
