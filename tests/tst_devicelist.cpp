@@ -48,6 +48,16 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// As the browser does: every new row gets a test login.
+void testLoginEveryNewRow(UdpMachineList& list)
+{
+    QObject::connect(&list, &UdpMachineList::toUiNode, &list, [&list](const QString& json) {
+        const QJsonObject o = parsed(json);
+        if (o.value("action").toString() == "ulv_add")
+            list.testLoginDevice(o.value("m_ipaddr").toString(), QString());
+    });
+}
+
 QSet<UdpMachineNode*> liveRows(UdpMachineList& list)
 {
     const auto children = list.findChildren<UdpMachineNode*>(QString(), Qt::FindDirectChildrenOnly);
@@ -277,12 +287,7 @@ void TestDeviceList::fullListMakesRoom()
     g_udpyk = &list;
     const auto restore = qScopeGuard([] { g_udpyk = nullptr; });
     QSignalSpy spy(&list, &UdpMachineList::toUiNode);
-    // As the browser does: every new row gets a test login.
-    connect(&list, &UdpMachineList::toUiNode, &list, [&list](const QString& json) {
-        const QJsonObject o = parsed(json);
-        if (o.value("action").toString() == "ulv_add")
-            list.testLoginDevice(o.value("m_ipaddr").toString(), QString());
-    });
+    testLoginEveryNewRow(list);
     auto completed = [&spy](const QString& address) {
         for (const QList<QVariant>& args : spy) {
             const QJsonObject o = parsed(args.at(0));
@@ -358,11 +363,7 @@ void TestDeviceList::pushedOutBoxComesBack()
     g_udpyk = &list;
     const auto restore = qScopeGuard([] { g_udpyk = nullptr; });
     QSignalSpy spy(&list, &UdpMachineList::toUiNode);
-    connect(&list, &UdpMachineList::toUiNode, &list, [&list](const QString& json) {
-        const QJsonObject o = parsed(json);
-        if (o.value("action").toString() == "ulv_add")
-            list.testLoginDevice(o.value("m_ipaddr").toString(), QString());
-    });
+    testLoginEveryNewRow(list);
     auto failed = [&list](const QString& address) {
         const UdpMachineNode* row = list.getNodeFromIP(address);
         return row && row->m_device_phase == UdpMachineNode::PhaseIdle && row->m_unreachableSince != 0;
