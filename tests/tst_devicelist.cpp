@@ -48,6 +48,17 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Whether the list told of a completed test login of that address.
+bool testLoginCompleted(const QSignalSpy& spy, const QString& address)
+{
+    for (const QList<QVariant>& args : spy) {
+        const QJsonObject o = parsed(args.at(0));
+        if (o.value("message").toString() == YKNOTICE_CB_TCPINITCOMPLETED && o.value("m_ipaddr").toString() == address)
+            return true;
+    }
+    return false;
+}
+
 // As the browser does: every new row gets a test login.
 void testLoginEveryNewRow(UdpMachineList& list)
 {
@@ -288,15 +299,7 @@ void TestDeviceList::fullListMakesRoom()
     const auto restore = qScopeGuard([] { g_udpyk = nullptr; });
     QSignalSpy spy(&list, &UdpMachineList::toUiNode);
     testLoginEveryNewRow(list);
-    auto completed = [&spy](const QString& address) {
-        for (const QList<QVariant>& args : spy) {
-            const QJsonObject o = parsed(args.at(0));
-            if (o.value("message").toString() == YKNOTICE_CB_TCPINITCOMPLETED
-                && o.value("m_ipaddr").toString() == address)
-                return true;
-        }
-        return false;
-    };
+    auto completed = [&spy](const QString& address) { return testLoginCompleted(spy, address); };
 
     list.takeReply(reply(), QHostAddress("198.51.100.13"));
     QTRY_VERIFY_WITH_TIMEOUT(completed("198.51.100.13"), kCeilingMs);
@@ -368,15 +371,7 @@ void TestDeviceList::pushedOutBoxComesBack()
         const UdpMachineNode* row = list.getNodeFromIP(address);
         return row && row->m_device_phase == UdpMachineNode::PhaseIdle && row->m_unreachableSince != 0;
     };
-    auto loggedIn = [&spy](const QString& address) {
-        for (const QList<QVariant>& args : spy) {
-            const QJsonObject o = parsed(args.at(0));
-            if (o.value("message").toString() == YKNOTICE_CB_TCPINITCOMPLETED
-                && o.value("m_ipaddr").toString() == address)
-                return true;
-        }
-        return false;
-    };
+    auto loggedIn = [&spy](const QString& address) { return testLoginCompleted(spy, address); };
 
     // The box answers the search before its control port is up: refused.
     list.takeReply(reply("Box"), QHostAddress(boxAddress));
