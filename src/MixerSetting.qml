@@ -79,10 +79,8 @@ Item {
     // a box never keeps a place that stood for another bus. A source never
     // reported has no place (-1): the box shows nothing.
     function positionOf(text) {
-        if (text === "")
-            return -1
         var p = SourceText.sourcePosition(text, n, nIn, nDante)
-        return p >= 0 && p < sourceRows.length ? p : 0
+        return p < sourceRows.length ? p : -1
     }
     readonly property int duckingPosition: positionOf(busValue(mixKH3P.mixDuckingSrc, ""))
     readonly property int ancPosition: positionOf(busValue(mixKH3P.mixAncSrc, ""))

@@ -59,18 +59,21 @@ function summaryOf(text, noAnalogInputs) {
 // A source list of the bus screen for bus n (0-based): nIn analog inputs,
 // nDante Dante inputs, then the other buses in ascending order.
 
-// List position of a source text; 0 (the first entry) when the text names
-// no channel. Words are compared as written.
+// List position of a source text, or -1 when the list does not hold it: a
+// text that names no channel, an unknown word (words are compared as
+// written), an input the device lacks, or the bus shown itself.
 function sourcePosition(text, n, nIn, nDante) {
     var s = sourceOf(text)
     if (s === null)
-        return 0
+        return -1
     var k = s.number
+    if (s.word === "INPUT")
+        return k <= nIn ? k - 1 : -1
     if (s.word === "DANTE")
-        return k - 1 + nIn
-    if (s.word === "MIX")
-        return (k - 1 <= n ? k - 1 : k - 2) + nIn + nDante
-    return k - 1
+        return k <= nDante ? k - 1 + nIn : -1
+    if (s.word === "MIX" && k - 1 !== n)
+        return (k - 1 < n ? k - 1 : k - 2) + nIn + nDante
+    return -1
 }
 
 // What entry p shows: {label, names, index} with names the list that holds
@@ -106,8 +109,10 @@ function busOfEntry(p, n, nIn, nDante) {
 function boundedIndex(k, count) {
     if (isNaN(k))
         return -1
-    k = Math.round(k)
-    return k >= 0 && k < count ? k : -1
+    // Only a value the list holds: 3.4 dB is not the 3 dB entry. The margin
+    // takes in the float noise of sums such as 0.7 * 10 - 5.
+    var i = Math.round(k)
+    return Math.abs(k - i) < 1e-6 && i >= 0 && i < count ? i : -1
 }
 
 function isUnreported(text) {
@@ -122,22 +127,18 @@ function numberOf(text) {
 var duckingThresholds = ["-30", "-24", "-18", "-12", "-6"]
 var attenuations = ["-3", "-6", "-9", "-12", "-18", "-24", "-inf."]
 
-// Any other text or a number off the list is the last entry; no text at all
-// (never reported) is no entry.
+// A value off the list selects no entry, as an unreported one does; only
+// minus infinity, in any of its spellings, is the last attenuation.
 function duckingThresholdIndex(text) {
-    if (isUnreported(text))
-        return -1
     var v = numberOf(text)
-    var i = isNaN(v) ? -1 : duckingThresholds.indexOf(numberText(v))
-    return i >= 0 ? i : duckingThresholds.length - 1
+    return isNaN(v) ? -1 : duckingThresholds.indexOf(numberText(v))
 }
 
 function attenuateIndex(text) {
-    if (isUnreported(text))
-        return -1
+    if (/^-inf\.?$/i.test(String(text === undefined || text === null ? "" : text).trim()))
+        return attenuations.length - 1
     var v = numberOf(text)
-    var i = isNaN(v) ? -1 : attenuations.indexOf(numberText(v))
-    return i >= 0 ? i : attenuations.length - 1
+    return isNaN(v) ? -1 : attenuations.indexOf(numberText(v))
 }
 
 function attenuateText(index) {
@@ -155,7 +156,9 @@ function releaseIndex(text) {
     var v = numberOf(text)
     if (v === 0.1)
         return 0
-    return boundedIndex(2 * v, releaseCount)
+    // Entry 0 is 0.1 s, not the 0 s that 2 * v would make of it.
+    var i = boundedIndex(2 * v, releaseCount)
+    return i > 0 ? i : -1
 }
 
 function releaseText(index) {
