@@ -5,10 +5,13 @@
 #include "uiwalk.h"
 
 #include <QMessageLogContext>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -216,14 +219,23 @@ bool JourneySteps::presetFlag(int row, const char* flag) const
 
 void JourneySteps::closeEverything()
 {
-    uiwalk::visit(m_ui.window(), [](QObject* o) {
-        if (o->property("opened").toBool())
+    QList<QPointer<QObject>> closing;
+    uiwalk::visit(m_ui.window(), [&closing](QObject* o) {
+        if (o->property("opened").toBool()) {
+            closing.append(o);
             QMetaObject::invokeMethod(o, "close");
+        }
     });
     for (const char* loader : {"messageScreenLoader", "importFilesScreenLoader"})
         if (QObject* o = m_ui.find(QLatin1String(loader)))
             o->setProperty("active", false);
     if (QObject* robber = m_ui.find(QStringLiteral("focusRobber")))
         robber->setProperty("visible", false);
-    QTest::qWait(0);
+    // A pop-up stays visible until its closing transition ends.
+    (void)QTest::qWaitFor(
+        [&closing] {
+            return std::all_of(closing.begin(), closing.end(),
+                               [](const QPointer<QObject>& o) { return !o || !o->property("visible").toBool(); });
+        },
+        kSentWaitMs);
 }

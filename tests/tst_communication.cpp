@@ -9,6 +9,7 @@
 #include "models/hubsharedstate.h"
 #include "notices.h"
 #include "timing.h"
+#include "timingoverride.h"
 #include "ykcpp/exportedfile.h"
 
 #include <QAbstractEventDispatcher>
@@ -163,14 +164,17 @@ private slots:
     void failureSlots();
     void directMessageWithoutEngine();
     void destructionIsSilent();
+
+private:
+    TimingOverride m_timing;
 };
 
 void TestCommunication::initTestCase()
 {
     f_qml_loaded = true;
-    timing::sendPacingMs = 0;
+    m_timing.set(timing::sendPacingMs, 0);
     // No real tick unless a test asks for one.
-    timing::hubTickMs = 3600 * 1000;
+    m_timing.set(timing::hubTickMs, 3600 * 1000);
 }
 
 void TestCommunication::init()
@@ -650,8 +654,7 @@ protected:
 
 void TestCommunication::requestMeterTwiceKeepsOneTimer()
 {
-    const int saved = timing::hubTickMs;
-    timing::hubTickMs = 5;
+    const TimingOverride fastTick{{timing::hubTickMs, 5}};
     CountingHub hub;
     auto timers = [&hub] { return QAbstractEventDispatcher::instance()->registeredTimers(&hub).size(); };
     QCOMPARE(timers(), 0);
@@ -669,7 +672,6 @@ void TestCommunication::requestMeterTwiceKeepsOneTimer()
     hub.requestMeter(false);
     QCOMPARE(timers(), 1);
     QVERIFY(!hub.meterEnabled());
-    timing::hubTickMs = saved;
 }
 
 // --- bulk settings text ---------------------------------------------------

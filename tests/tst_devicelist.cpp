@@ -6,6 +6,7 @@
 #include "notices.h"
 #include "rp53nlogin.h"
 #include "timing.h"
+#include "timingoverride.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -100,12 +101,15 @@ private slots:
     void pushedOutBoxComesBack();
     void identityErrorsNeverShow_data();
     void identityErrorsNeverShow();
+
+private:
+    TimingOverride m_timing;
 };
 
 void TestDeviceList::init()
 {
-    timing::selectionSleepMs = 1;
-    timing::virtualTickMs = 5;
+    m_timing.set(timing::selectionSleepMs, 1);
+    m_timing.set(timing::virtualTickMs, 5);
     f_qml_loaded = true;
 }
 

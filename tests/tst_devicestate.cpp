@@ -13,6 +13,7 @@
 #include "notices.h"
 #include "startup.h"
 #include "timing.h"
+#include "timingoverride.h"
 #include "ykcpp/exportedfile.h"
 #include "ykcpp/offlineeditfile.h"
 
@@ -154,15 +155,16 @@ private:
 
     bool select(const QString& address);
     QStringList freshLoginState(const QString& address);
+    TimingOverride m_timing;
 };
 
 void TestDeviceState::initTestCase()
 {
     f_qml_loaded = true;
-    timing::sendPacingMs = 0;
-    timing::virtualTickMs = 2;
-    timing::selectionSleepMs = 1;
-    timing::hubTickMs = 3600 * 1000;
+    m_timing.set(timing::sendPacingMs, 0);
+    m_timing.set(timing::virtualTickMs, 2);
+    m_timing.set(timing::selectionSleepMs, 1);
+    m_timing.set(timing::hubTickMs, 3600 * 1000);
     QLoggingCategory::setFilterRules(QStringLiteral("kelmara.presetrecord.debug=false"));
     presetfolder::reset();
     m_exported = std::make_unique<ExportedFileList>();

@@ -6,6 +6,7 @@
 #include "notices.h"
 #include "rp53nlogin.h"
 #include "timing.h"
+#include "timingoverride.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -94,6 +95,7 @@ class TestDiscovery : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
     void searchLeavesOnLoopback();
     void replyAddsAndRefreshesRow();
     void searchesRotateInterfaces();
@@ -104,15 +106,23 @@ private slots:
     void restartDoesNotBlock();
     void restartRequestsCoalesce();
     void endToEndSearchReplyAndTestLogin();
+
+private:
+    TimingOverride m_timing;
 };
 
 void TestDiscovery::init()
 {
-    timing::discoveryPeriodMs = 20;
-    timing::discoveryRestartSleepMs = 200;
-    timing::discoveryErrorRestartMs = 10;
-    timing::selectionSleepMs = 1;
+    m_timing.set(timing::discoveryPeriodMs, 20);
+    m_timing.set(timing::discoveryRestartSleepMs, 200);
+    m_timing.set(timing::discoveryErrorRestartMs, 10);
+    m_timing.set(timing::selectionSleepMs, 1);
     f_qml_loaded = true;
+}
+
+void TestDiscovery::cleanup()
+{
+    m_timing.restore();
 }
 
 void TestDiscovery::searchLeavesOnLoopback()
@@ -189,7 +199,7 @@ void TestDiscovery::searchesRotateInterfaces()
     list.setNicSource([] { return QList<QNetworkInterface>{loopback(), loopback()}; });
     QList<int> used;
     list.setSearchHook([&](int index) { used.append(index); });
-    timing::discoveryPeriodMs = 60 * 60 * 1000; // only the cycles below
+    const TimingOverride noPeriod{{timing::discoveryPeriodMs, 60 * 60 * 1000}}; // only the cycles below
     list.udpStartStop(true);
     list.searchCycle();
     list.searchCycle();
@@ -270,7 +280,7 @@ void TestDiscovery::restartDoesNotBlock()
 
     // A restart that slept would take the whole pause; one that returns at
     // once takes milliseconds, far below it however busy the machine is.
-    timing::discoveryRestartSleepMs = 2000;
+    const TimingOverride longSleep{{timing::discoveryRestartSleepMs, 2000}};
     QElapsedTimer clock;
     clock.start();
     list.udpRestart();

@@ -9,6 +9,7 @@
 #include "propertysnapshot.h"
 #include "signallog.h"
 #include "timing.h"
+#include "timingoverride.h"
 #include "wiresession.h"
 
 #include <QTest>
@@ -72,11 +73,14 @@ private slots:
     void metaObjectContract();
     void settersNeverTouchTheModel();
     void readOverTheWire();
+
+private:
+    TimingOverride m_timing;
 };
 
 void TestGpiYK::initTestCase()
 {
-    timing::sendPacingMs = 1;
+    m_timing.set(timing::sendPacingMs, 1);
 }
 
 void TestGpiYK::freshModelHoldsFalseAndEmpty()

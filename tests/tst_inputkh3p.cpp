@@ -10,6 +10,7 @@
 #include "propertysnapshot.h"
 #include "signallog.h"
 #include "timing.h"
+#include "timingoverride.h"
 #include "wiresession.h"
 
 #include <QMetaMethod>
@@ -97,11 +98,14 @@ private slots:
     void screenBindsByName();
 
     void wireInitialize();
+
+private:
+    TimingOverride m_timing;
 };
 
 void TestInputKH3P::initTestCase()
 {
-    timing::sendPacingMs = 1;
+    m_timing.set(timing::sendPacingMs, 1);
 }
 
 void TestInputKH3P::defaults()

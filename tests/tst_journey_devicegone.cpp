@@ -7,6 +7,7 @@
 #include "login/udpyk.h"
 #include "rp53nlogin.h"
 #include "timing.h"
+#include "timingoverride.h"
 #include "uidriver.h"
 #include "uiresources.h"
 #include "uiwalk.h"
@@ -46,6 +47,7 @@ private:
     QQuickItem* waitListed(const QString& address);
 
     UiDriver* m_ui = nullptr;
+    TimingOverride m_timing;
 };
 
 void TestJourneyDeviceGone::initTestCase()
@@ -53,9 +55,9 @@ void TestJourneyDeviceGone::initTestCase()
     initUiResources();
     // The guard gives up after 37 ticks, the hub's heartbeat goes every
     // 61st tick, a row leaves after 13 unanswered searches.
-    timing::guardTickMs = 100;
-    timing::hubTickMs = 20;
-    timing::discoveryPeriodMs = 150;
+    m_timing.set(timing::guardTickMs, 100);
+    m_timing.set(timing::hubTickMs, 20);
+    m_timing.set(timing::discoveryPeriodMs, 150);
     // The search goes out on an interface with a broadcast address outside
     // 127.0.0.0/8: give lo one (this run's own namespace).
     QProcess ip;

@@ -6,6 +6,7 @@
 #include "notices.h"
 #include "rp53nlogin.h"
 #include "timing.h"
+#include "timingoverride.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -82,19 +83,22 @@ private slots:
 
 private:
     std::unique_ptr<UdpMachineList> makeList();
+
+    TimingOverride m_timing;
 };
 
 void TestLoginPhases::init()
 {
-    timing::selectionSleepMs = 1;
-    timing::virtualTickMs = 5;
-    timing::sendPacingMs = 0;
+    m_timing.set(timing::selectionSleepMs, 1);
+    m_timing.set(timing::virtualTickMs, 5);
+    m_timing.set(timing::sendPacingMs, 0);
     f_qml_loaded = true;
 }
 
 void TestLoginPhases::cleanup()
 {
     g_udpyk = nullptr;
+    m_timing.restore();
 }
 
 std::unique_ptr<UdpMachineList> TestLoginPhases::makeList()
@@ -199,33 +203,76 @@ void TestLoginPhases::droppedTestLoginHandsOver()
     list->takeReply(reply(), QHostAddress("127.0.0.10"));
     list->takeReply(reply(), QHostAddress("127.0.0.9"));
     QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+    // Whether the stalled login was over when the queued device got its connection.
+    bool dropped = false;
+    QList<bool> droppedAtTenConnect;
+    connect(&ten, &FakeDevice::clientConnected, this, [&] { droppedAtTenConnect << dropped; });
     list->testLoginDevice("127.0.0.9", QString());
     list->testLoginDevice("127.0.0.10", QString());
-    QTRY_VERIFY(nine.lines().contains(QString()));
-    QTest::qWait(50);
+    QTRY_VERIFY_WITH_TIMEOUT(nine.lines().contains(QString()), kCeilingMs);
     QCOMPARE(list->getNodeFromIP("127.0.0.10")->m_device_phase, int(UdpMachineNode::PhaseTestQueued));
 
+    dropped = true;
     nine.disconnectClient();
     QTRY_VERIFY_WITH_TIMEOUT(noticeMessages(spy).contains("YKNOTICE_CB_TCPINITCOMPLETED@127.0.0.10"), kCeilingMs);
     QCOMPARE(list->getNodeFromIP("127.0.0.9")->m_device_phase, int(UdpMachineNode::PhaseIdle));
+    // Ten was connected once, and only after nine's connection dropped.
+    QCOMPARE(droppedAtTenConnect, QList<bool>{true});
 }
 
 // A test login that ends asks for the next one; it starts once the event
-// loop runs again, and requests made before then start one login.
+// loop runs again, and requests made before then start one login at a time.
 void TestLoginPhases::handOverWaitsForTheEventLoop()
 {
     FakeDevice nine;
+    FakeDevice ten;
     QVERIFY(startRp53nDevice(nine));
+    QVERIFY(startRp53nDevice(ten, QHostAddress("127.0.0.10")));
     auto list = makeList();
     list->takeReply(reply(), QHostAddress("127.0.0.9"));
-    UdpMachineNode* row = list->getNodeFromIP("127.0.0.9");
-    row->m_device_phase = UdpMachineNode::PhaseTestQueued;
+    list->takeReply(reply(), QHostAddress("127.0.0.10"));
+    QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+    const QList<UdpMachineNode*> rows = list->nodes();
+    // Rows in a test login as each device takes its connection.
+    QStringList loggingInAtConnect;
+    auto loggingIn = [&rows] {
+        QStringList out;
+        for (UdpMachineNode* row : rows) {
+            if (row->m_device_phase == UdpMachineNode::PhaseTestLogin)
+                out << row->m_ipaddr;
+        }
+        return out.join('+');
+    };
+    for (FakeDevice* device : {&nine, &ten})
+        connect(device, &FakeDevice::clientConnected, this, [&] { loggingInAtConnect << loggingIn(); });
+    // Where the other row stands when the first login's end reaches the screens.
+    QStringList queuedAtEnd;
+    connect(list.get(), &UdpMachineList::toUiNode, this, [&](const QString& json) {
+        const QJsonObject o = parsed(json);
+        if (o.value("message").toString() == YKNOTICE_CB_TCPINITCOMPLETED && queuedAtEnd.isEmpty()) {
+            for (UdpMachineNode* row : rows) {
+                if (row->m_device_phase == UdpMachineNode::PhaseTestQueued)
+                    queuedAtEnd << row->m_ipaddr;
+            }
+            queuedAtEnd << "ended " + o.value("m_ipaddr").toString();
+        }
+    });
+
+    for (UdpMachineNode* row : rows)
+        row->m_device_phase = UdpMachineNode::PhaseTestQueued;
     list->requestTestLogin();
     list->requestTestLogin();
-    QCOMPARE(row->m_device_phase, int(UdpMachineNode::PhaseTestQueued));
-    QTRY_COMPARE(row->m_device_phase, int(UdpMachineNode::PhaseTestLogin));
-    QTRY_COMPARE_WITH_TIMEOUT(row->m_device_phase, int(UdpMachineNode::PhaseIdle), kCeilingMs);
+    for (UdpMachineNode* row : rows)
+        QCOMPARE(row->m_device_phase, int(UdpMachineNode::PhaseTestQueued));
+
+    QTRY_COMPARE_WITH_TIMEOUT(noticeMessages(spy).filter("TCPINITCOMPLETED").size(), 2, kCeilingMs);
+    for (UdpMachineNode* row : rows)
+        QCOMPARE(row->m_device_phase, int(UdpMachineNode::PhaseIdle));
+    // The later row first, alone; the earlier one waited for its end.
+    QCOMPARE(loggingInAtConnect, QStringList({"127.0.0.10", "127.0.0.9"}));
+    QCOMPARE(queuedAtEnd, QStringList({"127.0.0.9", "ended 127.0.0.10"}));
     QCOMPARE(nine.connectionCount(), 1);
+    QCOMPARE(ten.connectionCount(), 1);
 }
 
 // Rows whose logins fail at once (no route, nothing listening) are tried
@@ -396,7 +443,7 @@ void TestLoginPhases::selectClosesSleepsAndOpens()
     QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
     QSignalSpy virtualSpy(list.get(), &UdpMachineList::virtualDeviceChanged);
     QSignalSpy opened(&selected.hub(), &Communication::nowIpChanged);
-    timing::selectionSleepMs = 60;
+    const TimingOverride slowSelection{{timing::selectionSleepMs, 60}};
     QElapsedTimer clock;
     clock.start();
     list->selectDevice("127.0.0.9", "pw");
@@ -414,11 +461,11 @@ void TestLoginPhases::selectClosesSleepsAndOpens()
     QVERIFY(selected.hub().isRealLogin());
     QCOMPARE(selected.hub().nowIp(), QString("127.0.0.9"));
     QCOMPARE(selected.connectionEngine(), &list->getNodeFromIP("127.0.0.9")->engine());
-    QTRY_COMPARE(nine.connectionCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(nine.connectionCount(), 1, kCeilingMs);
 
     // Closing an idle selection says nothing.
     list->closeDevice("bye");
-    QTRY_VERIFY(!nine.isClientConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!nine.isClientConnected(), kCeilingMs);
     spy.clear();
     list->closeDevice("again");
     QVERIFY(noticeMessages(spy).isEmpty());

@@ -4,6 +4,7 @@
 #include "notices.h"
 #include "recordingcallback.h"
 #include "timing.h"
+#include "timingoverride.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -98,13 +99,16 @@ private slots:
     void logsInAgainFromErrorNotice();
     void errorNoticeMayDisconnect();
     void disconnectClearsQueue();
+
+private:
+    TimingOverride m_timing;
 };
 
 void TestMixerProtocol::initTestCase()
 {
-    timing::guardTickMs = kTickMs;
-    timing::sendPacingMs = 1;
-    timing::connectWaitMs = 500;
+    m_timing.set(timing::guardTickMs, kTickMs);
+    m_timing.set(timing::sendPacingMs, 1);
+    m_timing.set(timing::connectWaitMs, 500);
     f_qml_loaded = true;
 }
 
@@ -263,6 +267,9 @@ void TestMixerProtocol::answerBehindNotifyStopsGuard()
     s.client.setSetCommand("A:7");
     QTRY_VERIFY_WITH_TIMEOUT(s.linesMatching("^SET A:7 CID:\\d+$") == 1, kWaitMs);
     QVERIFY(s.client.queuedCommands().isEmpty());
+    // The guard is stopped by the answer itself, however few of its ticks
+    // the window below sees on a busy machine.
+    QTRY_VERIFY_WITH_TIMEOUT(!s.client.tcpRetry().isWaiting(), kWaitMs);
 
     QSignalSpy lines(&s.dev, &FakeDevice::lineReceived);
     QVERIFY(!lines.wait(40 * kTickMs));
@@ -297,13 +304,10 @@ void TestMixerProtocol::oneCommandInFlight()
     QFETCH(QByteArray, unasked);
     QFETCH(QList<int>, cuts);
     // No resend inside the device's delay: a resend is a second line too.
-    const int tick = timing::guardTickMs;
-    const int pacing = timing::sendPacingMs;
-    timing::guardTickMs = 1000;
-    timing::sendPacingMs = 0;
-    const auto restore = qScopeGuard([&] { timing::sendPacingMs = pacing; });
+    const TimingOverride noPacing{{timing::sendPacingMs, 0}};
+    TimingOverride slowGuard{{timing::guardTickMs, 1000}};
     Session s;
-    timing::guardTickMs = tick;
+    slowGuard.restore();
     s.dev.setAnswerDelay(150);
     s.dev.setLoginSuccessText(success);
     QObject::connect(&s.dev, &FakeDevice::lineReceived, &s.dev, [&](const QString& line) {

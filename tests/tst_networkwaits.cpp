@@ -12,6 +12,7 @@
 #include "recordingcallback.h"
 #include "rp53nlogin.h"
 #include "timing.h"
+#include "timingoverride.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -214,20 +215,24 @@ private slots:
     void selectionPauseWaitsOnTimer();
     void closeDuringPauseEndsSelection();
     void lingeringCloseStaysWithOldConnection();
+
+private:
+    TimingOverride m_timing;
 };
 
 void TestNetworkWaits::init()
 {
-    timing::connectWaitMs = kConnectWaitMs;
-    timing::selectionSleepMs = 100;
-    timing::sendPacingMs = 32;
-    timing::virtualTickMs = 5;
+    m_timing.set(timing::connectWaitMs, kConnectWaitMs);
+    m_timing.set(timing::selectionSleepMs, 100);
+    m_timing.set(timing::sendPacingMs, 32);
+    m_timing.set(timing::virtualTickMs, 5);
     f_qml_loaded = true;
 }
 
 void TestNetworkWaits::cleanup()
 {
     g_udpyk = nullptr;
+    m_timing.restore();
 }
 
 // The socket: a connect to a firewalled box returns at once, is pending
@@ -421,7 +426,7 @@ void TestNetworkWaits::firewalledSelectionBesideTestLogin()
 // command still comes no sooner than the pacing after the device's answer.
 void TestNetworkWaits::pacingWaitsOnTimer()
 {
-    timing::sendPacingMs = 200;
+    const TimingOverride slowPacing{{timing::sendPacingMs, 200}};
     IdleClient idle;
     idle.start();
     if (QTest::currentTestFailed())
@@ -444,7 +449,7 @@ void TestNetworkWaits::pacingWaitsOnTimer()
 // the pacing after the answer before it.
 void TestNetworkWaits::pacedSendKeepsOrder()
 {
-    timing::sendPacingMs = 50;
+    const TimingOverride pacing{{timing::sendPacingMs, 50}};
     IdleClient idle;
     idle.start();
     if (QTest::currentTestFailed())
@@ -478,7 +483,7 @@ void TestNetworkWaits::pacedSendKeepsOrder()
 // reached no sooner than the pause after the call.
 void TestNetworkWaits::selectionPauseWaitsOnTimer()
 {
-    timing::selectionSleepMs = 300;
+    const TimingOverride longPause{{timing::selectionSleepMs, 300}};
     HeardPair boxes;
     boxes.start(50, "First", 51, "Second");
     if (QTest::currentTestFailed())
@@ -509,7 +514,7 @@ void TestNetworkWaits::selectionPauseWaitsOnTimer()
 // selection: it never logs in, and the screens hear that it ended.
 void TestNetworkWaits::closeDuringPauseEndsSelection()
 {
-    timing::selectionSleepMs = 200;
+    const TimingOverride longPause{{timing::selectionSleepMs, 200}};
     HeardPair boxes;
     boxes.start(52, "Box", 53, "Witness");
     if (QTest::currentTestFailed())

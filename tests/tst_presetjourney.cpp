@@ -7,6 +7,7 @@
 #include "notices.h"
 #include "presetfolder.h"
 #include "timing.h"
+#include "timingoverride.h"
 #include "wiresession.h"
 #include "ykcpp/exportedfile.h"
 #include "ykcpp/offlineeditfile.h"
@@ -76,14 +77,15 @@ private:
     std::unique_ptr<OfflineEditedFileList> m_offline;
     std::unique_ptr<UdpMachineList> m_list;
     std::unique_ptr<QSignalSpy> m_informs;
+    TimingOverride m_timing;
 };
 
 void TestPresetJourney::initTestCase()
 {
-    timing::sendPacingMs = 0;
-    timing::virtualTickMs = 5;
-    timing::selectionSleepMs = 5;
-    timing::connectWaitMs = 500;
+    m_timing.set(timing::sendPacingMs, 0);
+    m_timing.set(timing::virtualTickMs, 5);
+    m_timing.set(timing::selectionSleepMs, 5);
+    m_timing.set(timing::connectWaitMs, 500);
     QLoggingCategory::setFilterRules(QStringLiteral("kelmara.presetrecord.debug=false"));
 }
 

@@ -5,6 +5,7 @@
 #include "replyreader.h"
 #include "recordingcallback.h"
 #include "timing.h"
+#include "timingoverride.h"
 #include "presetfolder.h"
 #include "ykcpp/bplog.h"
 #include "ykcpp/exportedfile.h"
@@ -50,8 +51,11 @@ QByteArray randomImage(int size = 4096)
     return image;
 }
 
-// A preset image as the device stores it: "SET ..." lines.
-const QByteArray kSetLines("SET A:1\r\nSET B:2\r\nOK SET CID:3\r\n");
+// A preset image as the device stores it: "SET ..." lines, and one that
+// reads as a SET's answer. Its tag is no number, so no command's drawn tag
+// (0-9999) can bring the same item up from a real answer.
+const QByteArray kSetLines("SET A:1\r\nSET B:2\r\nOK SET CID:INDATA\r\n");
+const QString kDataTagItem = QStringLiteral("CID:INDATA");
 
 // An export data answer for preset no carrying data, its head's numbers
 // as given.
@@ -248,14 +252,15 @@ private:
     ExportedFileList* files = nullptr;
     int fileCounter = 0;
     QString nextFileName() { return QStringLiteral("export%1.r53p").arg(++fileCounter); }
+    TimingOverride m_timing;
 };
 
 void TestPresetTransfer::initTestCase()
 {
     // Long enough that no resend or time-out falls inside a test.
-    timing::guardTickMs = 200;
-    timing::sendPacingMs = 1;
-    timing::connectWaitMs = 500;
+    m_timing.set(timing::guardTickMs, 200);
+    m_timing.set(timing::sendPacingMs, 1);
+    m_timing.set(timing::connectWaitMs, 500);
     f_qml_loaded = true;
     files = new ExportedFileList;
     g_exportedFile = files;
@@ -626,7 +631,7 @@ void TestPresetTransfer::refusedAnswerLeavesOneInFlight()
     QCOMPARE(s.dev.maxInFlight(), 1);
     // Each command went once, and nothing of the data reached the models.
     QCOMPARE(s.dev.lines().filter(behind).size(), sentBefore + 3);
-    QVERIFY2(!s.items.contains("CID:3"), qPrintable(s.items.join(' ')));
+    QVERIFY2(!s.items.contains(kDataTagItem), qPrintable(s.items.join(' ')));
 }
 
 void TestPresetTransfer::exportWriteRefused()
@@ -847,13 +852,11 @@ void TestPresetTransfer::presetSetsAreNotMerged()
 void TestPresetTransfer::virtualStageBox()
 {
     // The in-process device's ticks come from the test.
-    const int tick = timing::virtualTickMs;
-    const int guardTick = timing::guardTickMs;
-    timing::virtualTickMs = 3600 * 1000;
-    timing::guardTickMs = 3600 * 1000;
+    const TimingOverride handDriven{{timing::virtualTickMs, 3600 * 1000}, {timing::guardTickMs, 3600 * 1000}};
     presetfolder::reset();
     OfflineEditedFileList offline;
     g_offlineEditedFile = &offline;
+    const auto unset = qScopeGuard([] { g_offlineEditedFile = nullptr; });
     {
         VTcp2 engine;
         RecordingCallback callback;
@@ -887,9 +890,7 @@ void TestPresetTransfer::virtualStageBox()
 
         // The ticks are driven by hand; between them the pause before each
         // send is over at once.
-        const int pacing = timing::sendPacingMs;
-        timing::sendPacingMs = 0;
-        const auto restorePacing = qScopeGuard([pacing] { timing::sendPacingMs = pacing; });
+        const TimingOverride noPacing{{timing::sendPacingMs, 0}};
         client.connectToServer(QStringLiteral("127.0.0.8"), QString());
         QVERIFY(socket.isVirtual());
         QVERIFY(runUntil([&] { return items.contains(QStringLiteral("CID:INITED")); }));
@@ -949,9 +950,6 @@ void TestPresetTransfer::virtualStageBox()
         QCOMPARE(presetfolder::content(exportedPath(second)), record);
         client.disconnectFromServer();
     }
-    g_offlineEditedFile = nullptr;
-    timing::virtualTickMs = tick;
-    timing::guardTickMs = guardTick;
 }
 
 QTEST_GUILESS_MAIN(TestPresetTransfer)

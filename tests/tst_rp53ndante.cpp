@@ -10,6 +10,7 @@
 #include "propertysnapshot.h"
 #include "signallog.h"
 #include "timing.h"
+#include "timingoverride.h"
 #include "wiresession.h"
 
 #include <QMetaMethod>
@@ -54,11 +55,14 @@ private slots:
     void metaObjectContract();
     void sweepEmitsNothing();
     void wireInitialize();
+
+private:
+    TimingOverride m_timing;
 };
 
 void TestRp53nDante::initTestCase()
 {
-    timing::sendPacingMs = 1;
+    m_timing.set(timing::sendPacingMs, 1);
 }
 
 void TestRp53nDante::defaults()

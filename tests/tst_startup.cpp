@@ -9,6 +9,7 @@
 #include "signallog.h"
 #include "startup.h"
 #include "timing.h"
+#include "timingoverride.h"
 #include "uiresources.h"
 
 #include <QFile>
@@ -104,15 +105,16 @@ private:
     QTemporaryDir m_dir;
     QUrl m_plainWindow;
     QUrl m_completingWindow;
+    TimingOverride m_timing;
 };
 
 void TestStartup::initTestCase()
 {
     initUiResources();
-    timing::sendPacingMs = 0;
-    timing::virtualTickMs = 5;
-    timing::selectionSleepMs = 5;
-    timing::connectWaitMs = 500;
+    m_timing.set(timing::sendPacingMs, 0);
+    m_timing.set(timing::virtualTickMs, 5);
+    m_timing.set(timing::selectionSleepMs, 5);
+    m_timing.set(timing::connectWaitMs, 500);
     QVERIFY(m_dir.isValid());
     // Windows that take (or leave) the screens' half of the handshake.
     auto write = [this](const QString& name, const QByteArray& body) {

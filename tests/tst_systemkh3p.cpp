@@ -12,6 +12,7 @@
 #include "propertysnapshot.h"
 #include "signallog.h"
 #include "timing.h"
+#include "timingoverride.h"
 #include "wiresession.h"
 
 #include <QMetaMethod>
@@ -152,11 +153,14 @@ private slots:
 
     void wireInitialize();
     void loginStartsDirect();
+
+private:
+    TimingOverride m_timing;
 };
 
 void TestSystemKH3P::initTestCase()
 {
-    timing::sendPacingMs = 1;
+    m_timing.set(timing::sendPacingMs, 1);
 }
 
 void TestSystemKH3P::defaults()

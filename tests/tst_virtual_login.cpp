@@ -2,6 +2,7 @@
 #include "presetfolder.h"
 #include "recordingcallback.h"
 #include "timing.h"
+#include "timingoverride.h"
 #include "ykcpp/exportedfile.h"
 #include "ykcpp/offlineeditfile.h"
 #include "ykcpp/offlinepresetrecord.h"
@@ -22,6 +23,9 @@ class TestVirtualLogin : public QObject
 private slots:
     void initTestCase();
     void loginReadChangeSaveRecall();
+
+private:
+    TimingOverride m_timing;
 };
 
 namespace {
@@ -33,10 +37,10 @@ constexpr int kMaxTicks = 50;
 
 void TestVirtualLogin::initTestCase()
 {
-    timing::sendPacingMs = 0;
+    m_timing.set(timing::sendPacingMs, 0);
     // The device's ticks come from the test; no resend or time-out meanwhile.
-    timing::virtualTickMs = 3600 * 1000;
-    timing::guardTickMs = 3600 * 1000;
+    m_timing.set(timing::virtualTickMs, 3600 * 1000);
+    m_timing.set(timing::guardTickMs, 3600 * 1000);
     QLoggingCategory::setFilterRules("kelmara.presetrecord.debug=false");
     presetfolder::reset();
 }

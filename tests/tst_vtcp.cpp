@@ -1,6 +1,7 @@
 #include "fakedevice.h"
 #include "presetfolder.h"
 #include "timing.h"
+#include "timingoverride.h"
 #include "ykcpp/exportedfile.h"
 #include "ykcpp/offlineeditfile.h"
 #include "ykcpp/offlinepresetrecord.h"
@@ -65,6 +66,7 @@ private:
     void resetFolders();
     std::unique_ptr<ExportedFileList> m_exported;
     std::unique_ptr<OfflineEditedFileList> m_offline;
+    TimingOverride m_timing;
 };
 
 namespace {
@@ -171,9 +173,9 @@ const QByteArray saveRefused("OK SET PRESET/SAVE:ERR1  \r\n");
 
 void TestVTcp::initTestCase()
 {
-    timing::connectWaitMs = kConnectWaitMs;
+    m_timing.set(timing::connectWaitMs, kConnectWaitMs);
     // Ticks come from the tests alone.
-    timing::virtualTickMs = 3600 * 1000;
+    m_timing.set(timing::virtualTickMs, 3600 * 1000);
     QLoggingCategory::setFilterRules("kelmara.presetrecord.debug=false");
     presetfolder::reset();
     m_exported = std::make_unique<ExportedFileList>();

@@ -1,8 +1,10 @@
 #include "fakedevice.h"
 #include "timing.h"
+#include "timingoverride.h"
 #include "ykcpp/bplog.h"
 #include "ykcpp/vtcpretry.h"
 
+#include <QAbstractEventDispatcher>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimerEvent>
@@ -70,11 +72,12 @@ private:
 
     std::unique_ptr<FakeDevice> dev;
     std::unique_ptr<CountingRetry> retry;
+    TimingOverride m_timing;
 };
 
 void TestVTcpRetry::initTestCase()
 {
-    timing::guardTickMs = kTickMs;
+    m_timing.set(timing::guardTickMs, kTickMs);
 }
 
 void TestVTcpRetry::init()
@@ -183,6 +186,8 @@ void TestVTcpRetry::disconnectStopsGuard()
 
     dev->disconnectClient();
     QTRY_COMPARE(disconnected.count(), 1);
+    // Stopped, not merely slow: no timer of the guard is left to tick.
+    QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(retry.get()).isEmpty());
     const int ticksAtDisconnect = retry->ticks;
     QSignalSpy errors(retry.get(), &VTcpRetry::error);
     // A stopped guard neither resends nor times out; the socket reports only

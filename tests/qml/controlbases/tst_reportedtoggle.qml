@@ -32,13 +32,15 @@ TestCase {
         return sim.items().filter(function (i) { return i.indexOf("/MUTE:") > 0 })
     }
 
+    // lit: what the holder draws as on; an unreported state is never lit,
+    // whatever value it last held.
     function test_click_data() {
         return [
-            { tag: "known off", known: true, value: false, named: true, lit: true, sends: "ON" },
-            { tag: "known on", known: true, value: true, named: true, lit: false, sends: "OFF" },
-            { tag: "unknown names on", known: false, value: false, named: true, sends: "ON" },
-            { tag: "unknown, stale on", known: false, value: true, named: true, sends: "ON" },
-            { tag: "unknown names off", known: false, value: true, named: false, sends: "OFF" }
+            { tag: "known off", known: true, value: false, named: true, lit: false, sends: "ON" },
+            { tag: "known on", known: true, value: true, named: true, lit: true, sends: "OFF" },
+            { tag: "unknown names on", known: false, value: false, named: true, lit: false, sends: "ON" },
+            { tag: "unknown, stale on", known: false, value: true, named: true, lit: false, sends: "ON" },
+            { tag: "unknown names off", known: false, value: true, named: false, lit: false, sends: "OFF" }
         ]
     }
 
@@ -46,12 +48,13 @@ TestCase {
         toggle.known = data.known
         toggle.value = data.value
         toggle.namedState = data.named
-        compare(toggle.lit, data.known && data.value)
+        compare(toggle.lit, data.lit)
         mouseClick(toggle)
         compare(mutes(), ["ANLGIN/1/MUTE:" + data.sends])
         // Nothing moves until the device reports.
         compare(toggle.value, data.value)
         compare(toggle.known, data.known)
+        compare(toggle.lit, data.lit)
     }
 
     function test_displayOnlySendsNothing() {

@@ -51,8 +51,6 @@ TestCase {
         Browser.answerPrompt(testCase, win, false, "abc")
         compare(prompt.m_data, "abc")
         verify(!list.m_sgr_proof)
-        wait(0)
-        compare(sim.deviceLines("198.51.100.9").length, lines, "CANCEL sends nothing")
         verify(list.rowFor("127.0.0.8").m_f_selected)
 
         // The next prompt opens empty, and OK sends what it holds: nothing.
@@ -74,7 +72,9 @@ TestCase {
         Browser.tap(testCase, win, "198.51.100.9")
         Browser.answerPrompt(testCase, win, true, "pw9")
         Browser.waitReady(testCase, win, "198.51.100.9")
-        verify(sim.deviceLines("198.51.100.9").indexOf("pw9") >= 0)
+        // CANCEL sent nothing: the first lines nine got after it are this
+        // login's, which went the same way any login of nine goes.
+        compare(sim.deviceLines("198.51.100.9").slice(lines, lines + 2), ["", "pw9"], "CANCEL sends nothing")
         compare(Browser.status(testCase, win, "198.51.100.9"), "MANUAL")
         verify(item("mu").m_f_visible)
     }

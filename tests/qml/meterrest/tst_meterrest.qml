@@ -35,17 +35,16 @@ TestCase {
 
     function item(name) { return UiWindow.item(testCase, win, name) }
 
-    // The last frame of a change may still be on its way on a busy machine:
-    // waits for a tenth of a second without one, and starts counting afresh.
+    // The last frame of a change may still be on its way on a busy machine.
+    // A frame asked for once the one before it has swapped is drawn after
+    // everything the change left to draw: two in a row, then counts afresh.
     function settle() {
-        var start = Date.now()
-        do {
+        for (var i = 0; i < 2; ++i) {
             frames.clear()
-            wait(100)
-            if (frames.count === 0)
-                return
-        } while (Date.now() - start < Waits.ceilingMs)
-        fail("frames never stopped")
+            win.update()
+            frames.wait(Waits.ceilingMs)
+        }
+        frames.clear()
     }
 
     function open(model, mixer, tab) {

@@ -16,7 +16,9 @@ TestCase {
     property var win
     property var page
 
-    // Times of the after-recall pop-up's opening and closing.
+    // The after-recall pop-up as it opens and closes, recorded where it
+    // happens: it closes itself soon after, sooner than a poll may come on a
+    // busy machine.
     Connections {
         id: recallWatch
         target: null
@@ -24,8 +26,18 @@ TestCase {
         property real openedAt: 0
         property real closedAt: 0
         property int opens: 0
-        function onOpened() { openedAt = Date.now(); ++opens }
+        property var shown: [] // "title|name" of each opening
+        function onOpened() {
+            openedAt = Date.now()
+            ++opens
+            shown.push(inPopup("afterRecallPopup", "title").text + "|" + inPopup("afterRecallPopup", "nameText").text)
+        }
         function onClosed() { closedAt = Date.now() }
+    }
+
+    // The after-recall pop-up stays until CLOSE (for this test's page only).
+    function holdAfterRecall() {
+        item("afterRecallTimer2").interval = Waits.ceilingMs
     }
 
     function init() {
@@ -38,6 +50,7 @@ TestCase {
         recallWatch.openedAt = 0
         recallWatch.closedAt = 0
         recallWatch.opens = 0
+        recallWatch.shown = []
         sim.virtualDevice(false)
         sim.report("PRIORITY/ID:\"\"")
         UiWindow.close(win, testCase)
@@ -473,17 +486,18 @@ TestCase {
         tryVerify(function () { return recallWatch.openedAt > 0 }, Waits.ceilingMs)
         verify(recallWatch.openedAt - recalledAt >= timing.recallOpenMs * 0.9,
                "opened after " + (recallWatch.openedAt - recalledAt) + " ms")
-        compare(inPopup("afterRecallPopup", "title").text, "Recall Completed")
-        compare(inPopup("afterRecallPopup", "nameText").text, "Show A")
+        compare(recallWatch.shown, ["Recall Completed|Show A"])
         tryVerify(function () { return recallWatch.closedAt > 0 }, Waits.ceilingMs)
         verify(recallWatch.closedAt - recallWatch.openedAt >= timing.recallCloseMs * 0.9,
                "closed after " + (recallWatch.closedAt - recallWatch.openedAt) + " ms")
 
-        // CLOSE ends it earlier.
+        // CLOSE ends it earlier, and its timer with it.
+        holdAfterRecall()
         mouseClick(inRow(2, "recallButton"))
         mouseClick(inPopup("recallPopup", "recallConfirmButton"))
         sim.report("CID:PRESETLOAD")
-        tryVerify(function () { return after.opened }, Waits.ceilingMs)
+        tryVerify(function () { return recallWatch.opens === 2 }, Waits.ceilingMs)
+        verify(item("afterRecallTimer2").running)
         mouseClick(inPopup("afterRecallPopup", "afterRecallCloseButton"))
         verify(!after.visible)
         verify(!item("afterRecallTimer2").running)
@@ -529,6 +543,7 @@ TestCase {
         sim.report("PRESET/CMP:DIFF")
         var after = popup("afterRecallPopup")
         recallWatch.target = after
+        holdAfterRecall()
         mouseClick(inRow(2, "recallButton"))
         mouseClick(inPopup("recallPopup", "recallConfirmButton"))
         if (data.late) {
@@ -537,11 +552,10 @@ TestCase {
         }
         verify(presetyk.compare, "a recall claims a match at once")
         endRecall(data.end)
-        tryVerify(function () { return after.opened }, Waits.ceilingMs)
-        compare(inPopup("afterRecallPopup", "title").text, data.title)
+        tryVerify(function () { return recallWatch.opens === 1 }, Waits.ceilingMs)
+        compare(recallWatch.shown, [data.title + "|Show A"])
         if (data.match !== undefined)
             compare(presetyk.compare, data.match)
-        compare(inPopup("afterRecallPopup", "nameText").text, "Show A")
         sim.report("CID:PRESETLOAD")
         sim.report("CID:PRESETLOAD:ERR1")
         compare(inPopup("afterRecallPopup", "title").text, data.title)
@@ -554,10 +568,8 @@ TestCase {
         mouseClick(inPopup("recallPopup", "recallConfirmButton"))
         compare(PresetPage.sets(), ["PRESET/LOAD:5 CID:PRESETLOAD"])
         sim.report("CID:PRESETLOAD")
-        tryVerify(function () { return after.opened }, Waits.ceilingMs)
-        compare(inPopup("afterRecallPopup", "title").text, "Recall Completed")
-        compare(inPopup("afterRecallPopup", "nameText").text, "Show B")
-        compare(recallWatch.opens, 2)
+        tryVerify(function () { return recallWatch.opens === 2 }, Waits.ceilingMs)
+        compare(recallWatch.shown[1], "Recall Completed|Show B")
         mouseClick(inPopup("afterRecallPopup", "afterRecallCloseButton"))
     }
 
@@ -568,6 +580,7 @@ TestCase {
         PresetPage.fill({ 3: "Show A", 5: "Show B" })
         var after = popup("afterRecallPopup")
         recallWatch.target = after
+        holdAfterRecall()
         mouseClick(inRow(2, "recallButton"))
         mouseClick(inPopup("recallPopup", "recallConfirmButton"))
         compare(PresetPage.sets(), ["PRESET/LOAD:3 CID:PRESETLOAD"])
@@ -577,9 +590,8 @@ TestCase {
         verify(popup("recallPopup").opened)
         mouseClick(inPopup("recallPopup", "recallConfirmButton"))
         compare(PresetPage.sets(), [])
-        tryVerify(function () { return after.opened }, Waits.ceilingMs)
-        compare(inPopup("afterRecallPopup", "title").text, "Recall Failed")
-        compare(inPopup("afterRecallPopup", "nameText").text, "Show B")
+        tryVerify(function () { return recallWatch.opens === 1 }, Waits.ceilingMs)
+        compare(recallWatch.shown, ["Recall Failed|Show B"])
         sim.report("CID:PRESETLOAD")
         compare(inPopup("afterRecallPopup", "title").text, "Recall Failed")
         compare(recallWatch.opens, 1)
