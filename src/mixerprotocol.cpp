@@ -462,10 +462,12 @@ bool MixerProtocol::processReceived(const QByteArray& bytes)
         case ReplyReader::Frame::Line: {
             lines = true;
             // A late or repeated answer during a transfer must not disarm
-            // the guard that waits for the transfer's own answer.
-            const bool counts = counting && transfer.state() == PresetTransfer::Idle;
+            // the guard that waits for the transfer's own answer; before
+            // login only a login text answers the login's writes, so a peer
+            // that greets with a line of its own still meets the time-out.
+            const bool counts = counting && loggedIn && transfer.state() == PresetTransfer::Idle;
             bool lineAnswered = false;
-            const bool go = handleLine(std::move(frame.line), lineAnswered);
+            const bool go = handleLine(std::move(frame.line), lineAnswered, frame.rest);
             answered = answered || (lineAnswered && counts);
             if (!go)
                 return answered || handled;
@@ -542,7 +544,7 @@ void MixerProtocol::handleExport(const PresetTransfer::Step& step)
     }
 }
 
-bool MixerProtocol::handleLine(QString line, bool& answered)
+bool MixerProtocol::handleLine(QString line, bool& answered, bool rest)
 {
     const quint64 run = stops;
     auto emitItem = [&](const QString& item) {
@@ -670,6 +672,13 @@ bool MixerProtocol::handleLine(QString line, bool& answered)
         QString version = items.at(kFpgaItemIndex).mid(kFpgaPrefix);
         version.remove(QLatin1Char('.'));
         return emitItem(kFpgaItem + version);
+    }
+    // Of no known form right behind an export answer that came without its
+    // line end: the rest of that line, which TCP cut off. It is no answer
+    // to what this side wrote since.
+    if (rest) {
+        BPLog::line() << peerAddress << "getData" << "rest of an answer's line dropped";
+        return true;
     }
     answered = true;
     for (const QString& item : items) {

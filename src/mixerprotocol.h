@@ -124,7 +124,8 @@ private slots:
 private:
     void handleLogin(ReplyFramer::LoginText text);
     void handleExport(const PresetTransfer::Step& step);
-    bool handleLine(QString line, bool& answered);
+    // rest: the line may be the rest of an export answer's line.
+    bool handleLine(QString line, bool& answered, bool rest);
     // Nothing is outstanding any more: no answer awaited, no send waiting.
     void settle();
     void fail(QAbstractSocket::SocketError e, QString text);

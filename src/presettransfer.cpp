@@ -211,7 +211,9 @@ ExportAnswer parseExportAnswer(const QByteArray& read, bool receiving, int prese
         break;
     default:
         // Its marker alone fails the export: the in-process device sends no
-        // line end after it either.
+        // line end after it either. The rest of its line, now or in a later
+        // read, is no line of its own.
+        a.end = colon + 2;
         return error(a, "neither data nor end");
     }
 

@@ -90,6 +90,8 @@ public:
     // The bytes held behind the last answer once the export is over: the
     // reply parser's.
     QByteArray takeExportBytes();
+    // Received in an export state and not yet taken.
+    const QByteArray& heldBytes() const { return m_held; }
     QByteArray takeExportImage();
     int exportPresetNo() const { return m_exportNo; }
 

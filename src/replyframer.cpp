@@ -14,6 +14,17 @@ void ReplyFramer::clear()
     m_pos = 0;
     m_scan = 0;
     m_discarding = false;
+    m_rest = false;
+}
+
+int ReplyFramer::lineEndFrom(int from) const
+{
+    for (int i = from; i < m_buf.size(); ++i) {
+        const char c = m_buf.at(i);
+        if (c == '\r' || c == '\n')
+            return i;
+    }
+    return -1;
 }
 
 void ReplyFramer::dropOverlong()
@@ -80,12 +91,13 @@ bool ReplyFramer::next(Frame& frame, bool loginTexts)
             if (match == Match::Partial)
                 break;
             if (match == Match::Whole) {
-                const int lf = m_buf.indexOf('\n', m_pos + length - 1);
-                // A CR last of all: its LF is on the way.
-                if (lf < 0 && m_buf.endsWith('\r'))
-                    break;
-                m_pos = m_scan = lf < 0 ? m_buf.size() : lf + 1;
+                // The text ends at its first CR or LF (a zero byte ended the
+                // read before it): a device that ends it with a lone CR
+                // sends no LF, and one that does sends it later to no harm.
+                const int end = lineEndFrom(m_pos + length - 1);
+                m_pos = m_scan = end < 0 ? m_buf.size() : end + 1;
                 frame.line.clear();
+                frame.rest = false;
                 return true;
             }
         }
@@ -94,6 +106,8 @@ bool ReplyFramer::next(Frame& frame, bool loginTexts)
             break;
         const int start = m_pos;
         m_pos = m_scan = lf + 1;
+        const bool rest = m_rest;
+        m_rest = false;
         if (m_discarding) {
             // The rest of a line already reported as over-long.
             m_discarding = false;
@@ -108,6 +122,7 @@ bool ReplyFramer::next(Frame& frame, bool loginTexts)
             continue; // empty, or not ended by CR LF
         frame.login = LoginText::None;
         frame.line = QString::fromUtf8(m_buf.constData() + start, length - 1);
+        frame.rest = rest;
         return true;
     }
 

@@ -13,8 +13,12 @@
 //
 // Until a login succeeds the device also sends login texts, which need no
 // line end. Asked for them, the framer looks for one at the start of every
-// line, wherever the reads were cut: a login text ends with its line, or
-// with the bytes received so far when the device sent no line end.
+// line, wherever the reads were cut: a login text ends at its first CR or
+// LF, or with the bytes received so far when the device sent no line end
+// (a zero byte ends a read).
+//
+// An export answer may end without its line end; the line that follows it
+// is marked: it may be the rest of the answer's line, which TCP cut off.
 class ReplyFramer
 {
 public:
@@ -26,6 +30,9 @@ public:
     {
         LoginText login = LoginText::None; // None: line holds a line
         QString line;
+        // The line came right behind an answer taken without its line
+        // end: it may be the rest of that answer's line.
+        bool rest = false;
     };
 
     // Told once for every over-long line that is dropped.
@@ -45,6 +52,9 @@ public:
 
     // Forgets the tail, e.g. when a new connection starts.
     void clear();
+    // The bytes fed so far ended inside a line whose answer was taken: the
+    // next line may be its rest.
+    void expectRest() { m_rest = true; }
 
     // Bytes kept for the next read: the unfinished line.
     int pendingSize() const { return m_buf.size() - m_pos; }
@@ -52,11 +62,14 @@ public:
 private:
     enum class Match { None, Partial, Whole };
     Match matchLogin(LoginText& kind, int& length) const;
+    // The first CR or LF from from on; -1 when there is none.
+    int lineEndFrom(int from) const;
     void dropOverlong();
 
     QByteArray m_buf;
     int m_pos = 0;  // start of the unfinished line
     int m_scan = 0; // where the search for LF goes on
     bool m_discarding = false;
+    bool m_rest = false;
     OverlongSink m_overlong;
 };

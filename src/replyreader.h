@@ -4,6 +4,7 @@
 #include "replyframer.h"
 
 #include <QByteArray>
+#include <QList>
 
 // The one read loop over the device's byte stream: it frames login texts
 // and lines, and while an export runs it holds the reads until each export
@@ -18,6 +19,9 @@ public:
         Kind kind = Line;
         ReplyFramer::LoginText login = ReplyFramer::LoginText::None;
         QString line;
+        // Line: it came right behind an export answer taken without its
+        // line end, and may be the rest of that answer's line.
+        bool rest = false;
         // Export: what the answer asks for. Once the export is over, the
         // bytes that came behind its answer are read as lines.
         PresetTransfer::Step step;
@@ -42,6 +46,18 @@ public:
     int pendingSize() const { return m_framer.pendingSize(); }
 
 private:
+    // The next n held bytes go to the framer as lines: a zero byte drops
+    // the rest of the read it came in, as outside an export.
+    QByteArray lineBytes(const QByteArray& bytes);
+
     PresetTransfer& m_transfer;
     ReplyFramer m_framer;
+    // Held during an export, counted from the export's first read: where
+    // each read held ends, where the held bytes begin, and up to where the
+    // bytes of a read with a zero byte are dropped. A zero byte inside an
+    // answer's data is data and drops nothing.
+    QList<qint64> m_readEnds;
+    qint64 m_fed = 0;
+    qint64 m_taken = 0;
+    qint64 m_cutUntil = 0;
 };

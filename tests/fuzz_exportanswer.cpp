@@ -59,9 +59,11 @@ struct Run
         ReplyReader::Frame frame;
         while (reader.next(frame, false)) {
             if (frame.kind == ReplyReader::Frame::Line) {
-                // A line of blanks is no line to the reply parser.
-                if (!frame.line.trimmed().isEmpty())
-                    lines << frame.line;
+                // A line of blanks is no line to the reply parser; the blanks
+                // that lead the rest of an answer's line are cut off with it.
+                if (frame.line.trimmed().isEmpty())
+                    continue;
+                lines << (frame.rest ? QStringLiteral("rest ") + frame.line.trimmed() : frame.line);
                 continue;
             }
             check(frame.kind == ReplyReader::Frame::Export, "login text outside a login");
@@ -110,10 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(asWritten.t.state() == cutAnywhere.t.state(), "state differs with the cut");
         // Around every answer the loop skips whole, a refused one included,
         // the same lines are framed: no byte of an answer's data is read as
-        // a line. (A zero byte cuts the read it comes in; a marker that is
-        // neither data nor end fails at once, wherever its line was cut.)
-        const QString last = asWritten.steps.isEmpty() ? QString() : asWritten.steps.constLast();
-        if (!stream.contains('\0') && !last.endsWith(QLatin1String("neither data nor end")))
+        // a line, nor the rest of an answer's line, wherever it was cut. (A
+        // zero byte drops the rest of the read it comes in.)
+        if (!stream.contains('\0'))
             check(asWritten.lines == cutAnywhere.lines, "lines differ with the cut");
     }
     return 0;

@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QQuickItem>
 #include <QTest>
 
@@ -26,6 +27,15 @@ constexpr int kCeilingMs = 60000;
 const QString kSilentBox = QStringLiteral("198.51.100.9");
 const QString kRefusingBox = QStringLiteral("198.51.100.10");
 const QString kLateBox = QStringLiteral("198.51.100.11");
+const QString kGreetingPeer = QStringLiteral("198.51.100.12");
+const QString kLaterBox = QStringLiteral("198.51.100.13");
+
+// A peer that answers the login's CR LF with a line of its own and then
+// nothing, its socket left open.
+std::optional<QByteArray> greetOnly(const QString& line)
+{
+    return line.isEmpty() ? QByteArray("Welcome\r\n") : QByteArray();
+}
 
 bool rowIdle(QQuickItem* row)
 {
@@ -40,6 +50,7 @@ class TestJourneyDeviceGone : public QObject
 private slots:
     void initTestCase();
     void deviceGone();
+    void greetingIsNoLogin();
 
 private:
     QQuickItem* row(const QString& address) const { return m_ui->item(QStringLiteral("row_") + address); }
@@ -148,6 +159,55 @@ void TestJourneyDeviceGone::deviceGone()
     QVERIFY(box);
     QCOMPARE(uiwalk::rowStatus(box), QStringLiteral("AUTO-LOGIN"));
     QVERIFY(!box->property("m_f_zombie").toBool());
+    m_ui = nullptr;
+}
+
+// A peer found by the search greets the login and falls silent. Its test
+// login still ends, so a box that turns up later gets its own; selected,
+// the greeting peer ends with the time-out's message and gives the list
+// back.
+void TestJourneyDeviceGone::greetingIsNoLogin()
+{
+    FakeDevice greeting;
+    greeting.setResponder(greetOnly);
+    QVERIFY(greeting.listen(FakeDevice::kDevicePort, QHostAddress(kGreetingPeer)));
+    QSignalSpy greeted(&greeting, &FakeDevice::clientConnected);
+    QVERIFY(greeting.answerSearches(FakeDevice::searchReply(QStringLiteral("Greeting"))));
+
+    UiDriver ui;
+    m_ui = &ui;
+    QVERIFY(ui.load());
+    QObject* busy = ui.find(QStringLiteral("workinkScreenLoader"));
+    QObject* message = ui.find(QStringLiteral("messageScreenLoader"));
+    QObject* list = ui.find(QStringLiteral("udpListView"));
+    QVERIFY(busy && message && list);
+    QVERIFY(ui.waitReady(kReadyWaitMs));
+
+    // The greeting peer's test login has begun; a box appears after it.
+    QVERIFY(greeted.count() > 0 || greeted.wait(kCeilingMs));
+    FakeDevice later;
+    QVERIFY(startRp53nDevice(later, QHostAddress(kLaterBox)));
+    QVERIFY(later.answerSearches(FakeDevice::searchReply(QStringLiteral("Later box"))));
+    QQuickItem* laterRow = waitListed(kLaterBox);
+    QVERIFY(laterRow);
+    QCOMPARE(uiwalk::rowStatus(laterRow), QStringLiteral("AUTO-LOGIN"));
+    QVERIFY(later.lines().contains(QStringLiteral("GET CID:INITED")));
+    // The greeting was resent its CR LF once before the time-out.
+    QVERIFY(greeting.lines().count(QString()) >= 2);
+
+    // Now the later box greets as well, and the operator selects it.
+    later.setResponder(greetOnly);
+    QSignalSpy busyChanges(busy, SIGNAL(activeChanged()));
+    QVERIFY(uiwalk::click(uiwalk::item(laterRow, QStringLiteral("tap_") + kLaterBox)));
+    QTRY_VERIFY_WITH_TIMEOUT(message->property("active").toBool(), kCeilingMs);
+    QCOMPARE(message->property("m_text").toString(), QStringLiteral("TCP ERROR\n\nTIMEOUT"));
+    // The busy screen came up for the selection and is gone again; rows
+    // take taps again.
+    QVERIFY(busyChanges.count() >= 2);
+    QVERIFY(!busy->property("active").toBool());
+    QVERIFY(!list->property("m_sgr_proof").toBool());
+    QCOMPARE(list->property("m_pendingIpaddr").toString(), QString());
+    QCOMPARE(list->property("m_selectedIpaddr").toString(), QString());
     m_ui = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <utility>
@@ -90,6 +91,7 @@ private slots:
     void answerBehindNotifyStopsGuard();
     void oneCommandInFlight_data();
     void oneCommandInFlight();
+    void restOfAnExportAnswerAnswersNothing();
     void passwordKeepsItsGuard_data();
     void passwordKeepsItsGuard();
     void garbageNeverHangs();
@@ -317,9 +319,14 @@ void TestMixerProtocol::oneCommandInFlight()
     if (!cuts.isEmpty()) {
         s.dev.setCutter(
             [cuts](const QByteArray& answer) {
+                // A login text is whole at its CR: the client may answer it
+                // before the LF comes.
+                const bool loginText = answer.startsWith("Entry Password") || answer.startsWith("Login Successful");
                 QList<int> at;
-                for (const int c : cuts)
-                    at << (c < 0 ? answer.size() + c : c);
+                for (const int c : cuts) {
+                    if (c >= 0 || !loginText)
+                        at << (c < 0 ? answer.size() + c : c);
+                }
                 return at;
             },
             20);
@@ -341,6 +348,47 @@ void TestMixerProtocol::oneCommandInFlight()
     QCOMPARE(lines.at(8), QStringLiteral("GET CID:INITED"));
     QVERIFY(lines.at(9).startsWith("SET B:1 CID:"));
     QVERIFY(!s.saw(kError));
+}
+
+// An export answer whose marker is neither data nor end fails the export at
+// once, even when TCP cut its line. The rest of that line, arriving after
+// the next command went out, answers nothing: the next command but one
+// waits for the real answer.
+void TestMixerProtocol::restOfAnExportAnswerAnswersNothing()
+{
+    Session s;
+    bool restSent = false;
+    bool answeredA = false;
+    bool answeredBeforeB = false;
+    s.dev.setResponder([&](const QString& line) -> std::optional<QByteArray> {
+        if (line.startsWith("GET CID:EXPORTSTART"))
+            return QByteArray("OK GET CID:EXPORTSTART SIZE:4\r\n");
+        if (line.startsWith("GET CID:EXPORTDATA"))
+            return QByteArray("OK GET CID:EXPORTDATA EXPORT/PRESET/1:X");
+        if (line.startsWith("GET A CID:")) {
+            if (std::exchange(restSent, true))
+                return QByteArray(); // a resend
+            const QByteArray answer = "OK GET A:1 " + line.mid(6).toLatin1() + "\r\n";
+            QTimer::singleShot(100, &s.dev, [&s, &answeredA, answer] {
+                answeredA = true;
+                s.dev.sendRaw(answer);
+            });
+            return QByteArray("YZ CID:5\r\n");
+        }
+        if (line.startsWith("GET B CID:"))
+            answeredBeforeB = answeredA;
+        return std::nullopt;
+    });
+    QVERIFY(s.dev.listen());
+    s.client.connectToServer(s.dev.addressText(), QString(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(s.saw(kInited), kWaitMs);
+    s.client.export_ready(1, QStringLiteral("never.r53p"));
+    s.client.setGetCommand("A");
+    s.client.setGetCommand("B");
+    QTRY_VERIFY_WITH_TIMEOUT(s.linesMatching("^GET B CID:\\d+$") == 1, kWaitMs);
+    QVERIFY(s.saw(QString(YKNOTICE_CB_EXPORT_ERROR) + ":never.r53p"));
+    QVERIFY(answeredBeforeB);
+    QVERIFY(!s.events.contains("item CID:5"));
 }
 
 void TestMixerProtocol::passwordKeepsItsGuard_data()

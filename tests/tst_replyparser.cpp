@@ -84,6 +84,8 @@ private slots:
     void login();
     void loginTextBehindAHalfLine_data();
     void loginTextBehindAHalfLine();
+    void onlyLoginTextsAnswerTheLogin_data();
+    void onlyLoginTextsAnswerTheLogin();
     void everySplitPoint();
     void byteByByte();
     void overlongLine();
@@ -240,6 +242,9 @@ void TestReplyParser::login_data()
     QTest::newRow("failure then lines in one read")
         << Reads{"Login Failed.\r\nNOTIFY A:1\r\n"} << QStringList{"passwordFailed", "item A:1"}
         << QStringList{};
+    QTest::newRow("success ended by a lone CR") << Reads{"Login Successful\r"} << QStringList{} << identity;
+    QTest::newRow("failure ended by CR and a zero byte")
+        << Reads{QByteArray("Login Failed\r\0\n", 15)} << QStringList{"passwordFailed"} << QStringList{};
     QTest::newRow("a line is no login text")
         << Reads{"NOTIFY A:1\r\n"} << QStringList{"item A:1"} << QStringList{};
 }
@@ -295,6 +300,41 @@ void TestReplyParser::loginTextBehindAHalfLine()
         QVERIFY2(p.client.isLoggedIn() == loggedIn, qPrintable(where));
         QVERIFY2(p.client.queuedCommands() == (loggedIn ? identity : QStringList()), qPrintable(where));
     }
+}
+
+void TestReplyParser::onlyLoginTextsAnswerTheLogin_data()
+{
+    QTest::addColumn<Reads>("reads");
+    QTest::addColumn<bool>("waiting");
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("a greeting") << Reads{"Welcome\r\n"} << true << "Welcome";
+    QTest::newRow("an answer's form") << Reads{"OK GET A:1 CID:2\r\n"} << true << "OK GET A:1 CID:2";
+    QTest::newRow("a notification") << Reads{"NOTIFY A:1\r\n"} << true << "NOTIFY A:1";
+    QTest::newRow("a greeting, then the refusal")
+        << Reads{"Welcome\r\n", "Login Failed.\r\n"} << false << "Welcome";
+    QTest::newRow("a refusal ended by a lone CR") << Reads{"Login Failed.\r"} << false << QString();
+}
+
+// Before login the only writes are the login's own: a line of any other
+// kind is logged and answers neither, so the reply guard stays armed and a
+// peer that never gives a login text meets the resend and the time-out.
+void TestReplyParser::onlyLoginTextsAnswerTheLogin()
+{
+    QFETCH(Reads, reads);
+    QFETCH(bool, waiting);
+    QFETCH(QString, logged);
+
+    Parser p(false);
+    logLinesContaining(QString());
+    // The login's CR LF, as written when the connection comes up.
+    p.client.tcpRetry().write("\r\n");
+    QVERIFY(p.client.tcpRetry().isWaiting());
+    p.feed(reads);
+    QCOMPARE(p.client.tcpRetry().isWaiting(), waiting);
+    QVERIFY(!p.client.isLoggedIn());
+    if (!logged.isEmpty())
+        QCOMPARE(logLinesContaining(logged), 1);
 }
 
 void TestReplyParser::everySplitPoint()
