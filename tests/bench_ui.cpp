@@ -1,16 +1,20 @@
-// The window's costs under the software renderer, each against a baseline,
-// in one table that is printed whatever happens: a child that fails is a
-// row "failed: reason" and fails the bench.
+// The window's costs under the software renderer, each against a baseline
+// taken beside it, in one table that is printed whatever happens: a child
+// that fails is a row "failed: reason" and fails the bench.
 // - Cold start to the first frame and the memory then: the real start-up
-//   against an empty Qt Quick Controls 2 window of the design size.
+//   against an empty Qt Quick Controls 2 window of the design size, started
+//   in turn with it; the ratio is the median of each round's ratio.
 // - Tab presses to the next frame, every tab, against the empty window's
 //   start; the GPIO editor and the IMPORT FILE screen the same way.
 // - First openings of what the first frame does not show (the browser menu,
 //   the control pop-ups, overlays) against their later openings.
 // - Memory after many tab switches against the memory after the first ones.
-// - Metering: each page fed the device's meter frames at 10 Hz against the
-//   same page idle, and a gallery of 16 input meters the same way.
-// The children are in benchuichildren.cpp.
+// - Metering: pairs of short spans on each page, at rest, then fed the
+//   device's meter frames at 10 Hz; the cost is the median of each pair's
+//   difference. A gallery of 16 input meters the same way, whose spans at
+//   rest are the idle window each page at rest is held against.
+// A child process holds one device for all its rows, so its start road is
+// paid once. The children are in benchuichildren.cpp.
 #include "benchuichildren.h"
 
 #include <QCoreApplication>
@@ -29,11 +33,10 @@ using namespace benchchild;
 
 namespace {
 
-constexpr int kStartSamples = 9;
-constexpr int kOpeningRuns = 5;
-// Metering shares vary with the machine's other load: each row is the
-// median over this many child runs.
-constexpr int kMeterRuns = 5;
+// Rounds of the three starts, and first-opening samples: one from each
+// device's child and these from children of their own.
+constexpr int kStartRounds = 7;
+constexpr int kFirstOpenRuns = 2;
 // Goals.
 constexpr double kStartRatio = 1.30;
 constexpr double kStartMemoryRatio = 1.50;
@@ -77,7 +80,7 @@ struct Child
     }
 };
 
-Child runChild(const char* mode, int timeoutMs, bool timeFirstLine = false)
+Child runChildOnce(const char* mode, int timeoutMs, bool timeFirstLine)
 {
     Child c;
     QProcess child;
@@ -95,17 +98,23 @@ Child runChild(const char* mode, int timeoutMs, bool timeFirstLine = false)
         if (c.out.contains('\n'))
             c.firstLineMs = clock.nsecsElapsed() / 1e6;
     }
-    const bool finished = child.waitForFinished(std::max(1, timeoutMs - int(clock.elapsed())));
+    // A child that ended while its first line was awaited is finished.
+    const bool finished = child.waitForFinished(std::max(1, timeoutMs - int(clock.elapsed())))
+                          || child.state() == QProcess::NotRunning;
     if (!finished) {
         child.kill();
         child.waitForFinished();
     }
     c.out += child.readAllStandardOutput();
     const QByteArray err = child.readAllStandardError();
+    // The child's own reason, else the platform's (no display).
     QString why;
-    for (const QByteArray& line : err.split('\n'))
+    for (const QByteArray& line : err.split('\n')) {
         if (line.startsWith(kWhy))
             why = QString::fromUtf8(line.mid(int(std::strlen(kWhy))));
+        else if (why.isEmpty() && line.startsWith("qt.qpa."))
+            why = QString::fromUtf8(line);
+    }
     if (!finished)
         c.failure = QStringLiteral("no end in %1 s").arg(timeoutMs / 1000);
     else if (child.exitStatus() != QProcess::NormalExit)
@@ -120,6 +129,21 @@ Child runChild(const char* mode, int timeoutMs, bool timeFirstLine = false)
     return c;
 }
 
+// Children the display refused before they ran.
+int displayRetries = 0;
+
+// A child the display refuses when Xvfb is busy never ran: it is started
+// again, a few times.
+Child runChild(const char* mode, int timeoutMs, bool timeFirstLine = false)
+{
+    for (int attempt = 1;; ++attempt) {
+        Child c = runChildOnce(mode, timeoutMs, timeFirstLine);
+        if (attempt == 3 || !c.failure.contains(QLatin1String("could not connect to display")))
+            return c;
+        ++displayRetries;
+    }
+}
+
 } // namespace
 
 class BenchUi : public QObject
@@ -128,11 +152,11 @@ class BenchUi : public QObject
 private slots:
     void initTestCase();
     void coldStart();
-    void tabPresses();
+    void gallery();
+    void stageBox();
+    void mixer();
+    void output();
     void firstOpenings();
-    void memoryOverTabSwitches();
-    void galleryMetering();
-    void pageMetering();
     void cleanupTestCase();
 
 private:
@@ -145,28 +169,76 @@ private:
         double baseline = NAN;
         Goal goal = Goal::None;
         double limit = 0;
+        // From paired samples, when the row has them: their median
+        // difference for an over goal, else their median ratio. The goal
+        // is held to it in place of value against baseline.
+        double paired = NAN;
         QString failure;
     };
+    // One pair of spans on a page.
+    struct Pair
+    {
+        double idle = NAN;
+        double fed = NAN;
+        int showingIdle = 0;
+        int showingFed = 0;
+        int meters = 0;
+        int framesIdle = 0;
+        int framesFed = 0;
+        double restMs = 0;
+    };
+    using Labels = QList<QPair<const char*, const char*>>;
 
     void add(const QString& label, const QString& unit, double value, double baseline, Goal goal = Goal::None,
-             double limit = 0)
+             double limit = 0, double paired = NAN)
     {
-        m_rows.append({label, unit, value, baseline, goal, limit, QString()});
+        m_rows.append({label, unit, value, baseline, goal, limit, paired, QString()});
     }
-    void addFailed(const QString& label, const QString& failure) { m_rows.append({label, {}, NAN, NAN, Goal::None, 0, failure}); }
+    void addFailed(const QString& label, const QString& failure)
+    {
+        Row row;
+        row.label = label;
+        row.failure = failure;
+        m_rows.append(row);
+    }
+    static bool pairedOver(const Row& row) { return row.goal == Goal::OverBelow && !std::isnan(row.paired); }
+    static bool pairedRatio(const Row& row) { return row.goal != Goal::OverBelow && !std::isnan(row.paired); }
+    static double ratioOf(const Row& row) { return pairedRatio(row) ? row.paired : row.value / row.baseline; }
+    static double overOf(const Row& row) { return pairedOver(row) ? row.paired : row.value - row.baseline; }
     static QString verdict(const Row& row);
+
+    void pressRows(const Child& c, const Labels& rows);
+    // The pairs of each page in the child's output, or why there are none.
+    QMap<QString, QList<Pair>> pairsOf(const Child& c, QString& failure) const;
+    void meteringRows(const Child& c, const Labels& pages);
+    void takeOpenings(const Child& c);
 
     QList<Row> m_rows;
     QStringList m_notes;
     double m_emptyStartMs = NAN;
+    double m_windowIdle = NAN;
+    // First openings: per sample, each item's first and the median of its
+    // later ones; a child whose openings failed.
+    QList<QMap<QString, QPair<double, double>>> m_openings;
+    QString m_openingFailure;
 };
+
+const char* const kOpened[] = {"huMenu",
+                               "requestPopup",
+                               "afterRequestPopup",
+                               "requestFromAnotherDevicePopup",
+                               "messageScreenLoader",
+                               "textInputScreenLoader",
+                               "bplogScreenLoader"};
 
 void BenchUi::initTestCase()
 {
     m_notes.append(QStringLiteral("load average at the start: %1").arg(loadAverage()));
 }
 
-// Cold start to the first frame, alternating the modes, and the memory then.
+// Cold start to the first frame in rounds of the three modes, each round in
+// another order, and the memory then; each round's ratio to its empty
+// window.
 void BenchUi::coldStart()
 {
     const struct
@@ -178,123 +250,89 @@ void BenchUi::coldStart()
                  {"startup", "start-up to the main window"}};
     QMap<QString, QList<double>> ms;
     QMap<QString, QList<double>> rss;
+    QMap<QString, QList<double>> msRatio;
+    QMap<QString, QList<double>> rssRatio;
     QMap<QString, QString> failed;
-    for (int i = 0; i < kStartSamples; ++i) {
-        for (const auto& m : modes) {
+    for (int round = 0; round < kStartRounds; ++round) {
+        QMap<QString, QPair<double, double>> taken;
+        for (int i = 0; i < 3; ++i) {
+            const auto& m = modes[(round + i) % 3];
             const Child c = runChild(m.mode, kStepWaitMs, true);
             const QList<QList<QByteArray>> frame = c.lines(kFrameLine);
             if (!c.failure.isEmpty() || frame.isEmpty() || std::isnan(c.firstLineMs)) {
                 failed.insert(QLatin1String(m.mode), c.failure.isEmpty() ? QStringLiteral("no first frame") : c.failure);
                 continue;
             }
-            ms[QLatin1String(m.mode)].append(c.firstLineMs);
-            rss[QLatin1String(m.mode)].append(frame.first().value(0).toDouble() / 1024);
+            taken.insert(QLatin1String(m.mode), {c.firstLineMs, frame.first().value(0).toDouble() / 1024});
+        }
+        for (auto it = taken.cbegin(); it != taken.cend(); ++it) {
+            ms[it.key()].append(it.value().first);
+            rss[it.key()].append(it.value().second);
+            if (taken.contains(QStringLiteral("empty"))) {
+                msRatio[it.key()].append(it.value().first / taken.value(QStringLiteral("empty")).first);
+                rssRatio[it.key()].append(it.value().second / taken.value(QStringLiteral("empty")).second);
+            }
         }
     }
     m_emptyStartMs = failed.contains(QStringLiteral("empty")) ? NAN : median(ms.value(QStringLiteral("empty")));
     const double emptyRss = median(rss.value(QStringLiteral("empty")));
     for (const auto& m : modes) {
         const QString mode = QLatin1String(m.mode);
-        if (failed.contains(mode)) {
-            addFailed(QLatin1String(m.label), failed.value(mode));
+        if (failed.contains(mode) || failed.contains(QStringLiteral("empty"))) {
+            addFailed(QLatin1String(m.label), failed.value(mode, failed.value(QStringLiteral("empty"))));
             continue;
         }
         const bool app = mode == QLatin1String("startup");
         add(QLatin1String(m.label), QStringLiteral("ms"), median(ms.value(mode)), m_emptyStartMs,
-            app ? Goal::RatioAtMost : Goal::None, kStartRatio);
+            app ? Goal::RatioAtMost : Goal::None, kStartRatio, median(msRatio.value(mode)));
         if (app)
             add(QStringLiteral("memory at the first frame (RSS)"), QStringLiteral("MiB"), median(rss.value(mode)),
-                emptyRss, Goal::RatioAtMost, kStartMemoryRatio);
+                emptyRss, Goal::RatioAtMost, kStartMemoryRatio, median(rssRatio.value(mode)));
     }
-    m_notes.append(QStringLiteral("cold start: median of %1 runs; memory against the empty window's").arg(kStartSamples));
+    m_notes.append(QStringLiteral("cold start: %1 rounds of the three starts; ratio: the median of each round's "
+                                  "ratio to its empty window")
+                       .arg(kStartRounds));
 }
 
-// Every tab to its next frame, each from the light DBG page (DBG from
-// INPUT), against the empty window's start.
-void BenchUi::tabPresses()
+// The gallery: 16 input meters over the window without a device.
+void BenchUi::gallery()
 {
-    const struct
-    {
-        const char* mode;
-        QList<QPair<const char*, const char*>> rows;
-    } children[] = {
-        {"page-switch",
-         {{"INPUT", "tab press to frame: INPUT (RP-53N, 16 strips)"},
-          {"PRESET", "tab press to frame: PRESET (10 slots read)"},
-          {"SETTINGS", "tab press to frame: SETTINGS"},
-          {"DBG", "tab press to frame: DBG"},
-          {"GPIO", "press to frame: GPIO editor opens"},
-          {"IMPORT", "press to frame: IMPORT FILE, 100 files"}}},
-        {"mixer-switch",
-         {{"VR5K-INPUT", "tab press to frame: INPUT (VR-5K)"},
-          {"MIXER", "tab press to frame: MIXER"},
-          {"ROUTING", "tab press to frame: ROUTING"},
-          {"OUTPUT", "tab press to frame: OUTPUT"},
-          {"ZEPHLINK", "tab press to frame: ZEPHLINK"}}},
-    };
-    for (const auto& child : children) {
-        const Child c = runChild(child.mode, 6 * kStepWaitMs);
-        QMap<QString, QList<double>> samples;
-        for (const QList<QByteArray>& f : c.lines(kPressLine))
-            samples[QString::fromLatin1(f.value(0))].append(f.value(1).toDouble());
-        for (const auto& row : child.rows) {
-            const QList<double> s = samples.value(QLatin1String(row.first));
-            if (s.size() < kPresses)
-                addFailed(QLatin1String(row.second), c.failure.isEmpty() ? QStringLiteral("%1 of %2 presses").arg(s.size()).arg(kPresses)
-                                                                           : c.failure);
-            else
-                add(QLatin1String(row.second), QStringLiteral("ms"), median(s), m_emptyStartMs, Goal::RatioAtMost,
-                    kStartRatio);
-        }
-    }
-    m_notes.append(QStringLiteral("presses: median of %1, each against the empty window's start; %2 presets stored")
-                       .arg(kPresses)
-                       .arg(kStoredPresets));
-}
-
-// The first opening of each lazily made item against its later ones, in
-// several children (a first opening is one sample a child): the first may
-// cost at most a frame more.
-void BenchUi::firstOpenings()
-{
-    const char* names[] = {"huMenu", "requestPopup", "afterRequestPopup", "requestFromAnotherDevicePopup",
-                           "messageScreenLoader", "textInputScreenLoader", "bplogScreenLoader"};
-    QMap<QString, QList<double>> first;
-    QMap<QString, QList<double>> later;
+    const Child c = runChild("gallery", 4 * kStepWaitMs);
+    const QString label = QStringLiteral("%1 input meters fed at 10 Hz (gallery)").arg(kGalleryMeters);
     QString failure;
-    for (int run = 0; run < kOpeningRuns && failure.isEmpty(); ++run) {
-        const Child c = runChild("first-open", 4 * kStepWaitMs);
-        QMap<QString, QList<double>> samples;
-        for (const QList<QByteArray>& f : c.lines(kOpenLine))
-            samples[QString::fromLatin1(f.value(0))].append(f.value(1).toDouble());
-        for (const char* name : names) {
-            const QList<double> s = samples.value(QLatin1String(name));
-            if (s.size() < kLaterOpenings + 1) {
-                failure = c.failure.isEmpty() ? QStringLiteral("%1: %2 openings").arg(QLatin1String(name)).arg(s.size())
-                                              : c.failure;
-                break;
-            }
-            first[QLatin1String(name)].append(s.first());
-            later[QLatin1String(name)].append(median(s.mid(1)));
-        }
+    const QList<Pair> pairs = pairsOf(c, failure).value(QStringLiteral("GALLERY"));
+    if (failure.isEmpty() && pairs.size() < kPairs)
+        failure = QStringLiteral("%1 of %2 pairs").arg(pairs.size()).arg(kPairs);
+    if (!failure.isEmpty()) {
+        addFailed(label, failure);
+        return;
     }
-    for (const char* name : names) {
-        const QString label = QStringLiteral("first opening: %1").arg(QLatin1String(name));
-        if (!failure.isEmpty())
-            addFailed(label, failure);
-        else
-            add(label, QStringLiteral("ms"), median(first.value(QLatin1String(name))),
-                median(later.value(QLatin1String(name))), Goal::OverBelow, kFrameMs);
+    QList<double> idle;
+    QList<double> fed;
+    QList<double> over;
+    for (const Pair& p : pairs) {
+        idle.append(p.idle);
+        fed.append(p.fed);
+        over.append(p.fed - p.idle);
     }
-    m_notes.append(QStringLiteral("first openings: median over %1 runs of the first opening, against the median "
-                                  "of the %2 later ones")
-                       .arg(kOpeningRuns)
-                       .arg(kLaterOpenings));
+    m_windowIdle = median(idle);
+    add(label, QStringLiteral("% core"), median(fed), m_windowIdle, Goal::OverBelow, kMeteringOver, median(over));
 }
 
-void BenchUi::memoryOverTabSwitches()
+// The stage box: presses, the INPUT page's metering and the memory over
+// tab switches, in one child after its first openings.
+void BenchUi::stageBox()
 {
-    const Child c = runChild("tab-memory", 10 * kStepWaitMs);
+    const Child c = runChild("stage-box", 20 * kStepWaitMs);
+    takeOpenings(c);
+    pressRows(c, {{"INPUT", "tab press to frame: INPUT (RP-53N, 16 strips)"},
+                  {"PRESET", "tab press to frame: PRESET (10 slots read)"},
+                  {"SETTINGS", "tab press to frame: SETTINGS"},
+                  {"DBG", "tab press to frame: DBG"},
+                  {"GPIO", "press to frame: GPIO editor opens"},
+                  {"IMPORT", "press to frame: IMPORT FILE, 100 files"}});
+    meteringRows(c, {{"INPUT", "INPUT page (RP-53N), 16 send meters"}});
+
     QMap<int, double> rss;
     for (const QList<QByteArray>& f : c.lines(kRssLine))
         rss.insert(f.value(0).toInt(), f.value(1).toDouble() / 1024);
@@ -304,105 +342,184 @@ void BenchUi::memoryOverTabSwitches()
     else
         add(label, QStringLiteral("MiB"), rss.value(kSwitches), rss.value(kEarlySwitches), Goal::RatioAtMost,
             kSwitchMemoryGrowth);
+    m_notes.append(QStringLiteral("presses: median of %1, each against the empty window's start; %2 presets stored")
+                       .arg(kPresses)
+                       .arg(kStoredPresets));
     m_notes.append(QStringLiteral("tab switches: PRESET, INPUT, SETTINGS and DBG in turn on the virtual RP-53N, "
                                   "against the memory after %1")
                        .arg(kEarlySwitches));
 }
 
-void BenchUi::galleryMetering()
+// The VR-5K in mixer mode: its tab presses, MIXER and ROUTING metering.
+void BenchUi::mixer()
 {
-    QList<double> idle;
-    QList<double> fed;
-    QString failure;
-    for (int run = 0; run < kMeterRuns && failure.isEmpty(); ++run) {
-        for (const char* mode : {"gallery-idle", "gallery-meters"}) {
-            const Child c = runChild(mode, kSpanMs + 2 * kStepWaitMs);
-            const QList<QList<QByteArray>> share = c.lines(kCpuLine);
-            const int expected = std::strcmp(mode, "gallery-idle") == 0 ? 0 : kGalleryMeters;
-            if (!c.failure.isEmpty() || share.isEmpty())
-                failure = c.failure.isEmpty() ? QStringLiteral("no CPU share") : c.failure;
-            else if (share.first().value(1).toInt() != expected)
-                failure = QStringLiteral("%1 meters show a level, expected %2").arg(QString::fromLatin1(share.first().value(1))).arg(expected);
-            else
-                (expected ? fed : idle).append(share.first().value(0).toDouble());
-        }
-    }
-    const QString label = QStringLiteral("%1 input meters fed at 10 Hz (gallery)").arg(kGalleryMeters);
-    if (!failure.isEmpty())
-        addFailed(label, failure);
-    else
-        add(label, QStringLiteral("% core"), median(fed), median(idle), Goal::OverBelow, kMeteringOver);
+    const Child c = runChild("mixer", 10 * kStepWaitMs);
+    takeOpenings(c);
+    pressRows(c, {{"VR5K-INPUT", "tab press to frame: INPUT (VR-5K)"},
+                  {"MIXER", "tab press to frame: MIXER"},
+                  {"ROUTING", "tab press to frame: ROUTING"},
+                  {"OUTPUT", "tab press to frame: OUTPUT"},
+                  {"ZEPHLINK", "tab press to frame: ZEPHLINK"}});
+    meteringRows(c, {{"MIXER", "MIXER page (VR-5K)"}, {"ROUTING", "ROUTING page (VR-5K)"}});
 }
 
-// Each page's metering against the same page idle, and each page at rest
-// against the idle gallery (the window with meters that rest).
-void BenchUi::pageMetering()
+// The VQ-7K: OUTPUT page and its channel screen metering.
+void BenchUi::output()
 {
-    const struct
-    {
-        const char* mode;
-        QList<QPair<const char*, const char*>> pages;
-    } children[] = {
-        {"input-meters", {{"INPUT", "INPUT page (RP-53N), 16 send meters"}}},
-        {"mixer-meters", {{"MIXER", "MIXER page (VR-5K)"}, {"ROUTING", "ROUTING page (VR-5K)"}}},
-        {"output-meters", {{"OUTPUT", "OUTPUT page (VQ-7K)"}, {"OUTPUT-SCREEN", "OUTPUT channel screen open"}}},
-    };
-    double windowIdle = NAN;
-    for (const Row& row : qAsConst(m_rows))
-        if (row.label.endsWith(QLatin1String("(gallery)")))
-            windowIdle = row.baseline;
-    QStringList frameNotes;
-    for (const auto& child : children) {
-        QMap<QString, QList<double>> idle;
-        QMap<QString, QList<double>> fed;
-        QMap<QString, QString> detail;
-        QString failure;
-        for (int run = 0; run < kMeterRuns && failure.isEmpty(); ++run) {
-            const Child c = runChild(child.mode, child.pages.size() * (2 * kSpanMs + kStepWaitMs) + 2 * kStepWaitMs);
-            if (!c.failure.isEmpty()) {
-                failure = c.failure;
-                break;
-            }
-            QMap<QString, QList<QByteArray>> lines;
-            for (const QList<QByteArray>& f : c.lines(kMetersLine))
-                lines.insert(QString::fromLatin1(f.value(0)), f.mid(1));
-            for (const auto& page : child.pages) {
-                const QList<QByteArray> f = lines.value(QLatin1String(page.first));
-                if (f.size() < 6) {
-                    failure = QStringLiteral("no line for %1").arg(QLatin1String(page.first));
-                    break;
-                }
-                if (f.at(2).toInt() != f.at(3).toInt() || f.at(3).toInt() == 0) {
-                    failure = QStringLiteral("%1 of %2 meters took the levels").arg(QString::fromLatin1(f.at(2)),
-                                                                                     QString::fromLatin1(f.at(3)));
-                    break;
-                }
-                idle[QLatin1String(page.first)].append(f.at(0).toDouble());
-                fed[QLatin1String(page.first)].append(f.at(1).toDouble());
-                detail[QLatin1String(page.first)] = QStringLiteral("%1: %2 meters, frames swapped idle %3, fed %4")
-                                                        .arg(QLatin1String(page.first), QString::fromLatin1(f.at(3)),
-                                                             QString::fromLatin1(f.at(4)), QString::fromLatin1(f.at(5)));
-            }
+    const Child c = runChild("output", 10 * kStepWaitMs);
+    takeOpenings(c);
+    meteringRows(c, {{"OUTPUT", "OUTPUT page (VQ-7K)"}, {"OUTPUT-SCREEN", "OUTPUT channel screen open"}});
+    m_notes.append(QStringLiteral("metering: %1 pairs a page of %2 ms at rest, then %2 ms fed; the over is the "
+                                  "median of the pairs' differences; at rest against the idle gallery")
+                       .arg(kPairs)
+                       .arg(kSpanFrames * kMeterFrameMs));
+}
+
+// The first opening of each lazily made item against its later ones, a
+// sample a child: one from each device's child, the rest from children of
+// their own. The first may cost at most a frame more.
+void BenchUi::firstOpenings()
+{
+    for (int run = 0; run < kFirstOpenRuns && m_openingFailure.isEmpty(); ++run)
+        takeOpenings(runChild("first-open", 4 * kStepWaitMs));
+    for (const char* name : kOpened) {
+        const QString label = QStringLiteral("first opening: %1").arg(QLatin1String(name));
+        if (!m_openingFailure.isEmpty()) {
+            addFailed(label, m_openingFailure);
+            continue;
         }
-        for (const auto& page : child.pages) {
-            const QString name = QLatin1String(page.first);
-            const QString label = QStringLiteral("%1, metering at 10 Hz").arg(QLatin1String(page.second));
-            if (!failure.isEmpty()) {
-                addFailed(label, failure);
-                continue;
-            }
-            add(label, QStringLiteral("% core"), median(fed.value(name)), median(idle.value(name)), Goal::OverBelow,
-                kMeteringOver);
-            add(QStringLiteral("%1, at rest").arg(QLatin1String(page.second)), QStringLiteral("% core"),
-                median(idle.value(name)), windowIdle, Goal::OverBelow, kRestOver);
-            frameNotes.append(detail.value(name) + QStringLiteral(" (last run)"));
+        QList<double> first;
+        QList<double> later;
+        QList<double> over;
+        for (const auto& sample : qAsConst(m_openings)) {
+            const QPair<double, double> taken = sample.value(QLatin1String(name));
+            first.append(taken.first);
+            later.append(taken.second);
+            over.append(taken.first - taken.second);
         }
+        add(label, QStringLiteral("ms"), median(first), median(later), Goal::OverBelow, kFrameMs, median(over));
     }
-    m_notes.append(QStringLiteral("metering: median of %1 runs, %2 s idle once the meters rest, then %2 s fed; "
-                                  "at rest against the idle gallery")
-                       .arg(kMeterRuns)
-                       .arg(kSpanMs / 1000));
-    m_notes.append(frameNotes);
+    m_notes.append(QStringLiteral("first openings: %1 children, each the first opening against the median of the "
+                                  "%2 later ones; the over is the median of the children's")
+                       .arg(m_openings.size())
+                       .arg(kLaterOpenings));
+}
+
+void BenchUi::pressRows(const Child& c, const Labels& rows)
+{
+    QMap<QString, QList<double>> samples;
+    for (const QList<QByteArray>& f : c.lines(kPressLine))
+        samples[QString::fromLatin1(f.value(0))].append(f.value(1).toDouble());
+    for (const auto& row : rows) {
+        const QList<double> s = samples.value(QLatin1String(row.first));
+        if (s.size() < kPresses)
+            addFailed(QLatin1String(row.second), c.failure.isEmpty() ? QStringLiteral("%1 of %2 presses").arg(s.size()).arg(kPresses)
+                                                                       : c.failure);
+        else
+            add(QLatin1String(row.second), QStringLiteral("ms"), median(s), m_emptyStartMs, Goal::RatioAtMost,
+                kStartRatio);
+    }
+}
+
+QMap<QString, QList<BenchUi::Pair>> BenchUi::pairsOf(const Child& c, QString& failure) const
+{
+    QMap<QString, QList<Pair>> pairs;
+    for (const QList<QByteArray>& f : c.lines(kPairLine)) {
+        if (f.size() < 9) {
+            failure = QStringLiteral("a short pair line");
+            return {};
+        }
+        Pair p;
+        p.idle = f.at(1).toDouble();
+        p.fed = f.at(2).toDouble();
+        p.showingIdle = f.at(3).toInt();
+        p.showingFed = f.at(4).toInt();
+        p.meters = f.at(5).toInt();
+        p.framesIdle = f.at(6).toInt();
+        p.framesFed = f.at(7).toInt();
+        p.restMs = f.at(8).toDouble();
+        const QString page = QString::fromLatin1(f.at(0));
+        // At rest no meter shows a level; fed, every one does.
+        if (p.meters == 0 || p.showingFed != p.meters || p.showingIdle != 0) {
+            failure = QStringLiteral("%1: of %2 meters %3 showed a level at rest, %4 fed")
+                          .arg(page)
+                          .arg(p.meters)
+                          .arg(p.showingIdle)
+                          .arg(p.showingFed);
+            return {};
+        }
+        pairs[page].append(p);
+    }
+    if (!c.failure.isEmpty())
+        failure = c.failure;
+    return pairs;
+}
+
+// Each page's metering against the same page at rest, pair by pair, and
+// each page at rest against the idle gallery (the window with meters that
+// rest).
+void BenchUi::meteringRows(const Child& c, const Labels& pages)
+{
+    QString failure;
+    const QMap<QString, QList<Pair>> pairs = pairsOf(c, failure);
+    for (const auto& page : pages) {
+        const QString name = QLatin1String(page.first);
+        const QString label = QStringLiteral("%1, metering at 10 Hz").arg(QLatin1String(page.second));
+        const QString restLabel = QStringLiteral("%1, at rest").arg(QLatin1String(page.second));
+        const QList<Pair> p = pairs.value(name);
+        const QString why = !failure.isEmpty() ? failure
+                            : p.size() < kPairs ? QStringLiteral("%1 of %2 pairs").arg(p.size()).arg(kPairs)
+                                                : QString();
+        if (!why.isEmpty()) {
+            addFailed(label, why);
+            addFailed(restLabel, why);
+            continue;
+        }
+        QList<double> idle;
+        QList<double> fed;
+        QList<double> over;
+        QList<double> rest;
+        int framesIdle = 0;
+        int framesFed = 0;
+        for (const Pair& one : p) {
+            idle.append(one.idle);
+            fed.append(one.fed);
+            over.append(one.fed - one.idle);
+            if (one.restMs > 0)
+                rest.append(one.restMs);
+            framesIdle += one.framesIdle;
+            framesFed += one.framesFed;
+        }
+        add(label, QStringLiteral("% core"), median(fed), median(idle), Goal::OverBelow, kMeteringOver, median(over));
+        add(restLabel, QStringLiteral("% core"), median(idle), m_windowIdle, Goal::OverBelow, kRestOver);
+        m_notes.append(QStringLiteral("%1: %2 meters, frames swapped at rest %3, fed %4; rest %5 ms after the last frame")
+                           .arg(name)
+                           .arg(p.first().meters)
+                           .arg(framesIdle)
+                           .arg(framesFed)
+                           .arg(median(rest), 0, 'f', 0));
+    }
+}
+
+void BenchUi::takeOpenings(const Child& c)
+{
+    if (!m_openingFailure.isEmpty())
+        return;
+    QMap<QString, QList<double>> samples;
+    for (const QList<QByteArray>& f : c.lines(kOpenLine))
+        samples[QString::fromLatin1(f.value(0))].append(f.value(1).toDouble());
+    QMap<QString, QPair<double, double>> sample;
+    for (const char* name : kOpened) {
+        const QList<double> s = samples.value(QLatin1String(name));
+        if (s.size() < kLaterOpenings + 1) {
+            m_openingFailure = c.failure.isEmpty()
+                                   ? QStringLiteral("%1: %2 openings").arg(QLatin1String(name)).arg(s.size())
+                                   : c.failure;
+            return;
+        }
+        sample.insert(QLatin1String(name), {s.first(), median(s.mid(1))});
+    }
+    m_openings.append(sample);
 }
 
 QString BenchUi::verdict(const Row& row)
@@ -413,17 +530,19 @@ QString BenchUi::verdict(const Row& row)
     case Goal::RatioAtMost:
         return QStringLiteral("ratio <= %1  %2")
             .arg(row.limit, 0, 'f', 2)
-            .arg(row.value / row.baseline <= row.limit ? QStringLiteral("ok") : QStringLiteral("ABOVE"));
+            .arg(ratioOf(row) <= row.limit ? QStringLiteral("ok") : QStringLiteral("ABOVE"));
     case Goal::OverBelow:
         return QStringLiteral("over < %1  %2")
             .arg(row.limit, 0, 'f', 2)
-            .arg(row.value - row.baseline < row.limit ? QStringLiteral("ok") : QStringLiteral("ABOVE"));
+            .arg(overOf(row) < row.limit ? QStringLiteral("ok") : QStringLiteral("ABOVE"));
     }
     return QString();
 }
 
 void BenchUi::cleanupTestCase()
 {
+    if (displayRetries > 0)
+        m_notes.append(QStringLiteral("children started again after the display refused them: %1").arg(displayRetries));
     m_notes.append(QStringLiteral("load average at the end: %1").arg(loadAverage()));
     qInfo("bench_ui: screens under the software renderer");
     qInfo("  %-52s %16s %16s %7s %9s  %s", "case", "value", "baseline", "ratio", "over", "goal");
@@ -439,10 +558,12 @@ void BenchUi::cleanupTestCase()
         const bool hasBase = !std::isnan(row.baseline);
         const QString base = hasBase ? QStringLiteral("%1 %2").arg(row.baseline, 0, 'f', decimals).arg(row.unit) : QString();
         const QString ratio = hasBase && row.baseline > 0 && row.goal != Goal::OverBelow
-                                  ? QString::number(row.value / row.baseline, 'f', 2)
+                                  ? QString::number(ratioOf(row), 'f', 2)
                                   : QString();
-        const QString over = hasBase ? QStringLiteral("%1%2").arg(row.value >= row.baseline ? "+" : "").arg(row.value - row.baseline, 0, 'f', decimals)
-                                     : QString();
+        const double o = overOf(row);
+        const QString over = hasBase
+                                 ? QStringLiteral("%1%2").arg(o >= 0 ? "+" : "").arg(o, 0, 'f', decimals)
+                                 : QString();
         qInfo("  %-52s %16s %16s %7s %9s  %s", qPrintable(row.label), qPrintable(value), qPrintable(base),
               qPrintable(ratio), qPrintable(over), qPrintable(verdict(row)));
     }
@@ -455,7 +576,9 @@ int main(int argc, char** argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
         return benchchild::run(argv[2], argc, argv);
-    // The metering rows run many children of half a minute each.
+    // Qt 5.15's watchdog can miss the start of a function that follows
+    // another at once and then counts on from the earlier start, so this
+    // bounds the whole bench, which takes a few minutes.
     qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(20 * 60 * 1000));
     QCoreApplication app(argc, argv);
     BenchUi bench;

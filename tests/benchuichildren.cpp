@@ -40,6 +40,8 @@ namespace {
 
 constexpr int kSettleMs = 1000;
 constexpr int kPressSettleMs = 200;
+// After the meter clock stops: the frame its last tick changed.
+constexpr int kRestSettleMs = 100;
 
 void say(const QString& line)
 {
@@ -143,22 +145,44 @@ double cpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// The CPU share of one core over a span, in percent.
-double cpuShareOver(int spanMs)
+// The CPU share of one core, in percent, over a span of that many meter
+// frame intervals; perFrame, when given, runs at the start of each interval.
+// The span ends on the interval's own timer, so a fed span holds exactly its
+// frames and what they cause until the next one would come.
+double cpuShareOverFrames(int frames, const std::function<void()>& perFrame = {})
 {
-    const double start = cpuSeconds();
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    ticks.setInterval(kMeterFrameMs);
+    int started = 0;
+    double share = -1;
     QElapsedTimer clock;
+    const double start = cpuSeconds();
     clock.start();
-    QTest::qWait(spanMs);
-    return 100.0 * (cpuSeconds() - start) / (clock.nsecsElapsed() / 1e9);
+    auto interval = [&] {
+        if (started == frames) {
+            share = 100.0 * (cpuSeconds() - start) / (clock.nsecsElapsed() / 1e9);
+            ticks.stop();
+            return;
+        }
+        ++started;
+        if (perFrame)
+            perFrame();
+    };
+    QObject::connect(&ticks, &QTimer::timeout, interval);
+    ticks.start();
+    interval();
+    return QTest::qWaitFor([&] { return share >= 0; }, kStepWaitMs) ? share : -1;
 }
 
 // One meter item as the device sends it: a level moving between -58 and
-// -2 dB, each item on its own phase.
+// -2 dB, each item on its own phase; silence from frame kSilence.
+constexpr int kSilence = -1;
+
 QString meterItem(const QString& key, int frame, int phase, double fullScale)
 {
     const double dB = -30.0 + 28.0 * std::sin(frame * 0.3 + phase * 0.9);
-    const auto raw = qint64(std::lround(fullScale * std::pow(10.0, dB / 20.0)));
+    const auto raw = frame == kSilence ? 0 : qint64(std::lround(fullScale * std::pow(10.0, dB / 20.0)));
     return QStringLiteral("%1:%2").arg(key, QString::number(raw, 16).toUpper());
 }
 
@@ -186,6 +210,91 @@ int runStartup(int argc, char** argv)
     });
 }
 
+// ---- metering pairs ------------------------------------------------------
+
+// Watches the paint signal of every Canvas under the item.
+void watchCanvases(QQuickItem* item, std::vector<std::unique_ptr<QSignalSpy>>& spies)
+{
+    if (item->inherits("QQuickCanvasItem"))
+        spies.push_back(std::make_unique<QSignalSpy>(item, SIGNAL(paint(QRect))));
+    for (QQuickItem* child : item->childItems())
+        watchCanvases(child, spies);
+}
+
+int paintsSoFar(const std::vector<std::unique_ptr<QSignalSpy>>& spies)
+{
+    int n = 0;
+    for (const auto& spy : spies)
+        n += spy->count();
+    return n;
+}
+
+// Pairs on one page: once its meters rest, a span idle, then a span of the
+// same length fed the device's frames, then silence until the meters rest
+// again. Each pair's line holds the meters under the item that showed a
+// level after each span, the frames the window swapped and the time the
+// meters took to rest after the silence. The Canvas paints under the item
+// are counted over every span: metering must add none.
+int measurePairs(Startup& startup, const QString& label, QQuickItem* shown, const QString& meterPrefix,
+                 const std::function<void(Communication&, int)>& feed)
+{
+    MeterClock* clock = meterClockOf(startup);
+    if (!clock)
+        return fail(10, QStringLiteral("no meter clock"));
+    std::vector<std::unique_ptr<QSignalSpy>> canvases;
+    watchCanvases(shown, canvases);
+    QSignalSpy frames(shown->window(), &QQuickWindow::frameSwapped);
+    Communication& hub = startup.deviceList().selectedHub();
+    int frame = 0;
+    int paintsIdle = 0;
+    int paintsFed = 0;
+    double restMs = 0;
+    QTest::qWait(kSettleMs);
+    for (int pair = 0; pair < kPairs; ++pair) {
+        QElapsedTimer resting;
+        resting.start();
+        if (!QTest::qWaitFor([clock] { return !clock->isRunning(); }, kStepWaitMs))
+            return fail(11, QStringLiteral("%1: the meters never came to rest").arg(label));
+        if (pair > 0)
+            restMs = resting.nsecsElapsed() / 1e6;
+        QTest::qWait(kRestSettleMs);
+
+        int paints = paintsSoFar(canvases);
+        frames.clear();
+        const double idle = cpuShareOverFrames(kSpanFrames);
+        const int framesIdle = frames.count();
+        int meters = 0;
+        int showingIdle = 0;
+        countMeters(shown, meterPrefix, meters, showingIdle);
+        paintsIdle += paintsSoFar(canvases) - paints;
+
+        paints = paintsSoFar(canvases);
+        frames.clear();
+        const double fed = cpuShareOverFrames(kSpanFrames, [&] { feed(hub, ++frame); });
+        const int framesFed = frames.count();
+        meters = 0;
+        int showingFed = 0;
+        countMeters(shown, meterPrefix, meters, showingFed);
+        paintsFed += paintsSoFar(canvases) - paints;
+        if (idle < 0 || fed < 0)
+            return fail(13, QStringLiteral("%1: a span never ended").arg(label));
+        feed(hub, kSilence);
+        say(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10")
+                .arg(QLatin1String(kPairLine), label)
+                .arg(idle, 0, 'f', 3)
+                .arg(fed, 0, 'f', 3)
+                .arg(showingIdle)
+                .arg(showingFed)
+                .arg(meters)
+                .arg(framesIdle)
+                .arg(framesFed)
+                .arg(restMs, 0, 'f', 0));
+    }
+    if (paintsFed > paintsIdle)
+        return fail(12, QStringLiteral("%1: %2 Canvas paints fed, %3 idle").arg(label).arg(paintsFed).arg(paintsIdle));
+    return 0;
+}
+
 // ---- gallery: 16 input meters over the main window ---------------------------
 
 const char kGalleryQml[] = R"(
@@ -211,10 +320,10 @@ void feedPostFrame(Communication& hub, int frame)
     hub.recievedMeter(QString());
 }
 
-// The main window without its start road, the gallery over it; fed or idle.
-int runGallery(int argc, char** argv, bool fed)
+// The main window without its start road, the gallery over it.
+int runGallery(int argc, char** argv)
 {
-    return withApplication(argc, argv, [fed](Startup& startup) {
+    return withApplication(argc, argv, [](Startup& startup) {
         QObject* root = rootOf(startup);
         if (QObject* timer = root->findChild<QObject*>(QStringLiteral("addVirtualDeviceTimer")))
             QMetaObject::invokeMethod(timer, "stop");
@@ -226,20 +335,9 @@ int runGallery(int argc, char** argv, bool fed)
             return fail(3, QStringLiteral("gallery: %1").arg(component.errorString()));
         gallery->setParent(root);
         gallery->setParentItem(qobject_cast<QQuickWindow*>(root)->contentItem());
-
-        Communication& hub = startup.deviceList().selectedHub();
-        int frame = 0;
-        QTimer feeder;
-        feeder.setInterval(kMeterFrameMs);
-        QObject::connect(&feeder, &QTimer::timeout, [&] { feedPostFrame(hub, ++frame); });
-        QTest::qWait(kSettleMs);
-        if (fed)
-            feeder.start();
-        const double share = cpuShareOver(kSpanMs);
-        int shown = 0;
-        int showing = 0;
-        countMeters(gallery, QStringLiteral("meter"), shown, showing);
-        say(QStringLiteral("%1 %2 %3").arg(QLatin1String(kCpuLine)).arg(share, 0, 'f', 3).arg(showing));
+        if (const int failed = measurePairs(startup, QStringLiteral("GALLERY"), gallery, QStringLiteral("meter"),
+                                            feedPostFrame))
+            return failed;
         std::_Exit(0);
     });
 }
@@ -303,10 +401,7 @@ private:
     QString m_failure;
 };
 
-// The window as main() starts it on the virtual stage box, with presets
-// stored and files exported; each measured tab press starts from the light
-// DBG page (DBG itself from INPUT): INPUT, DBG, SETTINGS and its GPIO
-// editor, PRESET and its IMPORT FILE screen.
+// Presets stored and files exported, for the PRESET and IMPORT presses.
 bool fillPresetFolders()
 {
     presetfolder::reset();
@@ -317,32 +412,6 @@ bool fillPresetFolders()
     for (int i = 0; i < kExportedFiles; ++i)
         exported << QStringLiteral("f:Virtual RP-53N_Preset %1.r53p").arg(i + 1, 3, 10, QLatin1Char('0'));
     return presetfolder::setUp(stored) && presetfolder::setUp(exported, presetfolder::exported());
-}
-
-int runPageSwitch(int argc, char** argv)
-{
-    return withApplication(
-        argc, argv,
-        [](Startup& startup) {
-            QObject* root = rootOf(startup);
-            if (!QTest::qWaitFor([root] { return windowReady(root); }, kStepWaitMs))
-                return fail(3, QStringLiteral("the window never became ready"));
-            root->setProperty("g_f_debugmode", true);
-            Presser p(root);
-            for (int i = 0; i < kPresses; ++i) {
-                const bool ok = p.press("tab_DBG") && p.press("tab_INPUT", "INPUT") && p.press("tab_DBG", "DBG")
-                                && p.press("tab_SETTINGS", "SETTINGS") && p.press("btn_gpioEdit", "GPIO");
-                if (!ok)
-                    return fail(5, p.failure());
-                if (QObject* popup = root->findChild<QObject*>(QStringLiteral("gpioPopup")))
-                    QMetaObject::invokeMethod(popup, "close");
-                if (!(p.press("tab_DBG") && p.press("tab_PRESET", "PRESET") && p.press("importButton", "IMPORT")
-                      && p.press("closeButton")))
-                    return fail(5, p.failure());
-            }
-            std::_Exit(0);
-        },
-        fillPresetFolders);
 }
 
 // The virtual device at the address listed, then selected once its row has
@@ -379,26 +448,42 @@ int selectMixer(Startup& startup)
     return 0;
 }
 
-// The mixer's tabs, each pressed from the DBG page.
-int runMixerSwitch(int argc, char** argv)
+// The stage box's pages and screens, each measured press from the light
+// DBG page (DBG itself from INPUT): INPUT, DBG, SETTINGS and its GPIO
+// editor, PRESET and its IMPORT FILE screen.
+int pressStageBoxTabs(QObject* root)
 {
-    return withApplication(argc, argv, [](Startup& startup) {
-        if (const int failed = selectMixer(startup))
-            return failed;
-        QObject* root = rootOf(startup);
-        root->setProperty("g_f_debugmode", true);
-        Presser p(root);
-        const QList<QPair<const char*, const char*>> tabs = {
-            {"tab_INPUT", "VR5K-INPUT"}, {"tab_MIXER", "MIXER"}, {"tab_ROUTING", "ROUTING"},
-            {"tab_OUTPUT", "OUTPUT"}, {"tab_ZEPHLINK", "ZEPHLINK"}};
-        for (int i = 0; i < kPresses; ++i) {
-            for (const auto& tab : tabs) {
-                if (!(p.press("tab_DBG") && p.press(tab.first, tab.second)))
-                    return fail(7, p.failure());
-            }
+    root->setProperty("g_f_debugmode", true);
+    Presser p(root);
+    for (int i = 0; i < kPresses; ++i) {
+        const bool ok = p.press("tab_DBG") && p.press("tab_INPUT", "INPUT") && p.press("tab_DBG", "DBG")
+                        && p.press("tab_SETTINGS", "SETTINGS") && p.press("btn_gpioEdit", "GPIO");
+        if (!ok)
+            return fail(5, p.failure());
+        if (QObject* popup = root->findChild<QObject*>(QStringLiteral("gpioPopup")))
+            QMetaObject::invokeMethod(popup, "close");
+        if (!(p.press("tab_DBG") && p.press("tab_PRESET", "PRESET") && p.press("importButton", "IMPORT")
+              && p.press("closeButton")))
+            return fail(5, p.failure());
+    }
+    return 0;
+}
+
+// The mixer's tabs, each pressed from the DBG page.
+int pressMixerTabs(QObject* root)
+{
+    root->setProperty("g_f_debugmode", true);
+    Presser p(root);
+    const QList<QPair<const char*, const char*>> tabs = {
+        {"tab_INPUT", "VR5K-INPUT"}, {"tab_MIXER", "MIXER"}, {"tab_ROUTING", "ROUTING"},
+        {"tab_OUTPUT", "OUTPUT"}, {"tab_ZEPHLINK", "ZEPHLINK"}};
+    for (int i = 0; i < kPresses; ++i) {
+        for (const auto& tab : tabs) {
+            if (!(p.press("tab_DBG") && p.press(tab.first, tab.second)))
+                return fail(7, p.failure());
         }
-        std::_Exit(0);
-    });
+    }
+    return 0;
 }
 
 // ---- first openings --------------------------------------------------------
@@ -464,131 +549,62 @@ QList<Opening> openings()
     };
 }
 
-int runFirstOpen(int argc, char** argv)
+// Each item opened once, closed, and opened again, once the window is ready
+// on the start road and settled; these must be the process's first openings.
+int measureOpenings(Startup& startup)
 {
-    return withApplication(argc, argv, [](Startup& startup) {
-        QObject* root = rootOf(startup);
-        auto* window = qobject_cast<QQuickWindow*>(root);
-        if (!QTest::qWaitFor([root] { return windowReady(root); }, kStepWaitMs))
-            return fail(3, QStringLiteral("the window never became ready"));
-        QTest::qWait(kSettleMs);
-        for (const Opening& o : openings()) {
-            for (int i = 0; i <= kLaterOpenings; ++i) {
-                QElapsedTimer clock;
-                double ms = -1;
-                QMetaObject::Connection swapped = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
-                    if (ms < 0)
-                        ms = clock.nsecsElapsed() / 1e6;
-                });
-                clock.start();
-                o.open(root);
-                const bool shown = QTest::qWaitFor([&] { return o.isOpen(root) && ms >= 0; }, kStepWaitMs);
-                QObject::disconnect(swapped);
-                if (!shown)
-                    return fail(8, QStringLiteral("%1 did not open").arg(QLatin1String(o.name)));
-                say(QStringLiteral("%1 %2 %3").arg(QLatin1String(kOpenLine), QLatin1String(o.name)).arg(ms, 0, 'f', 3));
-                o.close(root);
-                if (!QTest::qWaitFor([&] { return !o.isOpen(root); }, kStepWaitMs))
-                    return fail(8, QStringLiteral("%1 did not close").arg(QLatin1String(o.name)));
-                QTest::qWait(kPressSettleMs);
-            }
+    QObject* root = rootOf(startup);
+    auto* window = qobject_cast<QQuickWindow*>(root);
+    if (!QTest::qWaitFor([root] { return windowReady(root); }, kStepWaitMs))
+        return fail(3, QStringLiteral("the window never became ready"));
+    QTest::qWait(kSettleMs);
+    for (const Opening& o : openings()) {
+        for (int i = 0; i <= kLaterOpenings; ++i) {
+            QElapsedTimer clock;
+            double ms = -1;
+            QMetaObject::Connection swapped = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+                if (ms < 0)
+                    ms = clock.nsecsElapsed() / 1e6;
+            });
+            clock.start();
+            o.open(root);
+            const bool shown = QTest::qWaitFor([&] { return o.isOpen(root) && ms >= 0; }, kStepWaitMs);
+            QObject::disconnect(swapped);
+            if (!shown)
+                return fail(8, QStringLiteral("%1 did not open").arg(QLatin1String(o.name)));
+            say(QStringLiteral("%1 %2 %3").arg(QLatin1String(kOpenLine), QLatin1String(o.name)).arg(ms, 0, 'f', 3));
+            o.close(root);
+            if (!QTest::qWaitFor([&] { return !o.isOpen(root); }, kStepWaitMs))
+                return fail(8, QStringLiteral("%1 did not close").arg(QLatin1String(o.name)));
+            QTest::qWait(kPressSettleMs);
         }
-        std::_Exit(0);
-    });
+    }
+    return 0;
 }
 
 // ---- memory over tab switches ----------------------------------------------
 
 // The stage box's tabs pressed in turn as an operator does, each shown and
 // settled; the memory after the early presses and after all of them.
-int runTabMemory(int argc, char** argv)
+int measureTabMemory(QObject* root)
 {
-    return withApplication(
-        argc, argv,
-        [](Startup& startup) {
-            QObject* root = rootOf(startup);
-            auto* window = qobject_cast<QQuickWindow*>(root);
-            if (!QTest::qWaitFor([root] { return windowReady(root); }, kStepWaitMs))
-                return fail(3, QStringLiteral("the window never became ready"));
-            root->setProperty("g_f_debugmode", true);
-            const QStringList tabs = {QStringLiteral("SETTINGS"), QStringLiteral("PRESET"), QStringLiteral("DBG"),
-                                      QStringLiteral("INPUT")};
-            for (int i = 1; i <= kSwitches; ++i) {
-                const QString tab = tabs.at(i % tabs.size());
-                const QString page = QStringLiteral("page_") + tab;
-                if (pressToFrame(window, findItem(root, QStringLiteral("tab_") + tab)) < 0
-                    || !QTest::qWaitFor([&] { return findItem(root, page) && windowReady(root); }, kStepWaitMs))
-                    return fail(9, QStringLiteral("switch %1 to %2 never settled").arg(i).arg(tab));
-                if (i == kEarlySwitches || i == kSwitches)
-                    say(QStringLiteral("%1 %2 %3").arg(QLatin1String(kRssLine)).arg(i).arg(rssKb()));
-            }
-            std::_Exit(0);
-        },
-        fillPresetFolders);
+    auto* window = qobject_cast<QQuickWindow*>(root);
+    root->setProperty("g_f_debugmode", true);
+    const QStringList tabs = {QStringLiteral("SETTINGS"), QStringLiteral("PRESET"), QStringLiteral("DBG"),
+                              QStringLiteral("INPUT")};
+    for (int i = 1; i <= kSwitches; ++i) {
+        const QString tab = tabs.at(i % tabs.size());
+        const QString page = QStringLiteral("page_") + tab;
+        if (pressToFrame(window, findItem(root, QStringLiteral("tab_") + tab)) < 0
+            || !QTest::qWaitFor([&] { return findItem(root, page) && windowReady(root); }, kStepWaitMs))
+            return fail(9, QStringLiteral("switch %1 to %2 never settled").arg(i).arg(tab));
+        if (i == kEarlySwitches || i == kSwitches)
+            say(QStringLiteral("%1 %2 %3").arg(QLatin1String(kRssLine)).arg(i).arg(rssKb()));
+    }
+    return 0;
 }
 
 // ---- page metering -----------------------------------------------------------
-
-// Watches the paint signal of every Canvas under the item.
-void watchCanvases(QQuickItem* item, std::vector<std::unique_ptr<QSignalSpy>>& spies)
-{
-    if (item->inherits("QQuickCanvasItem"))
-        spies.push_back(std::make_unique<QSignalSpy>(item, SIGNAL(paint(QRect))));
-    for (QQuickItem* child : item->childItems())
-        watchCanvases(child, spies);
-}
-
-int paintsSoFar(const std::vector<std::unique_ptr<QSignalSpy>>& spies)
-{
-    int n = 0;
-    for (const auto& spy : spies)
-        n += spy->count();
-    return n;
-}
-
-// One page's line: once its meters rest, the span idle, then the span fed
-// with the device's frames; the meters under the item counted, the frames
-// the window swapped and the Canvas paints under the item over each span.
-int measurePage(Startup& startup, const QString& label, QQuickItem* shown, const QString& meterPrefix,
-                const std::function<void(Communication&, int)>& feed)
-{
-    MeterClock* clock = meterClockOf(startup);
-    if (!clock)
-        return fail(10, QStringLiteral("no meter clock"));
-    QTest::qWait(kSettleMs);
-    if (!QTest::qWaitFor([clock] { return !clock->isRunning(); }, kStepWaitMs))
-        return fail(11, QStringLiteral("%1: the meters never came to rest").arg(label));
-    std::vector<std::unique_ptr<QSignalSpy>> canvases;
-    watchCanvases(shown, canvases);
-    QSignalSpy frames(shown->window(), &QQuickWindow::frameSwapped);
-    Communication& hub = startup.deviceList().selectedHub();
-    int frame = 0;
-    QTimer feeder;
-    feeder.setInterval(kMeterFrameMs);
-    QObject::connect(&feeder, &QTimer::timeout, [&] { feed(hub, ++frame); });
-
-    const double idle = cpuShareOver(kSpanMs);
-    const int framesIdle = frames.count();
-    const int paintsIdle = paintsSoFar(canvases);
-    feeder.start();
-    const double fed = cpuShareOver(kSpanMs);
-    feeder.stop();
-    int meters = 0;
-    int showing = 0;
-    countMeters(shown, meterPrefix, meters, showing);
-    const int paintsFed = paintsSoFar(canvases) - paintsIdle;
-    if (paintsFed > paintsIdle)
-        return fail(12, QStringLiteral("%1: %2 Canvas paints fed, %3 idle").arg(label).arg(paintsFed).arg(paintsIdle));
-    say(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
-            .arg(QLatin1String(kMetersLine), label)
-            .arg(idle, 0, 'f', 3)
-            .arg(fed, 0, 'f', 3)
-            .arg(showing)
-            .arg(meters)
-            .arg(framesIdle)
-            .arg(frames.count() - framesIdle));
-    return 0;
-}
 
 // The tab chosen through the tab bar; its page once shown, else nullptr.
 QQuickItem* showPage(QObject* root, const QString& name)
@@ -636,28 +652,6 @@ MeterCounts countsOf(QObject* root)
             root->property("g_num_input_strip").toInt(), root->property("g_num_input_dante").toInt(), false};
 }
 
-// INPUT: the virtual stage box's page as the start road shows it, its 16
-// strips fed their send meters.
-int runInputMetering(int argc, char** argv)
-{
-    return withApplication(argc, argv, [](Startup& startup) {
-        QObject* root = rootOf(startup);
-        if (!QTest::qWaitFor([root] { return windowReady(root); }, kStepWaitMs))
-            return fail(3, QStringLiteral("the window never became ready"));
-        QQuickItem* page = showPage(root, QStringLiteral("INPUT"));
-        if (!page)
-            return fail(6, QStringLiteral("no INPUT page"));
-        auto sends = [](Communication& hub, int frame) {
-            for (int ch = 1; ch <= kGalleryMeters; ++ch)
-                hub.recievedMeter(meterItem(QStringLiteral("ANLGIN/%1/METER/SEND").arg(ch), frame, ch, sendMeterFullScale));
-            hub.recievedMeter(QString());
-        };
-        if (const int failed = measurePage(startup, QStringLiteral("INPUT"), page, QStringLiteral("sendMeter"), sends))
-            return failed;
-        std::_Exit(0);
-    });
-}
-
 // The device reads back no send level at login; each shown send strip's
 // level is set as an operator would, so its meter has a gain to add to.
 bool setSendLevels(QQuickItem* page)
@@ -681,13 +675,61 @@ bool setSendLevels(QQuickItem* page)
                kStepWaitMs);
 }
 
-// MIXER and ROUTING: the virtual VR-5K in mixer mode.
-int runMixerMetering(int argc, char** argv)
+// ---- children ----------------------------------------------------------------
+
+// The first openings alone, on the start road.
+int runFirstOpen(int argc, char** argv)
 {
     return withApplication(argc, argv, [](Startup& startup) {
+        if (const int failed = measureOpenings(startup))
+            return failed;
+        std::_Exit(0);
+    });
+}
+
+// The virtual stage box as main() starts it, with presets stored and files
+// exported: the first openings, the presses, the INPUT page's 16 strips fed
+// their send meters, then the memory over tab switches.
+int runStageBox(int argc, char** argv)
+{
+    return withApplication(
+        argc, argv,
+        [](Startup& startup) {
+            if (const int failed = measureOpenings(startup))
+                return failed;
+            QObject* root = rootOf(startup);
+            if (const int failed = pressStageBoxTabs(root))
+                return failed;
+            QQuickItem* page = showPage(root, QStringLiteral("INPUT"));
+            if (!page)
+                return fail(6, QStringLiteral("no INPUT page"));
+            auto sends = [](Communication& hub, int frame) {
+                for (int ch = 1; ch <= kGalleryMeters; ++ch)
+                    hub.recievedMeter(
+                        meterItem(QStringLiteral("ANLGIN/%1/METER/SEND").arg(ch), frame, ch, sendMeterFullScale));
+                hub.recievedMeter(QString());
+            };
+            if (const int failed = measurePairs(startup, QStringLiteral("INPUT"), page, QStringLiteral("sendMeter"), sends))
+                return failed;
+            if (const int failed = measureTabMemory(root))
+                return failed;
+            std::_Exit(0);
+        },
+        fillPresetFolders);
+}
+
+// The virtual VR-5K in mixer mode, after the first openings on the start
+// road: its tabs pressed, then MIXER and ROUTING metered.
+int runMixer(int argc, char** argv)
+{
+    return withApplication(argc, argv, [](Startup& startup) {
+        if (const int failed = measureOpenings(startup))
+            return failed;
         if (const int failed = selectMixer(startup))
             return failed;
         QObject* root = rootOf(startup);
+        if (const int failed = pressMixerTabs(root))
+            return failed;
         struct Page
         {
             const char* name;
@@ -703,8 +745,8 @@ int runMixerMetering(int argc, char** argv)
             MeterCounts n = countsOf(root);
             n.outputs = 0;
             n.sends = page.sends;
-            const int failed = measurePage(startup, QLatin1String(page.name), shown, QLatin1String(page.meterPrefix),
-                                           [n](Communication& hub, int frame) { feedPageFrame(hub, frame, n); });
+            const int failed = measurePairs(startup, QLatin1String(page.name), shown, QLatin1String(page.meterPrefix),
+                                            [n](Communication& hub, int frame) { feedPageFrame(hub, frame, n); });
             if (failed)
                 return failed;
         }
@@ -712,11 +754,14 @@ int runMixerMetering(int argc, char** argv)
     });
 }
 
-// OUTPUT: the virtual VQ-7K's page, then with output 1's channel screen
-// open over it, each fed every output, bus, analog and Dante input meter.
-int runOutputMetering(int argc, char** argv)
+// The virtual VQ-7K, after the first openings on the start road: its
+// OUTPUT page, then with output 1's channel screen open over it, each fed
+// every output, bus, analog and Dante input meter.
+int runOutput(int argc, char** argv)
 {
     return withApplication(argc, argv, [](Startup& startup) {
+        if (const int failed = measureOpenings(startup))
+            return failed;
         if (const int failed = selectVirtualDevice(startup, "127.0.0.3", "g_f_vq7k"))
             return failed;
         QObject* root = rootOf(startup);
@@ -725,7 +770,7 @@ int runOutputMetering(int argc, char** argv)
         QQuickItem* page = showPage(root, QStringLiteral("OUTPUT"));
         if (!page)
             return fail(6, QStringLiteral("no OUTPUT page"));
-        if (const int failed = measurePage(startup, QStringLiteral("OUTPUT"), page, QStringLiteral("meter"), feed))
+        if (const int failed = measurePairs(startup, QStringLiteral("OUTPUT"), page, QStringLiteral("meter"), feed))
             return failed;
 
         // The first strip's EQ box opens the screen, as a tap does; the tab
@@ -737,7 +782,7 @@ int runOutputMetering(int argc, char** argv)
         if (!QTest::qWaitFor([&] { return (screen = findItem(page, QStringLiteral("outputSetting"))) && screen->isVisible(); },
                              kStepWaitMs))
             return fail(8, QStringLiteral("the output channel screen did not open"));
-        if (const int failed = measurePage(startup, QStringLiteral("OUTPUT-SCREEN"), page, QStringLiteral("meter"), feed))
+        if (const int failed = measurePairs(startup, QStringLiteral("OUTPUT-SCREEN"), page, QStringLiteral("meter"), feed))
             return failed;
         std::_Exit(0);
     });
@@ -755,15 +800,11 @@ int run(const char* mode, int argc, char** argv)
         {"empty", [&] { return runEmpty(argc, argv, false); }},
         {"text", [&] { return runEmpty(argc, argv, true); }},
         {"startup", [&] { return runStartup(argc, argv); }},
-        {"gallery-idle", [&] { return runGallery(argc, argv, false); }},
-        {"gallery-meters", [&] { return runGallery(argc, argv, true); }},
-        {"page-switch", [&] { return runPageSwitch(argc, argv); }},
-        {"mixer-switch", [&] { return runMixerSwitch(argc, argv); }},
+        {"gallery", [&] { return runGallery(argc, argv); }},
         {"first-open", [&] { return runFirstOpen(argc, argv); }},
-        {"tab-memory", [&] { return runTabMemory(argc, argv); }},
-        {"input-meters", [&] { return runInputMetering(argc, argv); }},
-        {"mixer-meters", [&] { return runMixerMetering(argc, argv); }},
-        {"output-meters", [&] { return runOutputMetering(argc, argv); }},
+        {"stage-box", [&] { return runStageBox(argc, argv); }},
+        {"mixer", [&] { return runMixer(argc, argv); }},
+        {"output", [&] { return runOutput(argc, argv); }},
     };
     for (const auto& m : modes)
         if (std::strcmp(m.name, mode) == 0)

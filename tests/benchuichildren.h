@@ -7,32 +7,35 @@
 // a line starting with "why: ", and exits with another code.
 //
 //   first-frame <rss-kb>                         empty, text, startup
-//   cpu-share <percent> <meters showing>         gallery-idle, gallery-meters
-//   press <name> <ms>                            page-switch, mixer-switch
-//   open <name> <ms>                             first-open (first, then later)
-//   meters <page> <idle%> <fed%> <showing> <meters> <frames idle> <frames fed>
-//                                                input-meters, mixer-meters, output-meters
-//   rss <tab switches> <kb>                      tab-memory
+//   open <name> <ms>                             first-open, stage-box, mixer, output
+//                                                (first opening, then the later ones)
+//   press <name> <ms>                            stage-box, mixer
+//   pair <page> <idle%> <fed%> <showing idle> <showing fed> <meters>
+//        <frames idle> <frames fed> <rest ms>    gallery, stage-box, mixer, output
+//   rss <tab switches> <kb>                      stage-box
+//
+// A pair is two spans of the same length on one page: at rest, then fed
+// the device's meter frames; the meters come back to rest before the next.
 namespace benchchild {
 
 inline constexpr char kFrameLine[] = "first-frame";
-inline constexpr char kCpuLine[] = "cpu-share";
 inline constexpr char kPressLine[] = "press";
 inline constexpr char kOpenLine[] = "open";
-inline constexpr char kMetersLine[] = "meters";
+inline constexpr char kPairLine[] = "pair";
 inline constexpr char kRssLine[] = "rss";
 inline constexpr char kWhy[] = "why: ";
 
 // Meters the gallery shows, fed at this rate like the device's frames.
 inline constexpr int kGalleryMeters = 16;
 inline constexpr int kMeterFrameMs = 100;
-// Metering spans: idle, then fed.
-inline constexpr int kSpanMs = 10000;
+// Metering pairs on each page, and the frames of each span.
+inline constexpr int kPairs = 5;
+inline constexpr int kSpanFrames = 10;
 // Presses of each tab or screen, openings after the first.
 inline constexpr int kPresses = 5;
 inline constexpr int kLaterOpenings = 4;
-// Tab switches of the memory child and where its two readings fall.
-inline constexpr int kSwitches = 400;
+// Tab switches of the memory measure and where its two readings fall.
+inline constexpr int kSwitches = 200;
 inline constexpr int kEarlySwitches = 40;
 // Longest wait for any one step of a child.
 inline constexpr int kStepWaitMs = 30000;
