@@ -139,7 +139,7 @@ public:
     void out()
     {
         QVERIFY(boxListed());
-        const QString newcomer = QString("192.0.2.%1").arg(100 + answering.size());
+        const QString newcomer = QString("192.0.2.%1").arg(100 + ++newcomers);
         spy.clear();
         list.takeReply(reply("Newcomer"), QHostAddress(newcomer));
         QCOMPARE(actions(spy, "ulv_remove"), QStringList{box});
@@ -173,13 +173,13 @@ public:
     }
 
     // The box stops answering commands: a zombie, aged out while it goes on
-    // answering the search.
+    // answering the search (but for the last, which would list it again).
     void zombie()
     {
         QVERIFY(boxListed());
         list.informToUdpMachineList(YKNOTICE_CB_SELECTEDONE_SETZOMBIE, box);
         for (int i = 0; i <= UdpMachineList::MaxMissedSearches; ++i)
-            search(true);
+            search(i < UdpMachineList::MaxMissedSearches);
         QVERIFY(!boxListed());
     }
 
@@ -198,6 +198,7 @@ public:
     QSignalSpy spy{&list, &UdpMachineList::toUiNode};
     FakeDevice device;
     QStringList answering;
+    int newcomers = 0;
     int pushedAt = -1;
 };
 
