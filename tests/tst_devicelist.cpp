@@ -163,6 +163,41 @@ public:
         testLogin(YKNOTICE_CB_TCPERROR);
     }
 
+    // A peer's test login fails: its row may leave for a new device.
+    QString tryPeer()
+    {
+        const QString peer = answering.first();
+        list.testLoginDevice(peer, QString());
+        const UdpMachineNode* row = list.getNodeFromIP(peer);
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(row->m_device_phase == UdpMachineNode::PhaseIdle
+                                           && row->m_unreachableSince != 0,
+                                       kCeilingMs); }();
+        return peer;
+    }
+
+    // The box answers every search until its wait is over and it pushes out
+    // a peer (which falls silent); the search after which it is back.
+    int returnAfterWait()
+    {
+        const QString peer = tryPeer();
+        for (int i = 0; i < PushOutRecord::WaitSearches * 32 && !boxListed(); ++i)
+            search(true);
+        [&] { QVERIFY(!list.getNodeFromIP(peer)); }();
+        answering.removeOne(peer);
+        return list.searchCount();
+    }
+
+    // The box is back after its wait, and answers again before its test
+    // login can end, which then fails.
+    void ownWayBack()
+    {
+        QVERIFY(!boxListed());
+        returnAfterWait();
+        QVERIFY(boxListed());
+        list.takeReply(reply("Box"), QHostAddress(box));
+        testLogin(YKNOTICE_CB_TCPERROR);
+    }
+
     // The box stops answering the search until its row has aged out.
     void age()
     {
@@ -553,6 +588,7 @@ void TestDeviceList::pushOutWait_data()
     QTest::addColumn<int>("wait");
     QTest::newRow("pushed out once") << QStringList{"out"} << 54;
     QTest::newRow("back, pushed out again") << QStringList{"out", "back", "out"} << 108;
+    QTest::newRow("back after its wait") << QStringList{"out", "wait", "out"} << 108;
     QTest::newRow("aged out between") << QStringList{"out", "back", "age", "back", "out"} << 108;
     QTest::newRow("a zombie between") << QStringList{"out", "back", "zombie", "back", "out"} << 108;
     QTest::newRow("logged in, its record the last") << QStringList{"out", "back", "login", "out"} << 54;
@@ -575,6 +611,8 @@ void TestDeviceList::pushOutWait()
             full.out();
         else if (step == "back")
             full.back();
+        else if (step == "wait")
+            full.ownWayBack();
         else if (step == "age")
             full.age();
         else if (step == "zombie")
@@ -585,19 +623,7 @@ void TestDeviceList::pushOutWait()
             return;
     }
 
-    // One peer's test login fails: its row may leave for the box.
-    const QString peer = full.answering.first();
-    full.list.testLoginDevice(peer, QString());
-    const UdpMachineNode* tried = full.list.getNodeFromIP(peer);
-    QTRY_VERIFY_WITH_TIMEOUT(tried->m_device_phase == UdpMachineNode::PhaseIdle && tried->m_unreachableSince != 0,
-                             kCeilingMs);
-    const int returnAt = full.pushedAt + wait;
-    while (full.list.searchCount() + 1 < returnAt)
-        full.search(true);
-    QVERIFY2(!full.boxListed(), qPrintable(QString("back at search %1").arg(full.list.searchCount())));
-    full.search(true);
-    QVERIFY(full.boxListed());
-    QVERIFY(!full.list.getNodeFromIP(peer));
+    QCOMPARE(full.returnAfterWait() - full.pushedAt, wait);
 }
 
 // The identity a login reads reaches the row; an error answer for one item
