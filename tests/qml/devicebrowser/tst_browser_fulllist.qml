@@ -33,11 +33,13 @@ TestCase {
         sim.reply(nine, Browser.reply(sim.vendorHeader(), "RP-53N", "Box nine"))
         Browser.waitIdle(testCase, win, nine)
         compare(Browser.status(testCase, win, nine), "AUTO-LOGIN")
-        // 62 peers fill the list's 64 rows of found devices.
-        for (var i = 1; i <= 62; ++i)
+        // 62 peers fill the list's 64 rows of found devices; each fails its
+        // test login before the next answers, so the earlier a peer's row
+        // is listed, the longer it has been unreachable.
+        for (var i = 1; i <= 62; ++i) {
             sim.reply(peer(i), Browser.reply(sim.vendorHeader(), "RP-53N", "Peer " + i))
-        for (i = 1; i <= 62; ++i)
             Browser.waitIdle(testCase, win, peer(i))
+        }
         compare(list.count, 65)
     }
 
@@ -48,6 +50,18 @@ TestCase {
     function item(name) { return UiWindow.item(testCase, win, name) }
 
     function peer(i) { return "192.0.2." + i }
+
+    // The peers' rows in list order, the one unreachable longest first.
+    function peers() {
+        var out = []
+        for (var i = 0; i < list.count; ++i) {
+            var address = list.rowAt(i).m_ipaddr
+            var last = Number(address.split(".")[3])
+            if (address.indexOf("192.0.2.") === 0 && last < 200)
+                out.push(address)
+        }
+        return out
+    }
 
     // A device not seen before answers the search: the one row that left for
     // it, and it is listed.
@@ -80,26 +94,30 @@ TestCase {
 
     function test_2_releaseWaitThenPrompt() {
         // This controller holds the box, which answers nothing from now on.
+        verify(list.rowFor(box).m_f_selected)
         sim.report("PRIORITY/ID:\"" + systemKH3P.myId + "\"")
         compare(systemKH3P.id, systemKH3P.myId)
         tryVerify(function () { return sim.wireIdle() }, Waits.ceilingMs, "answers in")
         sim.setDeviceFault(box, "Silence")
-        var two = list.rowFor(peer(2))
+        var order = peers()
+        var held = order[0]
+        var two = list.rowFor(held)
         two.releaceControlTimer.interval = Waits.ceilingMs
-        Browser.tap(testCase, win, peer(2))
+        Browser.tap(testCase, win, held)
         verify(two.m_f_controlReleacing)
-        compare(newcomer(), [peer(3)])
-        verify(list.rowFor(peer(2)))
+        compare(newcomer(), [order[1]])
+        verify(list.rowFor(held))
 
         // The release is confirmed: the row's password prompt opens.
         two.releaceControlTimer.interval = timing.releasePollMs
         sim.report("PRIORITY/ID:\"\"")
         var prompt = item("manualLoginScreenLoader")
         tryVerify(function () { return prompt.active }, Waits.ceilingMs, "prompt open")
-        compare(newcomer(), [peer(4)])
+        compare(prompt.m_text, "Peer " + held.split(".")[3])
+        compare(newcomer(), [order[2]])
 
         // Cancelled, the row is as any other unreachable one.
         Browser.answerPrompt(testCase, win, false, "")
-        compare(newcomer(), [peer(2)])
+        compare(newcomer(), [held])
     }
 }
