@@ -18,7 +18,8 @@ void PushOutRecord::pushedOut(const QString& ipaddr, int now)
 
 bool PushOutRecord::waiting(const QString& ipaddr, int now) const
 {
-    return now < mayReturnAt(ipaddr);
+    const int index = indexOf(ipaddr);
+    return index >= 0 && now < m_entries.at(index).mayReturnAt;
 }
 
 void PushOutRecord::forget(const QString& ipaddr)
@@ -26,12 +27,6 @@ void PushOutRecord::forget(const QString& ipaddr)
     const int index = indexOf(ipaddr);
     if (index >= 0)
         m_entries.removeAt(index);
-}
-
-int PushOutRecord::mayReturnAt(const QString& ipaddr) const
-{
-    const int index = indexOf(ipaddr);
-    return index < 0 ? 0 : m_entries.at(index).mayReturnAt;
 }
 
 int PushOutRecord::indexOf(const QString& ipaddr) const

@@ -26,11 +26,6 @@ public:
     // Its device let a test login in: its push-outs are over.
     void forget(const QString& ipaddr);
 
-    // The search from which ipaddr may push out a row again; 0 without a
-    // record.
-    int mayReturnAt(const QString& ipaddr) const;
-    int size() const { return m_entries.size(); }
-
 private:
     struct Entry
     {

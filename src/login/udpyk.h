@@ -106,8 +106,6 @@ public:
     // Aged-out rows whose engine the open selection still uses.
     QList<UdpMachineNode*> retiredNodes() const { return m_retired; }
     QUdpSocket* socket() const { return m_udpSocket; }
-    const PushOutRecord& pushOutRecord() const { return m_pushOuts; }
-    QString heldRow() const { return m_heldIpaddr; }
     int searchCount() const { return m_search_count; }
     QList<QNetworkInterface> nics() const { return m_nics; }
     bool isRestartPending() const { return m_restartTimer.isActive() || m_errorRestartTimer.isActive(); }
