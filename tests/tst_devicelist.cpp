@@ -1,6 +1,7 @@
 // Rows of the device list: ageing, zombies, the row limit, and that rows
 // leaving the list are destroyed without pulling an engine from under the
 // selection.
+#include "login/pushoutrecord.h"
 #include "login/udpyk.h"
 #include "mixerprotocol.h"
 #include "notices.h"
@@ -82,6 +83,161 @@ QSet<UdpMachineNode*> listed(UdpMachineList& list)
     return QSet<UdpMachineNode*>(nodes.begin(), nodes.end());
 }
 
+// The notice that ended the test login of that address, once it ended.
+QString testLoginEnd(const QSignalSpy& spy, const QString& address)
+{
+    static const QStringList ends{YKNOTICE_CB_TCPINITCOMPLETED, YKNOTICE_CB_TCPERROR, YKNOTICE_CB_TCPINITLOGINFAILED};
+    for (const QList<QVariant>& args : spy) {
+        const QJsonObject o = parsed(args.at(0));
+        if (o.value("m_ipaddr").toString() == address && ends.contains(o.value("message").toString()))
+            return o.value("message").toString();
+    }
+    return QString();
+}
+
+// A list filled to its limit with peers that answer every search but were
+// never tried, so none of them may leave for a new device, and the box at
+// 198.51.100.12, whose row may: its test logins fail while its control port
+// is closed. Steps move the box in and out of the list as a LAN would.
+class FullList
+{
+public:
+    const QString box = "198.51.100.12";
+
+    FullList()
+    {
+        g_udpyk = &list;
+        list.takeReply(reply("Box"), QHostAddress(box));
+        testLogin(YKNOTICE_CB_TCPERROR);
+        for (int i = 1; i < UdpMachineNode::MaxSearchRows; ++i)
+            answering.append(QString("192.0.2.%1").arg(i));
+        search();
+    }
+    ~FullList() { g_udpyk = nullptr; }
+
+    // One search: every answering address replies, the box too when asked.
+    void search(bool boxAnswers = false)
+    {
+        list.searchCycle();
+        for (const QString& peer : qAsConst(answering))
+            list.takeReply(reply("Peer"), QHostAddress(peer));
+        if (boxAnswers)
+            list.takeReply(reply("Box"), QHostAddress(box));
+    }
+
+    bool boxListed() { return list.getNodeFromIP(box) != nullptr; }
+
+    // The box's test login, to its end.
+    void testLogin(const QString& expected)
+    {
+        spy.clear();
+        list.testLoginDevice(box, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!testLoginEnd(spy, box).isEmpty(), kCeilingMs);
+        QCOMPARE(testLoginEnd(spy, box), expected);
+    }
+
+    // A new device's reply pushes the box out.
+    void out()
+    {
+        QVERIFY(boxListed());
+        const QString newcomer = QString("192.0.2.%1").arg(100 + ++newcomers);
+        spy.clear();
+        list.takeReply(reply("Newcomer"), QHostAddress(newcomer));
+        QCOMPARE(actions(spy, "ulv_remove"), QStringList{box});
+        answering.append(newcomer);
+        pushedAt = list.searchCount();
+    }
+
+    // The box answers while a peer's row has left: it is listed again; a
+    // second reply comes before its test login can end, which then fails.
+    void back()
+    {
+        QVERIFY(!boxListed());
+        if (list.nodes().size() >= UdpMachineNode::MaxSearchRows) {
+            answering.removeFirst();
+            for (int i = 0; i <= UdpMachineList::MaxMissedSearches; ++i)
+                search();
+        }
+        list.takeReply(reply("Box"), QHostAddress(box));
+        QVERIFY(boxListed());
+        list.takeReply(reply("Box"), QHostAddress(box));
+        testLogin(YKNOTICE_CB_TCPERROR);
+    }
+
+    // A peer's test login fails: its row may leave for a new device.
+    QString tryPeer()
+    {
+        const QString peer = answering.first();
+        list.testLoginDevice(peer, QString());
+        const UdpMachineNode* row = list.getNodeFromIP(peer);
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(row->m_device_phase == UdpMachineNode::PhaseIdle
+                                           && row->m_unreachableSince != 0,
+                                       kCeilingMs); }();
+        return peer;
+    }
+
+    // The box answers every search until its wait is over and it pushes out
+    // a peer (which falls silent); the search after which it is back.
+    int returnAfterWait()
+    {
+        const QString peer = tryPeer();
+        for (int i = 0; i < PushOutRecord::WaitSearches * 32 && !boxListed(); ++i)
+            search(true);
+        [&] { QVERIFY(!list.getNodeFromIP(peer)); }();
+        answering.removeOne(peer);
+        return list.searchCount();
+    }
+
+    // The box is back after its wait, and answers again before its test
+    // login can end, which then fails.
+    void ownWayBack()
+    {
+        QVERIFY(!boxListed());
+        returnAfterWait();
+        QVERIFY(boxListed());
+        list.takeReply(reply("Box"), QHostAddress(box));
+        testLogin(YKNOTICE_CB_TCPERROR);
+    }
+
+    // The box stops answering the search until its row has aged out.
+    void age()
+    {
+        QVERIFY(boxListed());
+        for (int i = 0; i <= UdpMachineList::MaxMissedSearches; ++i)
+            search();
+        QVERIFY(!boxListed());
+    }
+
+    // The box stops answering commands: a zombie, aged out while it goes on
+    // answering the search (but for the last, which would list it again).
+    void zombie()
+    {
+        QVERIFY(boxListed());
+        list.informToUdpMachineList(YKNOTICE_CB_SELECTEDONE_SETZOMBIE, box);
+        for (int i = 0; i <= UdpMachineList::MaxMissedSearches; ++i)
+            search(i < UdpMachineList::MaxMissedSearches);
+        QVERIFY(!boxListed());
+    }
+
+    // Its control port opens: a test login completes. Then it closes again,
+    // and a later test login fails.
+    void login()
+    {
+        QVERIFY(boxListed());
+        QVERIFY(startRp53nDevice(device, QHostAddress(box)));
+        testLogin(YKNOTICE_CB_TCPINITCOMPLETED);
+        device.close();
+        testLogin(YKNOTICE_CB_TCPERROR);
+    }
+
+    UdpMachineList list;
+    QSignalSpy spy{&list, &UdpMachineList::toUiNode};
+    FakeDevice device;
+    QStringList answering;
+    int newcomers = 0;
+    int pushedAt = -1;
+};
+
 } // namespace
 
 class TestDeviceList : public QObject
@@ -99,6 +255,8 @@ private slots:
     void fullListMakesRoom_data();
     void fullListMakesRoom();
     void pushedOutBoxComesBack();
+    void pushOutWait_data();
+    void pushOutWait();
     void identityErrorsNeverShow_data();
     void identityErrorsNeverShow();
 
@@ -402,7 +560,7 @@ void TestDeviceList::pushedOutBoxComesBack()
 
     // Its control port is up now; it answers every search, and waits.
     QVERIFY(startRp53nDevice(box, QHostAddress(boxAddress)));
-    const int returnAt = list.searchCount() + UdpMachineNode::PushedOutWaitSearches;
+    const int returnAt = list.searchCount() + PushOutRecord::WaitSearches;
     while (list.searchCount() + 1 < returnAt)
         search();
     QVERIFY(actions(spy, "ulv_add") == QStringList{"198.51.100.13"});
@@ -422,6 +580,54 @@ void TestDeviceList::pushedOutBoxComesBack()
     QCOMPARE(actions(spy, "ulv_remove"), (QStringList{boxAddress, "192.0.2.1"}));
     QVERIFY(list.getNodeFromIP(boxAddress));
     QVERIFY(list.getNodeFromIP("198.51.100.13"));
+}
+
+// How long the box's replies wait before they may push out a row of the full
+// list after its last push-out: 54 searches, doubled at each push-out before
+// that, up to 32 times; coming back, failing again or ageing out (as a zombie
+// too) ends nothing; a completed test login ends the record.
+void TestDeviceList::pushOutWait_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("wait");
+    QTest::newRow("pushed out once") << QStringList{"out"} << 54;
+    QTest::newRow("back, pushed out again") << QStringList{"out", "back", "out"} << 108;
+    QTest::newRow("back after its wait") << QStringList{"out", "wait", "out"} << 108;
+    QTest::newRow("aged out between") << QStringList{"out", "back", "age", "back", "out"} << 108;
+    QTest::newRow("a zombie between") << QStringList{"out", "back", "zombie", "back", "out"} << 108;
+    QTest::newRow("logged in, its record the last") << QStringList{"out", "back", "login", "out"} << 54;
+    QTest::newRow("logged in after two") << QStringList{"out", "back", "out", "back", "login", "out"} << 54;
+    QStringList seven{"out"};
+    for (int i = 0; i < 6; ++i)
+        seven << "back" << "out";
+    QTest::newRow("seventh push-out") << seven << 54 * 32;
+}
+
+void TestDeviceList::pushOutWait()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, wait);
+    FullList full;
+    if (QTest::currentTestFailed())
+        return;
+    for (const QString& step : qAsConst(steps)) {
+        if (step == "out")
+            full.out();
+        else if (step == "back")
+            full.back();
+        else if (step == "wait")
+            full.ownWayBack();
+        else if (step == "age")
+            full.age();
+        else if (step == "zombie")
+            full.zombie();
+        else if (step == "login")
+            full.login();
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    QCOMPARE(full.returnAfterWait() - full.pushedAt, wait);
 }
 
 // The identity a login reads reaches the row; an error answer for one item

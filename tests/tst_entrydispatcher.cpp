@@ -86,9 +86,11 @@ void TestEntryDispatcher::dispatch_data()
     const QString zombie = "YKNOTICE_CB_SELECTEDONE_SETZOMBIE|" + ip;
     auto msg = [](const QString& n, const QString& d = QString()) { return "ulv_message " + n + "=" + d; };
 
+    // The list learns that the address lets a login in.
     QTest::newRow("INITCOMPLETED listed test login")
         << "YKNOTICE_CB_TCPINITCOMPLETED" << "" << false << 2 << 0
-        << QStringList{msg("YKNOTICE_CB_TCPINITCOMPLETED")} << 1 << none << none;
+        << QStringList{msg("YKNOTICE_CB_TCPINITCOMPLETED")} << 1 << none
+        << QStringList{"YKNOTICE_CB_TCPINITCOMPLETED|" + ip};
     QTest::newRow("INITCOMPLETED selected real login")
         << "YKNOTICE_CB_TCPINITCOMPLETED" << "" << true << 3 << 4
         << QStringList{msg("YKNOTICE_CB_TCPINITCOMPLETED")} << 0 << none << none;

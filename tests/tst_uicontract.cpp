@@ -366,7 +366,7 @@ void TestUiContract::invokables_data()
         << &UdpMachineList::staticMetaObject
         << calls(0, {"kickVirtualDevice", "onCompletedQml", "addTestTarget", "deleteVirtualRP53", "relogin",
                      "deleteSelectedOneFromDeviceList"})
-               + calls(1, {"addManualTarget", "closeDevice", "requestMeter", "getSafeAreaOfTheYear"})
+               + calls(1, {"addManualTarget", "closeDevice", "requestMeter", "getSafeAreaOfTheYear", "holdRow"})
                + calls(2, {"testLoginDevice", "selectDevice"});
 
     QTest::newRow("SystemKH3P")

@@ -381,10 +381,13 @@ void UdpMachineNode::inform(QString msg, QString data)
         return;
 
     if (msg == YKNOTICE_CB_TCPINITCOMPLETED) {
+        const bool testLogin = m_device_phase == PhaseTestLogin && !m_f_selected_one;
         initCompleted();
         // After the close that ends the test login: its disconnection is no
         // failure.
         m_unreachableSince = 0;
+        if (testLogin && m_list)
+            m_list->informToUdpMachineList(msg, m_ipaddr);
         message(msg, QString());
         nextTestLogin();
     } else if (msg == YKNOTICE_CB_TCPINIT_ALLGET) {

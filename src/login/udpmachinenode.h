@@ -39,13 +39,6 @@ public:
     // Rows that replies to the search may add; a hostile peer cannot grow
     // the list (and the hubs behind it) without bound.
     static constexpr int MaxSearchRows = 64;
-    // Searches a row pushed out of a full list waits before its replies may
-    // push out another (its device may answer a login by then); doubled at
-    // each further push-out of the same address, up to PushedOutMaxDoublings
-    // times, so that peers that never answer take turns ever more rarely.
-    static constexpr int PushedOutWaitSearches = 54;
-    static constexpr int PushedOutMaxDoublings = 5;
-
     // Empty entry (the list's selected one).
     explicit UdpMachineNode(QObject* parent = nullptr);
     // Entry from an SSDP reply; m_f_valid tells whether it was accepted.
@@ -82,7 +75,7 @@ public:
     bool isKeptWithoutReplies() const;
     // A row a new device may push out of a full list: found by the search,
     // not virtual, its test login refused or timed out (or a zombie), and no
-    // login of its own running. The list keeps the selection's row.
+    // login of its own running. The list keeps the rows the operator is at.
     bool mayMakeRoom() const;
 
     // CommCB: the dispatcher of the hub's notices.

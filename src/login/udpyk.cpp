@@ -13,8 +13,6 @@
 #include <QTimerEvent>
 #include <QUdpSocket>
 
-#include <algorithm>
-
 UdpMachineList* g_udpyk = nullptr;
 
 const QHostAddress& UdpMachineList::ssdpGroup()
@@ -281,60 +279,35 @@ void UdpMachineList::makeRoomFor(const QString& ipaddr)
     lockList();
     int searchRows = 0;
     bool listed = false;
-    bool reachable = false;
     for (UdpMachineNode* node : qAsConst(m_nodes)) {
-        if (node->m_ipaddr == ipaddr) {
+        if (node->m_ipaddr == ipaddr)
             listed = true;
-            reachable = node->m_unreachableSince == 0;
-        }
         if (!node->m_f_from_search)
             continue;
         ++searchRows;
-        // The device under control, or about to be, keeps its row.
-        const bool selected = node->m_ipaddr == m_selected_one.m_ipaddr
-                              || (m_selectionTimer.isActive() && node->m_ipaddr == m_pendingIpaddr);
-        if (node->mayMakeRoom() && !selected
+        if (node->mayMakeRoom() && !isOperatorsRow(node->m_ipaddr)
             && (!leaving || node->m_unreachableSince < leaving->m_unreachableSince))
             leaving = node;
     }
-    const bool full = !listed && searchRows >= UdpMachineNode::MaxSearchRows;
-    const int before = pushedOutIndex(ipaddr);
-    // Listed without pushing, or logged in: its past push-outs are over.
-    if (before >= 0 && ((!listed && !full) || (listed && reachable)))
-        m_pushedOut.removeAt(before);
     // A row pushed out had its test login: its replies push out no other
-    // until its wait is over, or unreachable rows would take turns at every
-    // search; a device that answers by then gets its row back.
-    const bool waiting = before >= 0 && m_search_count < m_pushedOut.at(before).mayReturnAt;
-    if (!full || !leaving || waiting) {
+    // until its wait is over; a device that answers by then gets its row
+    // back.
+    if (listed || searchRows < UdpMachineNode::MaxSearchRows || !leaving
+        || m_pushOuts.waiting(ipaddr, m_search_count)) {
         unlockList();
         return;
     }
     m_nodes.removeOne(leaving);
-    PushedOut out;
-    const int earlier = pushedOutIndex(leaving->m_ipaddr);
-    if (earlier >= 0)
-        out = m_pushedOut.takeAt(earlier);
-    out.ipaddr = leaving->m_ipaddr;
-    out.mayReturnAt = m_search_count
-                      + (UdpMachineNode::PushedOutWaitSearches
-                         << std::min(out.times, UdpMachineNode::PushedOutMaxDoublings));
-    ++out.times;
-    m_pushedOut.append(out);
-    while (m_pushedOut.size() > UdpMachineNode::MaxSearchRows)
-        m_pushedOut.removeFirst();
+    m_pushOuts.pushedOut(leaving->m_ipaddr, m_search_count);
     unlockList();
     BPLog::line() << "udpyk" << "device list full:" << leaving->m_ipaddr << "leaves for" << ipaddr;
     retire({leaving});
 }
 
-int UdpMachineList::pushedOutIndex(const QString& ipaddr) const
+bool UdpMachineList::isOperatorsRow(const QString& ipaddr) const
 {
-    for (int i = 0; i < m_pushedOut.size(); ++i) {
-        if (m_pushedOut.at(i).ipaddr == ipaddr)
-            return i;
-    }
-    return -1;
+    return ipaddr == m_selected_one.m_ipaddr || ipaddr == m_heldIpaddr
+           || (m_selectionTimer.isActive() && ipaddr == m_pendingIpaddr);
 }
 
 void UdpMachineList::error()
@@ -384,6 +357,11 @@ void UdpMachineList::emitToUiInform(QString act, QString data)
 
 void UdpMachineList::informToUdpMachineList(QString msg, QString data)
 {
+    if (msg == YKNOTICE_CB_TCPINITCOMPLETED) {
+        // The device lets a login in: no longer a peer that takes turns.
+        m_pushOuts.forget(data);
+        return;
+    }
     if (msg != YKNOTICE_CB_SELECTEDONE_SETZOMBIE)
         return;
     QMutexLocker lock(&m_listMutex);
@@ -615,6 +593,11 @@ void UdpMachineList::deleteVirtualRP53()
     setSelectedAddress(m_selected_one.m_device_phase == UdpMachineNode::PhaseIdle ? QString()
                                                                                   : m_selected_one.m_ipaddr);
     kickVirtualDevice();
+}
+
+void UdpMachineList::holdRow(QString ipaddr)
+{
+    m_heldIpaddr = ipaddr;
 }
 
 QRect UdpMachineList::getSafeAreaOfTheYear(QObject* window)

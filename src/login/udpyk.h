@@ -1,5 +1,6 @@
 #pragma once
 
+#include "login/pushoutrecord.h"
 #include "login/udpcb.h"
 #include "login/udpmachinenode.h"
 
@@ -77,6 +78,10 @@ public:
     Q_INVOKABLE void deleteSelectedOneFromDeviceList();
     Q_INVOKABLE void deleteVirtualRP53();
     Q_INVOKABLE QRect getSafeAreaOfTheYear(QObject* window);
+    // The row the operator is choosing before its login (its password
+    // prompt is open, or it waits for the previous device to release
+    // control) stays in a full list; an empty address holds none.
+    Q_INVOKABLE void holdRow(QString ipaddr);
 
     bool virtualDevice();
     void startTestLoginDevice();
@@ -142,6 +147,9 @@ private:
     // A reply from a new device finds the search rows full: the row
     // unreachable longest leaves for it, if one may.
     void makeRoomFor(const QString& ipaddr);
+    // The device under control, the one about to be, and the row the
+    // operator is choosing keep their rows in a full list.
+    bool isOperatorsRow(const QString& ipaddr) const;
     // Rows taken off the list: announced, then destroyed once the selection
     // no longer answers from their engine.
     void retire(const QList<UdpMachineNode*>& removed);
@@ -173,17 +181,8 @@ private:
     QString m_pendingIpaddr;
     QString m_pendingPasswd;
     QList<UdpMachineNode*> m_retired;
-    // An address whose row left a full list for a new device: how often,
-    // and the search from which its replies may push out another row.
-    struct PushedOut
-    {
-        QString ipaddr;
-        int times = 0;
-        int mayReturnAt = 0;
-    };
-    // Newest last (at most MaxSearchRows).
-    QList<PushedOut> m_pushedOut;
-    int pushedOutIndex(const QString& ipaddr) const;
+    PushOutRecord m_pushOuts{UdpMachineNode::MaxSearchRows};
+    QString m_heldIpaddr;
     qint64 m_lastSleepCheck = -1;
     bool m_tearingDown = false;
     // The next test login is already on its way from the event loop.

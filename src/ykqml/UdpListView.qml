@@ -12,8 +12,13 @@ Item {
     property bool m_wide: true
     // While set, taps on rows are ignored.
     property bool m_sgr_proof: false
-    // The row the password prompt was opened for.
+    // The row whose password prompt is open.
     property string m_promptIpaddr: ""
+    // The row waiting for the previous device to release control.
+    property string m_releaseIpaddr: ""
+    // The operator is choosing this row: a full list keeps it.
+    readonly property string m_heldIpaddr: m_promptIpaddr !== "" ? m_promptIpaddr : m_releaseIpaddr
+    onM_heldIpaddrChanged: udpyk.holdRow(m_heldIpaddr)
     // A selection runs from its login call until the device is ready or
     // refuses it.
     property string m_pendingIpaddr: ""
@@ -118,8 +123,10 @@ Item {
             m_selectedIpaddr = ""
         }
         // Its release wait ends with it.
-        if (row.releaceControlTimer.running)
+        if (row.releaceControlTimer.running) {
             m_sgr_proof = false
+            m_releaseIpaddr = ""
+        }
         rows.remove(index)
         row.destroy()
     }
@@ -308,6 +315,7 @@ Item {
         // Once that device is gone, there is nothing to let go.
         if (m_connectedIpaddr !== "" && systemKH3P.id === systemKH3P.myId) {
             systemKH3P.releaceControl()
+            m_releaseIpaddr = row.m_ipaddr
             row.startRelease()
             return
         }
@@ -317,7 +325,10 @@ Item {
     // The row's release wait is over, confirmed or not.
     function releaseDone(row) {
         m_sgr_proof = true
+        // Its prompt or its selection keeps the row from here on.
         changeSelect(row.m_ipaddr)
+        if (m_releaseIpaddr === row.m_ipaddr)
+            m_releaseIpaddr = ""
     }
 
     function changeSelect(arg_ipaddr) {
@@ -361,6 +372,7 @@ Item {
     // Answers of the password prompt.
     function ok() {
         var row = rowFor(m_promptIpaddr)
+        m_promptIpaddr = ""
         if (!row) {
             m_sgr_proof = false
             return
@@ -395,6 +407,7 @@ Item {
     }
 
     function cancel() {
+        m_promptIpaddr = ""
         m_sgr_proof = false
     }
 
