@@ -213,6 +213,29 @@ TestCase {
                          rowsOf("VR-7K", "ZEPHLINK", areas))
     }
 
+    // Every kind of fader over a level no login read: its knob takes no
+    // drag, so nothing goes out.
+    function test_unknownFaderTakesNoDrag_data() {
+        return [
+            { tag: "VR-7K INPUT strip", model: "VR-7K", page: "INPUT", path: "inputStrip1/fader" },
+            { tag: "ZN-7K INPUT strip", model: "ZN-7K", page: "INPUT", path: "inputStrip1/fader" },
+            { tag: "VR-7K MIXER send", model: "VR-7K", page: "MIXER", path: "sendStrip0/fader" },
+            { tag: "VR-7K MIXER master", model: "VR-7K", page: "MIXER", path: "masterstrip/busFader" },
+            { tag: "ZN-7K OUTPUT strip", model: "ZN-7K", page: "OUTPUT", path: "outStrip0/fader" },
+        ]
+    }
+
+    function test_unknownFaderTakesNoDrag(data) {
+        login(data.model)
+        var fader = find(showTab(data.page), data.path)
+        compare(fader.text_dB, "---")
+        sim.clear()
+        var area = UiWindow.item(testCase, fader, "knobArea")
+        mouseDrag(area, area.width / 2, area.height / 2, 0, 40 * win.ptSize)
+        compare(sim.items().filter(function (t) { return /FADER/.test(t) }), [])
+        compare(fader.text_dB, "---")
+    }
+
     function test_unknownUntilReported(data) {
         login(data.model, data.refused)
         var control = find(showTab(data.page), data.path)
