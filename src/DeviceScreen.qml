@@ -41,10 +41,11 @@ Rectangle {
             return systemKH3P.analogRefLevel === (digitalIndex === 0 ? 6 : 4) ? 0 : -1
         return systemKH3P.analogRefLevel === 4 ? 0 : (systemKH3P.analogRefLevel === 0 ? 1 : -1)
     }
-    // The two halves of the unit ID, NaN while the device reported none
-    // (its fields then stay empty).
-    readonly property real unitUpper: reported("unitId") ? Math.floor(systemKH3P.unitId / 16) + 1 : NaN
-    readonly property real unitLower: reported("unitId") ? systemKH3P.unitId % 16 + 1 : NaN
+    // The two halves of the unit ID the model holds; they count once the
+    // device has reported it.
+    readonly property bool unitKnown: reported("unitId")
+    readonly property int unitUpper: Math.floor(systemKH3P.unitId / 16) + 1
+    readonly property int unitLower: systemKH3P.unitId % 16 + 1
 
     onInvalidSetChanged: if (invalidSet) timer.restart()
 
@@ -85,10 +86,10 @@ Rectangle {
     }
 
     // The other half of an ID confirmed in one field: the one just confirmed
-    // in the other field, else the reported one (NaN while none is known).
+    // in the other field, else the reported one (NaN while neither is there).
     // A half typed there and left without Enter was never confirmed.
-    function otherUnitHalf(confirmed, reported) {
-        return isNaN(confirmed) ? reported : confirmed
+    function otherUnitHalf(confirmed, reportedHalf) {
+        return !isNaN(confirmed) ? confirmed : unitKnown ? reportedHalf : NaN
     }
 
     // Both halves stay shown as sent until the device reports the ID.
@@ -102,11 +103,6 @@ Rectangle {
     function volt(text) {
         var v = parseFloat(text)
         return isFinite(v) ? v : NaN
-    }
-
-    // A model value as its field shows it: empty while the device reported none.
-    function shown(v, unit) {
-        return isNaN(v) ? "" : v + unit
     }
 
     function onControlButton() {
@@ -295,7 +291,8 @@ Rectangle {
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,2}/ }
                                 inputMethodHints: Qt.ImhDigitsOnly
                                 m_f_edit_right: true
-                                m_bind_text: shown(isNaN(confirmedUpper) ? unitUpper : confirmedUpper, "")
+                                known: unitKnown || !isNaN(confirmedUpper)
+                                m_bind_text: String(isNaN(confirmedUpper) ? unitUpper : confirmedUpper)
                                 function enterOrReturn() {
                                     if (text === "") {
                                         restore()
@@ -334,7 +331,8 @@ Rectangle {
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,2}/ }
                                 inputMethodHints: Qt.ImhDigitsOnly
                                 m_f_edit_right: true
-                                m_bind_text: shown(isNaN(confirmedLower) ? unitLower : confirmedLower, "")
+                                known: unitKnown || !isNaN(confirmedLower)
+                                m_bind_text: String(isNaN(confirmedLower) ? unitLower : confirmedLower)
                                 function enterOrReturn() {
                                     if (text === "") {
                                         restore()
@@ -486,9 +484,10 @@ Rectangle {
                         objectName: "ledText"
                         x: 12 * ptSize
                         anchors.verticalCenter: parent.verticalCenter
-                        text: reported("ledBrightness") ? systemKH3P.ledBrightness : ""
+                        text: ledList.shownText
                     }
                     SettingsComboBox {
+                        id: ledList
                         objectName: "ledList"
                         visible: priority
                         enabled: priority
@@ -504,10 +503,7 @@ Rectangle {
                     x: ledBox.x + ledBox.width + 10 * ptSize
                     anchors.verticalCenter: parent.verticalCenter
                     enabled: priority
-                    onClicked: {
-                        if (reported("ledBrightness") && systemKH3P.ledBrightness - 1 >= 0)
-                            systemKH3P.setLedBrightness(systemKH3P.ledBrightness - 1)
-                    }
+                    onClicked: ledList.stepBy(-1)
                 }
                 StepButton {
                     objectName: "ledPlus"
@@ -515,10 +511,7 @@ Rectangle {
                     x: ledBox.x + ledBox.width + 45 * ptSize
                     anchors.verticalCenter: parent.verticalCenter
                     enabled: priority
-                    onClicked: {
-                        if (reported("ledBrightness") && systemKH3P.ledBrightness + 1 <= 3)
-                            systemKH3P.setLedBrightness(systemKH3P.ledBrightness + 1)
-                    }
+                    onClicked: ledList.stepBy(1)
                 }
             }
 
@@ -544,7 +537,7 @@ Rectangle {
                     objectName: "dcVoltText"
                     x: dcBar.x
                     y: dcBar.y + 5 * ptSize
-                    text: "DC Volt : " + (g_f_virtual_device ? "--.- V" : shown(systemKH3P.currentVolt, "V"))
+                    text: "DC Volt : " + (g_f_virtual_device ? "--.- V" : (reported("currentVolt") ? systemKH3P.currentVolt + "V" : ""))
                     textFormat: Text.PlainText
                     font.family: "Noto Sans"
                     font.bold: true
@@ -595,7 +588,8 @@ Rectangle {
                         validator: RegularExpressionValidator { regularExpression: /[0-9]*\.?[0-9]*/ }
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                         m_f_edit_right: true
-                        m_bind_text: shown(systemKH3P.minVolt, "V")
+                        known: reported("minVolt")
+                        m_bind_text: systemKH3P.minVolt + "V"
                         function enterOrReturn() {
                             var v = volt(text)
                             if (isNaN(v)) {
@@ -616,6 +610,8 @@ Rectangle {
                 Rectangle {
                     id: alertBox
                     objectName: "alertBox"
+                    // Alerts on, and a stop voltage to reset to.
+                    readonly property bool resetOffered: priority && alertSwitch.lit && stopVoltField.known
                     x: stopTitle.x + stopTitle.width + 98 * ptSize
                     width: 418 * ptSize
                     height: 50 * ptSize
@@ -642,12 +638,13 @@ Rectangle {
                             objectName: "alertVoltField"
                             anchors.fill: parent
                             anchors.leftMargin: 8 * ptSize
-                            enabled: priority && systemKH3P.alertPermit
+                            enabled: priority && alertSwitch.lit
                             m_maxlength: 5
                             validator: RegularExpressionValidator { regularExpression: /[0-9]*\.?[0-9]*/ }
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
                             m_f_edit_right: true
-                            m_bind_text: shown(systemKH3P.alertVolt, "V")
+                            known: reported("alertVolt")
+                            m_bind_text: systemKH3P.alertVolt + "V"
                             function enterOrReturn() {
                                 var v = volt(text)
                                 if (isNaN(v)) {
@@ -655,8 +652,7 @@ Rectangle {
                                     return
                                 }
                                 // Without a reported stop voltage, the lowest one.
-                                var stop = systemKH3P.minVolt
-                                v = clamp(v, isNaN(stop) ? voltLowest : stop, voltHighest)
+                                v = clamp(v, stopVoltField.known ? systemKH3P.minVolt : voltLowest, voltHighest)
                                 systemKH3P.setAlertVolt(v)
                                 focus = false
                                 // Shown until the device reports.
@@ -667,20 +663,16 @@ Rectangle {
                     }
                     DbgButton {
                         objectName: "btn_AlertReset"
-                        visible: priority && systemKH3P.alertPermit
+                        visible: alertBox.resetOffered
                         x: 200 * ptSize
                         y: 20 * ptSize
                         width: 100 * ptSize
                         m_text: "Alert Reset"
-                        onClicked: {
-                            // Nothing to reset to while no stop voltage was reported.
-                            if (!isNaN(systemKH3P.minVolt))
-                                systemKH3P.setAlertVolt(systemKH3P.minVolt + 0.5)
-                        }
+                        onClicked: systemKH3P.setAlertVolt(systemKH3P.minVolt + 0.5)
                     }
                     Rectangle {
                         objectName: "alertResetPlate"
-                        visible: !(priority && systemKH3P.alertPermit)
+                        visible: !alertBox.resetOffered
                         x: 200 * ptSize
                         y: 20 * ptSize
                         width: 100 * ptSize

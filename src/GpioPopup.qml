@@ -12,7 +12,10 @@ Popup {
     // 0..7 are GPIO-IN 1..8, 8..15 GPIO-OUT 1..8.
     property int currentIndex: 0
 
+    // The control function's entry in the balloon's list; it counts once
+    // the device has reported a function the list holds (functionShown).
     readonly property int gpioMode: modeOf(gpiyk.gpiControlFunction)
+    readonly property bool functionShown: deviceReported("gpiControlFunction") && gpioMode >= 0
     // The first two lists would label a terminal-mode balloon that nothing opens.
     readonly property var choices: [
         [],
@@ -296,12 +299,12 @@ Popup {
             radius: height / 2
             border.width: 1 * ptSize
             border.color: "black"
-            color: ["#C46F0D", "#22A1FF", "#9CCE89"][gpioMode] || "white"
+            color: functionShown ? ["#C46F0D", "#22A1FF", "#9CCE89"][gpioMode] : "white"
             GText {
                 objectName: "functionLabel"
                 x: 18 * ptSize
                 anchors.verticalCenter: parent.verticalCenter
-                text: gpioMode >= 0 ? choices[2][gpioMode] : ""
+                text: functionShown ? choices[2][gpioMode] : ""
                 font.pixelSize: 18 * ptSize
             }
             Image {
@@ -424,7 +427,7 @@ Popup {
 
             FunctionButton {
                 objectName: "functionExtension"
-                visible: gpioMode === 2
+                visible: functionShown && gpioMode === 2
                 x: 18 * ptSize
                 m_text: "Extension"
                 m_lit: functionKnown && isExtension
@@ -433,7 +436,7 @@ Popup {
             }
             FunctionButton {
                 objectName: "functionToggle"
-                visible: isSwitch && (gpioMode === 1 || gpioMode === 2)
+                visible: isSwitch && functionShown && gpioMode >= 1
                 x: 211 * ptSize
                 m_text: "Local / Closed - Toggle"
                 m_lit: functionKnown && modeKnown && !isExtension && switchMode === "TOGGLE"
@@ -442,7 +445,7 @@ Popup {
             }
             FunctionButton {
                 objectName: "functionMute"
-                visible: gpioMode === 1 || gpioMode === 2
+                visible: functionShown && gpioMode >= 1
                 x: 404 * ptSize
                 m_text: isSwitch ? "Local / Closed - Mute" : "Local / Mute - Closed"
                 m_lit: functionKnown && modeKnown && !isExtension && (isSwitch ? switchMode === "HOLD_ON" : ledMode)
@@ -451,7 +454,7 @@ Popup {
             }
             FunctionButton {
                 objectName: "functionUnmute"
-                visible: gpioMode === 1 || gpioMode === 2
+                visible: functionShown && gpioMode >= 1
                 x: 597 * ptSize
                 m_text: isSwitch ? "Local / Closed - Unmute" : "Local / Unmute - Closed"
                 m_lit: functionKnown && modeKnown && !isExtension && (isSwitch ? switchMode === "HOLD_OFF" : !ledMode)
@@ -513,7 +516,7 @@ Popup {
             Item {
                 id: extensionPanel
                 objectName: "extensionPanel"
-                visible: gpioMode === 0 || (gpioMode === 2 && isExtension)
+                visible: functionShown && (gpioMode === 0 || (gpioMode === 2 && isExtension))
                 anchors.centerIn: parent
                 anchors.horizontalCenterOffset: -1 * ptSize
                 anchors.verticalCenterOffset: 95 * ptSize

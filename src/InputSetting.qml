@@ -521,24 +521,18 @@ Item {
             TabLabel { objectName: "compTabLabel"; x: 10 * ptSize; text: "COMPRESSOR"; shown: screen.tab_isComp }
             TabLabel { objectName: "eqTabLabel"; x: 420 * ptSize; text: "EQUALIZER"; shown: !screen.tab_isComp }
 
-            Rectangle {
+            SwitchFace {
                 objectName: "compThumb"
                 x: 143 * ptSize
                 y: 5 * ptSize
                 width: 30 * ptSize
                 height: 30 * ptSize
                 visible: !screen.tab_isComp
-                color: tabImage.compOn ? enableBlue : disableGray
-                Text {
-                    objectName: "compThumbUnknown"
-                    anchors.centerIn: parent
-                    visible: !tabImage.compCurveKnown
-                    text: Taper.unknown
-                    textFormat: Text.PlainText
-                    font.bold: true
-                    font.pixelSize: 11 * ptSize
-                    color: "black"
-                }
+                known: compSwitch.known
+                value: tabImage.compOn
+                marked: !tabImage.compCurveKnown
+                markName: "compThumbUnknown"
+                markSize: 11 * ptSize
                 Comp {
                     objectName: "compThumbCurve"
                     visible: tabImage.compCurveKnown
@@ -550,27 +544,21 @@ Item {
                 }
             }
 
-            Rectangle {
+            SwitchFace {
                 objectName: "eqThumb"
                 x: 510 * ptSize
                 y: 14 * ptSize
                 width: 76 * ptSize
                 height: 20 * ptSize
                 visible: screen.tab_isComp
-                color: tabImage.eqOn ? enableBlue : disableGray
+                known: eqSwitch.known
+                value: tabImage.eqOn
                 border.width: 1
                 border.color: color
                 // No curve until the device has given every EQ value.
-                Text {
-                    objectName: "eqThumbUnknown"
-                    anchors.centerIn: parent
-                    visible: !eqThumbGraph.visible
-                    text: "---"
-                    textFormat: Text.PlainText
-                    font.bold: true
-                    font.pixelSize: 12 * ptSize
-                    color: "black"
-                }
+                marked: !eqThumbGraph.visible
+                markName: "eqThumbUnknown"
+                markSize: 12 * ptSize
                 InputEqGraph {
                     id: eqThumbGraph
                     visible: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginEq", screen.n)
@@ -592,6 +580,7 @@ Item {
             }
 
             SwitchBox {
+                id: compSwitch
                 objectName: "compSwitch"
                 x: 197 * ptSize
                 y: 14 * ptSize
@@ -601,6 +590,7 @@ Item {
                 onRequested: inputKH3P.setAnlginCompEnable(screen.n, state)
             }
             SwitchBox {
+                id: eqSwitch
                 objectName: "eqSwitch"
                 x: 605 * ptSize
                 y: 14 * ptSize

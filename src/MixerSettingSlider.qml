@@ -173,7 +173,8 @@ Item {
         color: "white"
         m_maxlength: 5
         inputMethodHints: Qt.ImhFormattedNumbersOnly
-        m_bind_text: slider.valueShown ? root.valueText(slider.value) : ""
+        known: slider.valueShown
+        m_bind_text: root.valueText(slider.value)
         m_f_kuuhaku_modoshi: true
 
         function completeText(t) { return root.clampText(t) }

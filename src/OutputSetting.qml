@@ -403,27 +403,21 @@ Item {
             TabLabel { objectName: "eqTabLabel"; x: 10 * ptSize; text: "EQUALIZER"; shown: screen.tab_isEq }
             TabLabel { objectName: "delayTabLabel"; x: 420 * ptSize; text: "DELAY"; shown: !screen.tab_isEq }
 
-            Rectangle {
+            SwitchFace {
                 objectName: "eqThumb"
                 x: 102 * ptSize
                 y: 14 * ptSize
                 width: 76 * ptSize
                 height: 21 * ptSize
                 visible: !screen.tab_isEq
-                color: tabImage.eqOn ? enableBlue : disableGray
+                known: eqSwitch.known
+                value: tabImage.eqOn
                 border.width: 1
                 border.color: color
                 // No curve until the device has given every EQ value.
-                Text {
-                    objectName: "eqThumbUnknown"
-                    anchors.centerIn: parent
-                    visible: !eqThumbGraph.visible
-                    text: screen.unknownText
-                    textFormat: Text.PlainText
-                    font.bold: true
-                    font.pixelSize: 12 * ptSize
-                    color: "black"
-                }
+                marked: !eqThumbGraph.visible
+                markName: "eqThumbUnknown"
+                markSize: 12 * ptSize
                 OutputEqGraph {
                     id: eqThumbGraph
                     visible: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutEq", screen.n)
@@ -467,6 +461,7 @@ Item {
             SwitchBox {
 
                 font.bold: false
+                id: eqSwitch
                 objectName: "eqSwitch"
                 x: 197 * ptSize
                 y: 15 * ptSize
@@ -689,7 +684,8 @@ Item {
                     validator: RegularExpressionValidator {
                         regularExpression: /0|-[1-4][0-9]|-5[0-4]|-[1-9]/
                     }
-                    m_bind_text: threshold.valueShown ? String(Math.round(threshold.value)) : ""
+                    known: threshold.valueShown
+                    m_bind_text: String(Math.round(threshold.value))
                     m_f_kuuhaku_modoshi: true
 
                     function enterOrReturn() {

@@ -104,7 +104,8 @@ Rectangle {
             validator: RegularExpressionValidator {
                 regularExpression: /([1-9]|[1-2]\d)?\d(\.([0-9][02468]?)?)?|300|300\.0|300\.00/
             }
-            m_bind_text: delay.valueShown ? delay.value.toFixed(2) : ""
+            known: delay.valueShown
+            m_bind_text: delay.value.toFixed(2)
             m_f_kuuhaku_modoshi: true
 
             function enterOrReturn() {

@@ -1,9 +1,10 @@
 import QtQuick 2.15
 import ".."
 
-// Compressor thumbnail of a strip.
-Rectangle {
-    property bool m_enable: false
+// Compressor thumbnail of a strip: the curve on the switch's face.
+SwitchFace {
+    id: thumb
+
     property real m_ratio: 1
     property int m_threshold: -32
     // False until the device has given the switch, threshold and ratio.
@@ -11,26 +12,16 @@ Rectangle {
 
     width: 47 * ptSize
     height: 47 * ptSize
-    color: m_enable ? enableBlue : disableGray
-
-    Text {
-        objectName: "compUnknown"
-        anchors.centerIn: parent
-        visible: !parent.m_known
-        text: "---"
-        textFormat: Text.PlainText
-        font.bold: true
-        font.pixelSize: 13 * ptSize
-        color: "black"
-    }
+    marked: !m_known
+    markName: "compUnknown"
 
     Comp {
         objectName: "compCurve"
-        visible: parent.m_known
+        visible: thumb.m_known
         anchors.fill: parent
         anchors.margins: 1 * ptSize
         opacity: 0.6
-        ratio: parent.m_ratio
-        threshold: parent.m_threshold
+        ratio: thumb.m_ratio
+        threshold: thumb.m_threshold
     }
 }

@@ -220,7 +220,8 @@ Rectangle {
             objectName: "compThumb"
             x: 26 * ptSize
             y: 51 * ptSize
-            m_enable: parent.compOn
+            value: parent.compOn
+            known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginCompEnable", strip.m)
             m_ratio: CompRatio.ratioOf(inputKH3P.anlginCompRatio[strip.m])
             m_threshold: inputKH3P.anlginCompThreshold[strip.m]
             m_known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginCompEnable", strip.m)
@@ -235,33 +236,27 @@ Rectangle {
             textFormat: Text.PlainText
             font.bold: true
             font.pixelSize: 13 * ptSize
-            color: eqFrame.color
+            color: eqFrame.caption
         }
-        Rectangle {
+        SwitchFace {
             id: eqFrame
             objectName: "eqThumb"
             x: 7 * ptSize
             y: 117 * ptSize
             width: 85 * ptSize
             height: 30 * ptSize
-            color: parent.eqOn ? enableBlue : disableGray
+            known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginEqEnable", strip.m)
+            value: parent.eqOn
             readonly property bool lowCut: inputKH3P.anlginEqLowcut[strip.m] === true
             // No curve until the device has given every EQ value.
-            readonly property bool known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginEq", strip.m)
+            readonly property bool curveKnown: inputKH3P.reportedRevision >= 0
+                                               && inputKH3P.reported("anlginEq", strip.m)
+            marked: !curveKnown
+            markName: "eqUnknown"
 
-            Text {
-                objectName: "eqUnknown"
-                anchors.centerIn: parent
-                visible: !parent.known
-                text: "---"
-                textFormat: Text.PlainText
-                font.bold: true
-                font.pixelSize: 13 * ptSize
-                color: "black"
-            }
             InputEqGraph {
                 objectName: "eqGraph"
-                visible: parent.known
+                visible: parent.curveKnown
                 anchors.fill: parent
                 anchors.margins: 1 * ptSize
                 lowCutFilter: parent.lowCut

@@ -38,10 +38,14 @@ Item {
         busFader.showHeld(mixKH3P.mixFader[currentMix])
     }
 
+    // The shown bus's source text of kind, null while the device has not
+    // reported it.
     function sourceText(kind) {
-        var list = kind === "duck" ? mixKH3P.mixDuckingSrc : mixKH3P.mixAncSrc
-        var t = list[currentMix]
-        return t === undefined ? "" : t
+        var duck = kind === "duck"
+        if (!(mixKH3P.reportedRevision >= 0 && mixKH3P.reported(duck ? "mixDuckingSrc" : "mixAncSrc", currentMix)))
+            return null
+        var t = (duck ? mixKH3P.mixDuckingSrc : mixKH3P.mixAncSrc)[currentMix]
+        return t === undefined ? null : t
     }
 
     function nameOf(names, index) {
@@ -59,7 +63,7 @@ Item {
     function summarize(kind) {
         var text = sourceText(kind)
         m_seen[kind] = text
-        if (text === "") {
+        if (text === null) {
             if (kind === "duck") {
                 duckLabel = ""
                 duckName = Taper.unknown
@@ -121,10 +125,28 @@ Item {
         }
         function onMixDuckingSrcChanged() { master.sourceChanged("duck") }
         function onMixAncSrcChanged() { master.sourceChanged("anc") }
+        // A source reported with the text the model already held, or taken back.
+        function onReportedChanged() {
+            master.sourceChanged("duck")
+            master.sourceChanged("anc")
+        }
     }
 
     width: 164 * ptSize
     height: 666 * ptSize
+
+    // Each function's captions on its switch's face: lit or unlit
+    // lettering, or, while the device has not reported the switch, a
+    // dark plate with light lettering.
+    component CaptionFace: SwitchFace {
+        x: 2 * ptSize
+        width: 76 * ptSize
+        radius: 2 * ptSize
+        litColor: "transparent"
+        unlitColor: "transparent"
+        litInk: "#00cdff"
+        unlitInk: "#b3b3b3"
+    }
 
     Text {
         x: 90 * ptSize
@@ -244,16 +266,29 @@ Item {
         border.width: 2 * ptSize
         border.color: "#b3b3b3"
 
-        // An enable never reported draws the captions as off.
-        readonly property bool duckOn: mixKH3P.mixDuckingEnable[master.currentMix] === true
-        readonly property bool ancOn: mixKH3P.mixAncEnable[master.currentMix] === true
+        CaptionFace {
+            id: duckFace
+            objectName: "duckFace"
+            y: 2 * ptSize
+            height: 60 * ptSize
+            known: mixKH3P.reportedRevision >= 0 && mixKH3P.reported("mixDuckingEnable", master.currentMix)
+            value: mixKH3P.mixDuckingEnable[master.currentMix] === true
+        }
+        CaptionFace {
+            id: ancFace
+            objectName: "ancFace"
+            y: 66 * ptSize
+            height: 54 * ptSize
+            known: mixKH3P.reportedRevision >= 0 && mixKH3P.reported("mixAncEnable", master.currentMix)
+            value: mixKH3P.mixAncEnable[master.currentMix] === true
+        }
 
         MixMasterAncText {
             objectName: "duckTitle"
             x: 5 * ptSize
             y: 6 * ptSize
             text: "DUCKING"
-            m_enable: parent.duckOn
+            color: duckFace.ink
         }
         Rectangle {
             x: 3 * ptSize
@@ -267,7 +302,7 @@ Item {
             x: 5 * ptSize
             y: 24 * ptSize
             text: master.duckLabel
-            m_enable: parent.duckOn
+            color: duckFace.ink
             font.bold: false
             font.pixelSize: 10 * ptSize
         }
@@ -279,7 +314,7 @@ Item {
             height: 15 * ptSize
             clip: true
             text: master.duckName
-            m_enable: parent.duckOn
+            color: duckFace.ink
         }
 
         MixMasterAncText {
@@ -287,7 +322,7 @@ Item {
             x: 5 * ptSize
             y: 70 * ptSize
             text: "ANC"
-            m_enable: parent.ancOn
+            color: ancFace.ink
         }
         Rectangle {
             x: 3 * ptSize
@@ -301,7 +336,7 @@ Item {
             x: 5 * ptSize
             y: 86 * ptSize
             text: master.ancLabel
-            m_enable: parent.ancOn
+            color: ancFace.ink
             font.bold: false
             font.pixelSize: 10 * ptSize
         }
@@ -313,7 +348,7 @@ Item {
             height: 15 * ptSize
             clip: true
             text: master.ancName
-            m_enable: parent.ancOn
+            color: ancFace.ink
         }
 
         MouseArea {

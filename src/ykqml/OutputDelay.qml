@@ -4,9 +4,9 @@ import "A1lib.js" as A1lib
 // Delay box of an output strip: the DELAY lamp (a tap opens the channel
 // screen, it does not switch the delay), the value in ms and two buttons
 // that step it by 0.02 ms. Every text that goes out has two decimals on the
-// 0.02 ms grid; a report that is no number leaves the last good value shown,
-// and no value at all (the model's start) shows an empty box that the
-// buttons do not step from.
+// 0.02 ms grid; a report that is no number leaves the last good value shown.
+// Until the device reports a delay the box is empty and the buttons step
+// nothing (the entry and step bases); a typed value goes out.
 Rectangle {
     id: delay
 
@@ -15,39 +15,32 @@ Rectangle {
         var t = outputKH3P.anlgoutDelayTime[m_od_index]
         return t === undefined ? "" : t
     }
-    // The last reported delay that is a number, as shown: "12.50"; empty
-    // while the model holds none.
-    property string m_shown: ""
+    readonly property bool m_reported: outputKH3P.reportedRevision >= 0
+                                       && outputKH3P.reported("anlgoutDelayTime", m_od_index)
+    // The last reported delay that is a number.
+    property real m_value: NaN
+    readonly property bool known: m_reported && isFinite(m_value)
 
     // The DELAY lamp was tapped: the page opens the channel screen.
     signal openSetting()
 
     function takeReport() {
         var v = A1lib.parseOutputDelay(m_textdb)
-        if (isNaN(v) && m_textdb !== "")
-            return
-        m_shown = isNaN(v) ? "" : v.toFixed(2)
+        if (!m_reported)
+            m_value = NaN
+        else if (isFinite(v))
+            m_value = v
         // The same value again still replaces a typed text the device refused.
-        if (!field.activeFocus)
-            field.text = m_shown
-    }
-
-    // The value one 0.02 ms step away from the shown one, or "" when nothing
-    // sensible is shown yet.
-    function steppedText(up) {
-        var v = A1lib.parseOutputDelay(m_shown)
-        if (isNaN(v))
-            return ""
-        return A1lib.checkValidOutputDelay(v + (up ? 0.02 : -0.02)).toFixed(2)
+        field.rebind()
     }
 
     function sendStep(up) {
-        var t = steppedText(up)
-        if (t !== "")
-            outputKH3P.setAnlgoutDelayTime(m_od_index, t)
+        var v = A1lib.checkValidOutputDelay(m_value + (up ? 0.02 : -0.02))
+        outputKH3P.setAnlgoutDelayTime(m_od_index, v.toFixed(2))
     }
 
     onM_textdbChanged: takeReport()
+    onM_reportedChanged: takeReport()
     Component.onCompleted: takeReport()
 
     width: 101 * ptSize
@@ -97,7 +90,8 @@ Rectangle {
             validator: RegularExpressionValidator {
                 regularExpression: /([1-9]|[1-2]\d)?\d(\.([0-9][02468]?)?)?|(300\.00)?/
             }
-            m_bind_text: delay.m_shown
+            known: delay.known
+            m_bind_text: delay.m_value.toFixed(2)
             m_f_kuuhaku_modoshi: true
 
             // Only a whole match reaches here; it goes out with two decimals,
@@ -105,7 +99,7 @@ Rectangle {
             function enterOrReturn() {
                 var v = A1lib.checkValidOutputDelay(A1lib.parseOutputDelay(text))
                 if (isNaN(v)) {
-                    text = m_bind_text
+                    restore()
                     return
                 }
                 var t = v.toFixed(2)
@@ -129,16 +123,12 @@ Rectangle {
         }
     }
 
-    CursorUp {
-        objectName: "delayUp"
+    CursorStepPair {
         true_x: 60 * ptSize
         true_y: 37 * ptSize
-        onClicked: delay.sendStep(true)
-    }
-    CursorDown {
-        objectName: "delayDown"
-        true_x: 60 * ptSize
-        true_y: 81 * ptSize
-        onClicked: delay.sendStep(false)
+        known: delay.known
+        increaseName: "delayUp"
+        decreaseName: "delayDown"
+        onStepped: function (direction) { delay.sendStep(direction > 0) }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import ".."
+import "../Fader.js" as Taper
 
 // One output of the OUTPUT page: EQ, delay and limiter summaries (each opens
 // the channel screen), mute, group, meter, fader and name. On a ZN-7K it is an
@@ -39,10 +40,6 @@ Rectangle {
     }
 
     readonly property bool aes: g_f_zn7k
-    // A panel whose switch the device has not reported: dark, with light
-    // lettering, neither on (blue) nor off (grey).
-    readonly property color unknownFill: "#3c3c3c"
-    readonly property color unknownInk: "#a0a0a0"
     readonly property int m: m_index
 
     // EQ texts as whole numbers; a text that is no number counts as 0.
@@ -114,9 +111,9 @@ Rectangle {
             textFormat: Text.PlainText
             font.bold: true
             font.pixelSize: 11 * ptSize
-            color: eqFrame.enableKnown ? eqFrame.color : strip.unknownInk
+            color: eqFrame.caption
         }
-        Rectangle {
+        SwitchFace {
             id: eqFrame
             objectName: "eqThumb"
             x: 7 * ptSize
@@ -124,27 +121,18 @@ Rectangle {
             width: 85 * ptSize
             height: 30 * ptSize
             // No curve until the device has given every EQ value.
-            readonly property bool known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutEq", strip.m)
-            readonly property bool enableKnown: outputKH3P.reportedRevision >= 0
-                                                && outputKH3P.reported("anlgoutEqEnable", strip.m)
-            color: !enableKnown ? strip.unknownFill
-                   : outputKH3P.anlgoutEqEnable[strip.m] === true ? enableBlue : disableGray
+            readonly property bool curveKnown: outputKH3P.reportedRevision >= 0
+                                               && outputKH3P.reported("anlgoutEq", strip.m)
+            known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutEqEnable", strip.m)
+            value: outputKH3P.anlgoutEqEnable[strip.m] === true
+            marked: !curveKnown
+            markName: "eqUnknown"
             readonly property bool lowCut: outputKH3P.anlgoutEqLowcut[strip.m] === true
             readonly property bool highCut: outputKH3P.anlgoutEqHighcut[strip.m] === true
 
-            Text {
-                objectName: "eqUnknown"
-                anchors.centerIn: parent
-                visible: !parent.known
-                text: "---"
-                textFormat: Text.PlainText
-                font.bold: true
-                font.pixelSize: 13 * ptSize
-                color: parent.enableKnown ? "black" : strip.unknownInk
-            }
             OutputEqGraph {
                 objectName: "eqGraph"
-                visible: parent.known
+                visible: parent.curveKnown
                 anchors.fill: parent
                 anchors.margins: 1 * ptSize
                 lowCutFilter: parent.lowCut
@@ -199,18 +187,15 @@ Rectangle {
         height: 126 * ptSize
         onClicked: strip.openSetting()
 
-        Rectangle {
+        SwitchFace {
             objectName: "limiterPanel"
             x: 7 * ptSize
             y: 16 * ptSize
             width: 85 * ptSize
             height: 49 * ptSize
             radius: 2 * ptSize
-            readonly property bool enableKnown: outputKH3P.reportedRevision >= 0
-                                                && outputKH3P.reported("anlgoutLimiterEnable", strip.m)
-            readonly property color ink: enableKnown ? "black" : strip.unknownInk
-            color: !enableKnown ? strip.unknownFill
-                   : outputKH3P.anlgoutLimiterEnable[strip.m] === true ? enableBlue : disableGray
+            known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutLimiterEnable", strip.m)
+            value: outputKH3P.anlgoutLimiterEnable[strip.m] === true
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -225,11 +210,8 @@ Rectangle {
                 objectName: "thresholdText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 18 * ptSize
-                text: {
-                    // "---" while the device has given no threshold.
-                    var t = outputKH3P.anlgoutLimiterThreshold[strip.m]
-                    return (t === undefined || t === "" ? "---" : t) + "dB"
-                }
+                text: (outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutLimiterThreshold", strip.m)
+                       ? outputKH3P.anlgoutLimiterThreshold[strip.m] : Taper.unknown) + "dB"
                 textFormat: Text.PlainText
                 font.bold: true
                 font.pixelSize: 13 * ptSize

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import "qrc:/"
 
 // A list box and a toggle over channel 1 of the input model: a pick sends
-// the compressor threshold (entry i is i - 32 dB), a toggle the mute.
+// the compressor threshold (entry i is i - 32 dB), a toggle the mute. A
+// switch face beside them shows whatever the test sets.
 Item {
     ReportedListBox {
         objectName: "list"
@@ -20,5 +21,12 @@ Item {
         width: 40
         height: 40
         onRequested: inputKH3P.setAnlginMute(0, state)
+    }
+    SwitchFace {
+        objectName: "face"
+        x: 160
+        y: 120
+        width: 60
+        height: 30
     }
 }

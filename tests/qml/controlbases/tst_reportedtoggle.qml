@@ -59,4 +59,31 @@ TestCase {
         mouseClick(toggle)
         compare(mutes(), [])
     }
+
+    // A switch display: lit, unlit, or neither (dark with light lettering,
+    // whatever the model's start value) until the device reports it.
+    function test_switchFace_data() {
+        return [
+            { tag: "unknown", known: false, on: false, fill: "#3c3c3c", ink: "#a0a0a0", caption: "#a0a0a0" },
+            { tag: "unknown, stale on", known: false, on: true, fill: "#3c3c3c", ink: "#a0a0a0", caption: "#a0a0a0" },
+            { tag: "off", known: true, on: false, fill: "#828282", ink: "black", caption: "#828282" },
+            { tag: "on", known: true, on: true, fill: "#41ccff", ink: "black", caption: "#41ccff" },
+        ]
+    }
+
+    function test_switchFace(data) {
+        var face = UiWindow.item(testCase, toggle.parent, "face")
+        face.known = data.known
+        face.value = data.on
+        verify(Qt.colorEqual(face.color, data.fill), "fill " + face.color)
+        verify(Qt.colorEqual(face.ink, data.ink), "ink " + face.ink)
+        verify(Qt.colorEqual(face.caption, data.caption), "caption " + face.caption)
+        compare(face.lit, data.known && data.on)
+        var mark = UiWindow.item(testCase, face, "unknownMark")
+        verify(!mark.visible)
+        face.marked = true
+        verify(mark.visible)
+        verify(Qt.colorEqual(mark.color, data.ink))
+        face.marked = false
+    }
 }

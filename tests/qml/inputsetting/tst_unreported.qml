@@ -94,6 +94,40 @@ TestCase {
         compare(sim.items(), [])
     }
 
+    function faceOf(colour) {
+        return Qt.colorEqual(colour, "#3c3c3c") ? "unknown" : Qt.colorEqual(colour, "#828282") ? "off"
+             : Qt.colorEqual(colour, "#41ccff") ? "on" : String(colour)
+    }
+
+    // The compressor and EQ miniatures of the screen and of the strip show
+    // their switch: neither off nor on until the device reports it.
+    function test_switchFaces_data() {
+        return [
+            { tag: "screen compressor", strip: false, name: "compThumb", compTab: false, key: "COMP/ENABLE" },
+            { tag: "screen EQ", strip: false, name: "eqThumb", compTab: true, key: "EQ/ENABLE" },
+            { tag: "strip compressor", strip: true, name: "compThumb", key: "COMP/ENABLE" },
+            { tag: "strip EQ", strip: true, name: "eqThumb", key: "EQ/ENABLE" },
+        ]
+    }
+
+    function test_switchFaces(data) {
+        var thumb
+        if (data.strip) {
+            thumb = UiWindow.item(testCase, UiWindow.item(testCase, page, "inputStrip1"), data.name)
+        } else {
+            screen.tab_isComp = data.compTab
+            thumb = part(data.name)
+        }
+        compare(faceOf(thumb.color), "unknown", "before any report")
+        sim.report("ANLGIN/1/" + data.key + ":ERR1")
+        compare(faceOf(thumb.color), "unknown", "after an error answer")
+        sim.report("ANLGIN/1/" + data.key + ":OFF")
+        compare(faceOf(thumb.color), "off")
+        sim.report("ANLGIN/1/" + data.key + ":ON")
+        compare(faceOf(thumb.color), "on")
+        compare(sim.items(), [])
+    }
+
     // A step from an unknown time sends nothing; a drag points at a time of
     // the operator's own and sends it. Once reported, the step sends.
     function test_stepsFromUnknown_data() {

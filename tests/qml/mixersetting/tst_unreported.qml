@@ -128,4 +128,37 @@ TestCase {
         mouseClick(part("muteButton"))
         compare(sim.items(), ["MIX/1/MUTE:ON"])
     }
+
+    // The ANC sliders over a value the device never gave: an empty entry
+    // that counts as unknown; the arrows, keys and wheel send nothing; a
+    // typed value goes out.
+    function test_slidersFromUnknown_data() {
+        return [
+            { tag: "time", name: "ancTimeSlider", typed: "5", sent: "MIX/1/ANC/TIME:5" },
+            { tag: "threshold", name: "ancThresholdSlider", typed: "-20", sent: "MIX/1/ANC/THRE:-20" },
+            { tag: "gap time", name: "ancGapTimeSlider", typed: "2.5", sent: "MIX/1/ANC/GAP/TIME:2.5" },
+            { tag: "gap threshold", name: "ancGapThresholdSlider", typed: "-30", sent: "MIX/1/ANC/GAP/THRE:-30" },
+        ]
+    }
+
+    function test_slidersFromUnknown(data) {
+        var slider = part(data.name)
+        var field = UiWindow.item(testCase, slider, "valueField")
+        var track = UiWindow.item(testCase, slider, "slider")
+        compare(field.text, "")
+        verify(!field.known)
+        mouseClick(UiWindow.item(testCase, slider, "btn_left"))
+        mouseClick(UiWindow.item(testCase, slider, "btn_right"))
+        track.forceActiveFocus()
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Home)
+        mouseWheel(track, track.width / 2, track.height / 2, 0, 120)
+        compare(sim.items(), [])
+        compare(field.text, "")
+        mouseClick(field)
+        for (var i = 0; i < data.typed.length; ++i)
+            keyClick(data.typed[i])
+        keyClick(Qt.Key_Return)
+        compare(sim.items(), [data.sent])
+    }
 }

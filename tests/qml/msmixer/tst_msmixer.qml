@@ -442,4 +442,42 @@ TestCase {
         compare(name.text, "<b>x</b>")
         compare(name.textFormat, Text.PlainText)
     }
+
+    // The ducking and ANC captions tell their switch: lit, unlit, or, while
+    // the device has not reported it, light lettering on the dark face.
+    function test_captionFaces_data() {
+        return [
+            { tag: "ducking", face: "duckFace", captions: ["duckTitle", "duckLabel", "duckName"], key: "DUCK/ENABLE" },
+            { tag: "ANC", face: "ancFace", captions: ["ancTitle", "ancLabel", "ancName"], key: "ANC/ENABLE" },
+        ]
+    }
+
+    function test_captionFaces(data) {
+        sim.become("VQ-7K", 48000)
+        sim.report("DEVICE/MIXERMODE:MIXER")
+        sim.notice("YKNOTICE_CB_TCPINIT_ALLGET", "")
+        item("mu").setVisible(true)
+        item("huExpandButton").m_expand = false
+        showMixer()
+        function inked(colour) {
+            for (var i = 0; i < data.captions.length; ++i) {
+                if (!Qt.colorEqual(inMaster(data.captions[i]).color, colour))
+                    return data.captions[i] + " " + inMaster(data.captions[i]).color
+            }
+            return colour
+        }
+        compare(inked("#a0a0a0"), "#a0a0a0", "unreported")
+        verify(Qt.colorEqual(inMaster(data.face).color, "#3c3c3c"))
+        sim.report("MIX/1/" + data.key + ":ERR1")
+        compare(inked("#a0a0a0"), "#a0a0a0", "an error answer")
+        sim.report("MIX/1/" + data.key + ":OFF")
+        compare(inked("#b3b3b3"), "#b3b3b3", "off")
+        compare(inMaster(data.face).color.a, 0, "no face over a reported switch")
+        sim.report("MIX/1/" + data.key + ":ON")
+        compare(inked("#00cdff"), "#00cdff", "on")
+        // Another bus whose switch the device has not reported.
+        mouseClick(inMaster("mixTab2"))
+        compare(inked("#a0a0a0"), "#a0a0a0", "bus 3")
+        compare(queued(), [])
+    }
 }

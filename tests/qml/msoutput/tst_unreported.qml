@@ -99,4 +99,44 @@ TestCase {
         model.setProperty(0, "group", false)
         model.setProperty(1, "group", false)
     }
+
+    // The delay box over a delay the device never gave: empty, and its
+    // buttons, keys and the wheel send nothing; a typed delay goes out, and
+    // once a delay is reported the buttons step from it.
+    function test_delayFromUnknown_data() {
+        return [
+            { tag: "up", gesture: "delayUp" },
+            { tag: "down", gesture: "delayDown" },
+            { tag: "keys", gesture: "keys" },
+            { tag: "wheel", gesture: "wheel" },
+        ]
+    }
+
+    function test_delayFromUnknown(data) {
+        var field = inStrip(1, "delayField")
+        compare(field.text, "")
+        verify(!field.known)
+        if (data.gesture === "keys") {
+            mouseClick(field)
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+        } else if (data.gesture === "wheel") {
+            mouseWheel(field, field.width / 2, field.height / 2, 0, 120)
+            mouseWheel(inStrip(1, "delayUp"), 5, 5, 0, -120)
+        } else {
+            mouseClick(inStrip(1, data.gesture))
+        }
+        compare(queued(), [])
+        compare(field.text, "")
+        mouseClick(field)
+        for (var i = 0; i < 4; ++i)
+            keyClick("12.5"[i])
+        keyClick(Qt.Key_Return)
+        compare(queued(), ["ANLGOUT/2/DELAY/TIME:12.50"])
+        sim.clear()
+        sim.report("ANLGOUT/2/DELAY/TIME:12.50")
+        mouseClick(inStrip(1, "delayDown"))
+        compare(queued(), ["ANLGOUT/2/DELAY/TIME:12.48"])
+    }
 }

@@ -41,6 +41,11 @@ TestCase {
 
     function part(name) { return UiWindow.item(testCase, screen, name) }
 
+    function faceOf(colour) {
+        return Qt.colorEqual(colour, "#3c3c3c") ? "unknown" : Qt.colorEqual(colour, "#828282") ? "off"
+             : Qt.colorEqual(colour, "#41ccff") ? "on" : String(colour)
+    }
+
     function outputItems() {
         return sim.items().filter(function (t) { return t.indexOf("ANLGOUT/") === 0 })
     }
@@ -139,6 +144,9 @@ TestCase {
               unknown: 0.3, shown: 1 },
             { tag: "EQ miniature", read: function () { return part("eqThumbUnknown").visible },
               key: "EQ/HIGHCUT:OFF", unknown: true, shown: true },
+            // Its switch: neither off nor on until reported.
+            { tag: "EQ miniature face", read: function () { return faceOf(part("eqThumb").color) },
+              key: "EQ/ENABLE:OFF", unknown: "unknown", shown: "off" },
         ]
     }
 

@@ -122,14 +122,16 @@ TestCase {
 
     // Rows: the control (a path of objectNames on the page) shows text, or,
     // for a control without text of its own (a toggle, a list box), carries
-    // known false.
+    // known false (also checked for text rows that name it). A switch's
+    // display (face) is drawn neither on nor off: the dark fill of a panel,
+    // the light ink of a caption.
 
     function rowsOf(model, page, controls) {
         var rows = []
         for (var i = 0; i < controls.length; ++i) {
             var c = controls[i]
             rows.push({ tag: model + " " + page + " " + c.path + (c.refused ? ", " + c.refused : ""),
-                        model: model, page: page, path: c.path, text: c.text,
+                        model: model, page: page, path: c.path, text: c.text, face: c.face, known: c.known,
                         refused: c.refused ? new RegExp(c.refused) : null })
         }
         return rows
@@ -145,6 +147,8 @@ TestCase {
             { path: "inputStrip1/fader/dbText", text: "---" },
             { path: "inputStrip1/compUnknown", text: "---" },
             { path: "inputStrip1/eqUnknown", text: "---" },
+            { path: "inputStrip1/compThumb", face: "fill" },
+            { path: "inputStrip1/eqThumb", face: "fill" },
         ]
         var output = [
             { path: "outStrip0/mute" },
@@ -152,10 +156,14 @@ TestCase {
             { path: "outStrip0/fader/dbText", text: "---" },
             { path: "outStrip0/thresholdText", text: "---dB" },
             { path: "outStrip0/eqUnknown", text: "---" },
-            { path: "outStrip0/delayField", text: "" },
+            { path: "outStrip0/delayField", text: "", known: false },
+            { path: "outStrip0/eqThumb", face: "fill" },
+            { path: "outStrip0/limiterPanel", face: "fill" },
         ]
-        // An analog output's mute is an initial read.
+        // An analog output's mute is an initial read; an AES/EBU output has
+        // no EQ or limiter switch.
         var analogOutput = output.filter(function (c) { return c.path !== "outStrip0/mute" })
+        output = output.filter(function (c) { return c.face === undefined })
         var sends = [
             { path: "sendStrip0/mute" },
             { path: "sendStrip0/fader/dbText", text: "---" },
@@ -163,6 +171,8 @@ TestCase {
         var master = [
             { path: "masterstrip/busMute" },
             { path: "masterstrip/busFader/dbText", text: "---" },
+            { path: "masterstrip/duckTitle", face: "ink" },
+            { path: "masterstrip/ancName", face: "ink" },
         ]
         var aes = [
             { path: "inputStrip1/mute" },
@@ -194,6 +204,10 @@ TestCase {
             { path: "headroomList", refused: "HEADROOM" },
             { path: "alertSwitch", refused: "PERMIT" },
             { path: "ledText", text: "", refused: "BRIGHT" },
+            { path: "unitIdUpper", text: "", known: false, refused: "UNITID" },
+            { path: "unitIdLower", text: "", known: false, refused: "UNITID" },
+            { path: "stopVoltField", text: "", known: false, refused: "VOLT/MIN" },
+            { path: "alertVoltField", text: "", known: false, refused: "VOLT/ALERT" },
         ]
         return [].concat(rowsOf("VR-7K", "INPUT", strip), rowsOf("VR-5K", "INPUT", strip),
                          rowsOf("ZN-7K", "INPUT", aes), rowsOf("RP-53N", "INPUT", stageBox),
@@ -209,7 +223,11 @@ TestCase {
         var control = find(showTab(data.page), data.path)
         if (data.text !== undefined)
             compare(control.text, data.text)
-        else
+        if (data.face === "fill")
+            verify(Qt.colorEqual(control.color, "#3c3c3c"), "fill " + control.color)
+        else if (data.face === "ink")
+            verify(Qt.colorEqual(control.color, "#a0a0a0"), "ink " + control.color)
+        if (data.known !== undefined || (data.text === undefined && data.face === undefined))
             compare(knownOf(control), false)
     }
 

@@ -153,11 +153,14 @@ TestCase {
         compare(item("unitIdLower").text, "5")
     }
 
-    // Alert Reset has no stop voltage to start from until one is reported.
+    // Alert Reset has no stop voltage to start from until one is reported:
+    // it is not offered (the grey plate stands in its place).
     function test_alertResetWaitsForTheStopVoltage() {
-        mouseClick(item("btn_AlertReset"))
+        verify(!item("btn_AlertReset").visible)
+        mouseClick(item("alertResetPlate"))
         compare(sim.items(), [])
         sim.report("BATTERY/VOLT/MIN:12")
+        verify(!item("alertResetPlate").visible)
         mouseClick(item("btn_AlertReset"))
         compare(sim.items(), ["BATTERY/VOLT/ALERT:12.5"])
     }

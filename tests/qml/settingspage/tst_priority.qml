@@ -76,7 +76,9 @@ TestCase {
     }
 
     function test_editRight(data) {
+        // Alert Reset is offered with alerts on and a stop voltage to reset to.
         sim.report("BATTERY/ALERT/PERMIT:ON")
+        sim.report("BATTERY/VOLT/MIN:11")
         holder(data.id)
         compare(page.priority, data.edit)
         var e = data.edit
