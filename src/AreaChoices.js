@@ -46,19 +46,23 @@ function targetList(m) {
     return pairs(["OFF"].concat(numbered("MIX ", m)))
 }
 
-// The target's entry: the digit after "MIX", 0 for anything else.
+// The target's entry: "OFF", or the digit after "MIX"; -1 for anything
+// else, which is no entry (never OFF, a value the device does not hold).
+// A bus past the list's end is left to the list box, which shows none.
 function targetIndex(value) {
     var t = value === undefined || value === null ? "" : String(value)
+    if (t === "OFF")
+        return 0
     var digit = t.charAt(3)
-    return t.startsWith("MIX") && /[0-9]/.test(digit) ? Number(digit) : 0
+    return t.startsWith("MIX") && /[1-9]/.test(digit) ? Number(digit) : -1
 }
 
-// The entry holding value; 0 (OFF) when the list has none.
+// The entry holding value; -1 when the list has none.
 function indexOf(list, value) {
     for (var i = 0; i < list.length; ++i)
         if (list[i][1] === value)
             return i
-    return 0
+    return -1
 }
 
 // The channel a value names as { kind, index } (0-based), for the line under
