@@ -46,15 +46,16 @@ function targetList(m) {
     return pairs(["OFF"].concat(numbered("MIX ", m)))
 }
 
-// The target's entry: "OFF", or the digit after "MIX"; -1 for anything
-// else, which is no entry (never OFF, a value the device does not hold).
-// A bus past the list's end is left to the list box, which shows none.
+// The target's entry: "OFF", or the bus of "MIX1" to "MIX9"; -1 for
+// anything else ("MIX12", "MIX1X"), which is no entry (never OFF or another
+// bus, a value the device does not hold). A bus past the list's end is left
+// to the list box, which shows none.
 function targetIndex(value) {
     var t = value === undefined || value === null ? "" : String(value)
     if (t === "OFF")
         return 0
-    var digit = t.charAt(3)
-    return t.startsWith("MIX") && /[1-9]/.test(digit) ? Number(digit) : -1
+    var m = /^MIX([1-9])$/.exec(t)
+    return m === null ? -1 : Number(m[1])
 }
 
 // The entry holding value; -1 when the list has none.
