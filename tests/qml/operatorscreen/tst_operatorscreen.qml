@@ -304,9 +304,10 @@ TestCase {
         sim.report("AREA/1/SRCSELECT/TARGET:MIX4")
         verify(inPage("srcChooser8").visible)
         compare(box.currentIndex, 4)
+        // Off the list: neither bus 2 nor any other.
         sim.report("AREA/1/SRCSELECT/TARGET:MIX2X")
-        compare(box.currentIndex, 2)
-        compare(face(box), ["MIX2X", "Bus 2"])
+        compare(box.currentIndex, -1)
+        compare(face(box), ["", ""])
         verify(inPage("srcChooser8").visible)
         verify(inPage("visibleCheck").visible)
         sim.report("AREA/1/SRCSELECT/TARGET:MIX9")
