@@ -46,19 +46,24 @@ function targetList(m) {
     return pairs(["OFF"].concat(numbered("MIX ", m)))
 }
 
-// The target's entry: the digit after "MIX", 0 for anything else.
+// The target's entry: "OFF", or the bus of "MIX1" to "MIX9"; -1 for
+// anything else ("MIX12", "MIX1X"), which is no entry (never OFF or another
+// bus, a value the device does not hold). A bus past the list's end is left
+// to the list box, which shows none.
 function targetIndex(value) {
     var t = value === undefined || value === null ? "" : String(value)
-    var digit = t.charAt(3)
-    return t.startsWith("MIX") && /[0-9]/.test(digit) ? Number(digit) : 0
+    if (t === "OFF")
+        return 0
+    var m = /^MIX([1-9])$/.exec(t)
+    return m === null ? -1 : Number(m[1])
 }
 
-// The entry holding value; 0 (OFF) when the list has none.
+// The entry holding value; -1 when the list has none.
 function indexOf(list, value) {
     for (var i = 0; i < list.length; ++i)
         if (list[i][1] === value)
             return i
-    return 0
+    return -1
 }
 
 // The channel a value names as { kind, index } (0-based), for the line under

@@ -4,10 +4,10 @@ import QtQuick.Controls 2.15
 import "AreaChoices.js" as AreaChoices
 
 // A chooser of the operator area page over [shown, value] entries. It shows
-// the entry of the stored value (OFF when the list has none), nothing while
-// the device has not reported one (`known`), and reports only the operator's
-// pick, then follows the stored value again until the device reports. Face
-// and rows show the choice over the chosen channel's name.
+// the entry of the stored value, nothing while the device has not reported
+// one (`known`) or while the list has no entry for it, and reports only the
+// operator's pick, then follows the stored value again until the device
+// reports. Face and rows show the choice over the chosen channel's name.
 ReportedListBox {
     id: box
 
@@ -34,8 +34,6 @@ ReportedListBox {
 
     model: entries
     padding: 0
-    // A page that scrolls under the pointer changes no area setting.
-    wheelEnabled: false
     // A pick is an edit: it needs the edit right at that moment.
     onChosen: {
         if (editAllowed())
@@ -83,7 +81,7 @@ ReportedListBox {
     }
 
     contentItem: Lines {
-        choice: !box.known ? "" : box.faceShowsValue ? box.stored : box.shownEntry[0]
+        choice: box.showsUnknown ? "" : box.faceShowsValue ? box.stored : box.shownEntry[0]
         name: box.nameOf(box.shownEntry[1])
     }
 

@@ -6,9 +6,10 @@ import "Fader.js" as Taper
 // with a one-decimal dB box above it. It never talks to a model: the holding
 // screen shows reports with showReported(), moves it with set_dB, and sends
 // what faderValueChanged() announces (text_dB). Until a level is known the box
-// shows "---" and no knob is drawn (it rests unseen at 0 dB, where a drag
-// still picks it up): the steps do nothing from there, a drag or a typed
-// level goes out as usual.
+// shows "---", no knob is drawn and it takes no press: the steps and the knob
+// move from a level, so nothing moves from there; a typed level goes out as
+// usual. Known is the device's word (the holder binds the model's reported
+// state), never what the box happens to hold while someone types into it.
 Item {
     id: fader
     width: 46 * ptSize
@@ -26,7 +27,13 @@ Item {
     // The box is being edited: it has the focus, or holds its edit over a
     // pop-up or another application.
     readonly property bool textFocus: textBox.m_f_editing
-    readonly property bool valueKnown: textBox.text !== Taper.unknown
+    // The device has reported the level: the holder binds the model's
+    // reported state.
+    property bool known: true
+    // A level is shown: the device's (once shown: a report waits while the
+    // fader is held), or one the operator sent since. The knob, its drag and
+    // the steps live only then.
+    readonly property bool valueKnown: hold.valueShown
     property var oldText
     property alias m_text_db: textBox
 
@@ -40,6 +47,8 @@ Item {
 
     // A report being shown: the display follows it, nothing is announced.
     property bool m_f_report: false
+    // The level last shown from the device is a level, not "no value".
+    property bool m_f_reportShown: false
     property bool m_f_completed: false
     // The knob is being put to rest: the move shows no level.
     property bool m_f_resting: false
@@ -74,6 +83,7 @@ Item {
     function showDeviceValue(value) {
         if (textBox.m_f_held) {
             m_editReport = value
+            m_f_reportShown = value !== ""
             placeKnobAt(value)
             return
         }
@@ -89,6 +99,7 @@ Item {
         showValue(value)
         m_f_report = false
         oldText = textBox.text
+        m_f_reportShown = true
     }
 
     // The value a model holds for a channel just brought into view: anything
@@ -111,23 +122,32 @@ Item {
         }
     }
 
+    // No level: what the operator sent before stands no more either.
     function showUnknown() {
         dropEdit()
+        m_f_reportShown = false
+        hold.m_pointed = false
         textBox.text = Taper.unknown
         oldText = textBox.text
         placeKnob()
     }
 
     function increment() {
-        var v = Taper.stepUp(textBox.text)
+        var v = valueKnown ? Taper.stepUp(textBox.text) : null
         if (v !== null)
             set_dB = v
     }
 
     function decrement() {
-        var v = Taper.stepDown(textBox.text)
+        var v = valueKnown ? Taper.stepDown(textBox.text) : null
         if (v !== null)
             set_dB = v
+    }
+
+    // The box holds a level (a shown one, or one typed to commit), not the
+    // marker of none.
+    function textIsLevel() {
+        return textBox.text !== Taper.unknown
     }
 
     function showValue(value) {
@@ -152,7 +172,7 @@ Item {
     // The commit. The box lets go of the focus last: that ends the hold, and
     // a report that waited must not replace the value being committed.
     function enterOrReturn() {
-        if (valueKnown) {
+        if (textIsLevel()) {
             textBox.text = Taper.shownText(textBox.text)
             placeKnob()
             announce()
@@ -173,7 +193,7 @@ Item {
         if (held === undefined)
             held = report
         var typed = textBox.m_f_typed
-        if (typed && valueKnown && held !== undefined)
+        if (typed && textIsLevel() && held !== undefined)
             oldText = held === "" ? Taper.unknown : Taper.shownText(held)
         textBox.m_f_typed = false
         // Nothing typed: the box shows what the device reported meanwhile.
@@ -199,7 +219,7 @@ Item {
     function placeKnob() {
         if (travelRange <= 0)
             return
-        if (valueKnown) {
+        if (textIsLevel()) {
             knob.y = Taper.dBtoTravel(textBox.text) * travelRange
             return
         }
@@ -228,7 +248,7 @@ Item {
     HeldValue {
         id: hold
         held: fader.faderPressed && !fader.m_editInterrupted
-        known: fader.valueKnown
+        known: fader.known && fader.m_f_reportShown
         function same(a, b) {
             var x = a === undefined || a === null ? "" : String(a)
             var y = b === undefined || b === null ? "" : String(b)
@@ -310,7 +330,7 @@ Item {
             cursorVisible = true
             m_bind_text = text
             // Typing starts from an empty box, not from the marker.
-            if (!fader.valueKnown)
+            if (!fader.textIsLevel())
                 text = ""
             fader.shuttlePressed()
         }
@@ -412,9 +432,12 @@ Item {
             onYChanged: fader.knobMoved()
             Component.onCompleted: knob_half_height = Qt.binding(function () { return knob.height / 2 })
 
+            // No level, no knob to take hold of: a drag would move from a
+            // level the device never gave.
             MouseArea {
                 objectName: "knobArea"
                 anchors.fill: parent
+                enabled: fader.valueKnown
                 drag.target: knob
                 drag.axis: Drag.YAxis
                 drag.minimumY: 0

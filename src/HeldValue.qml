@@ -6,7 +6,10 @@ import QtQml 2.15
 // they wait, and the last one is shown at the release (shown), unless it
 // answers a value of the operator's that a later one of this hold replaced.
 // From a value the device never gave nothing steps: step() gives a value
-// only once the value is known, or the operator has pointed at one.
+// only once the value is known, or the operator has pointed at one, and
+// only within a known range: a range that follows another value (a trim's
+// MIC/LINE, the stage-box gain's reference levels) has none while that
+// value is unreported.
 QtObject {
     id: value
 
@@ -18,6 +21,10 @@ QtObject {
     // became unknown: it is shown, and steps go on from it.
     property bool m_pointed: false
     readonly property bool valueShown: known || m_pointed
+    // The range the value steps in is known.
+    property bool rangeKnown: true
+    // A step may go from here.
+    readonly property bool mayStep: valueShown && rangeKnown
 
     // A device value to show now: at once, or at the release of a hold.
     signal shown(var report)
@@ -63,9 +70,10 @@ QtObject {
     }
 
     // The value `delta` steps from `current`, kept within min..max; NaN when
-    // nothing may step: the value is unknown, or it is at that end already.
+    // nothing may step: the value or its range is unknown, or it is at that
+    // end already.
     function step(current, delta, min, max) {
-        if (!valueShown || delta === 0 || !isFinite(current))
+        if (!mayStep || delta === 0 || !isFinite(current))
             return NaN
         var next = Math.max(min, Math.min(max, current + delta))
         return next === current ? NaN : next

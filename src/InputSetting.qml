@@ -305,26 +305,34 @@ Item {
                     anchors.centerIn: parent
                     anchors.horizontalCenterOffset: -parent.width / 4
                     text: "MIC"
-                    color: screen.selKnown && screen.isMic ? "white" : "black"
+                    color: selMic.chosen ? "white" : "black"
                 }
                 Label12 {
                     anchors.centerIn: parent
                     anchors.horizontalCenterOffset: parent.width / 4
                     text: "LINE"
-                    color: screen.selKnown && !screen.isMic ? "white" : "black"
+                    color: selLine.chosen ? "white" : "black"
                 }
-                MouseArea {
+                ReportedHalf {
+                    id: selMic
                     objectName: "selMic"
                     width: parent.width / 2
                     height: parent.height
-                    onClicked: inputKH3P.setAnlginSel(screen.n, true)
+                    value: screen.isMic
+                    known: screen.selKnown
+                    namedState: true
+                    onRequested: inputKH3P.setAnlginSel(screen.n, state)
                 }
-                MouseArea {
+                ReportedHalf {
+                    id: selLine
                     objectName: "selLine"
                     x: parent.width / 2
                     width: parent.width / 2
                     height: parent.height
-                    onClicked: inputKH3P.setAnlginSel(screen.n, false)
+                    value: screen.isMic
+                    known: screen.selKnown
+                    namedState: false
+                    onRequested: inputKH3P.setAnlginSel(screen.n, state)
                 }
             }
 
@@ -337,6 +345,8 @@ Item {
                 opacity: screen.isMic ? 1 : 0.3
 
                 readonly property bool gainHigh: screen.channelValue(inputKH3P.anlginGain, 0) !== 0
+                readonly property bool gainKnown: inputKH3P.reportedRevision >= 0
+                                                  && inputKH3P.reported("anlginGain", screen.n)
 
                 Label12 {
                     anchors.right: gainImage.left
@@ -352,31 +362,55 @@ Item {
                     height: 25 * ptSize
                     width: 100 * ptSize
                     sourceSize.height: height
-                    source: micOnly.gainHigh ? "Resource/inputSetting/HIGH.svg" : "Resource/inputSetting/LOW.svg"
+                    // Unknown: both halves grey, neither reads as the range.
+                    source: !micOnly.gainKnown ? ""
+                            : micOnly.gainHigh ? "Resource/inputSetting/HIGH.svg" : "Resource/inputSetting/LOW.svg"
+                    opacity: micOnly.gainKnown ? 1 : 0.3
+                    Rectangle {
+                        objectName: "gainUnknownFace"
+                        anchors.fill: parent
+                        visible: !micOnly.gainKnown
+                        radius: 3 * ptSize
+                        color: "#959595"
+                        Rectangle {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 1 * ptSize
+                            height: parent.height
+                            color: "black"
+                        }
+                    }
                     Label12 {
                         anchors.centerIn: parent
                         anchors.horizontalCenterOffset: -parent.width / 4
                         text: "HIGH"
-                        color: micOnly.gainHigh ? "white" : "black"
+                        color: gainHigh.chosen ? "white" : "black"
                     }
                     Label12 {
                         anchors.centerIn: parent
                         anchors.horizontalCenterOffset: parent.width / 4
                         text: "LOW"
-                        color: micOnly.gainHigh ? "black" : "white"
+                        color: gainLow.chosen ? "white" : "black"
                     }
-                    MouseArea {
+                    ReportedHalf {
+                        id: gainHigh
                         objectName: "gainHigh"
                         width: parent.width / 2
                         height: parent.height
-                        onClicked: inputKH3P.setAnlginGain(screen.n, 1)
+                        value: micOnly.gainHigh
+                        known: micOnly.gainKnown
+                        namedState: true
+                        onRequested: inputKH3P.setAnlginGain(screen.n, state ? 1 : 0)
                     }
-                    MouseArea {
+                    ReportedHalf {
+                        id: gainLow
                         objectName: "gainLow"
                         x: parent.width / 2
                         width: parent.width / 2
                         height: parent.height
-                        onClicked: inputKH3P.setAnlginGain(screen.n, 0)
+                        value: micOnly.gainHigh
+                        known: micOnly.gainKnown
+                        namedState: false
+                        onRequested: inputKH3P.setAnlginGain(screen.n, state ? 1 : 0)
                     }
                 }
 
@@ -628,6 +662,7 @@ Item {
             height: 536 * ptSize
             margin: 8 * ptSize
             mizoColor: "#000000"
+            known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginFader", screen.n)
 
             onFaderValueChanged: {
                 if (screen.faderCompFlag)

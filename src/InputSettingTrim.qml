@@ -7,7 +7,10 @@ import "ykqml/TrimText.js" as TrimText
 // value. Only the operator's drags, steps and entries are sent; a reported
 // (or clamped) trim never goes back out, and one reported while the slider
 // is held is shown at the release. Until the device reports the trim the
-// entry shows "---", the handle is hidden and the steps do nothing.
+// entry shows "---", the handle is hidden and the steps do nothing. The
+// range follows the MIC/LINE select: until that is reported the entry shows
+// the trim as reported, there is no scale, handle or step, and a typed trim
+// is taken within the widest range (TrimRange).
 Image {
     id: trim
     objectName: "trimFrame"
@@ -21,14 +24,23 @@ Image {
     // The device has reported the channel's trim.
     property alias known: trimSlider.known
 
-    readonly property bool isMic: inputKH3P.anlginSel[m_channel] === true
-    readonly property var trimValidator: isMic ? (g_f_vr5k ? vMic2D : vMic4D) : vLine
-    readonly property real trimMin: trimRange(isMic)[0]
-    readonly property real trimMax: trimRange(isMic)[1]
+    readonly property bool isMic: range.mic
+    readonly property var trimValidator: range.validator
+    readonly property real trimMin: range.min
+    readonly property real trimMax: range.max
     readonly property alias value: trimSlider.value
+    // Which range holds: changes of it set the slider up afresh.
+    readonly property string rangeKey: range.known + "/" + range.mic
 
-    function trimRange(mic) {
-        return mic ? [0, g_f_vr5k ? 36.5 : 33] : [-10, 10]
+    TrimRange {
+        id: range
+        channel: trim.m_channel
+    }
+
+    // A trim as the entry shows it: one decimal, as the device gave it.
+    function shownTrim(text) {
+        var v = parseFloat(text)
+        return isFinite(v) ? v.toFixed(1) : ""
     }
 
     function trimText(v) {
@@ -51,14 +63,16 @@ Image {
     function initTrim(k) {
         if (trimField.activeFocus)
             trimField.endEdit(true)
-        var range = trimRange(inputKH3P.anlginSel[k] === true)
-        trimSlider.from = range[0]
-        trimSlider.to = range[1]
+        var r = range.of(k)
+        trimSlider.from = r.min
+        trimSlider.to = r.max
         trimSlider.m_pointed = false
         applyTrim(inputKH3P.anlginTrim[k])
     }
 
     function step(direction) {
+        if (!trimSlider.mayStep)
+            return
         var before = trimSlider.value
         if (direction > 0)
             trimSlider.increase()
@@ -68,7 +82,7 @@ Image {
             send(trimSlider.value)
     }
 
-    onIsMicChanged: initTrim(m_channel)
+    onRangeKeyChanged: initTrim(m_channel)
 
     Connections {
         target: inputKH3P
@@ -93,6 +107,8 @@ Image {
         stepSize: 0.5
         snapMode: Slider.SnapAlways
 
+        rangeKnown: range.known
+
         function modelValue() { return inputKH3P.anlginTrim[trim.m_channel] }
         function sentValue(v) { return trim.trimText(v) }
         onMoved: trim.send(value)
@@ -108,7 +124,7 @@ Image {
                 color: "black"
                 Rectangle {
                     objectName: "trackFill"
-                    visible: trimSlider.valueShown
+                    visible: trimSlider.valueShown && trimSlider.rangeKnown
                     readonly property real centre: trim.isMic ? 0 : parent.width / 2
                     readonly property real at: trimSlider.visualPosition * parent.width
                     x: Math.min(centre, at)
@@ -119,7 +135,8 @@ Image {
             }
         }
         handle: Image {
-            visible: trimSlider.valueShown
+            objectName: "trimHandle"
+            visible: trimSlider.valueShown && trimSlider.rangeKnown
             x: trimSlider.visualPosition * trimSlider.trackLength
             y: (trimSlider.height - height) / 2
             width: trimSlider.handleWidth
@@ -130,8 +147,9 @@ Image {
     }
 
     Repeater {
-        model: trim.isMic ? [[0, trim.trimMin], [1, trim.trimMax]]
-                            : [[0, trim.trimMin], [0.5, 0], [1, trim.trimMax]]
+        model: !range.known ? []
+                            : trim.isMic ? [[0, trim.trimMin], [1, trim.trimMax]]
+                                         : [[0, trim.trimMin], [0.5, 0], [1, trim.trimMax]]
         Text {
             x: (56 + 282 * modelData[0]) * ptSize - width / 2
             y: 40 * ptSize
@@ -146,7 +164,7 @@ Image {
     ReportedStepPair {
         x: 356 * ptSize
         y: 15 * ptSize
-        known: trimSlider.valueShown
+        known: trimSlider.mayStep
         spacing: 83 * ptSize
         decreaseName: "trimLeft"
         increaseName: "trimRight"
@@ -172,7 +190,9 @@ Image {
             validator: trim.trimValidator
             known: trimSlider.valueShown
             unknownText: "---"
-            m_bind_text: trimSlider.value.toFixed(1)
+            // Without a range the slider is no measure: the device's text.
+            m_bind_text: range.known ? trimSlider.value.toFixed(1)
+                                     : trim.shownTrim(inputKH3P.anlginTrim[trim.m_channel])
             m_f_kuuhaku_modoshi: true
 
             function completeText(t) { return TrimText.complete(t) }

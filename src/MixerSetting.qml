@@ -819,6 +819,7 @@ Item {
             height: 536 * ptSize
             margin: 8 * ptSize
             mizoColor: "#000000"
+            known: mixKH3P.reportedRevision >= 0 && mixKH3P.reported("mixFader", screen.n)
 
             onFaderValueChanged: {
                 if (screen.faderCompFlag)

@@ -27,11 +27,15 @@ Rectangle {
         return extKH3P.reportedRevision >= 0 && extKH3P.reported(property, channel)
     }
 
+    // Whether area a may have a volume slot in use: a slot the device has
+    // not reported may, so its chooser is shown (empty), never hidden as OFF.
     function anyVolume(a) {
         var slots = extKH3P.areaVolume
-        for (var k = 0; k < areaVolumeCount; ++k)
-            if (slots[a * areaVolumeCount + k] !== "OFF")
+        for (var k = 0; k < areaVolumeCount; ++k) {
+            var i = a * areaVolumeCount + k
+            if (!deviceReported("areaVolume", i) || slots[i] !== "OFF")
                 return true
+        }
         return false
     }
 
@@ -56,9 +60,10 @@ Rectangle {
 
     // Another area's value may equal the last one, which moves no binding;
     // a text committed but not yet reported must not stay on the new area.
+    // The fields show what the device holds: nothing for an unreported one.
     onCurrentAreaChanged: {
-        nameField.text = nameField.m_bind_text
-        passwordField.text = passwordField.m_bind_text
+        nameField.restore()
+        passwordField.restore()
     }
 
     // A number at a chooser's left.
@@ -128,7 +133,7 @@ Rectangle {
                 y: 8 * ptSize
                 width: 93 * ptSize
                 height: 54 * ptSize
-                text: extKH3P.areaName[index]
+                text: page.deviceReported("areaName", index) ? extKH3P.areaName[index] : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 maximumLineCount: 3

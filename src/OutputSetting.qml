@@ -507,6 +507,7 @@ Item {
             height: 536 * ptSize
             margin: 8 * ptSize
             mizoColor: "#000000"
+            known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutFader", screen.n)
 
             onFaderValueChanged: {
                 if (screen.faderCompFlag)

@@ -2,10 +2,13 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // A list box over a value the device reports. It shows the entry at
-// modelIndex, the reported one, and nothing until `known`: no key, wheel or
-// step moves from an entry the device never gave (Qt would step from -1 to
-// the first entry). Opening the list and picking is the operator's own
-// choice and is sent from unknown too. A report that comes while the list is
+// modelIndex, the reported one, and nothing until `known` or while the
+// list holds no such entry: no key or step moves from an entry the device
+// never gave (Qt would step from -1 to the first entry, or from past the
+// end to the last one). Closed, it takes no wheel turn, as Qt's own box:
+// a pointer resting on it while the page scrolls changes nothing. Opening
+// the list and picking is the operator's own choice and is sent from
+// unknown too. A report that comes while the list is
 // open is shown when it closes, unless the operator picked a later value.
 // Holders send from chosen() (activated() fires with it); after a pick the
 // box shows what the device holds until it reports the new entry.
@@ -19,10 +22,12 @@ ComboBox {
     property bool followsModel: true
     // What the box shows while nothing is known.
     property string unknownText: ""
+    // Whether the list holds the entry at currentIndex.
+    readonly property bool m_inList: currentIndex >= 0 && currentIndex < count
     // A holder that steps from a known value off the list may narrow this.
-    property bool showsUnknown: !known || currentIndex < 0
-    // Qt's keys and wheel step from the entry shown: never from none.
-    readonly property bool m_noEntry: !known || currentIndex < 0
+    property bool showsUnknown: !known || !m_inList
+    // Qt's keys step from the entry shown: never from none.
+    readonly property bool m_noEntry: !known || !m_inList
     readonly property string shownText: showsUnknown ? unknownText : displayText
 
     signal chosen(int index)
@@ -42,11 +47,17 @@ ComboBox {
 
     function m_follow() {
         if (followsModel)
-            currentIndex = Qt.binding(function () { return box.known ? box.m_shown : -1 })
+            currentIndex = Qt.binding(function () { return box.m_entry(box.m_shown) })
     }
 
-    currentIndex: known ? m_shown : -1
-    wheelEnabled: !m_noEntry
+    // The entry to show for a reported index: none while unknown or off
+    // the list (a value the device holds that this list does not offer).
+    function m_entry(index) {
+        return known && index >= 0 && index < count ? index : -1
+    }
+
+    currentIndex: m_entry(m_shown)
+    wheelEnabled: false
 
     Component.onCompleted: m_shown = modelIndex
     onModelIndexChanged: hold.report(modelIndex)

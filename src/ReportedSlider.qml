@@ -19,11 +19,15 @@ Slider {
     // value became unknown: it is shown, and steps go on from it.
     property alias m_pointed: hold.m_pointed
     readonly property bool valueShown: hold.valueShown
+    // The range is known (see HeldValue): without it the track is no scale,
+    // so nothing is drawn on it, and keys, wheel and presses choose nothing.
+    property alias rangeKnown: hold.rangeKnown
+    readonly property bool mayStep: hold.mayStep
     // Held by more than the handle (a drag the holder runs itself).
     property bool heldElsewhere: false
     readonly property bool held: pressed || heldElsewhere
     // The fill's share of the track: none while unknown.
-    readonly property real filled: valueShown ? visualPosition : 0
+    readonly property real filled: valueShown && rangeKnown ? visualPosition : 0
     // The model's value for this control now, read at the press (see
     // HeldValue.modelValue); a holder over a list shared by several
     // channels replaces this.
@@ -76,10 +80,20 @@ Slider {
                 || key === Qt.Key_Home || key === Qt.Key_End
     }
 
-    wheelEnabled: valueShown
+    wheelEnabled: mayStep
     Keys.onPressed: function (event) {
-        if (!valueShown && isStepKey(event.key))
+        if (!mayStep && isStepKey(event.key))
             event.accepted = true
+    }
+
+    // Over the handle and track: with no range a press points at nothing.
+    MouseArea {
+        objectName: "noRange"
+        anchors.fill: parent
+        z: 1
+        enabled: !slider.rangeKnown
+        acceptedButtons: Qt.AllButtons
+        onWheel: function (wheel) { wheel.accepted = true }
     }
 
     onMoved: hold.sent(sentValue(value))

@@ -81,11 +81,18 @@ void TestInputE2e::mixer()
     QVERIFY(m_ui->waitReady(kReadyWaitMs));
     QTRY_VERIFY(m_ui->item(QStringLiteral("inputStrip4")) && m_ui->item(QStringLiteral("inputStrip4"))->isVisible());
 
-    // Strip 3's knob to the bottom, then a typed level.
+    // Strip 3: no level is read at login, so there is no knob to drag until
+    // one is typed and the device has it. Then the knob to the bottom, then
+    // a typed level.
     QQuickItem* strip3 = m_ui->item(QStringLiteral("inputStrip3"));
     QQuickItem* fader = uiwalk::item(strip3, QStringLiteral("fader"));
     QQuickItem* knob = uiwalk::item(fader, QStringLiteral("knob"));
     QVERIFY(knob);
+    QVERIFY(!fader->property("valueKnown").toBool());
+    uiwalk::typeInto(uiwalk::item(fader, QStringLiteral("dbText")), QStringLiteral("-20"));
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("ANLGIN/3/FADER:-20.0"))));
+    QTRY_COMPARE(model("anlginFader", 2).toString(), QStringLiteral("-20.0"));
+    QVERIFY(fader->property("valueKnown").toBool());
     QPoint at = knob->mapToScene(QPointF(knob->width() / 2, knob->height() / 2)).toPoint();
     const int bottom = fader->mapToScene(QPointF(0, fader->height())).toPoint().y() + 20;
     QTest::mousePress(m_ui->window(), Qt::LeftButton, Qt::NoModifier, at);

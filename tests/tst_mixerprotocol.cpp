@@ -373,7 +373,7 @@ void TestMixerProtocol::restOfAnExportAnswerAnswersNothing()
                 answeredA = true;
                 s.dev.sendRaw(answer);
             });
-            return QByteArray("YZ CID:5\r\n");
+            return QByteArray("YZ CID:REST\r\n");
         }
         if (line.startsWith("GET B CID:"))
             answeredBeforeB = answeredA;
@@ -388,7 +388,7 @@ void TestMixerProtocol::restOfAnExportAnswerAnswersNothing()
     QTRY_VERIFY_WITH_TIMEOUT(s.linesMatching("^GET B CID:\\d+$") == 1, kWaitMs);
     QVERIFY(s.saw(QString(YKNOTICE_CB_EXPORT_ERROR) + ":never.r53p"));
     QVERIFY(answeredBeforeB);
-    QVERIFY(!s.events.contains("item CID:5"));
+    QVERIFY(!s.events.contains("item CID:REST"));
 }
 
 void TestMixerProtocol::passwordKeepsItsGuard_data()

@@ -132,6 +132,12 @@ void TestOutputE2e::aesBox()
     QQuickItem* fader = uiwalk::item(m_ui->item(QStringLiteral("outStrip0")), QStringLiteral("fader"));
     QQuickItem* knob = uiwalk::item(fader, QStringLiteral("knob"));
     QVERIFY(knob);
+    // No level is read at login: a typed one, once the device has it, gives
+    // the knob a level to move from.
+    uiwalk::typeInto(uiwalk::item(fader, QStringLiteral("dbText")), QStringLiteral("-20"));
+    QVERIFY(m_ui->waitSent(exactly(QStringLiteral("AESOUT/1/FADER:-20.0"))));
+    QTRY_COMPARE(model("aesoutFader", 0).toString(), QStringLiteral("-20.0"));
+    QVERIFY(fader->property("valueKnown").toBool());
     QVERIFY(connect(fader, SIGNAL(faderValueChanged()), this, SLOT(recordAnnounced())));
     QPoint at = knob->mapToScene(QPointF(knob->width() / 2, knob->height() / 2)).toPoint();
     QTest::mousePress(m_ui->window(), Qt::LeftButton, Qt::NoModifier, at);

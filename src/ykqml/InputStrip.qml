@@ -343,6 +343,8 @@ Rectangle {
         x: 167 * ptSize
         y: 50 * ptSize
         margin: 4 * ptSize
+        known: inputKH3P.reportedRevision >= 0
+               && inputKH3P.reported(strip.aes ? "aesinFader" : "anlginFader", strip.m)
         onShuttlePressed: strip.shuttlePressed()
         onShuttleReleased: strip.shuttleReleased()
         onTextFocusReleased: strip.textFocusReleased()

@@ -78,7 +78,7 @@ Rectangle {
     }
 
     function setGain(g) {
-        if (isNaN(g) || !scaleKnown)
+        if (isNaN(g) || !heldGain.rangeKnown)
             return
         inputKH3P.setAnlginGain(currentInputNumber, Gain.sent(g, gainScale.offset))
     }
@@ -149,11 +149,13 @@ Rectangle {
 
     // Reports of the unit's gain while the knob is held, compared as the
     // device stores them. A new scale (pad, reference levels) moves the
-    // shown gain like a report.
+    // shown gain like a report. Its range is the scale: without it nothing
+    // steps, and nothing is sent.
     HeldValue {
         id: heldGain
         held: knob.held
         known: strip.gainKnown
+        rangeKnown: strip.scaleKnown
         onShown: strip.gain = strip.gain_fromUnit
     }
 
@@ -513,14 +515,14 @@ Rectangle {
             }
             // The entry then shows the unit's gain until the device reports
             // the new one: a request it drops (already stored) leaves no
-            // stale number behind.
+            // stale number behind. No gain, or no scale to send it on: the
+            // entry shows it unknown, never a gain worked out from none.
             function enterOrReturn() {
-                if (!strip.scaleKnown) {
-                    text = m_bind_text
-                    return
-                }
                 strip.setGain(parseInt(text, 10))
-                text = String(strip.gain)
+                if (known)
+                    text = String(strip.gain)
+                else
+                    restore()
             }
 
             onActiveFocusChanged: {

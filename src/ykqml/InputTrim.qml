@@ -5,27 +5,45 @@ import "TrimText.js" as TrimText
 // Trim of one analog input: typed entry, half-dB buttons and a bar drawn from
 // the device's value. Sends through the model only; shows what it reports.
 // Until the device reports the trim the entry shows "---", no bar is drawn
-// and the buttons step nothing; a typed trim goes out as usual.
+// and the buttons step nothing; a typed trim goes out as usual. The range
+// follows the MIC/LINE select: until that is reported the entry shows the
+// trim as reported, no bar is drawn, nothing steps, and a typed trim is
+// taken within the widest range (TrimRange).
 Rectangle {
     id: trim
     property int m_index_trim: 0
     // The device has reported this input's trim.
     property bool known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginTrim", m_index_trim)
 
-    readonly property bool mic: inputKH3P.anlginSel[m_index_trim] === true
-    readonly property real minTrim: mic ? 0.0 : -10.0
-    readonly property real maxTrim: mic ? (g_f_vr5k ? 36.5 : 33.0) : 10.0
-    readonly property var validatorNow: mic ? (g_f_vr5k ? vMic2D : vMic4D) : vLine
+    readonly property bool mic: range.mic
+    readonly property real minTrim: range.min
+    readonly property real maxTrim: range.max
+    readonly property var validatorNow: range.validator
     readonly property string modelTrim: {
         var t = inputKH3P.anlginTrim[m_index_trim]
         return t === undefined ? "" : String(t)
     }
+    // On the bar, within the range.
     readonly property real modelValue: {
         var v = Number(modelTrim)
         return modelTrim === "" || isNaN(v) ? 0 : Math.max(minTrim, Math.min(maxTrim, v))
     }
 
+    TrimRange {
+        id: range
+        channel: trim.m_index_trim
+    }
+
+    // Steps go from a known trim in a known range.
+    HeldValue {
+        id: stepping
+        known: trim.known
+        rangeKnown: range.known
+    }
+
     function step(delta) {
+        if (!stepping.mayStep)
+            return
         var v = Number(field.text)
         if (field.text === "" || isNaN(v))
             v = modelValue
@@ -96,7 +114,7 @@ Rectangle {
 
         Rectangle {
             objectName: "centreLine"
-            visible: !trim.mic
+            visible: range.known && !trim.mic
             x: 43 * ptSize - width / 2
             width: 2 * ptSize
             height: parent.height
@@ -104,7 +122,7 @@ Rectangle {
         }
         Rectangle {
             objectName: "trimLevel"
-            visible: trim.known
+            visible: stepping.mayStep
             readonly property real span: trim.maxTrim - trim.minTrim
             x: trim.mic ? 2 * ptSize
                         : (trim.modelValue >= 0 ? 43 * ptSize
@@ -120,7 +138,7 @@ Rectangle {
     ReportedStepPair {
         x: 10 * ptSize - reach
         y: 51 * ptSize - reach
-        known: trim.known
+        known: stepping.mayStep
         buttonWidth: 35 * ptSize
         buttonHeight: 35 * ptSize
         spacing: 11 * ptSize

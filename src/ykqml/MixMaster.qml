@@ -219,6 +219,7 @@ Item {
                 x: 40 * ptSize
                 height: 460 * ptSize
                 margin: 24 * ptSize
+                known: mixKH3P.reportedRevision >= 0 && mixKH3P.reported("mixFader", master.currentMix)
                 onShuttlePressed: faderPressed = true
                 onShuttleReleased: faderPressed = false
                 onFaderValueChanged: {

@@ -206,6 +206,7 @@ Item {
             x: 40 * ptSize
             height: 460 * ptSize
             margin: 24 * ptSize
+            known: mixKH3P.reportedRevision >= 0 && mixKH3P.reported(strip.faderNames[strip.tableIndex], strip.currentMix)
             onShuttlePressed: strip.shuttlePressed()
             onShuttleReleased: strip.shuttleReleased()
             onTextFocusReleased: strip.textFocusReleased()

@@ -293,6 +293,8 @@ Rectangle {
         x: 167 * ptSize
         y: 50 * ptSize
         margin: 4 * ptSize
+        known: outputKH3P.reportedRevision >= 0
+               && outputKH3P.reported(strip.aes ? "aesoutFader" : "anlgoutFader", strip.m)
         onShuttlePressed: strip.shuttlePressed()
         onShuttleReleased: strip.shuttleReleased()
         onTextFocusReleased: strip.textFocusReleased()

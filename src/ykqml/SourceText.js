@@ -8,15 +8,16 @@
 // {word, number} for a word followed by a channel number 1..4, else null.
 // The word is kept as written; callers that ignore case upper-case it.
 // "MIX9", "DANTE0" and "MIX" name no channel: taken as they are they would
-// index past the lists.
+// index past the lists. The whole text must be the word and the number:
+// "DANTE2X" or "DANTE2.5" is not DANTE 2.
 function sourceOf(text) {
-    var parts = A1lib.split_number(text === undefined || text === null ? "" : text)
-    if (parts.length < 2 || parts[0] === "" || parts[1] === "")
+    var m = /^(\D+)(\d+)$/.exec(text === undefined || text === null ? "" : String(text))
+    if (m === null)
         return null
-    var number = parseInt(parts[1], 10)
+    var number = parseInt(m[2], 10)
     if (!(number >= 1 && number <= 4))
         return null
-    return { word: parts[0], number: number }
+    return { word: m[1], number: number }
 }
 
 // Shortest decimal text of a number: 30, -7, 0.5, 1 (never "1.0"); minus

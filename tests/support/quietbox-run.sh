@@ -6,8 +6,8 @@
 #   type TEXT | wait SECONDS | shot NAME | box COMMAND (see quietbox.cpp)
 # Every step but wait is written into the box's log ("# box: mark ..."), so
 # the log tells which step sent what. Options after the out folder go to
-# the box (--refuse-login, --drop-syn, --pieces N, --delay MS). Steps for the
-# pages are in operator-steps/, each after login.txt:
+# the box (--refuse-login, --drop-syn, --pieces N, --delay MS, --unread REGEX).
+# Steps for the pages are in operator-steps/, each after login.txt:
 #   cat operator-steps/login.txt operator-steps/input-page.txt > steps.txt
 #
 #   tests/isolated --fresh-home --xvfb --address 198.51.100.9 -- \

@@ -6,7 +6,8 @@
 //
 // Options make it a box of a real LAN: --refuse-login (a wrong password,
 // socket kept open), --drop-syn (a connect is never answered), --pieces N
-// (every write cut into N-byte pieces), --delay MS (each answer MS late).
+// (every write cut into N-byte pieces), --delay MS (each answer MS late),
+// --unread REGEX (initial reads it matches are refused like any other).
 // Lines on stdin act while it runs:
 //   silent          no answer to anything from now on (a power cut)
 //   searches-off    search replies stop (multicast filtered on the way)
@@ -98,6 +99,8 @@ int main(int argc, char** argv)
                       QStringLiteral("n"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("delay"), QStringLiteral("Answer each command ms late."), QStringLiteral("ms"),
                       QStringLiteral("0")});
+    parser.addOption({QStringLiteral("unread"), QStringLiteral("Refuse the initial reads this expression matches."),
+                      QStringLiteral("regex")});
     parser.process(app);
     const QString model = parser.value(QStringLiteral("model"));
 
@@ -108,8 +111,12 @@ int main(int argc, char** argv)
     device.setPieceSize(parser.value(QStringLiteral("pieces")).toInt(), 5);
     device.setAnswerDelay(parser.value(QStringLiteral("delay")).toInt());
     const QStringList reads = initialReads(model);
-    for (const QString& item : reads)
-        device.setValue(item, answerFor(item, model));
+    const QRegularExpression unread(parser.value(QStringLiteral("unread")));
+    const bool refuseSome = parser.isSet(QStringLiteral("unread"));
+    for (const QString& item : reads) {
+        if (!refuseSome || !unread.match(item).hasMatch())
+            device.setValue(item, answerFor(item, model));
+    }
     QFile log(parser.value(QStringLiteral("log")));
     if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return 1;

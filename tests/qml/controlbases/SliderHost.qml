@@ -38,7 +38,7 @@ Item {
         objectName: "steps"
         x: 20
         y: 80
-        known: slider.valueShown
+        known: slider.mayStep
         onStepped: function (direction) {
             if (direction > 0)
                 slider.increase()

@@ -8,6 +8,7 @@ import "../common/UiWindow.js" as UiWindow
 // at a level of its own, the stage-box knob's drag only turns the gain it
 // shows); from a known one each sends the next level. A report while the
 // knob is held is shown at the release.
+// Knobs with no level to move from take no drag at all.
 TestCase {
     id: testCase
     name: "Knobs"
@@ -58,7 +59,8 @@ TestCase {
         var rows = []
         var fader = [
             { gesture: "step", unknown: [], known: ["-9.9"] },
-            { gesture: "drag", unknown: "pointed", known: "pointed" }
+            { gesture: "drag", unknown: [], known: "pointed" },
+            { gesture: "typing", unknown: [], known: [] }
         ]
         var stageBox = [
             { gesture: "key", unknown: [], known: ["ANLGIN/3/GAIN:31"] },
@@ -86,6 +88,13 @@ TestCase {
             compare(fader.valueKnown, data.known)
             if (data.gesture === "step") {
                 fader.increment()
+            } else if (data.gesture === "typing") {
+                // Typing is no level yet: no knob, nothing to step from.
+                mouseClick(item("dbText"))
+                keyClick("5")
+                compare(fader.valueKnown, data.known)
+                compare(item("knob").opacity, data.known ? 1 : 0)
+                keyClick(Qt.Key_Escape)
             } else {
                 var knob = item("knobArea")
                 mouseDrag(knob, knob.width / 2, knob.height / 2, 0, 40)

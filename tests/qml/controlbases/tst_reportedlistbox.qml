@@ -2,10 +2,11 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../common/UiWindow.js" as UiWindow
 
-// The list box base: from an entry the device never gave no key or wheel
-// sends anything, a pick from the open list does; from a reported entry
-// keys and wheel step to the next one. A report while the list is open
-// shows when it closes.
+// The list box base: from an entry the device never gave, or one past its
+// list, no key sends anything and nothing is shown; a pick from the open
+// list does send. From a reported entry keys step to the next one. A closed
+// box takes no wheel turn, on any kind of list box. A report while the list
+// is open shows when it closes.
 TestCase {
     id: testCase
     name: "ReportedListBox"
@@ -38,17 +39,24 @@ TestCase {
         tryVerify(function () { return !box.popup.visible })
     }
 
+    // The entry shown for a reported index of the 4-entry list: none off it.
+    function shownAt(index) {
+        return index >= 0 && index < 4 ? String(index - 32) : ""
+    }
+
     function test_gestures_data() {
         var rows = []
         var gestures = ["up", "down", "home", "end", "letter", "wheelUp", "wheelDown", "escapeThenDown"]
-        // Known at entry 1 (-31 dB): each gesture moves to its neighbour
-        // or an end; unknown: none sends.
-        var known = { up: -32, down: -30, wheelUp: -32, wheelDown: -30, escapeThenDown: -30 }
+        // Known at entry 1 (-31 dB): each key moves to its neighbour or an
+        // end, the wheel does nothing; unknown or off the list: none sends.
+        var known = { up: -32, down: -30, escapeThenDown: -30 }
         for (var i = 0; i < gestures.length; ++i) {
             var g = gestures[i]
             rows.push({ tag: "unknown " + g, known: false, index: -1, gesture: g, sends: undefined })
             rows.push({ tag: "unread index " + g, known: true, index: -1, gesture: g, sends: undefined })
-            if (known[g] !== undefined)
+            rows.push({ tag: "past the end " + g, known: true, index: 4, gesture: g, sends: undefined })
+            rows.push({ tag: "far past the end " + g, known: true, index: 9, gesture: g, sends: undefined })
+            if (g !== "home" && g !== "end" && g !== "letter")
                 rows.push({ tag: "known " + g, known: true, index: 1, gesture: g, sends: known[g] })
         }
         return rows
@@ -57,7 +65,7 @@ TestCase {
     function test_gestures(data) {
         box.known = data.known
         box.modelIndex = data.index
-        compare(box.shownText, data.index < 0 ? "" : "-31")
+        compare(box.shownText, shownAt(data.index))
         box.forceActiveFocus()
         switch (data.gesture) {
         case "up": keyClick(Qt.Key_Up); break
@@ -76,14 +84,16 @@ TestCase {
         }
         compare(sentThresholds(), data.sends === undefined ? [] : ["ANLGIN/1/COMP/THRE:" + data.sends])
         // The box shows what the device holds until it reports the step.
-        compare(box.shownText, data.index < 0 ? "" : "-31")
+        compare(box.shownText, shownAt(data.index))
     }
 
-    // Picking from the open list is the operator's own choice, known or not.
+    // Picking from the open list is the operator's own choice, known or not;
+    // the list opens on no entry unless one is shown.
     function test_pickSends_data() {
         return [
-            { tag: "unknown", known: false, index: -1 },
-            { tag: "known", known: true, index: 1 }
+            { tag: "unknown", known: false, index: -1, from: -1 },
+            { tag: "known", known: true, index: 1, from: 1 },
+            { tag: "past the end", known: true, index: 9, from: -1 }
         ]
     }
 
@@ -102,7 +112,47 @@ TestCase {
         verify(row)
         mouseClick(row)
         tryVerify(function () { return !box.popup.visible })
-        compare(sentThresholds(), ["ANLGIN/1/COMP/THRE:" + (data.index + 2 - 32), "ANLGIN/1/COMP/THRE:-29"])
+        compare(sentThresholds(), ["ANLGIN/1/COMP/THRE:" + (data.from + 2 - 32), "ANLGIN/1/COMP/THRE:-29"])
+    }
+
+    // A list that shrinks under a reported entry shows it no more, and
+    // shows it again when the list grows back.
+    function test_listShrinksUnderEntry() {
+        box.modelIndex = 3
+        compare(box.shownText, "-29")
+        box.model = ["-32", "-31"]
+        compare(box.shownText, "")
+        compare(box.currentIndex, -1)
+        box.forceActiveFocus()
+        keyClick(Qt.Key_Up)
+        compare(sentThresholds(), [])
+        box.model = ["-32", "-31", "-30", "-29"]
+        compare(box.shownText, "-29")
+    }
+
+    // Every kind of list box, its entry reported: a wheel turn over it
+    // closed changes nothing and sends nothing.
+    function test_closedBoxTakesNoWheel_data() {
+        var kinds = ["base", "settings", "eq", "comp", "mixer", "net", "area"]
+        var rows = []
+        for (var i = 0; i < kinds.length; ++i) {
+            rows.push({ tag: kinds[i] + " up", kind: kinds[i], delta: 120 })
+            rows.push({ tag: kinds[i] + " down", kind: kinds[i], delta: -120 })
+        }
+        return rows
+    }
+
+    function test_closedBoxTakesNoWheel(data) {
+        var kinds = UiWindow.host(testCase, win, Qt.resolvedUrl("ListKindsHost.qml"))
+        var kind = UiWindow.item(testCase, kinds, data.kind)
+        kind.place(1)
+        compare(kind.currentIndex, 1)
+        mouseMove(kind, kind.width / 2, kind.height / 2)
+        mouseWheel(kind, kind.width / 2, kind.height / 2, 0, data.delta)
+        mouseWheel(kind, kind.width / 2, kind.height / 2, 0, data.delta)
+        verify(!kind.popup.visible)
+        compare(kind.currentIndex, 1)
+        compare(sentThresholds(), [])
     }
 
     function test_reportWhileOpenShownAtClose() {

@@ -51,22 +51,40 @@ TestCase {
             { tag: "known, step button", known: true, gesture: "step", sent: ["ANLGIN/1/TRIM:3.0"] },
             // A press points at a value: the operator's own, known or not.
             { tag: "unknown, drag", known: false, gesture: "drag", sent: ["ANLGIN/1/TRIM:8.0"] },
-            { tag: "known, drag", known: true, gesture: "drag", sent: ["ANLGIN/1/TRIM:8.0"] }
+            { tag: "known, drag", known: true, gesture: "drag", sent: ["ANLGIN/1/TRIM:8.0"] },
+            // A range that follows another value the device has not given:
+            // the track is no scale, so nothing moves on it.
+            { tag: "no range, arrow key", known: true, range: false, gesture: "key", sent: [] },
+            { tag: "no range, wheel", known: true, range: false, gesture: "wheel", sent: [] },
+            { tag: "no range, step button", known: true, range: false, gesture: "step", sent: [] },
+            { tag: "no range, drag", known: true, range: false, gesture: "drag", sent: [] }
         ]
     }
 
     function test_gestures(data) {
+        var range = data.range !== false
+        slider.rangeKnown = range
         if (data.known)
             slider.report("2")
         compare(slider.known, data.known)
-        compare(slider.filled > 0, data.known)
+        compare(slider.filled > 0, data.known && range)
+        if (!range) {
+            compare(slider.value, 2, "a value kept, not placed on a scale")
+            // Key, wheel, step or drag: none of them sends.
+            if (data.gesture === "drag") {
+                mouseDrag(slider, xOf(6), slider.height / 2, xOf(8) - xOf(6), 0)
+                compare(trims(), [])
+                compare(slider.value, 2)
+                return
+            }
+        }
         var y = slider.height / 2
         if (data.gesture === "key") {
             slider.forceActiveFocus()
             keyClick(Qt.Key_Right)
             keyClick(Qt.Key_Left)
             keyClick(Qt.Key_Right)
-            if (data.known) {
+            if (data.known && range) {
                 compare(trims(), ["ANLGIN/1/TRIM:3.0", "ANLGIN/1/TRIM:2.0", "ANLGIN/1/TRIM:3.0"])
                 return
             }

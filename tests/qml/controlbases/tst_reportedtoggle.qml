@@ -67,10 +67,10 @@ TestCase {
     // whatever the model's start value) until the device reports it.
     function test_switchFace_data() {
         return [
-            { tag: "unknown", known: false, on: false, fill: "#3c3c3c", ink: "#a0a0a0", caption: "#a0a0a0" },
-            { tag: "unknown, stale on", known: false, on: true, fill: "#3c3c3c", ink: "#a0a0a0", caption: "#a0a0a0" },
-            { tag: "off", known: true, on: false, fill: "#828282", ink: "black", caption: "#828282" },
-            { tag: "on", known: true, on: true, fill: "#41ccff", ink: "black", caption: "#41ccff" },
+            { tag: "unknown", known: false, on: false, lit: false, fill: "#3c3c3c", ink: "#a0a0a0", caption: "#a0a0a0" },
+            { tag: "unknown, stale on", known: false, on: true, lit: false, fill: "#3c3c3c", ink: "#a0a0a0", caption: "#a0a0a0" },
+            { tag: "off", known: true, on: false, lit: false, fill: "#828282", ink: "black", caption: "#828282" },
+            { tag: "on", known: true, on: true, lit: true, fill: "#41ccff", ink: "black", caption: "#41ccff" },
         ]
     }
 
@@ -81,7 +81,7 @@ TestCase {
         verify(Qt.colorEqual(face.color, data.fill), "fill " + face.color)
         verify(Qt.colorEqual(face.ink, data.ink), "ink " + face.ink)
         verify(Qt.colorEqual(face.caption, data.caption), "caption " + face.caption)
-        compare(face.lit, data.known && data.on)
+        compare(face.lit, data.lit)
         var mark = UiWindow.item(testCase, face, "unknownMark")
         verify(!mark.visible)
         face.marked = true

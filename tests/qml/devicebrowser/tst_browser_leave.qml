@@ -151,6 +151,20 @@ TestCase {
         verify(win.g_f_vr7k)
 
         var page = inputPage()
+        // No level is read at login: typed ones give both knobs a level.
+        sim.clearLog()
+        for (var n = 1; n <= 2; ++n) {
+            mouseClick(strip(page, n, "dbText"))
+            keyClick("-")
+            keyClick("2")
+            keyClick("0")
+            keyClick(Qt.Key_Return)
+            verify(strip(page, n, "fader").valueKnown)
+        }
+        tryVerify(function () {
+            return Browser.sentLines(sim, "ANLGIN/1/FADER:-20.0").length > 0
+                    && Browser.sentLines(sim, "ANLGIN/2/FADER:-20.0").length > 0
+        }, Waits.ceilingMs, "typed levels sent")
         sim.clearLog()
         var knob = strip(page, 1, "knobArea")
         mousePress(knob, knob.width / 2, knob.height / 2)

@@ -64,8 +64,9 @@ TestCase {
         compare(host.announced, [])
     }
 
-    // Unknown: the steps do nothing; a layout change keeps it unknown; a
-    // report, a drag, a typed level or a double-click leaves it.
+    // Unknown: the steps do nothing; a layout change keeps it unknown; the
+    // knob is not there to drag or double-click; typing shows no knob until
+    // the typed level is committed. A report or a typed level leaves it.
     function test_unknown_data() {
         return [
             { tag: "steps", gesture: "steps", shown: "---", announced: [] },
@@ -75,8 +76,8 @@ TestCase {
             { tag: "Escape", gesture: "escape", shown: "---", announced: [] },
             { tag: "typed -6", gesture: "type", shown: "-6.0", announced: ["-6.0"] },
             { tag: "report", gesture: "report", shown: "-20.0", announced: [] },
-            { tag: "double-click", gesture: "double", shown: "0.0", announced: ["0.0"] },
-            { tag: "drag", gesture: "drag", shown: "10.0", announced: null },
+            { tag: "double-click", gesture: "double", shown: "---", announced: [] },
+            { tag: "drag", gesture: "drag", shown: "---", announced: [] },
         ]
     }
 
@@ -105,8 +106,11 @@ TestCase {
             mouseClick(box)
             tryVerify(function () { return box.activeFocus })
             compare(box.text, "")
-            if (data.gesture === "type")
+            if (data.gesture === "type") {
                 typeText("-6")
+                verify(!fader.valueKnown, "known while typing")
+                compare(knob.opacity, 0, "a knob while typing")
+            }
             if (data.gesture === "click")
                 clickElsewhere()
             else if (data.gesture === "escape")
@@ -119,10 +123,30 @@ TestCase {
         compare(fader.valueKnown, data.shown !== "---")
         if (data.shown === "---")
             fuzzyCompare(travel(), 0.21, 1e-9)
-        if (data.announced !== null)
-            compare(host.announced, data.announced)
-        else
-            compare(host.announced[host.announced.length - 1], "10.0")
+        compare(knob.opacity, data.shown === "---" ? 0 : 1)
+        compare(host.announced, data.announced)
+    }
+
+    // Known is the holder's word, the device's reported state: a level shown
+    // while the holder says unknown has no knob, and one reported while the
+    // fader is held shows its knob only when it is shown, at the release.
+    function test_knownFromHolder() {
+        fader.known = false
+        fader.showReported("-20.0")
+        verify(!fader.valueKnown)
+        compare(knob.opacity, 0)
+        fader.known = true
+        verify(fader.valueKnown)
+        fader.showReported("")
+        fader.faderPressed = true
+        fader.showReported("-20.0")
+        compare(fader.text_dB, "---")
+        verify(!fader.valueKnown)
+        fader.faderPressed = false
+        compare(fader.text_dB, "-20.0")
+        verify(fader.valueKnown)
+        compare(knob.opacity, 1)
+        compare(host.announced, [])
     }
 
     // A screen's value: shown text, knob travel, and one announcement when

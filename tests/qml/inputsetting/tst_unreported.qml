@@ -162,6 +162,8 @@ TestCase {
     // An unreported trim shows "---" and no handle; its arrows and keys send
     // nothing until the device gives it.
     function test_trimFromUnknown() {
+        sim.report("ANLGIN/1/SEL:LINE")
+        sim.clear()
         var slider = part("trimSlider")
         compare(part("trimField").text, "---")
         verify(!slider.handle.visible)
@@ -175,6 +177,90 @@ TestCase {
         verify(slider.handle.visible)
         mouseClick(part("trimLeft"))
         compare(sim.items(), ["ANLGIN/1/TRIM:5.5"])
+    }
+
+    // A trim whose MIC/LINE select the device has not given has no range: it
+    // shows as reported (a microphone's 20.0, never forced into a line's
+    // range), with no scale or handle; arrows, keys, wheel and presses on
+    // the slider send nothing; a typed trim goes out within the widest
+    // range, mic or line. Once the select is reported the steps go.
+    function test_trimWithoutSelect_data() {
+        return [
+            { tag: "left arrow", gesture: "trimLeft", sent: [] },
+            { tag: "right arrow", gesture: "trimRight", sent: [] },
+            { tag: "keys", gesture: "keys", sent: [] },
+            { tag: "wheel", gesture: "wheel", sent: [] },
+            { tag: "slider press and drag", gesture: "drag", sent: [] },
+            { tag: "typed mic trim", gesture: "type", typed: "25", sent: ["ANLGIN/1/TRIM:25.0"] },
+            { tag: "typed line trim", gesture: "type", typed: "-5", sent: ["ANLGIN/1/TRIM:-5.0"] },
+        ]
+    }
+
+    function test_trimWithoutSelect(data) {
+        sim.report("ANLGIN/1/TRIM:20.0")
+        var slider = part("trimSlider")
+        var field = part("trimField")
+        compare(field.text, "20.0")
+        verify(!part("trimHandle").visible)
+        if (data.gesture === "keys") {
+            slider.forceActiveFocus()
+            keyClick(Qt.Key_Left)
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_End)
+        } else if (data.gesture === "wheel") {
+            mouseWheel(slider, slider.width / 2, slider.height / 2, 0, 120)
+            mouseWheel(slider, slider.width / 2, slider.height / 2, 0, -240)
+        } else if (data.gesture === "drag") {
+            mouseDrag(slider, slider.width / 4, slider.height / 2, slider.width / 2, 0)
+        } else if (data.gesture === "type") {
+            mouseClick(field)
+            field.selectAll()
+            for (var i = 0; i < data.typed.length; ++i)
+                keyClick(data.typed[i])
+            keyClick(Qt.Key_Return)
+        } else {
+            mouseClick(part(data.gesture))
+        }
+        compare(sim.items(), data.sent)
+        if (data.sent.length === 0)
+            compare(field.text, "20.0")
+        sim.report("ANLGIN/1/SEL:MIC")
+        sim.report("ANLGIN/1/TRIM:20.0")
+        sim.clear()
+        verify(part("trimHandle").visible)
+        mouseClick(part("trimLeft"))
+        compare(sim.items(), ["ANLGIN/1/TRIM:19.5"])
+    }
+
+    // The gain range and the input select: an unreported one lights neither
+    // half; each half asks for what it names, from unknown or known.
+    function test_twoWaySelects_data() {
+        return [
+            { tag: "GAIN unknown, HIGH", reports: ["SEL:MIC"], image: "gainSwitch", half: "gainHigh",
+              sent: ["ANLGIN/1/GAIN:1"] },
+            { tag: "GAIN unknown, LOW", reports: ["SEL:MIC"], image: "gainSwitch", half: "gainLow",
+              sent: ["ANLGIN/1/GAIN:0"] },
+            { tag: "GAIN high, HIGH again", reports: ["SEL:MIC", "GAIN:1"], image: "gainSwitch", half: "gainHigh",
+              lit: "HIGH", sent: [] },
+            { tag: "GAIN high, LOW", reports: ["SEL:MIC", "GAIN:1"], image: "gainSwitch", half: "gainLow",
+              lit: "HIGH", sent: ["ANLGIN/1/GAIN:0"] },
+            { tag: "select unknown, MIC", reports: [], image: "micLine", half: "selMic",
+              sent: ["ANLGIN/1/SEL:MIC"] },
+            { tag: "select mic, MIC again", reports: ["SEL:MIC"], image: "micLine", half: "selMic",
+              lit: "mic", sent: ["ANLGIN/1/SEL:MIC"] },
+        ]
+    }
+
+    function test_twoWaySelects(data) {
+        reportAll(data.reports)
+        sim.clear()
+        var source = String(part(data.image).source)
+        if (data.lit)
+            verify(source.indexOf(data.lit + ".svg") >= 0, source)
+        else
+            compare(source, "")
+        mouseClick(part(data.half))
+        compare(sim.items(), data.sent)
     }
 
     // An entry over an unknown value starts empty when clicked: what is typed

@@ -33,18 +33,21 @@ TestCase {
 
     // The device logs in and the INPUT tab is chosen, as after a login. The
     // models outlive the window, so the values the tests rely on are
-    // reported afresh, but for the keys in `unreported` ("MUTE", "TRIM"),
-    // which stay unreported as after a real login.
+    // reported afresh, but for the keys in `unreported` ("FADER", "MUTE",
+    // "TRIM", "SEL"), which stay unreported as after a real login.
     function open(model, rate, unreported) {
         sim.become(model, rate === undefined ? 48000 : rate)
+        var reported = function (key) { return !unreported || unreported.indexOf(key) < 0 }
         for (var n = 1; n <= 4; ++n) {
             var family = model === "ZN-7K" ? "AESIN/" : "ANLGIN/"
-            sim.report(family + n + "/FADER:0.0")
-            if (!unreported || unreported.indexOf("MUTE") < 0)
+            if (reported("FADER"))
+                sim.report(family + n + "/FADER:0.0")
+            if (reported("MUTE"))
                 sim.report(family + n + "/MUTE:OFF")
-            if (!unreported || unreported.indexOf("TRIM") < 0)
+            if (reported("TRIM"))
                 sim.report("ANLGIN/" + n + "/TRIM:0.0")
-            sim.report("ANLGIN/" + n + "/SEL:LINE")
+            if (reported("SEL"))
+                sim.report("ANLGIN/" + n + "/SEL:LINE")
         }
         sim.notice("YKNOTICE_CB_TCPINIT_ALLGET", "")
         item("mu").setVisible(true)
@@ -474,6 +477,78 @@ TestCase {
         verify(inStrip(2, "trimLevel").visible)
         mouseClick(inStrip(2, "trimDown"))
         compare(queued(), ["ANLGIN/2/TRIM:5.5"])
+    }
+
+    // A trim whose MIC/LINE select the device has not given has no range:
+    // the trim shows as reported with no bar, its arrows send nothing, and a
+    // typed trim goes out within the widest range, mic or line.
+    function test_trimWithoutSelect_data() {
+        return [
+            { tag: "VR-7K, up", model: "VR-7KIN/E", gesture: "trimUp", sent: [] },
+            { tag: "VR-7K, down", model: "VR-7KIN/E", gesture: "trimDown", sent: [] },
+            { tag: "VR-7K, typed mic trim", model: "VR-7KIN/E", gesture: "30", sent: ["ANLGIN/2/TRIM:30.0"] },
+            { tag: "VR-7K, typed line trim", model: "VR-7KIN/E", gesture: "-7.5", sent: ["ANLGIN/2/TRIM:-7.5"] },
+            { tag: "VR-5K, typed mic top", model: "VR-5K-E", gesture: "36.5", sent: ["ANLGIN/2/TRIM:36.5"] }
+        ]
+    }
+
+    function test_trimWithoutSelect(data) {
+        open(data.model, 48000, ["SEL"])
+        sim.report("ANLGIN/2/TRIM:20.0")
+        sim.clear()
+        var field = inStrip(2, "trimField")
+        compare(field.text, "20.0")
+        verify(!inStrip(2, "trimLevel").visible)
+        verify(!inStrip(2, "centreLine").visible)
+        if (/^trim/.test(data.gesture))
+            mouseClick(inStrip(2, data.gesture))
+        else
+            typeInto(field, data.gesture)
+        compare(queued(), data.sent)
+        // Reported, the select brings its range and the steps.
+        sim.report("ANLGIN/2/SEL:MIC")
+        sim.report("ANLGIN/2/TRIM:21.0")
+        sim.clear()
+        verify(inStrip(2, "trimLevel").visible)
+        mouseClick(inStrip(2, "trimUp"))
+        compare(queued(), ["ANLGIN/2/TRIM:21.5"])
+    }
+
+    // A fader whose level the device has not given has no knob: a press
+    // where it rests unseen (the 0 dB line) and a drag send nothing. Typing
+    // into its box neither shows the knob nor wakes the arrows; the typed
+    // level goes out, and is then shown with its knob.
+    function test_unknownFader_data() {
+        return [
+            { tag: "drag from the 0 dB line", gesture: "drag", sent: [], shown: "---" },
+            { tag: "double-click", gesture: "double", sent: [], shown: "---" },
+            { tag: "typed", gesture: "type", sent: ["ANLGIN/1/FADER:-6.0"], shown: "-6.0" }
+        ]
+    }
+
+    function test_unknownFader(data) {
+        open("VR-7KIN/E", 48000, ["FADER"])
+        var fader = inStrip(1, "fader")
+        var knob = inStrip(1, "knob")
+        var arrows = inStrip(1, "faderUp").parent
+        compare(fader.text_dB, "---")
+        compare(knob.opacity, 0)
+        verify(!arrows.known)
+        var line = inStrip(1, "line0dB")
+        if (data.gesture === "drag") {
+            mouseDrag(line, line.width / 2, line.height / 2, 0, 60 * win.ptSize)
+        } else if (data.gesture === "double") {
+            mouseDoubleClickSequence(line, line.width / 2, line.height / 2)
+        } else {
+            mouseClick(inStrip(1, "dbText"))
+            typeText("-6")
+            compare(knob.opacity, 0, "no knob while typing")
+            verify(!arrows.known, "arrows asleep while typing")
+            keyClick(Qt.Key_Return)
+        }
+        compare(queued(), data.sent)
+        compare(fader.text_dB, data.shown)
+        compare(knob.opacity, data.sent.length > 0 ? 1 : 0)
     }
 
     // While a grouped entry is held over an interruption the faders go on

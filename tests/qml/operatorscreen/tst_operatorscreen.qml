@@ -190,14 +190,10 @@ TestCase {
         compare(face(box)[1], "Pulpit")
     }
 
-    // What a stored value shows, for the counts of the model and rate; a
-    // value the list cannot show reads "OFF". Opening the page sends nothing.
+    // What a stored value shows, for the counts of the model and rate.
+    // Opening the page sends nothing.
     function test_storedValue_data() {
         return [
-            { tag: "volume MIX9ANLGIN1", model: "VR-7K", rate: 48000, report: "AREA/1/VOLUME2:MIX9ANLGIN1",
-              box: "volChooser2", face: ["OFF", ""] },
-            { tag: "Dante send at 96 kHz", model: "VR-7K", rate: 96000, report: "AREA/1/VOLUME1:MIX1DANTEIN1",
-              box: "volChooser1", face: ["OFF", ""] },
             { tag: "volume send", model: "VR-7K", rate: 48000, report: "AREA/1/VOLUME3:MIX2DANTEIN3",
               box: "volChooser3", face: ["MIX 2 DANTE IN 3", ""] },
             { tag: "volume analog out", model: "VQ-7K", rate: 48000, report: "AREA/1/VOLUME4:ANLGOUT3",
@@ -206,8 +202,6 @@ TestCase {
               box: "volChooser1", face: ["MIX 4", "Bus 4"] },
             { tag: "source analog in", model: "VR-7K", rate: 48000, report: "AREA/1/SRCSELECT/SRC8:ANLGIN4",
               box: "srcChooser8", face: ["ANALOG IN 4", "In 4"] },
-            { tag: "source ANLGIN3 on a VR-5K", model: "VR-5K", rate: 48000, report: "AREA/1/SRCSELECT/SRC1:ANLGIN3",
-              box: "srcChooser1", face: ["OFF", ""] },
             { tag: "target MIX3", model: "VR-7K", rate: 48000, report: "AREA/1/SRCSELECT/TARGET:MIX3",
               box: "targetChooser", face: ["MIX3", "Bus 3"] },
         ]
@@ -221,9 +215,12 @@ TestCase {
         compare(queued(), [])
     }
 
-    // A value the device has not reported: the chooser's face is empty and
-    // no arrow key steps from it; a pick still goes out. The visibility box
-    // is dimmed, neither ticked nor clear, and a press ticks it.
+    // A value the device has not reported, or one the list does not hold
+    // (a bus, input or send the counts lack, a word no entry has): the
+    // chooser's face is empty, and no key or wheel turn steps from it; a
+    // pick still goes out. Entry 2 is MIX2 or ANLGIN2 in every list here.
+    // The visibility box is dimmed, neither ticked nor clear, and a press
+    // ticks it.
     function test_unreportedValues_data() {
         return [
             { tag: "target", skip: "AREA/1/SRCSELECT/TARGET", box: "targetChooser",
@@ -232,18 +229,42 @@ TestCase {
             // Another slot in use shows the volume choosers.
             { tag: "volume", skip: "AREA/1/VOLUME2", reports: ["AREA/1/VOLUME1:ANLGIN1"], box: "volChooser2",
               pick: "AREA/1/VOLUME2:ANLGIN2" },
+            { tag: "target MIX9 of 4 buses", reports: ["AREA/1/SRCSELECT/TARGET:MIX9"], box: "targetChooser",
+              pick: "AREA/1/SRCSELECT/TARGET:MIX2" },
+            { tag: "target MIX5 of 4 buses", reports: ["AREA/1/SRCSELECT/TARGET:MIX5"], box: "targetChooser",
+              pick: "AREA/1/SRCSELECT/TARGET:MIX2" },
+            { tag: "target MIX12", reports: ["AREA/1/SRCSELECT/TARGET:MIX12"], box: "targetChooser",
+              pick: "AREA/1/SRCSELECT/TARGET:MIX2" },
+            { tag: "target MIX1X", reports: ["AREA/1/SRCSELECT/TARGET:MIX1X"], box: "targetChooser",
+              pick: "AREA/1/SRCSELECT/TARGET:MIX2" },
+            { tag: "target NONE", reports: ["AREA/1/SRCSELECT/TARGET:NONE"], box: "targetChooser",
+              pick: "AREA/1/SRCSELECT/TARGET:MIX2" },
+            { tag: "source ANLGIN3 on a VR-5K", model: "VR-5K", reports: ["AREA/1/SRCSELECT/SRC1:ANLGIN3"],
+              box: "srcChooser1", pick: "AREA/1/SRCSELECT/SRC1:ANLGIN2" },
+            { tag: "source ANLGIN9", reports: ["AREA/1/SRCSELECT/SRC4:ANLGIN9"], box: "srcChooser4",
+              pick: "AREA/1/SRCSELECT/SRC4:ANLGIN2" },
+            { tag: "volume MIX9ANLGIN1", reports: ["AREA/1/VOLUME2:MIX9ANLGIN1"], box: "volChooser2",
+              pick: "AREA/1/VOLUME2:ANLGIN2" },
+            { tag: "Dante send at 96 kHz", rate: 96000, reports: ["AREA/1/VOLUME1:MIX1DANTEIN1"], box: "volChooser1",
+              pick: "AREA/1/VOLUME1:ANLGIN2" },
         ]
     }
     function test_unreportedValues(data) {
-        open("VR-7K", 48000, data.reports || [], new RegExp(data.skip + ":"))
+        open(data.model || "VR-7K", data.rate || 48000, data.reports || [],
+             data.skip ? new RegExp(data.skip + ":") : undefined)
         var box = inPage(data.box)
         verify(box.visible)
-        compare(box.known, false)
+        compare(box.known, !data.skip)
         compare(face(box), ["", ""])
+        compare(box.currentIndex, -1)
         box.forceActiveFocus()
-        keyClick(Qt.Key_Down)
-        keyClick(Qt.Key_Up)
+        var keys = [Qt.Key_Down, Qt.Key_Up, Qt.Key_Home, Qt.Key_End, Qt.Key_M, Qt.Key_O]
+        for (var i = 0; i < keys.length; ++i)
+            keyClick(keys[i])
+        mouseWheel(box, box.width / 2, box.height / 2, 0, 120)
+        mouseWheel(box, box.width / 2, box.height / 2, 0, -120)
         compare(queued(), [])
+        compare(face(box), ["", ""])
         choose(box, 2)
         compare(queued(), [data.pick])
         compare(face(box), ["", ""], "shown once reported")
@@ -289,11 +310,12 @@ TestCase {
         verify(inPage("srcChooser8").visible)
         verify(inPage("visibleCheck").visible)
         sim.report("AREA/1/SRCSELECT/TARGET:MIX9")
-        compare(box.currentIndex, 9)
-        compare(face(box), ["MIX9", ""])
+        compare(box.currentIndex, -1)
+        compare(face(box), ["", ""])
         verify(inPage("srcChooser8").visible)
         sim.report("AREA/1/SRCSELECT/TARGET:NONE")
-        compare(box.currentIndex, 0)
+        compare(box.currentIndex, -1)
+        compare(face(box), ["", ""])
         verify(inPage("srcChooser8").visible)
         compare(queued(), ["AREA/1/SRCSELECT/VOLUME:INVISIBLE", "AREA/1/SRCSELECT/TARGET:OFF"])
     }
@@ -514,7 +536,7 @@ TestCase {
     }
 
     // A rate change shortens the lists: a stored Dante send the new list
-    // lacks reads "OFF", and comes back with the rate; nothing is sent.
+    // lacks shows nothing, and comes back with the rate; nothing is sent.
     function test_rateChange() {
         open("VR-7K", 48000, ["AREA/1/VOLUME1:MIX1DANTEIN2", "AREA/1/SRCSELECT/SRC1:DANTEIN1"])
         var vol = inPage("volChooser1")
@@ -523,12 +545,45 @@ TestCase {
         compare(face(src), ["DANTE IN 1", "Dante 1"])
         sim.report("DEVICE/SAMPLE:96000")
         compare(vol.count, 25)
-        compare(face(vol)[0], "OFF")
-        compare(face(src), ["OFF", ""])
+        compare(face(vol), ["", ""])
+        compare(face(src), ["", ""])
         sim.report("DEVICE/SAMPLE:48000")
         compare(face(vol)[0], "MIX 1 DANTE IN 2")
         compare(face(src)[0], "DANTE IN 1")
         compare(queued(), [])
+    }
+
+    // Areas whose name, password or volume slots were never reported: the
+    // buttons and fields show nothing (never the model's start values), the
+    // volume choosers are shown empty rather than hidden as if all OFF, and
+    // switching areas puts nothing into the fields. A name typed from
+    // nothing goes out; until the device reports it, the next area shows
+    // its own.
+    function test_unreportedAreas() {
+        open("VR-7K", 48000, [], /AREA\/[23]\/(NAME|PASSWORD):|AREA\/3\/VOLUME/)
+        var name = inPage("areaNameField")
+        var password = inPage("areaPasswordField")
+        compare([1, 2, 3, 4].map(function (a) { return inPage("areaName" + a).text }),
+                ["Area 1", "", "", "Area 4"])
+        mouseClick(inPage("areaButton2"))
+        compare(area(), 1)
+        compare([name.text, password.text], ["", ""])
+        verify(!page.volumeEnable)
+        type(name, "Stage")
+        keyClick(Qt.Key_Return)
+        compare(queued(), ["AREA/2/NAME:\"Stage\"", "AREA/2/NAME"])
+        mouseClick(inPage("areaButton3"))
+        compare([name.text, password.text], ["", ""])
+        verify(page.volumeEnable)
+        compare(face(inPage("volChooser1")), ["", ""])
+        mouseClick(inPage("areaButton1"))
+        compare([name.text, password.text], ["Area 1", "PW1"])
+        mouseClick(inPage("areaButton3"))
+        compare([name.text, password.text], ["", ""])
+        sim.report("AREA/3/NAME:\"Choir\"")
+        compare([name.text, inPage("areaName3").text], ["Choir", "Choir"])
+        compare(password.text, "")
+        compare(queued(), ["AREA/2/NAME:\"Stage\"", "AREA/2/NAME"])
     }
 
     // The chosen area outlives the page; every control then works on it.

@@ -301,6 +301,38 @@ TestCase {
         verify(item("knobPointer").visible)
     }
 
+    // A typed gain with no scale to send it on (a reference level refused)
+    // goes nothing out; one over an unreported gain goes out. Either way the
+    // entry then shows the gain unknown, as the device has given none, never
+    // a gain worked out from start values.
+    function test_gainEntryWithoutValue_data() {
+        return [
+            { tag: "analog reference refused", digital: "20", analog: "ERR1", gain: "30", sent: [] },
+            { tag: "digital reference refused", digital: "ERR1", analog: "4", gain: "30", sent: [] },
+            { tag: "gain refused", digital: "20", analog: "4", gain: "ERR1", sent: ["ANLGIN/3/GAIN:40"] }
+        ]
+    }
+
+    function test_gainEntryWithoutValue(data) {
+        sim.become("RP-53N", 48000)
+        sim.virtualDevice(false)
+        report(["PRIORITY/ID:\"\"", "DEVICE/REFLEVEL/DIGITAL:" + data.digital, "DEVICE/REFLEVEL/ANALOG:" + data.analog,
+                "ANLGIN/3/PAD:OFF", "ANLGIN/3/GAIN:" + data.gain])
+        sim.clear()
+        var entry = item("gainEntry")
+        compare(entry.text, "")
+        mouseClick(entry)
+        tryCompare(entry, "activeFocus", true)
+        // The entry selects its text once it has the focus; let it.
+        wait(0)
+        keyClick("4")
+        keyClick("0")
+        compare(entry.text, "40")
+        keyClick(Qt.Key_Return)
+        compare(sim.items(), data.sent)
+        compare(entry.text, "")
+    }
+
     // A pad or gain the device did not report (refused here) is shown as
     // such and nothing steps from it: the knob shows no gain and its drag
     // sends nothing (the pad sets the scale), the pad names "---" and a tap

@@ -192,6 +192,11 @@ TestCase {
             { path: "targetChooser", refused: "AREA/1/SRCSELECT/TARGET" },
             { path: "srcChooser1", refused: "AREA/1/SRCSELECT/SRC1" },
             { path: "visibleCheck", refused: "AREA/1/SRCSELECT/VOLUME" },
+            // An unread slot shows its chooser, empty.
+            { path: "volChooser1", refused: "AREA/1/VOLUME1" },
+            { path: "areaName1", text: "", refused: "AREA/1/NAME" },
+            { path: "areaNameField", text: "", refused: "AREA/1/NAME" },
+            { path: "areaPasswordField", text: "", refused: "AREA/1/PASSWORD" },
         ]
         // The settings page as a controller without the edit right sees it
         // (the login names another holder): the lists shown to everyone.
@@ -213,6 +218,29 @@ TestCase {
                          rowsOf("VR-7K", "ZEPHLINK", areas))
     }
 
+    // Every kind of fader over a level no login read: its knob takes no
+    // drag, so nothing goes out.
+    function test_unknownFaderTakesNoDrag_data() {
+        return [
+            { tag: "VR-7K INPUT strip", model: "VR-7K", page: "INPUT", path: "inputStrip1/fader" },
+            { tag: "ZN-7K INPUT strip", model: "ZN-7K", page: "INPUT", path: "inputStrip1/fader" },
+            { tag: "VR-7K MIXER send", model: "VR-7K", page: "MIXER", path: "sendStrip0/fader" },
+            { tag: "VR-7K MIXER master", model: "VR-7K", page: "MIXER", path: "masterstrip/busFader" },
+            { tag: "ZN-7K OUTPUT strip", model: "ZN-7K", page: "OUTPUT", path: "outStrip0/fader" },
+        ]
+    }
+
+    function test_unknownFaderTakesNoDrag(data) {
+        login(data.model)
+        var fader = find(showTab(data.page), data.path)
+        compare(fader.text_dB, "---")
+        sim.clear()
+        var area = UiWindow.item(testCase, fader, "knobArea")
+        mouseDrag(area, area.width / 2, area.height / 2, 0, 40 * win.ptSize)
+        compare(sim.items().filter(function (t) { return /FADER/.test(t) }), [])
+        compare(fader.text_dB, "---")
+    }
+
     function test_unknownUntilReported(data) {
         login(data.model, data.refused)
         var control = find(showTab(data.page), data.path)
@@ -224,5 +252,67 @@ TestCase {
             verify(Qt.colorEqual(control.color, "#a0a0a0"), "ink " + control.color)
         if (data.known !== undefined || (data.text === undefined && data.face === undefined))
             compare(knownOf(control), false)
+    }
+
+    // Every shown list box under root, depth first: a control with a
+    // delegate model and a pop-up of its own.
+    function shownListBoxes(root, found) {
+        for (var i = 0; i < root.children.length; ++i) {
+            var c = root.children[i]
+            if (!c.visible)
+                continue
+            if (c.delegateModel !== undefined && c.popup !== undefined && c.wheelEnabled !== undefined)
+                found.push(c)
+            shownListBoxes(c, found)
+        }
+        return found
+    }
+
+    // Every value reported and the edit right held: a wheel turn over any
+    // closed list box of the page, the pointer resting on it, sends
+    // nothing and moves no entry.
+    function test_closedListBoxesTakeNoWheel_data() {
+        var settings = ["DEVICE/SAMPLE:48000", "DEVICE/REFLEVEL/DIGITAL:18", "DEVICE/REFLEVEL/ANALOG:4",
+                        "DEVICE/HEADROOM:20", "LED/BRIGHT:2"]
+        function areas(source) {
+            var r = ["AREA/1/SRCSELECT/TARGET:MIX2"]
+            for (var k = 1; k <= 8; ++k)
+                r.push("AREA/1/SRCSELECT/SRC" + k + ":" + source)
+            for (k = 1; k <= 4; ++k)
+                r.push("AREA/1/VOLUME" + k + ":MIX" + k)
+            return r
+        }
+        return [
+            { tag: "VR-7K SETTINGS", model: "VR-7K", page: "SETTINGS", reports: settings, boxes: 4 },
+            { tag: "RP-53N SETTINGS", model: "RP-53N", page: "SETTINGS", reports: settings, boxes: 4 },
+            { tag: "ZN-7K SETTINGS", model: "ZN-7K", page: "SETTINGS", reports: settings, boxes: 3 },
+            { tag: "VR-7K ZEPHLINK", model: "VR-7K", page: "ZEPHLINK", reports: areas("ANLGIN1"), boxes: 13 },
+            { tag: "VQ-7K ZEPHLINK", model: "VQ-7K", page: "ZEPHLINK", reports: areas("DANTEIN1"), boxes: 13 },
+        ]
+    }
+
+    function test_closedListBoxesTakeNoWheel(data) {
+        login(data.model)
+        sim.report("PRIORITY/ID:\"\"")
+        for (var r = 0; r < data.reports.length; ++r)
+            sim.report(data.reports[r])
+        var page = showTab(data.page)
+        sim.clear()
+        var boxes = shownListBoxes(page, [])
+        verify(boxes.length >= data.boxes, boxes.length + " list boxes shown")
+        for (var i = 0; i < boxes.length; ++i) {
+            var box = boxes[i]
+            var before = box.currentIndex
+            verify(before >= 0, box.objectName + " shows its reported entry")
+            mouseMove(box, box.width / 2, box.height / 2)
+            for (var turn = 0; turn < 2; ++turn) {
+                mouseWheel(box, box.width / 2, box.height / 2, 0, 120)
+                mouseWheel(box, box.width / 2, box.height / 2, 0, -120)
+                mouseWheel(box, box.width / 2, box.height / 2, 0, -120)
+            }
+            verify(!box.popup.visible)
+            compare(box.currentIndex, before, box.objectName)
+        }
+        compare(sim.items().filter(function (i) { return !/\/METER(\/|:)/.test(i) }), [])
     }
 }
