@@ -230,6 +230,21 @@ public:
         testLogin(YKNOTICE_CB_TCPERROR);
     }
 
+    // Its control port opens to a password: the test login is refused, the
+    // operator's selection with the password completes. Then it closes
+    // again, and a later test login fails.
+    void selected()
+    {
+        QVERIFY(boxListed());
+        QVERIFY(startRp53nDevice(device, QHostAddress(box), "pw12"));
+        testLogin(YKNOTICE_CB_TCPINITLOGINFAILED);
+        list.selectDevice(box, "pw12");
+        QTRY_VERIFY_WITH_TIMEOUT(list.selectedOne().m_device_phase == UdpMachineNode::PhaseReady, kCeilingMs);
+        list.closeDevice(QString());
+        device.close();
+        testLogin(YKNOTICE_CB_TCPERROR);
+    }
+
     UdpMachineList list;
     QSignalSpy spy{&list, &UdpMachineList::toUiNode};
     FakeDevice device;
@@ -585,7 +600,8 @@ void TestDeviceList::pushedOutBoxComesBack()
 // How long the box's replies wait before they may push out a row of the full
 // list after its last push-out: 54 searches, doubled at each push-out before
 // that, up to 32 times; coming back, failing again or ageing out (as a zombie
-// too) ends nothing; a completed test login ends the record.
+// too) ends nothing; a completed login, a test login or the operator's
+// selection, ends the record.
 void TestDeviceList::pushOutWait_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -597,6 +613,7 @@ void TestDeviceList::pushOutWait_data()
     QTest::newRow("a zombie between") << QStringList{"out", "back", "zombie", "back", "out"} << 108;
     QTest::newRow("logged in, its record the last") << QStringList{"out", "back", "login", "out"} << 54;
     QTest::newRow("logged in after two") << QStringList{"out", "back", "out", "back", "login", "out"} << 54;
+    QTest::newRow("selected after two") << QStringList{"out", "back", "out", "back", "selected", "out"} << 54;
     QStringList seven{"out"};
     for (int i = 0; i < 6; ++i)
         seven << "back" << "out";
@@ -623,6 +640,8 @@ void TestDeviceList::pushOutWait()
             full.zombie();
         else if (step == "login")
             full.login();
+        else if (step == "selected")
+            full.selected();
         if (QTest::currentTestFailed())
             return;
     }

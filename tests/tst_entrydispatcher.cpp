@@ -96,7 +96,8 @@ void TestEntryDispatcher::dispatch_data()
         << QStringList{msg("YKNOTICE_CB_TCPINITCOMPLETED")} << 0 << none << none;
     QTest::newRow("ALLGET selected") << "YKNOTICE_CB_TCPINIT_ALLGET" << "" << true << 3 << 4
                                      << QStringList{msg("YKNOTICE_CB_TCPINIT_ALLGET")} << 0
-                                     << QStringList{"YKNOTICE_CB_TCPINIT_ALLGET|"} << none;
+                                     << QStringList{"YKNOTICE_CB_TCPINIT_ALLGET|"}
+                                     << QStringList{"YKNOTICE_CB_TCPINIT_ALLGET|" + ip};
     QTest::newRow("ALLGET listed") << "YKNOTICE_CB_TCPINIT_ALLGET" << "" << false << 2 << 0
                                    << QStringList{msg("YKNOTICE_CB_TCPINIT_ALLGET")} << 0 << none << none;
     QTest::newRow("TCPERROR listed") << "YKNOTICE_CB_TCPERROR" << "TIMEOUT" << false << 2 << 0

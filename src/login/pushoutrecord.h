@@ -8,8 +8,9 @@
 // unreachable peers would take turns at every search. The wait doubles at
 // each further push-out of the same address, up to MaxDoublings times, so
 // peers that never let a login in take turns ever more rarely. Only a
-// completed test login of the address ends its record: coming back into the
-// list, failing again or ageing out as a zombie does not.
+// completed login of the address (a test login, or the operator's selection)
+// ends its record: coming back into the list, failing again or ageing out as
+// a zombie does not.
 class PushOutRecord
 {
 public:
@@ -23,7 +24,7 @@ public:
     void pushedOut(const QString& ipaddr, int now);
     // Whether a reply of ipaddr at search `now` must not push out a row.
     bool waiting(const QString& ipaddr, int now) const;
-    // Its device let a test login in: its push-outs are over.
+    // Its device let a login in: its push-outs are over.
     void forget(const QString& ipaddr);
 
 private:

@@ -391,7 +391,12 @@ void UdpMachineNode::inform(QString msg, QString data)
         message(msg, QString());
         nextTestLogin();
     } else if (msg == YKNOTICE_CB_TCPINIT_ALLGET) {
+        const bool realLogin = m_device_phase == PhaseRealLogin && m_f_selected_one;
         initCompleted();
+        // The operator's password let a login in where the stored one did
+        // not: the listed row of this address is reachable.
+        if (realLogin && m_list)
+            m_list->informToUdpMachineList(msg, m_ipaddr);
         message(msg, QString());
         if (m_list && m_f_selected_one)
             m_list->emitToUiInform(msg, QString());

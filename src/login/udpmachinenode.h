@@ -111,7 +111,8 @@ public:
     // Added by a reply to the search (counts against MaxSearchRows).
     bool m_f_from_search = false;
     // When its device stopped letting it log in, as an ordinal (smaller is
-    // longer ago); 0 while its last test login went through or none ended.
+    // longer ago); 0 while its last test login, or a selection of its
+    // address, went through, or none ended.
     quint64 m_unreachableSince = 0;
     // Set while the entry is being destroyed: notices of its dying
     // connection go nowhere.

@@ -357,9 +357,14 @@ void UdpMachineList::emitToUiInform(QString act, QString data)
 
 void UdpMachineList::informToUdpMachineList(QString msg, QString data)
 {
-    if (msg == YKNOTICE_CB_TCPINITCOMPLETED) {
-        // The device lets a login in: no longer a peer that takes turns.
+    if (msg == YKNOTICE_CB_TCPINITCOMPLETED || msg == YKNOTICE_CB_TCPINIT_ALLGET) {
+        // The device lets a login in, a test login or the selection's: no
+        // longer a peer that takes turns.
         m_pushOuts.forget(data);
+        QMutexLocker lock(&m_listMutex);
+        for (UdpMachineNode* node : qAsConst(m_nodes))
+            if (node->m_ipaddr == data)
+                node->m_unreachableSince = 0;
         return;
     }
     if (msg != YKNOTICE_CB_SELECTEDONE_SETZOMBIE)

@@ -9,6 +9,8 @@ import "../common/Waits.js" as Waits
 // longest. While the operator is at a row (its password prompt open, or its
 // wait for the held device's release), a new device's reply pushes out
 // another row; once the operator is done with it, the row may leave again.
+// The box, once the operator has logged in with its password, is reachable:
+// deselected, it stays and a peer leaves.
 // Real list, entries and fake boxes. The steps build on each other.
 TestCase {
     id: testCase
@@ -119,5 +121,18 @@ TestCase {
         // Cancelled, the row is as any other unreachable one.
         Browser.answerPrompt(testCase, win, false, "")
         compare(newcomer(), [held])
+    }
+
+    function test_3_loggedInByHandThenDeselected() {
+        // The box let the operator in with its password: another selection
+        // leaves it as a reachable row, and a peer leaves in its place.
+        verify(list.rowFor(box))
+        sim.setDeviceFault(box, "")
+        Browser.tap(testCase, win, nine)
+        Browser.waitReady(testCase, win, nine)
+        verify(!list.rowFor(box).m_f_selected)
+        var order = peers()
+        compare(newcomer(), [order[0]])
+        verify(list.rowFor(box))
     }
 }
