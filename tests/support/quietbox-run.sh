@@ -53,7 +53,7 @@ while read -r verb arg rest; do
         # Keys through XTEST to the focused window (events sent to a window
         # directly are marked synthetic, and Qt drops them).
         key) xdotool key "$arg" ;;
-        type) xdotool type "${arg}${rest:+ $rest}" ;;
+        type) xdotool type -- "${arg}${rest:+ $rest}" ;;
         wait) sleep "$arg" ;;
         shot) shot "$arg" ;;
         box) echo "$arg${rest:+ $rest}" >&3 ;;
