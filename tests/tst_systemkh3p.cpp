@@ -246,15 +246,21 @@ void TestSystemKH3P::parsers_data()
         "meterHeadRoom", 1, {"digitalRefLevelChanged"});
     row("headroom 20", {}, "DEVICE/HEADROOM:20", "meterHeadRoomForSetting", 4,
         {"meterHeadRoomChanged", "meterHeadRoomForSettingChanged"});
-    row("headroom 12", {}, "DEVICE/HEADROOM:12", "meterHeadRoomForSetting", 4,
+    // A headroom the settings list does not offer: the meters read it as
+    // -20 dBFS, the list shows none.
+    row("headroom 12", {}, "DEVICE/HEADROOM:12", "meterHeadRoomForSetting", -1,
         {"meterHeadRoomChanged", "meterHeadRoomForSettingChanged"});
-    row("headroom 1E20", {}, "DEVICE/HEADROOM:1E20", "meterHeadRoomForSetting", 4,
+    row("headroom 12 on the meters", {}, "DEVICE/HEADROOM:12", "meterHeadRoom", 4,
+        {"meterHeadRoomChanged", "meterHeadRoomForSettingChanged"});
+    row("headroom 20 after 12", {"DEVICE/HEADROOM:12"}, "DEVICE/HEADROOM:20", "meterHeadRoomForSetting", 4,
+        {"meterHeadRoomForSettingChanged"});
+    row("headroom 1E20", {}, "DEVICE/HEADROOM:1E20", "meterHeadRoomForSetting", -1,
         {"meterHeadRoomChanged", "meterHeadRoomForSettingChanged"});
     // Unknown until reported: a first 9 shows in the settings list.
     row("headroom 9 first", {}, "DEVICE/HEADROOM:9", "meterHeadRoomForSetting", 0,
         {"meterHeadRoomForSettingChanged"});
     row("headroom 9 unchanged", {"DEVICE/HEADROOM:9"}, "DEVICE/HEADROOM:9", "meterHeadRoomForSetting", 0, {});
-    row("headroom reflevel is case-sensitive", {}, "DEVICE/HEADROOM:reflevel", "meterHeadRoomForSetting", 4,
+    row("headroom reflevel is case-sensitive", {}, "DEVICE/HEADROOM:reflevel", "meterHeadRoomForSetting", -1,
         {"meterHeadRoomChanged", "meterHeadRoomForSettingChanged"});
 
     // Mixer mode: announced on every report.

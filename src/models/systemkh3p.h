@@ -166,7 +166,7 @@ public:
     // HEADROOM_UNKNOWN until the device reports it.
     int meterHeadRoomForSetting() const
     {
-        return isReported("meterHeadRoom") ? m_device.headRoom : HEADROOM_UNKNOWN;
+        return isReported("meterHeadRoom") && m_device.headRoomListed ? m_device.headRoom : HEADROOM_UNKNOWN;
     }
 
     // Written by the hub when it sets the device up.
@@ -290,6 +290,9 @@ private:
         int unitId = UNIT_ID_UNKNOWN;
         bool mixermode = false;
         int headRoom = 0; // 0..5: -9, -14, -16, -18, -20 dBFS, reference level
+        // The reported headroom is one the settings list offers. The meters
+        // read any other as -20 dBFS; the list shows none for it.
+        bool headRoomListed = true;
     };
     struct BatteryRecord : Battery
     {

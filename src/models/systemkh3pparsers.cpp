@@ -136,14 +136,17 @@ void SystemKH3P::receivedDataDevice(const QString& s)
         store("unitId", d.unitId, intOfFloat(value), &SystemKH3P::unitIdChanged);
     } else if (hasKey(item, Device::PARAM_HEADROOM)) {
         const int index = value == Device::PARAM_REFLEVEL ? HEADROOM_REFLEVEL : headRoomIndexOf(intOfFloat(value));
+        const bool listed = index != 4 || intOfFloat(value) == 20;
         // The first report shows in the settings list even when it equals
         // the start value the meters use.
         const bool first = !isReported("meterHeadRoom");
         markReported("meterHeadRoom");
+        const bool listChanged = first || listed != d.headRoomListed;
+        d.headRoomListed = listed;
         if (index != d.headRoom) {
             d.headRoom = index;
             emit meterHeadRoomChanged();
-        } else if (!first) {
+        } else if (!listChanged) {
             return;
         }
         emit meterHeadRoomForSettingChanged();

@@ -166,6 +166,7 @@ TestCase {
             { tag: "analog without digital", box: "analogBox", list: "analogList",
               report: ["DEVICE/REFLEVEL/ANALOG:0"], text: " 0dBu", index: -1 },
             { tag: "headroom", list: "headroomList", report: ["DEVICE/HEADROOM:16"], index: 2 },
+            { tag: "headroom off the list", list: "headroomList", report: ["DEVICE/HEADROOM:12"], index: -1 },
         ]
     }
 
