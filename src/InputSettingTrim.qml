@@ -107,7 +107,7 @@ Image {
         stepSize: 0.5
         snapMode: Slider.SnapAlways
 
-        rangeKnown: range.known
+        rangeKnown: range.holdsTrim
 
         function modelValue() { return inputKH3P.anlginTrim[trim.m_channel] }
         function sentValue(v) { return trim.trimText(v) }
@@ -191,7 +191,7 @@ Image {
             known: trimSlider.valueShown
             unknownText: "---"
             // Without a range the slider is no measure: the device's text.
-            m_bind_text: range.known ? trimSlider.value.toFixed(1)
+            m_bind_text: range.holdsTrim ? trimSlider.value.toFixed(1)
                                      : trim.shownTrim(inputKH3P.anlginTrim[trim.m_channel])
             m_f_kuuhaku_modoshi: true
 

@@ -19,6 +19,13 @@ QtObject {
     // stays as reported).
     readonly property real min: of(channel).min
     readonly property real max: of(channel).max
+    // The reported trim lies within the known range. One outside it (20.0
+    // on a line input) is shown as reported, and nothing steps or slides
+    // from it: a step up would land at the range's end, 10 dB lower.
+    readonly property bool holdsTrim: {
+        var v = parseFloat(inputKH3P.anlginTrim[channel])
+        return known && (!isFinite(v) || (v >= min - 1e-6 && v <= max + 1e-6))
+    }
     readonly property RegularExpressionValidator validator: !known ? m_either : mic ? micValidator : vLine
 
     // The range of channel k: { known, mic, min, max }.

@@ -38,7 +38,7 @@ Rectangle {
     HeldValue {
         id: stepping
         known: trim.known
-        rangeKnown: range.known
+        rangeKnown: range.holdsTrim
     }
 
     function step(delta) {

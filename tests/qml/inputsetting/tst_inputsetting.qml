@@ -290,14 +290,14 @@ TestCase {
     }
 
     // Reports are shown, never written back, even when shown reformatted or
-    // clamped.
+    // clamped. A trim outside its select's range shows as the device gave it.
     function test_reportsNotSentBack() {
         openOn("VR-7K", 2, ["ANLGIN/3/SEL:LINE", "ANLGIN/3/TRIM:1.0"])
         sim.report("ANLGIN/3/FADER:12.0")
         compare(screen.text_dB, "10.0")
         sim.report("ANLGIN/3/TRIM:12.0")
-        compare(part("trimSlider").value, 10)
-        compare(part("trimField").text, "10.0")
+        compare(part("trimField").text, "12.0")
+        verify(!part("trimHandle").visible)
         sim.report("ANLGIN/3/FADER:-INF")
         compare(screen.text_dB, "-inf.")
         compare(sim.items(), [])

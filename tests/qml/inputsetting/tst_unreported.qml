@@ -193,10 +193,20 @@ TestCase {
             { tag: "slider press and drag", gesture: "drag", sent: [] },
             { tag: "typed mic trim", gesture: "type", typed: "25", sent: ["ANLGIN/1/TRIM:25.0"] },
             { tag: "typed line trim", gesture: "type", typed: "-5", sent: ["ANLGIN/1/TRIM:-5.0"] },
+            // A trim outside the reported select's range: shown as reported,
+            // and nothing steps or slides from it.
+            { tag: "line at 20.0, left arrow", sel: "LINE", gesture: "trimLeft", sent: [] },
+            { tag: "line at 20.0, right arrow", sel: "LINE", gesture: "trimRight", sent: [] },
+            { tag: "line at 20.0, keys", sel: "LINE", gesture: "keys", sent: [] },
+            { tag: "line at 20.0, wheel", sel: "LINE", gesture: "wheel", sent: [] },
+            { tag: "line at 20.0, slider press and drag", sel: "LINE", gesture: "drag", sent: [] },
+            { tag: "line at 20.0, typed", sel: "LINE", gesture: "type", typed: "-5", sent: ["ANLGIN/1/TRIM:-5.0"] },
         ]
     }
 
     function test_trimWithoutSelect(data) {
+        if (data.sel)
+            sim.report("ANLGIN/1/SEL:" + data.sel)
         sim.report("ANLGIN/1/TRIM:20.0")
         var slider = part("trimSlider")
         var field = part("trimField")

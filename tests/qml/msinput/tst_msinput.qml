@@ -488,18 +488,25 @@ TestCase {
             { tag: "VR-7K, down", model: "VR-7KIN/E", gesture: "trimDown", sent: [] },
             { tag: "VR-7K, typed mic trim", model: "VR-7KIN/E", gesture: "30", sent: ["ANLGIN/2/TRIM:30.0"] },
             { tag: "VR-7K, typed line trim", model: "VR-7KIN/E", gesture: "-7.5", sent: ["ANLGIN/2/TRIM:-7.5"] },
-            { tag: "VR-5K, typed mic top", model: "VR-5K-E", gesture: "36.5", sent: ["ANLGIN/2/TRIM:36.5"] }
+            { tag: "VR-5K, typed mic top", model: "VR-5K-E", gesture: "36.5", sent: ["ANLGIN/2/TRIM:36.5"] },
+            // A trim outside the reported select's range steps nothing: up
+            // would land at the line's end, 10 dB lower.
+            { tag: "line at 20.0, up", model: "VR-7KIN/E", sel: "LINE", gesture: "trimUp", sent: [] },
+            { tag: "line at 20.0, down", model: "VR-7KIN/E", sel: "LINE", gesture: "trimDown", sent: [] },
+            { tag: "line at 20.0, typed", model: "VR-7KIN/E", sel: "LINE", gesture: "-7.5", sent: ["ANLGIN/2/TRIM:-7.5"] }
         ]
     }
 
     function test_trimWithoutSelect(data) {
         open(data.model, 48000, ["SEL"])
+        if (data.sel)
+            sim.report("ANLGIN/2/SEL:" + data.sel)
         sim.report("ANLGIN/2/TRIM:20.0")
         sim.clear()
         var field = inStrip(2, "trimField")
         compare(field.text, "20.0")
         verify(!inStrip(2, "trimLevel").visible)
-        verify(!inStrip(2, "centreLine").visible)
+        compare(inStrip(2, "centreLine").visible, data.sel === "LINE")
         if (/^trim/.test(data.gesture))
             mouseClick(inStrip(2, data.gesture))
         else
