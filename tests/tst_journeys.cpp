@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QIODevice>
 #include <QQuickItem>
@@ -103,20 +102,25 @@ void TestJourneys::j1_stageBoxSettings()
     QTRY_COMPARE(system->property("alertVolt").toDouble(), 27.5);
     QCOMPARE(textOf(in(QStringLiteral("stopVoltField"))), QStringLiteral("27V"));
 
-    // 48 kHz: the audio-format lists stay grey for three seconds.
+    // 48 kHz: the audio-format lists stay grey for three seconds, recorded
+    // as they change.
     QQuickItem* rates = in(QStringLiteral("samplingList"));
     QQuickItem* digital = in(QStringLiteral("digitalList"));
     QVERIFY(rates && digital);
     m_steps->gesture();
+    const PropertyWatch ratesLock(rates, "enabled");
+    const PropertyWatch digitalLock(digital, "enabled");
+    QVERIFY(ratesLock.watching() && digitalLock.watching());
     uiwalk::pick(rates, 0);
-    QElapsedTimer locked;
-    locked.start();
-    QVERIFY(!rates->isEnabled() && !digital->isEnabled());
     QVERIFY(m_steps->sent(QStringLiteral("DEVICE/SAMPLE:48000")));
     QTRY_COMPARE(system->property("samplingRate").toInt(), 48000);
     QCOMPARE(rates->property("displayText").toString(), QStringLiteral("48kHz"));
-    QTRY_VERIFY_WITH_TIMEOUT(rates->isEnabled() && digital->isEnabled(), kEndWaitMs);
-    QVERIFY2(locked.elapsed() >= kThreeSecondsMs - kEarlyMs, qPrintable(QString::number(locked.elapsed())));
+    for (const PropertyWatch* lock : {&ratesLock, &digitalLock}) {
+        QTRY_COMPARE_WITH_TIMEOUT(lock->count(true), 1, kEndWaitMs);
+        QCOMPARE(lock->count(false), 1);
+        const qint64 lockedMs = lock->at(true) - lock->at(false);
+        QVERIFY2(lockedMs >= kThreeSecondsMs - kEarlyMs, qPrintable(QString::number(lockedMs)));
+    }
     QVERIFY(m_ui->waitReady(kLoginWaitMs));
 
     // The password, then none.
