@@ -546,7 +546,8 @@ Rectangle {
                 }
                 Rectangle {
                     objectName: "voltOkMark"
-                    visible: systemKH3P.alertVolt < systemKH3P.currentVolt
+                    visible: reported("alertVolt") && reported("currentVolt")
+                             && systemKH3P.alertVolt < systemKH3P.currentVolt
                     x: dcBar.x + dcBar.width - width
                     y: dcBar.y + 8 * ptSize
                     width: 10 * ptSize
@@ -558,7 +559,9 @@ Rectangle {
                 }
                 Image {
                     objectName: "voltAlertMark"
-                    visible: systemKH3P.alertPermit && systemKH3P.minVolt < systemKH3P.currentVolt
+                    visible: reported("alertPermit") && reported("minVolt") && reported("alertVolt")
+                             && reported("currentVolt")
+                             && systemKH3P.alertPermit && systemKH3P.minVolt < systemKH3P.currentVolt
                              && systemKH3P.currentVolt <= systemKH3P.alertVolt
                     x: dcBar.x + dcBar.width - width
                     y: dcBar.y + 6 * ptSize
