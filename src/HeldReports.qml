@@ -1,10 +1,11 @@
 import QtQml 2.15
 
 // The device's reports for a control the operator holds (a fader knob, a
-// slider). They wait for the release, where the last one is shown: the
-// control then ends at what the device holds. One is left out when it
-// answers a value the operator sent before the last one of this hold: that
-// last value is still on its way, and its answer is shown when it comes.
+// slider, an open list). They wait for the release, where the control shows
+// the model's value as it is then, whatever the operator sent meanwhile: a
+// pick equal to a report that waited moves no model, so no later report
+// would bring the control back. The answer to a value still on its way is a
+// report like any other, and is shown when it comes.
 QtObject {
     id: hold
 
@@ -12,15 +13,19 @@ QtObject {
     property bool held: false
     property var m_report: undefined
     property var m_seen: undefined
-    property var m_sent: []
+    // The last value reported for this control, held or not.
+    property var m_latest: undefined
+    // A report of this control's came during the hold.
+    property bool m_heard: false
 
-    // The report to show at the release.
-    signal released(var report)
+    // The model's value at the release; heard: a report came during the hold.
+    signal released(var report, bool heard)
 
-    // The model's value for this control now, read at the press: a control
-    // told of every change of a list shared with other channels takes only
-    // what differs from its own last value as a report. Undefined: every
-    // report is this control's. A holder may replace this.
+    // The model's value for this control now, read at the press and at the
+    // release: a control told of every change of a list shared with other
+    // channels takes only what differs from its own last value as a report.
+    // Undefined: every report is this control's, and the last one is the
+    // model's value. A holder may replace this.
     function modelValue() {
         return undefined
     }
@@ -46,24 +51,20 @@ QtObject {
 
     // A report: true when the control shows it now, false when it waits.
     function report(value) {
+        m_latest = value
         if (!held)
             return true
         if (m_seen !== undefined && same(value, m_seen))
             return false
         m_seen = value
         m_report = value
+        m_heard = true
         return false
     }
 
-    // A value the operator sent. A report that waits answers an earlier
-    // one; the device answers this one.
+    // A value the operator sent: a report that waits answers an earlier one.
     function sent(value) {
-        // The same value again is no later one.
-        if (held && m_sent.length > 0 && same(m_sent[m_sent.length - 1], value))
-            return
         m_report = undefined
-        if (held)
-            m_sent.push(value)
     }
 
     // The report that waits, undefined when none.
@@ -71,24 +72,22 @@ QtObject {
         return m_report
     }
 
+    // The value no longer stands for this control (a new login, another
+    // channel that reports its own).
+    function forget() {
+        m_latest = undefined
+    }
+
     onHeldChanged: {
-        var values = m_sent
-        var r = m_report
-        m_sent = []
+        var heard = m_heard
         m_report = undefined
+        m_heard = false
         if (held) {
             m_seen = modelValue()
             return
         }
         m_seen = undefined
-        if (r === undefined)
-            return
-        if (values.length > 0 && !same(values[values.length - 1], r)) {
-            for (var i = 0; i < values.length; ++i) {
-                if (same(values[i], r))
-                    return
-            }
-        }
-        released(r)
+        var now = modelValue()
+        released(now === undefined ? m_latest : now, heard)
     }
 }

@@ -315,8 +315,8 @@ TestCase {
     }
 
     // Summary: the word picks the label and the list the name comes from;
-    // a text without a channel number 1..4 empties the label and keeps the
-    // name. Captions are blue while the function is on.
+    // a text it cannot read shows neither. Captions are blue while the
+    // function is on.
     function test_summary() {
         open("VR-7K", 48000, ["MIX/1/DUCK/SRC:INPUT3", "ANLGIN/3/NAME:\"Vox\"", "MIX/1/ANC/SRC:mix2",
                               "MIX/2/NAME:\"<b>x</b>\"", "MIX/1/DUCK/ENABLE:ON", "MIX/2/DUCK/SRC:DANTE2",
@@ -328,15 +328,41 @@ TestCase {
         compare(inMaster("ancName").textFormat, Text.PlainText)
         verify(Qt.colorEqual(inMaster("duckTitle").color, "#00cdff"))
         verify(Qt.colorEqual(inMaster("ancTitle").color, "#b3b3b3"))
-        sim.report("MIX/1/DUCK/SRC:MIX9")
-        compare(inMaster("duckLabel").text, "")
-        compare(inMaster("duckName").text, "Vox")
-        sim.report("MIX/1/ANC/SRC:FOO1")
-        compare(inMaster("ancLabel").text, "MIX 2")
         // Another bus shows its own source at once.
         mouseClick(inMaster("mixTab1"))
         compare(inMaster("duckLabel").text, "DANTE 2")
         compare(inMaster("duckName").text, "Pulpit")
+        compare(queued().filter(function (i) { return i.startsWith("MIX/") }), [])
+    }
+
+    // A source text the summary cannot read shows no label and no name,
+    // neither the bus shown before nor this bus's earlier source: reported
+    // on the bus shown, or found on the bus switched to. Bus 1 reads
+    // ANALOG IN 3 "Vox" for both.
+    function test_summaryUnreadable_data() {
+        var texts = ["MIX9", "FOO1", "ANALOG4", "DISCONNECT", "MIX"]
+        var rows = []
+        for (var i = 0; i < texts.length; ++i) {
+            rows.push({ tag: texts[i] + " reported", text: texts[i], switchBus: false })
+            rows.push({ tag: texts[i] + " on the next bus", text: texts[i], switchBus: true })
+        }
+        return rows
+    }
+
+    function test_summaryUnreadable(data) {
+        var reports = ["MIX/1/DUCK/SRC:INPUT3", "MIX/1/ANC/SRC:INPUT3", "ANLGIN/3/NAME:\"Vox\""]
+        if (data.switchBus)
+            reports.push("MIX/2/DUCK/SRC:" + data.text, "MIX/2/ANC/SRC:" + data.text)
+        open("VR-7K", 48000, reports)
+        compare([inMaster("duckLabel").text, inMaster("duckName").text], ["ANALOG IN 3", "Vox"])
+        if (data.switchBus) {
+            mouseClick(inMaster("mixTab1"))
+        } else {
+            sim.report("MIX/1/DUCK/SRC:" + data.text)
+            sim.report("MIX/1/ANC/SRC:" + data.text)
+        }
+        compare([inMaster("duckLabel").text, inMaster("duckName").text], ["", ""])
+        compare([inMaster("ancLabel").text, inMaster("ancName").text], ["", ""])
         compare(queued().filter(function (i) { return i.startsWith("MIX/") }), [])
     }
 
@@ -346,7 +372,11 @@ TestCase {
         open("VQ-7K", 48000, ["MIX/1/DUCK/SRC:INPUT1", "MIX/2/DUCK/SRC:INPUT1", "MIX/2/ANC/SRC:INPUT3",
                               "MIX/3/DUCK/SRC:DANTE2", "MIX/4/DUCK/SRC:INPUT1"])
         compare(queued(), ["MIX/1/DUCK/SRC:DANTE1"])
+        // Bus 3's DANTE 2 is not shown for bus 2's INPUT1 being rewritten.
+        mouseClick(inMaster("mixTab2"))
+        compare(inMaster("duckLabel").text, "DANTE 2")
         mouseClick(inMaster("mixTab1"))
+        compare([inMaster("duckLabel").text, inMaster("duckName").text], ["", ""])
         compare(queued(), ["MIX/1/DUCK/SRC:DANTE1", "MIX/2/DUCK/SRC:DANTE1", "MIX/2/ANC/SRC:DANTE1"])
         sim.clear()
         mouseClick(inMaster("mixTab0"))
