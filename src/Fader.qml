@@ -67,8 +67,8 @@ Item {
     // announced. No value (a model that holds none) shows as unknown; an
     // error report changes nothing. While the fader is held the report waits
     // and the release shows the level the model holds then, so no fader
-    // stays at a level the device does not hold; the answer to a value
-    // announced meanwhile (a drag, a group move) comes as a report.
+    // stays at a level the device does not hold, unless it answers a level
+    // announced before the last one of the hold (see HeldReports).
     function showReported(value) {
         if (value === undefined || value === null)
             value = ""

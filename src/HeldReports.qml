@@ -1,25 +1,31 @@
 import QtQml 2.15
 
 // The device's reports for a control the operator holds (a fader knob, a
-// slider, an open list). They wait for the release, where the control shows
-// the model's value as it is then, whatever the operator sent meanwhile: a
-// pick equal to a report that waited moves no model, so no later report
-// would bring the control back. The answer to a value still on its way is a
-// report like any other, and is shown when it comes.
+// slider, an open list). They wait for the release. A report that came
+// meanwhile means the model may hold a value the control does not show, so
+// the release shows the model's value as it is then, whatever the operator
+// sent after it: a pick equal to that report moves no model, and no later
+// report would bring the control back. One case is left out: a report that
+// answers a value the operator sent before the last one of this hold; the
+// last is on its way, and its answer, a change of the model, is shown when
+// it comes. Without a report the control keeps the operator's value until
+// the device answers it.
 QtObject {
     id: hold
 
     // Bound to the control's hold.
     property bool held: false
+    // The last report of this hold, undefined when none.
     property var m_report: undefined
+    // The report that waits, until the operator sends a value after it.
+    property var m_waiting: undefined
     property var m_seen: undefined
+    property var m_sent: []
     // The last value reported for this control, held or not.
     property var m_latest: undefined
-    // A report of this control's came during the hold.
-    property bool m_heard: false
 
-    // The model's value at the release; heard: a report came during the hold.
-    signal released(var report, bool heard)
+    // The model's value to show at the release.
+    signal released(var report)
 
     // The model's value for this control now, read at the press and at the
     // release: a control told of every change of a list shared with other
@@ -58,36 +64,54 @@ QtObject {
             return false
         m_seen = value
         m_report = value
-        m_heard = true
+        m_waiting = value
         return false
     }
 
-    // A value the operator sent: a report that waits answers an earlier one.
+    // A value the operator sent.
     function sent(value) {
-        m_report = undefined
+        m_waiting = undefined
+        // The same value again is no later one.
+        if (held && !(m_sent.length > 0 && same(m_sent[m_sent.length - 1], value)))
+            m_sent.push(value)
     }
 
-    // The report that waits, undefined when none.
+    // The report that waits, undefined when none or when the operator sent
+    // a value after it.
     function waiting() {
-        return m_report
+        return m_waiting
     }
 
-    // The value no longer stands for this control (a new login, another
-    // channel that reports its own).
+    // The value no longer stands for this control (a new login).
     function forget() {
         m_latest = undefined
     }
 
+    // Whether r answers a value sent before the last one of this hold.
+    function m_answersEarlier(values, r) {
+        if (values.length === 0 || same(values[values.length - 1], r))
+            return false
+        for (var i = 0; i < values.length - 1; ++i) {
+            if (same(values[i], r))
+                return true
+        }
+        return false
+    }
+
     onHeldChanged: {
-        var heard = m_heard
+        var values = m_sent
+        var r = m_report
+        m_sent = []
         m_report = undefined
-        m_heard = false
+        m_waiting = undefined
         if (held) {
             m_seen = modelValue()
             return
         }
         m_seen = undefined
+        if (r === undefined || m_answersEarlier(values, r))
+            return
         var now = modelValue()
-        released(now === undefined ? m_latest : now, heard)
+        released(now === undefined ? m_latest : now)
     }
 }

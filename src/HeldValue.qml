@@ -3,10 +3,8 @@ import QtQml 2.15
 // The one rule of every control a hand can hold over a device value: a
 // slider, a fader knob, the stage-box gain knob, a list box, an EQ curve
 // drag. Device values come in through report(); while the control is held
-// they wait, and the release shows the model's value as it is then (shown),
-// whatever the operator sent meanwhile; the device's answer to that comes
-// as a report of its own. A value the device has not given is not shown at
-// the release: what the operator pointed at stays.
+// they wait, and when one came the release shows the model's value as it is
+// then (shown), whatever the operator sent after it (see HeldReports).
 // From a value the device never gave nothing steps: step() gives a value
 // only once the value is known, or the operator has pointed at one, and
 // only within a known range: a range that follows another value (a trim's
@@ -92,8 +90,8 @@ QtObject {
         held: value.held
         function modelValue() { return value.modelValue() }
         function same(a, b) { return value.same(a, b) }
-        onReleased: function (report, heard) {
-            if (report !== undefined && (value.known || heard))
+        onReleased: {
+            if (report !== undefined)
                 value.shown(report)
         }
     }

@@ -379,22 +379,21 @@ Item {
             }
 
             // A curve drag holds the focused band's gain and frequency: their
-            // reports, and what a cut switched meanwhile re-reads, wait; the
-            // release shows what the model holds then. Every other value,
-            // the Q included, is shown at once.
+            // reports, and what a cut switched meanwhile re-reads, wait; when
+            // one came the release shows what the model holds then (see
+            // HeldReports). Every other value, the Q included, is shown at
+            // once.
             readonly property bool m_held: panel.m_dragging && m_focused
             HeldValue {
                 id: gainHold
                 held: bandColumn.m_held
                 known: gainBox.known
-                function modelValue() { return bandColumn.m_reportedGain }
                 onShown: bandColumn.followGain()
             }
             HeldValue {
                 id: freqHold
                 held: bandColumn.m_held
                 known: freqBox.known
-                function modelValue() { return bandColumn.m_reportedFreq }
                 onShown: bandColumn.followFreq()
             }
             // The device's values again, as after a report of each.

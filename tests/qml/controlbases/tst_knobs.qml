@@ -128,18 +128,20 @@ TestCase {
 
     // A report while the knob is held waits; the release shows the level
     // the model holds then, whatever the drag sent, and the device's answer
-    // to the drag's last level after it. The stage-box knob turns 30 → 32.
+    // to the drag's last level when it comes; one answering an earlier level
+    // of the hold is left out. The stage-box knob turns 30 → 32.
     //   report: a level reported while held ("first": the fader's first
     //   announced level, as the device's answer to it); shown: after the
     //   release ("last": the fader's last announced level).
     function test_heldReport_data() {
         return [
             { tag: "fader, another's level, no move", kind: "fader", report: "-20.0", shown: "-20.0" },
-            { tag: "fader, answer to an earlier level", kind: "fader", drag: true, report: "first",
-              shown: "first", answer: true },
-            { tag: "fader, nothing reported", kind: "fader", drag: true, shown: "-10.0", answer: true },
-            { tag: "stage box, another's gain", kind: "stage box", report: "40", shown: 40 },
-            { tag: "stage box, answer to an earlier step", kind: "stage box", report: "31", shown: 31, answer: true },
+            { tag: "fader, another's level, dragged", kind: "fader", drag: true, report: "-20.0",
+              shown: "-20.0", answer: true },
+            { tag: "fader, answer to an earlier level", kind: "fader", drag: true, report: "first", shown: "last" },
+            { tag: "fader, nothing reported", kind: "fader", drag: true, shown: "last" },
+            { tag: "stage box, another's gain", kind: "stage box", report: "40", shown: 40, answer: true },
+            { tag: "stage box, answer to an earlier step", kind: "stage box", report: "31", shown: 32 },
             { tag: "stage box, another's gain equal to the turn", kind: "stage box", report: "32", shown: 32 }
         ]
     }
@@ -148,13 +150,15 @@ TestCase {
         if (data.kind === "fader") {
             var fader = host.fader
             fader.showReported("-10.0")
+            // Moved in the fader's frame: the knob moves under the pointer.
             var knob = item("knobArea")
-            var x = knob.width / 2
-            var y = knob.height / 2
-            mousePress(knob, x, y)
+            var p = knob.mapToItem(fader, knob.width / 2, knob.height / 2)
+            var x = p.x
+            var y = p.y
+            mousePress(fader, x, y)
             if (data.drag) {
-                mouseMove(knob, x, y + 20)
-                mouseMove(knob, x, y + 40)
+                for (var m = 1; m <= 4; ++m)
+                    mouseMove(fader, x, y + 10 * m, -1, Qt.LeftButton)
                 verify(host.announced.length >= 2, host.announced.join(" "))
             }
             var first = host.announced[0]
@@ -163,8 +167,8 @@ TestCase {
             if (data.report !== undefined)
                 fader.showReported(data.report === "first" ? first : data.report)
             compare(fader.text_dB, held)
-            mouseRelease(knob, x, y + (data.drag ? 40 : 0))
-            compare(fader.text_dB, data.shown === "first" ? first : data.shown)
+            mouseRelease(fader, x, y + (data.drag ? 40 : 0))
+            compare(fader.text_dB, data.shown === "last" ? last : data.shown)
             if (data.answer) {
                 fader.showReported(last)
                 compare(fader.text_dB, last)

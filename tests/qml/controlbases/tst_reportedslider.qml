@@ -127,17 +127,19 @@ TestCase {
     }
 
     // A report while the handle is held waits; the release shows the
-    // model's value then, whatever the drag sent, and the device's answer
-    // to the drag's last value after it. Dragged from 2 to 8.
+    // model's value then, whatever the drag sent after it, and the device's
+    // answer to the drag's last value when it comes. A report answering an
+    // earlier value of the drag is left out: the last one's answer is on its
+    // way. Dragged from 2 to 8.
     //   early: reported before the drag moves; late: after it.
     function test_heldReports_data() {
         return [
-            { tag: "another's value", late: ["9"], shown: 9 },
-            { tag: "answer to an earlier value", late: ["7"], shown: 7, answer: "8" },
+            { tag: "another's value", late: ["9"], shown: 9, answer: "8" },
+            { tag: "answer to an earlier value left out", late: ["7"], shown: 8 },
             { tag: "answer to the last value", late: ["7", "8"], shown: 8 },
             { tag: "another's value the drag then reached", early: ["8"], shown: 8 },
-            { tag: "another's value the drag then left", early: ["5"], shown: 5, answer: "8" },
-            { tag: "nothing reported", shown: 2, answer: "8" }
+            { tag: "another's value, the drag elsewhere", early: ["4"], shown: 4, answer: "8" },
+            { tag: "nothing reported keeps the drag", shown: 8 }
         ]
     }
 

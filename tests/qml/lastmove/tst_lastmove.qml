@@ -5,8 +5,8 @@ import "../common/UiWindow.js" as UiWindow
 // A quick there-and-back on every kind of fader and slider, quicker than the
 // device's answers: the device's last line is the control's final value, and
 // the control ends showing what the device reports. A report that comes
-// while a control is held waits: the release shows what the model holds
-// then, and each answer after it.
+// while a control is held is shown at the release, unless it answers a value
+// the operator sent before the last one.
 TestCase {
     id: testCase
     name: "LastMove"
@@ -198,9 +198,8 @@ TestCase {
             answered = 1
             compare(fader.text_dB, held, "held")
         })
+        compare(fader.text_dB, "-10.0")
         var sent = sentValues(data.pattern)
-        // The model's level: the first answer, or the level before the drag.
-        compare(fader.text_dB, answered ? sent.values[0] : "-10.0")
         verify(sent.values.length >= 2, sent.values.join(" "))
         compare(sent.values[sent.values.length - 1], "-10.0", "the device's last line")
         for (var i = answered; i < sent.values.length; ++i)
@@ -305,9 +304,8 @@ TestCase {
             answered = 1
             fuzzyCompare(slider.value, data.away, 1e-9)
         })
+        fuzzyCompare(slider.value, data.start, 1e-9)
         var sent = sentValues(data.pattern)
-        // The model's value: the first answer, or the value before the drag.
-        fuzzyCompare(slider.value, answered ? Number(sent.values[0]) : data.start, 1e-9)
         verify(sent.values.length >= 2, sent.values.join(" "))
         fuzzyCompare(Number(sent.values[sent.values.length - 1]), data.start, 1e-9)
         for (var i = answered; i < sent.values.length; ++i)
@@ -336,8 +334,8 @@ TestCase {
     }
 
     // A report for another channel of the same list while the slider is
-    // held away from its start: not this slider's, so the release shows this
-    // channel's value, and the answer to the device's last line after it.
+    // held away from its start: not this slider's, so the release keeps the
+    // operator's value, which is the device's last line.
     function test_sliderOtherChannelReport_data() {
         var others = { "anc time": "MIX/3/ANC/TIME:40", "anc threshold": "MIX/3/ANC/THRE:-50",
                        "anc gap time": "MIX/3/ANC/GAP/TIME:3.0", "anc gap threshold": "MIX/3/ANC/GAP/THRE:-5",
@@ -359,12 +357,9 @@ TestCase {
         mouseMove(slider, q.x, q.y)
         sim.report(data.other)
         mouseRelease(slider, q.x, q.y)
-        fuzzyCompare(slider.value, data.start, 1e-9)
-        var sent = sentValues(data.pattern)
-        var last = sent.values[sent.values.length - 1]
-        fuzzyCompare(Number(last), data.away, 1e-9)
-        sim.report(sent.address + ":" + last)
         fuzzyCompare(slider.value, data.away, 1e-9)
+        var sent = sentValues(data.pattern)
+        fuzzyCompare(Number(sent.values[sent.values.length - 1]), data.away, 1e-9)
     }
 
     // --- step buttons ----------------------------------------------------------

@@ -199,18 +199,21 @@ TestCase {
     }
 
     // A level typed while the device reports on the held faders: Enter
-    // sends it (a group of sends follows it), Escape shows the report that
-    // waited. Send 1 or the bus fader of bus 1 is typed.
+    // sends it (a group of sends follows it). The end of the edit shows the
+    // reports that waited (released); the device's answers then move the
+    // faders (shown). Send 1 or the bus fader of bus 1 is typed.
     function test_typedWhileReported_data() {
         return [
             { tag: "send Enter", typed: "-10", end: "enter", sent: ["MIX/1/ANLGIN/1/FADER:-10.0"],
-              shown: ["-10.0", "-8.0"] },
+              released: ["-30.0", "-8.0"], shown: ["-10.0", "-8.0"] },
             { tag: "send Escape", typed: "-10", end: "escape", sent: [], shown: ["-30.0", "-8.0"] },
             { tag: "send group Enter", group: true, typed: "-10", end: "enter",
-              sent: ["MIX/1/ANLGIN/1/FADER:-10.0", "MIX/1/ANLGIN/2/FADER:-15.0"], shown: ["-10.0", "-15.0"] },
+              sent: ["MIX/1/ANLGIN/1/FADER:-10.0", "MIX/1/ANLGIN/2/FADER:-15.0"], released: ["-30.0", "-8.0"],
+              shown: ["-10.0", "-15.0"] },
             { tag: "send group Escape", group: true, typed: "-10", end: "escape", sent: [],
               shown: ["-30.0", "-8.0"] },
-            { tag: "bus Enter", bus: true, typed: "-10", end: "enter", sent: ["MIX/1/FADER:-10.0"], shown: ["-10.0"] },
+            { tag: "bus Enter", bus: true, typed: "-10", end: "enter", sent: ["MIX/1/FADER:-10.0"],
+              released: ["-30.0"], shown: ["-10.0"] },
             { tag: "bus Escape", bus: true, typed: "-10", end: "escape", sent: [], shown: ["-30.0"] },
         ]
     }
@@ -225,10 +228,17 @@ TestCase {
             sim.report("MIX/1/ANLGIN/2/FADER:-8.0")
         }, data.end)
         compare(queued().sort(), data.sent)
-        compare(fader.text_dB, data.shown[0])
-        if (!data.bus)
-            compare(faderText(1), data.shown[1])
         verify(!fader.faderPressed && !strip(1).faderPressed)
+        var steps = [data.released || data.shown, data.shown]
+        for (var s = 0; s < 2; ++s) {
+            if (s === 1) {
+                for (var i = 0; i < data.sent.length; ++i)
+                    sim.report(data.sent[i])
+            }
+            compare(fader.text_dB, steps[s][0])
+            if (!data.bus)
+                compare(faderText(1), steps[s][1])
+        }
     }
 
     // At 96 kHz a VR-7K offers no Dante inputs: their strips are empty, and
