@@ -333,9 +333,10 @@ Item {
             }
 
             // A curve drag holds the focused band's gain and frequency: their
-            // reports, and what a cut switched meanwhile re-reads, are shown
-            // at the release, unless a later step of the drag is on its way.
-            // Every other value, the Q included, is shown at once.
+            // reports, and what a cut switched meanwhile re-reads, wait; when
+            // one came the release shows what the model holds then (see
+            // HeldReports). Every other value, the Q included, is shown at
+            // once.
             readonly property bool m_held: panel.m_dragging && m_focused
             HeldValue {
                 id: gainHold
