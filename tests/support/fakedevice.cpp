@@ -25,6 +25,9 @@ namespace {
 const QByteArray kLoginSuccessful("Login Successful\r\n");
 const QByteArray kAnotherUser("Another User Already Connected\r\n");
 const QByteArray kNg("NG \r\n");
+const QByteArray kBareOkGet("OK GET\r\n");
+const QByteArray kLoneCrBanner("Welcome\rEnter Password\r");
+const QByteArray kInitedFirst("OK GET CID:INITED \r\n");
 const QByteArray kImportDataHead("SET CID:IMPORTDATA");
 constexpr int kFillerConnectWaitMs = 2000;
 
@@ -56,6 +59,7 @@ struct FakeDevice::Connection : QObject
     bool pieceScheduled = false;
     bool closed = false;
     int inFlight = 0;            // lines read whose answer is not written whole yet
+    qint64 lastWriteNs = -1;     // when the fake last wrote, taken before the write
     qint64 queuedBytes = 0;      // every byte ever put in the outbox
     qint64 writtenBytes = 0;     // every byte ever handed to the socket
     QList<qint64> answerEnds;    // queuedBytes at the end of each answer not written whole
@@ -74,6 +78,7 @@ FakeDevice::FakeDevice(QObject* parent)
     , m_notifyLine("NOTIFY A:1\r\n")
     , m_loginSuccessText(kLoginSuccessful)
 {
+    m_clock.start();
     setValue(QStringLiteral("DEVICE/NAME"), QStringLiteral("\"RP-53N\""));
     setValue(QStringLiteral("DEVICE/VER/SYSTEM"), QStringLiteral("\"V1.20\""));
     setValue(QStringLiteral("DEVICE/MODELNAME"), QStringLiteral("\"RP-53N\""));
@@ -298,6 +303,7 @@ bool FakeDevice::isLoggedIn() const
 void FakeDevice::clearRecords()
 {
     m_lines.clear();
+    m_quietBefore.clear();
     m_received.clear();
 }
 
@@ -361,6 +367,7 @@ void FakeDevice::handleLine(Connection* c, const QByteArray& raw)
         bytes.chop(1);
     const QString line = QString::fromUtf8(bytes);
     m_lines.append(line);
+    m_quietBefore.append(c->lastWriteNs < 0 ? -1 : (m_clock.nsecsElapsed() - c->lastWriteNs) / 1000000);
     countArrival(c);
     emit lineReceived(line);
     if (c->closed || m_silent)
@@ -451,19 +458,29 @@ QByteArray FakeDevice::scriptAnswer(Connection* c, const QString& line, QByteArr
     if (m_fault == Fault::Silence || c->mute)
         return {};
     if (m_loginRequired && !c->loggedIn) {
+        if (m_fault == Fault::InitedFirst)
+            return kInitedFirst;
+        if (m_fault == Fault::RepeatPrompt)
+            return m_promptText;
         if (line.isEmpty() && !c->promptSent) {
             if (m_fault == Fault::NoPrompt)
                 return {};
             c->promptSent = true;
-            return m_promptText;
+            return m_fault == Fault::LoneCrBanner ? kLoneCrBanner : m_promptText;
         }
         if (m_fault == Fault::AnotherUser)
             return kAnotherUser;
         if (m_fault == Fault::RefusedLogin || line != m_password)
             return m_loginFailedText;
         c->loggedIn = true;
+        if (m_fault == Fault::NotifyStream)
+            startStream(c);
         return m_loginSuccessText;
     }
+    if (m_fault == Fault::TaglessAnswers)
+        return kBareOkGet;
+    if (m_fault == Fault::NotifyStream)
+        return {};
 
     const QString head = line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toUpper();
     QByteArray answer;
@@ -553,6 +570,16 @@ QByteArray FakeDevice::answerSet(const QString& line, QByteArray& unasked)
     return (QStringLiteral("OK SET ") + refusals + cids + QStringLiteral(" \r\n")).toUtf8();
 }
 
+void FakeDevice::startStream(Connection* c)
+{
+    auto* timer = new QTimer(c);
+    connect(timer, &QTimer::timeout, c, [this, c] {
+        if (!c->closed && !m_silent)
+            send(c, m_notifyLine);
+    });
+    timer->start(m_streamIntervalMs);
+}
+
 QByteArray FakeDevice::garbage()
 {
     QByteArray out(m_garbageSize, '\0');
@@ -579,6 +606,7 @@ void FakeDevice::sendNextPiece(Connection* c)
     if (c->closed)
         return;
     const int n = m_pieceSize > 0 ? m_pieceSize : c->outbox.size();
+    c->lastWriteNs = m_clock.nsecsElapsed();
     c->socket->write(c->outbox.left(n));
     c->socket->flush();
     c->outbox.remove(0, n);
