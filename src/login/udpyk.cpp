@@ -361,10 +361,21 @@ void UdpMachineList::informToUdpMachineList(QString msg, QString data)
         // The device lets a login in, a test login or the selection's: no
         // longer a peer that takes turns.
         m_pushOuts.forget(data);
-        QMutexLocker lock(&m_listMutex);
-        for (UdpMachineNode* node : qAsConst(m_nodes))
-            if (node->m_ipaddr == data)
+        QList<UdpMachineNode*> rows;
+        lockList();
+        for (UdpMachineNode* node : qAsConst(m_nodes)) {
+            if (node->m_ipaddr == data) {
                 node->m_unreachableSince = 0;
+                rows.append(node);
+            }
+        }
+        unlockList();
+        // The device is under the operator's control now: a test login of
+        // it, queued from before, has nothing left to tell.
+        if (msg == YKNOTICE_CB_TCPINIT_ALLGET) {
+            for (UdpMachineNode* node : qAsConst(rows))
+                node->yieldToSelection();
+        }
         return;
     }
     if (msg != YKNOTICE_CB_SELECTEDONE_SETZOMBIE)
