@@ -25,6 +25,9 @@ namespace {
 const QByteArray kLoginSuccessful("Login Successful\r\n");
 const QByteArray kAnotherUser("Another User Already Connected\r\n");
 const QByteArray kNg("NG \r\n");
+const QByteArray kBareOkGet("OK GET\r\n");
+const QByteArray kLoneCrBanner("Welcome\rEnter Password\r");
+const QByteArray kInitedFirst("OK GET CID:INITED \r\n");
 const QByteArray kImportDataHead("SET CID:IMPORTDATA");
 constexpr int kFillerConnectWaitMs = 2000;
 
@@ -451,19 +454,29 @@ QByteArray FakeDevice::scriptAnswer(Connection* c, const QString& line, QByteArr
     if (m_fault == Fault::Silence || c->mute)
         return {};
     if (m_loginRequired && !c->loggedIn) {
+        if (m_fault == Fault::InitedFirst)
+            return kInitedFirst;
+        if (m_fault == Fault::RepeatPrompt)
+            return m_promptText;
         if (line.isEmpty() && !c->promptSent) {
             if (m_fault == Fault::NoPrompt)
                 return {};
             c->promptSent = true;
-            return m_promptText;
+            return m_fault == Fault::LoneCrBanner ? kLoneCrBanner : m_promptText;
         }
         if (m_fault == Fault::AnotherUser)
             return kAnotherUser;
         if (m_fault == Fault::RefusedLogin || line != m_password)
             return m_loginFailedText;
         c->loggedIn = true;
+        if (m_fault == Fault::NotifyStream)
+            startStream(c);
         return m_loginSuccessText;
     }
+    if (m_fault == Fault::TaglessAnswers)
+        return kBareOkGet;
+    if (m_fault == Fault::NotifyStream)
+        return {};
 
     const QString head = line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toUpper();
     QByteArray answer;
@@ -551,6 +564,16 @@ QByteArray FakeDevice::answerSet(const QString& line, QByteArray& unasked)
     }
     unasked = notifies.toUtf8();
     return (QStringLiteral("OK SET ") + refusals + cids + QStringLiteral(" \r\n")).toUtf8();
+}
+
+void FakeDevice::startStream(Connection* c)
+{
+    auto* timer = new QTimer(c);
+    connect(timer, &QTimer::timeout, c, [this, c] {
+        if (!c->closed && !m_silent)
+            send(c, m_notifyLine);
+    });
+    timer->start(m_streamIntervalMs);
 }
 
 QByteArray FakeDevice::garbage()

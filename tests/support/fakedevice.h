@@ -71,7 +71,14 @@ public:
         HalfLine,          // after login every command gets the first half of its answer, no line end, then nothing
         MidLineDisconnect, // after login: the first half of the first answer, then the connection is closed
         OversizedLine,     // after login every answer is preceded by oversizeBytes() of 'X' (no LF) and CR LF
-        NotifyBeforeAnswer // after login every answer is preceded, in the same write, by notifyBeforeAnswerLine()
+        NotifyBeforeAnswer, // after login every answer is preceded, in the same write, by notifyBeforeAnswerLine()
+        // Odd peers that keep a login going without ever finishing it:
+        RepeatPrompt,   // every line before login, each password included, gets promptText(); never a result
+        TaglessAnswers, // logs in, then every command gets a bare "OK GET\r\n" (no items, no tag)
+        NotifyStream,   // logs in, then answers nothing, and sends notifyBeforeAnswerLine() every
+                        // streamIntervalMs() until the connection ends
+        LoneCrBanner,   // the login's CR LF gets "Welcome\rEnter Password\r" (lone CRs, no LF)
+        InitedFirst,    // every line before login gets "OK GET CID:INITED \r\n"; no login text ever
     };
     Q_ENUM(Fault)
 
@@ -130,6 +137,8 @@ public:
     int oversizeBytes() const { return m_oversizeBytes; }
     void setNotifyBeforeAnswerLine(const QByteArray& line) { m_notifyLine = line; } // default "NOTIFY A:1\r\n"
     QByteArray notifyBeforeAnswerLine() const { return m_notifyLine; }
+    void setStreamInterval(int ms) { m_streamIntervalMs = ms; }                // NotifyStream; default 20
+    int streamIntervalMs() const { return m_streamIntervalMs; }
 
     // Every write is cut into pieces of n bytes, each sent gapMs after the
     // previous one; 0 (default) writes whole answers.
@@ -192,6 +201,7 @@ public:
 
     // Records (all connections, in arrival order).
     QStringList lines() const { return m_lines; }       // complete lines without CR LF; login CR LF is ""
+    int lineCount() const { return m_lines.size(); }    // how many lines the client wrote
     QByteArray received() const { return m_received; } // every raw byte
     int connectionCount() const { return m_connectionCount; }
     bool isClientConnected() const;
@@ -217,6 +227,7 @@ private:
     QByteArray answerGet(const QString& line) const;
     QByteArray answerSet(const QString& line, QByteArray& unasked);
     QByteArray garbage();
+    void startStream(Connection* c);
     // answerEnd: where in bytes the answer to the oldest line in flight
     // ends; -1 for none.
     void send(Connection* c, const QByteArray& bytes, int answerEnd = -1);
@@ -260,6 +271,8 @@ private:
     int m_maxInFlight = 0;
 
     bool m_readingPaused = false;
+
+    int m_streamIntervalMs = 20;
 
     QList<Connection*> m_connections;
     QStringList m_lines;
