@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QTextCodec>
 
+#include <utility>
+
 bool f_qml_loaded = false;
 
 namespace {
@@ -97,6 +99,8 @@ MixerProtocol::MixerProtocol(QObject* parent)
     // Never shorter than asked: a coarse timer may fire 5 % early.
     paceTimer.setTimerType(Qt::PreciseTimer);
     connect(&paceTimer, &QTimer::timeout, this, &MixerProtocol::pacedSend);
+    loginLimit.setSingleShot(true);
+    connect(&loginLimit, &QTimer::timeout, this, &MixerProtocol::loginTimedOut);
 }
 
 MixerProtocol::~MixerProtocol()
@@ -153,6 +157,9 @@ void MixerProtocol::connectToServer(const QString& address, const QString& passw
     }
 
     guard.hostAddress = host;
+    // The reply guard bounds one exchange; this bounds the whole login, so
+    // a peer that keeps answering without ever completing it still ends.
+    loginLimit.start(timing::loginLimitMs);
     // connected() may fire inside this call and start the login; nothing
     // below it may touch the guard or the flags.
     guard.socket.connectToHost(host, quint16(port), QIODevice::ReadWrite);
@@ -182,10 +189,25 @@ void MixerProtocol::dropSession()
     importRequests.clear();
     reader.clear();
     loggedIn = false;
+    password = Password::Unasked;
+    loginLimit.stop();
 }
 
 void MixerProtocol::logout()
 {
+}
+
+void MixerProtocol::loginCompleted()
+{
+    loginLimit.stop();
+}
+
+void MixerProtocol::loginTimedOut()
+{
+    BPLog::line() << kSource << peerAddress << "loginTimedOut" << "login not complete after"
+                  << timing::loginLimitMs << "ms";
+    guard.clearWaiting();
+    slot_error(QAbstractSocket::SocketTimeoutError);
 }
 
 void MixerProtocol::closeConnection()
@@ -193,6 +215,7 @@ void MixerProtocol::closeConnection()
     closing = false;
     const quint64 gen = generation;
     loggedIn = false;
+    loginLimit.stop();
     reader.clear();
     endTransfer();
     inform(YKNOTICE_CB_TCPDISCONNECTED);
@@ -236,6 +259,7 @@ void MixerProtocol::fail(QAbstractSocket::SocketError e, QString text)
     ++stops;
     // Whatever is left of this connection's bytes is no use to the next.
     loggedIn = false;
+    loginLimit.stop();
     reader.clear();
     endTransfer();
     if (gen != generation)
@@ -274,6 +298,7 @@ void MixerProtocol::settle()
 {
     guard.clearWaiting();
     paceTimer.stop();
+    answerWrite.clear();
 }
 
 void MixerProtocol::inform(const QString& msg, const QString& data)
@@ -344,8 +369,9 @@ int MixerProtocol::paceDelay() const
 
 void MixerProtocol::sendData()
 {
+    // Before login only the login's own lines go out.
     if (guard.socket.state() != QAbstractSocket::ConnectedState || transfer.state() != PresetTransfer::Idle
-        || sendQueue.isEmpty())
+        || sendQueue.isEmpty() || !loggedIn)
         return;
     if (isWaitingReply()) {
         qDebug() << kSource << "sendData" << "waiting for a reply," << sendQueue.size() << "queued";
@@ -362,10 +388,19 @@ void MixerProtocol::sendData()
 
 void MixerProtocol::pacedSend()
 {
+    if (!answerWrite.isNull()) {
+        const QByteArray bytes = std::exchange(answerWrite, QByteArray());
+        if (guard.socket.state() != QAbstractSocket::ConnectedState)
+            return;
+        if (password == Password::Due)
+            password = Password::Sent;
+        writeGuarded(bytes);
+        return;
+    }
     // A notice raised by the queue's own run may have asked for a send that
     // a command written since has overtaken; its answer runs the queue on.
     if (guard.socket.state() != QAbstractSocket::ConnectedState || transfer.state() != PresetTransfer::Idle
-        || guard.isWaiting())
+        || guard.isWaiting() || !loggedIn)
         return;
     sendNext();
 }
@@ -419,6 +454,13 @@ void MixerProtocol::writeGuarded(const QByteArray& bytes)
     guard.write(bytes);
 }
 
+void MixerProtocol::writeOnAnswer(const QByteArray& bytes)
+{
+    // The answer has just come: the full pause lies between it and the write.
+    answerWrite = bytes;
+    paceTimer.start(timing::sendPacingMs);
+}
+
 void MixerProtocol::writeLine(const QString& line)
 {
     BPLog::line() << peerAddress << "sendData" << line.trimmed();
@@ -460,6 +502,12 @@ bool MixerProtocol::processReceived(const QByteArray& bytes)
             handleExport(frame.step);
             break;
         case ReplyReader::Frame::Line: {
+            if (!loggedIn) {
+                // Before login only login texts count: any other line is
+                // logged, answers nothing and reaches nobody.
+                logReceived(frame.line);
+                break;
+            }
             lines = true;
             // A late or repeated answer during a transfer must not disarm
             // the guard that waits for the transfer's own answer; before
@@ -497,9 +545,36 @@ void MixerProtocol::handleLogin(ReplyFramer::LoginText text)
     const quint64 run = stops;
     // A login text answers the login's last write.
     guard.clearWaiting();
+    if (password == Password::Over) {
+        // The login has its result; nothing the peer says changes it.
+        BPLog::line() << kSource << peerAddress << "login text after the result ignored";
+        return;
+    }
+    if (text != ReplyFramer::LoginText::Prompt) {
+        // A result: a password still waiting to go out is not sent.
+        password = Password::Over;
+        paceTimer.stop();
+        answerWrite.clear();
+    }
     switch (text) {
     case ReplyFramer::LoginText::Prompt:
-        writeGuarded(codec->fromUnicode(passwordLine));
+        switch (password) {
+        case Password::Unasked:
+            password = Password::Due;
+            writeOnAnswer(codec->fromUnicode(passwordLine));
+            break;
+        case Password::Due:
+            // Sent before the password went out: no answer to it.
+            BPLog::line() << kSource << peerAddress << "prompt repeated before the password";
+            break;
+        case Password::Sent:
+        case Password::Over:
+            // Asked again after the password: the password was not taken.
+            BPLog::line() << kSource << peerAddress << "prompt after the password: refused";
+            password = Password::Over;
+            emit passwordFailed();
+            break;
+        }
         break;
     case ReplyFramer::LoginText::Success: {
         loggedIn = true;
@@ -531,7 +606,7 @@ void MixerProtocol::handleExport(const PresetTransfer::Step& step)
     guard.clearWaiting();
     switch (step.kind) {
     case PresetTransfer::Step::Write:
-        writeGuarded(step.bytes);
+        writeOnAnswer(step.bytes);
         break;
     case PresetTransfer::Step::Done:
         export_data_end();
@@ -541,6 +616,18 @@ void MixerProtocol::handleExport(const PresetTransfer::Step& step)
         break;
     case PresetTransfer::Step::Ignore:
         break;
+    }
+}
+
+void MixerProtocol::logReceived(const QString& line)
+{
+    if (line.size() <= kLogLineMax) {
+        BPLog::line() << peerAddress << "getData" << line;
+    } else {
+        // The log is for reading; a hostile line of 64 KiB would only crowd
+        // it and cost a copy per log line kept.
+        BPLog::line() << peerAddress << "getData" << line.left(kLogLineMax)
+                      << QStringLiteral("[%1 more characters]").arg(line.size() - kLogLineMax);
     }
 }
 
@@ -556,14 +643,7 @@ bool MixerProtocol::handleLine(QString line, bool& answered, bool rest)
         return run == stops;
     };
 
-    if (line.size() <= kLogLineMax) {
-        BPLog::line() << peerAddress << "getData" << line;
-    } else {
-        // The log is for reading; a hostile line of 64 KiB would only crowd
-        // it and cost a copy per log line kept.
-        BPLog::line() << peerAddress << "getData" << line.left(kLogLineMax)
-                      << QStringLiteral("[%1 more characters]").arg(line.size() - kLogLineMax);
-    }
+    logReceived(line);
     const bool oneLineGet = line.contains(kOneLineGet);
     const bool nagashikomi = line.contains(kNagashikomi);
     QString message;
@@ -584,7 +664,8 @@ bool MixerProtocol::handleLine(QString line, bool& answered, bool rest)
         case PresetTransfer::Step::Ignore:
             break;
         case PresetTransfer::Step::Write:
-            writeTransfer(step.bytes);
+            BPLog::line() << peerAddress << "sendData" << QString::fromUtf8(PresetTransfer::lineHead(step.bytes));
+            writeOnAnswer(step.bytes);
             return run == stops;
         case PresetTransfer::Step::Done:
             import_end(true);

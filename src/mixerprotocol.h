@@ -69,6 +69,12 @@ public:
     void export_data_end();
     void import_end(bool ok);
 
+    // The hub's word that the login is complete: a test login's identity
+    // reads, or a selection's initial reads, are in. Until then the whole
+    // login is bounded by timing::loginLimitMs, however the peer answers.
+    void loginCompleted();
+    bool isLoginLimited() const { return loginLimit.isActive(); }
+
     // Settings for the in-process device, handed on unchanged.
     void directMessage(QString msg, QString data);
 
@@ -123,6 +129,9 @@ private slots:
 
 private:
     void handleLogin(ReplyFramer::LoginText text);
+    // A login that is not complete in time ends as a reply time-out does.
+    void loginTimedOut();
+    void logReceived(const QString& line);
     void handleExport(const PresetTransfer::Step& step);
     // rest: the line may be the rest of an export answer's line.
     bool handleLine(QString line, bool& answered, bool rest);
@@ -136,6 +145,10 @@ private:
     void pacedSend();
     void sendNext();
     void writeLine(const QString& line);
+    // A write that answers what the peer just sent (the password, the next
+    // transfer chunk): it waits out the pacing like a queued command, so a
+    // peer that answers at once never sets the pace.
+    void writeOnAnswer(const QByteArray& bytes);
     // Every write that waits for an answer.
     void writeGuarded(const QByteArray& bytes);
     void startExport();
@@ -188,12 +201,21 @@ private:
     // "Login Successful" arrived and the connection has not ended since:
     // login texts are no longer looked for.
     bool loggedIn = false;
+    // The password goes out once per login: a prompt that answers it is a
+    // refusal, and once a login result came, later login texts change
+    // nothing.
+    enum class Password { Unasked, Due, Sent, Over };
+    Password password = Password::Unasked;
+    // Runs from the connect until the hub calls loginCompleted().
+    QTimer loginLimit;
     bool transferCutOff = false;
     // What is outstanding is held in two places only: the guard waits for
     // the answer to the last write, and this single-shot timer runs the
     // pause before the next one (never a sleep: the event loop runs
     // meanwhile). While either runs, every command handed in queues behind.
     QTimer paceTimer;
+    // Written when paceTimer ends, ahead of the queue: an answer's write.
+    QByteArray answerWrite;
     // This side closed the connection and the socket is still closing (its
     // unsent bytes going out): its errors are logged, not raised, and the
     // next connection replaces it without a notice.

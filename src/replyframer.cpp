@@ -48,7 +48,8 @@ ReplyFramer::Match ReplyFramer::matchLogin(LoginText& kind, int& length) const
         {QLatin1String("Login Successful"), Qt::CaseSensitive, LoginText::Success},
         {QLatin1String("Another User Already Connected"), Qt::CaseInsensitive, LoginText::AnotherUser},
         {QLatin1String("Login Failed"), Qt::CaseInsensitive, LoginText::Failed},
-        {QLatin1String("NG \r\n"), Qt::CaseSensitive, LoginText::Refused},
+        // Refused by a line of its own, whether an LF follows its CR or not.
+        {QLatin1String("NG \r"), Qt::CaseSensitive, LoginText::Refused},
     };
     const QLatin1String view(m_buf.constData() + m_pos, m_buf.size() - m_pos);
     if (view.isEmpty())
@@ -100,6 +101,24 @@ bool ReplyFramer::next(Frame& frame, bool loginTexts)
                 frame.rest = false;
                 return true;
             }
+            // Before login a lone CR ends a line as well: a login text may
+            // follow it at once ("Welcome\rEnter Password\r").
+            const int end = lineEndFrom(m_scan);
+            if (end >= 0 && m_buf.at(end) == '\r' && end + 1 < m_buf.size() && m_buf.at(end + 1) != '\n') {
+                const int start = m_pos;
+                m_pos = m_scan = end + 1;
+                m_rest = false;
+                if (end - start > maxLineBytes) {
+                    dropOverlong();
+                    continue;
+                }
+                if (end == start)
+                    continue;
+                frame.login = LoginText::None;
+                frame.line = QString::fromUtf8(m_buf.constData() + start, end - start);
+                frame.rest = false;
+                return true;
+            }
         }
         const int lf = m_buf.indexOf('\n', m_scan);
         if (lf < 0)
@@ -126,8 +145,12 @@ bool ReplyFramer::next(Frame& frame, bool loginTexts)
         return true;
     }
 
-    // Only the unfinished line is left: keep it small and at the front.
+    // Only the unfinished line is left: keep it small and at the front. A
+    // CR at the very end is looked at again: what follows tells whether it
+    // ended a line on its own.
     m_scan = m_buf.size();
+    if (loginTexts && m_scan > m_pos && m_buf.at(m_scan - 1) == '\r')
+        --m_scan;
     if (m_discarding || pendingSize() > maxLineBytes) {
         if (!m_discarding)
             dropOverlong();

@@ -15,7 +15,8 @@
 // line end. Asked for them, the framer looks for one at the start of every
 // line, wherever the reads were cut: a login text ends at its first CR or
 // LF, or with the bytes received so far when the device sent no line end
-// (a zero byte ends a read).
+// (a zero byte ends a read). Before login a lone CR also ends a line, so a
+// login text may follow a greeting that ends in CR alone.
 //
 // An export answer may end without its line end; the line that follows it
 // is marked: it may be the rest of the answer's line, which TCP cut off.

@@ -10,6 +10,13 @@ namespace timing {
 inline int guardTickMs = 1111;
 inline constexpr int guardCountdownLimit = 36;
 
+// A whole login: a test login not through its identity reads, or a
+// selection not through its initial reads, by then ends as a reply time-out
+// does, however the peer keeps answering. Far above the slowest honest
+// login, which the guard's time-out (about 41 s per unanswered line) already
+// exceeds.
+inline int loginLimitMs = 120000;
+
 // Pause before each write, so a device is never flooded. Like every wait
 // here it runs on a timer: nothing sleeps or blocks the GUI thread.
 inline int sendPacingMs = 32;

@@ -129,6 +129,8 @@ private slots:
     void identity();
     void initedOfRealLoginQueuesBeforeHidingBusy();
     void dummyFinishedLogsIn();
+    void loginLimitEndsAtItsMarker_data();
+    void loginLimitEndsAtItsMarker();
 
     void createDevice_data();
     void createDevice();
@@ -343,6 +345,41 @@ void TestCommunication::initedOfRealLoginQueuesBeforeHidingBusy()
     QVERIFY(!queuedAtHide.isEmpty());
     QCOMPARE(queuedAtHide.first(), QStringLiteral("GET APPINTERNAL/SHOWBUSY:ALLGET"));
     QCOMPARE(queuedAtHide.last(), QStringLiteral("GET CID:ALLGET"));
+}
+
+void TestCommunication::loginLimitEndsAtItsMarker_data()
+{
+    QTest::addColumn<bool>("real");
+    QTest::newRow("test login") << false;
+    QTest::newRow("selection") << true;
+}
+
+// The bound on a whole login runs until the login's own end: a test login's
+// identity reads, a selection's initial reads (not its identity reads).
+void TestCommunication::loginLimitEndsAtItsMarker()
+{
+    QFETCH(bool, real);
+    FakeDevice dev;
+    QVERIFY(dev.listen());
+    Communication hub;
+    RecordingCommCB cb;
+    hub.setCommCB(&cb);
+    hub.bindModels();
+    hub.setRealLogin(real);
+    QStringList limited; // notice: whether the bound ran when it came
+    cb.hook = [&](const QString& msg, const QString& data) {
+        if (msg == YKNOTICE_CB_TCPINITCOMPLETED || msg == YKNOTICE_CB_TCPINIT_ALLGET
+            || (msg == YKNOTICE_CB_UIHIDEBUSY && data == QLatin1String("INITED")))
+            limited << msg + (hub.protocol().isLoginLimited() ? ":on" : ":off");
+    };
+    hub.loginRequest(dev.addressText(), QString());
+    QVERIFY(hub.protocol().isLoginLimited());
+    const QString end = real ? YKNOTICE_CB_TCPINIT_ALLGET : YKNOTICE_CB_TCPINITCOMPLETED;
+    QTRY_VERIFY_WITH_TIMEOUT(cb.names().contains(end), 60000);
+    const QStringList expected = real ? QStringList{"YKNOTICE_CB_UIHIDEBUSY:on", "YKNOTICE_CB_TCPINIT_ALLGET:off"}
+                                      : QStringList{"YKNOTICE_CB_TCPINITCOMPLETED:off", "YKNOTICE_CB_UIHIDEBUSY:off"};
+    QCOMPARE(limited, expected);
+    QVERIFY(!cb.names().contains(YKNOTICE_CB_TCPTIMEOUT));
 }
 
 void TestCommunication::dummyFinishedLogsIn()

@@ -95,6 +95,9 @@ private slots:
     void passwordKeepsItsGuard_data();
     void passwordKeepsItsGuard();
     void garbageNeverHangs();
+    void oddPeers_data();
+    void oddPeers();
+    void peerDoesNotSetThePace();
     void address_data();
     void address();
     void addressWithoutPort();
@@ -394,7 +397,7 @@ void TestMixerProtocol::restOfAnExportAnswerAnswersNothing()
 void TestMixerProtocol::passwordKeepsItsGuard_data()
 {
     QTest::addColumn<QByteArray>("behind"); // comes with the prompt
-    QTest::addColumn<QString>("item");      // what it passes on
+    QTest::addColumn<QString>("item");      // what it would pass on after login
     QTest::newRow("a NOTIFY") << QByteArray("NOTIFY A:1\r\n") << "item A:1";
     QTest::newRow("a line of no known form") << QByteArray("OK GET CID:5\r\n") << "item CID:5";
 }
@@ -402,8 +405,9 @@ void TestMixerProtocol::passwordKeepsItsGuard_data()
 void TestMixerProtocol::passwordKeepsItsGuard()
 {
     // The prompt comes with another line in one write: received before the
-    // password went out, that line cannot answer it. The password is never
-    // answered; its guard resends it once and then times out.
+    // password went out, that line cannot answer it, and before login it
+    // reaches nobody. The password is never answered; its guard resends it
+    // once and then times out.
     QFETCH(QByteArray, behind);
     QFETCH(QString, item);
     Session s;
@@ -416,9 +420,10 @@ void TestMixerProtocol::passwordKeepsItsGuard()
     s.client.connectToServer(s.dev.addressText(), QStringLiteral("pw"), false);
     QTRY_VERIFY_WITH_TIMEOUT(s.dev.lines().contains("pw"), kWaitMs);
     QVERIFY(s.client.tcpRetry().isWaiting());
-    QTRY_VERIFY2_WITH_TIMEOUT(s.sawInOrder({item, kTimeout, kErrorTimeout}), qPrintable(s.events.join(" | ")),
+    QTRY_VERIFY2_WITH_TIMEOUT(s.sawInOrder({kTimeout, kErrorTimeout}), qPrintable(s.events.join(" | ")),
                               kWaitMs);
     QCOMPARE(s.dev.lines().count("pw"), 2);
+    QVERIFY(!s.saw(item));
 }
 
 void TestMixerProtocol::garbageNeverHangs()
@@ -437,6 +442,106 @@ void TestMixerProtocol::garbageNeverHangs()
                                  kWaitMs);
         QVERIFY(s.client.pendingBytes() <= ReplyFramer::maxLineBytes);
     }
+}
+
+void TestMixerProtocol::oddPeers_data()
+{
+    QTest::addColumn<FakeDevice::Fault>("fault");
+    QTest::addColumn<QByteArray>("failed");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("absent");
+    QTest::addColumn<QStringList>("wire"); // every line the peer received, as patterns
+
+    using F = FakeDevice::Fault;
+    const QStringList timedOut{kTimeout, kErrorTimeout, kDisconnected};
+    const QString tagged("GET %1 CID:\\d+");
+    const QStringList identity{"", "pw",
+                               tagged.arg("DEVICE/NAME"),
+                               tagged.arg("DEVICE/VER/SYSTEM"),
+                               tagged.arg("DEVICE/MODELNAME"),
+                               tagged.arg("NETWORK/MAC"),
+                               tagged.arg("DEVICE/VER/SYSTEM"),
+                               tagged.arg("DEVICE/SERIAL"),
+                               "GET CID:INITED"};
+
+    // Asked again after the password: refused, and the password went once.
+    QTest::newRow("prompt after the password")
+        << F::RepeatPrompt << QByteArray() << QStringList{"passwordFailed"}
+        << QStringList{kError, kInited} << QStringList{"", "pw"};
+    // Every read answered, none complete: the bound on the whole login ends it.
+    QTest::newRow("tagless answers") << F::TaglessAnswers << QByteArray() << timedOut
+                                     << QStringList{"item", "passwordFailed"} << identity;
+    // Notifications answer nothing: the first read is resent once, then the
+    // time-out; none of them makes the client write.
+    QTest::newRow("notifications, no answers")
+        << F::NotifyStream << QByteArray() << QStringList{"item A:1", kTimeout, kErrorTimeout}
+        << QStringList{"passwordFailed"}
+        << QStringList{"", "pw", tagged.arg("DEVICE/NAME"), tagged.arg("DEVICE/NAME")};
+    QTest::newRow("lone-CR banner") << F::LoneCrBanner << QByteArray() << QStringList{kInited}
+                                    << QStringList{kError, "passwordFailed"} << identity;
+    QTest::newRow("NG and a lone CR") << F::RefusedLogin << QByteArray("NG \r")
+                                      << QStringList{"passwordFailed"} << QStringList{kError}
+                                      << QStringList{"", "pw"};
+    // A completion tag before any login text proves nothing and reaches
+    // nobody: the login's CR LF is resent once and times out.
+    QTest::newRow("completion tag before login") << F::InitedFirst << QByteArray() << timedOut
+                                                 << QStringList{"item", "passwordFailed"}
+                                                 << QStringList{"", ""};
+}
+
+// Peers that keep a login going without completing it. Each ends by itself,
+// and the peer gets only what the login means to write.
+void TestMixerProtocol::oddPeers()
+{
+    QFETCH(FakeDevice::Fault, fault);
+    QFETCH(QByteArray, failed);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, absent);
+    QFETCH(QStringList, wire);
+
+    // Far beyond the guard's time-out (37 ticks): it ends only a login whose
+    // every line is answered.
+    const TimingOverride limit{{timing::loginLimitMs, 80 * kTickMs}};
+    Session s;
+    s.dev.setFault(fault);
+    s.dev.setPassword(QStringLiteral("pw"));
+    if (!failed.isEmpty())
+        s.dev.setLoginFailedText(failed);
+    QVERIFY(s.dev.listen());
+    QSignalSpy gone(&s.dev, &FakeDevice::clientDisconnected);
+    s.client.connectToServer(s.dev.addressText(), QStringLiteral("pw"), false);
+    QTRY_VERIFY2_WITH_TIMEOUT(s.sawInOrder(expected), qPrintable(s.events.join(" | ")), kWaitMs);
+    for (const QString& a : absent)
+        QVERIFY2(!s.saw(a), qPrintable(a + " in " + s.events.join(" | ")));
+    // Nothing more is on its way; the peer then has all the client wrote.
+    QVERIFY(!s.client.isWaitingReply());
+    s.client.disconnectFromServer();
+    QVERIFY(gone.count() > 0 || gone.wait(kWaitMs));
+    const QStringList lines = s.dev.lines();
+    QVERIFY2(lines.size() == wire.size(), qPrintable(lines.join(" | ")));
+    for (int i = 0; i < wire.size(); ++i) {
+        const QRegularExpression re(QRegularExpression::anchoredPattern(wire.at(i)));
+        QVERIFY2(re.match(lines.at(i)).hasMatch(), qPrintable(lines.join(" | ")));
+    }
+}
+
+// Whatever answers at once, the next line waits out the pacing after it:
+// the password after the prompt as every command after its answer.
+void TestMixerProtocol::peerDoesNotSetThePace()
+{
+    constexpr int kPacingMs = 150;
+    const TimingOverride slow{{timing::sendPacingMs, kPacingMs}};
+    Session s;
+    s.dev.setPassword(QStringLiteral("pw"));
+    QVERIFY(s.dev.listen());
+    s.client.connectToServer(s.dev.addressText(), QStringLiteral("pw"), false);
+    QTRY_VERIFY_WITH_TIMEOUT(s.saw(kInited), kWaitMs);
+    const QList<qint64> quiet = s.dev.quietBeforeLines();
+    QCOMPARE(quiet.size(), 9);
+    QCOMPARE(quiet.at(0), qint64(-1)); // the login's CR LF opens the talk
+    // The timer never fires early; the fake's clock reads whole ms.
+    for (int i = 1; i < quiet.size(); ++i)
+        QVERIFY2(quiet.at(i) >= kPacingMs - 1, qPrintable(QStringLiteral("line %1 after %2 ms").arg(i).arg(quiet.at(i))));
 }
 
 void TestMixerProtocol::address_data()

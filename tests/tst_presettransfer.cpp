@@ -246,6 +246,7 @@ private slots:
     void connectionLostMidTransfer();
     void queuedTransfersKeepTheirRequests();
     void presetSetsAreNotMerged();
+    void transferLinesKeepThePacing();
     void virtualStageBox();
 
 private:
@@ -269,6 +270,33 @@ void TestPresetTransfer::initTestCase()
 void TestPresetTransfer::cleanupTestCase()
 {
     delete files;
+}
+
+// A device that answers every transfer line at once still gets the next one
+// only after the pacing: the transfer's pace is the client's.
+void TestPresetTransfer::transferLinesKeepThePacing()
+{
+    constexpr int kPacingMs = 100;
+    Session s;
+    QVERIFY(s.login());
+    const TimingOverride slow{{timing::sendPacingMs, kPacingMs}};
+    const int from = s.dev.lines().size();
+    s.images.insert(2, randomImage(1536));
+    s.client.export_ready(2, nextFileName());
+    QTRY_VERIFY_WITH_TIMEOUT(s.callback.contains(kExportReceived), kWaitMs);
+    s.client.setImportFileName(QStringLiteral("Live.r53p"));
+    s.client.setTransferBuffer(randomImage(1536));
+    s.client.import_ready(3);
+    QTRY_VERIFY_WITH_TIMEOUT(s.callback.contains(kImportFinished), kWaitMs);
+
+    const QStringList lines = s.dev.lines();
+    const QList<qint64> quiet = s.dev.quietBeforeLines();
+    QCOMPARE(lines.filter(QStringLiteral("CID:EXPORTDATA")).size(), 4); // 3 chunks and the end
+    QCOMPARE(lines.filter(QStringLiteral("SET CID:IMPORTDATA")).size(), 3);
+    // The timer never fires early; the fake's clock reads whole ms.
+    for (int i = from; i < lines.size(); ++i)
+        QVERIFY2(quiet.at(i) >= kPacingMs - 1,
+                 qPrintable(QStringLiteral("%1 ms before %2").arg(quiet.at(i)).arg(lines.at(i).left(40))));
 }
 
 void TestPresetTransfer::importSizes_data()

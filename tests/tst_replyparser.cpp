@@ -240,13 +240,17 @@ void TestReplyParser::login_data()
     QTest::newRow("NG cut by TCP") << Reads{"N", "G \r", "\n"} << QStringList{"passwordFailed"}
                                    << QStringList{};
     QTest::newRow("failure then lines in one read")
-        << Reads{"Login Failed.\r\nNOTIFY A:1\r\n"} << QStringList{"passwordFailed", "item A:1"}
+        << Reads{"Login Failed.\r\nNOTIFY A:1\r\n"} << QStringList{"passwordFailed"}
         << QStringList{};
     QTest::newRow("success ended by a lone CR") << Reads{"Login Successful\r"} << QStringList{} << identity;
     QTest::newRow("failure ended by CR and a zero byte")
         << Reads{QByteArray("Login Failed\r\0\n", 15)} << QStringList{"passwordFailed"} << QStringList{};
+    QTest::newRow("NG ended by a lone CR") << Reads{"NG \r"} << QStringList{"passwordFailed"}
+                                           << QStringList{};
+    QTest::newRow("a completion tag before login reaches nobody")
+        << Reads{"OK GET CID:INITED \r\n"} << QStringList{} << QStringList{};
     QTest::newRow("a line is no login text")
-        << Reads{"NOTIFY A:1\r\n"} << QStringList{"item A:1"} << QStringList{};
+        << Reads{"NOTIFY A:1\r\n"} << QStringList{} << QStringList{};
 }
 
 void TestReplyParser::login()
@@ -267,19 +271,26 @@ void TestReplyParser::loginTextBehindAHalfLine_data()
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<bool>("loggedIn");
 
+    // Lines before the login text reach nobody; those after a success do.
     QTest::newRow("success") << QByteArray("NOTIFY A:1\r\nLogin Successful\r\nNOTIFY B:2\r\n")
-                             << QStringList{"item A:1", "item B:2"} << true;
+                             << QStringList{"item B:2"} << true;
     QTest::newRow("success without its line end")
-        << QByteArray("NOTIFY A:1\r\nLogin Successful") << QStringList{"item A:1"} << true;
+        << QByteArray("NOTIFY A:1\r\nLogin Successful") << QStringList{} << true;
     QTest::newRow("failed") << QByteArray("METER M/1:0\r\nLogin Failed.\r\n")
-                            << QStringList{"meter M/1:0", "meter ", "passwordFailed"} << false;
+                            << QStringList{"passwordFailed"} << false;
     QTest::newRow("another user") << QByteArray("NOTIFY A:1\r\nANOTHER USER ALREADY CONNECTED\r\n")
-                                  << QStringList{"item A:1", "anotherUser"} << false;
+                                  << QStringList{"anotherUser"} << false;
     QTest::newRow("password refused") << QByteArray("NOTIFY A:1\r\nNG \r\n")
-                                      << QStringList{"item A:1", "passwordFailed"} << false;
+                                      << QStringList{"passwordFailed"} << false;
+    // A lone CR ends a greeting; the login text behind it is still one.
+    QTest::newRow("success behind a lone CR") << QByteArray("Welcome\rLogin Successful\r") << QStringList{}
+                                              << true;
+    QTest::newRow("failed behind a lone CR") << QByteArray("Welcome\rLogin Failed.\r")
+                                             << QStringList{"passwordFailed"} << false;
+    QTest::newRow("NG behind a lone CR") << QByteArray("Welcome\rNG \r") << QStringList{"passwordFailed"}
+                                         << false;
     QTest::newRow("a line that only begins like one is a line")
-        << QByteArray("NOTIFY A:1\r\nNOTIFY Login Successful\r\n")
-        << QStringList{"item A:1", "item LOGIN", "item SUCCESSFUL"} << false;
+        << QByteArray("NOTIFY A:1\r\nNOTIFY Login Successful\r\n") << QStringList{} << false;
 }
 
 // Before login a line of another kind may come first; wherever TCP cuts the

@@ -252,12 +252,16 @@ void Communication::marker(const QString& str)
     const bool recallRefused = std::exchange(m_recallRefused, false);
 
     if (name == QLatin1String("INITED")) {
-        if (m_realLogin)
+        if (m_realLogin) {
             createDevice(m_modelName);
-        else
+        } else {
+            // A test login ends with its identity reads.
+            m_mixerProtocol.loginCompleted();
             notify(YKNOTICE_CB_TCPINITCOMPLETED, QString());
+        }
         notify(YKNOTICE_CB_UIHIDEBUSY, name);
     } else if (name == QLatin1String("ALLGET")) {
+        m_mixerProtocol.loginCompleted();
         notify(YKNOTICE_CB_TCPINIT_ALLGET, QString());
         notify(YKNOTICE_CB_UIHIDEBUSY, name);
     } else if (name == QLatin1String("ONELINEGET") || name == QLatin1String("NAGASHIKOMI")

@@ -59,6 +59,7 @@ struct FakeDevice::Connection : QObject
     bool pieceScheduled = false;
     bool closed = false;
     int inFlight = 0;            // lines read whose answer is not written whole yet
+    qint64 lastWriteNs = -1;     // when the fake last wrote, taken before the write
     qint64 queuedBytes = 0;      // every byte ever put in the outbox
     qint64 writtenBytes = 0;     // every byte ever handed to the socket
     QList<qint64> answerEnds;    // queuedBytes at the end of each answer not written whole
@@ -77,6 +78,7 @@ FakeDevice::FakeDevice(QObject* parent)
     , m_notifyLine("NOTIFY A:1\r\n")
     , m_loginSuccessText(kLoginSuccessful)
 {
+    m_clock.start();
     setValue(QStringLiteral("DEVICE/NAME"), QStringLiteral("\"RP-53N\""));
     setValue(QStringLiteral("DEVICE/VER/SYSTEM"), QStringLiteral("\"V1.20\""));
     setValue(QStringLiteral("DEVICE/MODELNAME"), QStringLiteral("\"RP-53N\""));
@@ -301,6 +303,7 @@ bool FakeDevice::isLoggedIn() const
 void FakeDevice::clearRecords()
 {
     m_lines.clear();
+    m_quietBefore.clear();
     m_received.clear();
 }
 
@@ -364,6 +367,7 @@ void FakeDevice::handleLine(Connection* c, const QByteArray& raw)
         bytes.chop(1);
     const QString line = QString::fromUtf8(bytes);
     m_lines.append(line);
+    m_quietBefore.append(c->lastWriteNs < 0 ? -1 : (m_clock.nsecsElapsed() - c->lastWriteNs) / 1000000);
     countArrival(c);
     emit lineReceived(line);
     if (c->closed || m_silent)
@@ -602,6 +606,7 @@ void FakeDevice::sendNextPiece(Connection* c)
     if (c->closed)
         return;
     const int n = m_pieceSize > 0 ? m_pieceSize : c->outbox.size();
+    c->lastWriteNs = m_clock.nsecsElapsed();
     c->socket->write(c->outbox.left(n));
     c->socket->flush();
     c->outbox.remove(0, n);

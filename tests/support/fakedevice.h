@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
@@ -202,6 +203,11 @@ public:
     // Records (all connections, in arrival order).
     QStringList lines() const { return m_lines; }       // complete lines without CR LF; login CR LF is ""
     int lineCount() const { return m_lines.size(); }    // how many lines the client wrote
+    // Per line of lines(): ms from the fake's last write on that connection
+    // (taken before the write) to the line being read; -1 when nothing was
+    // written before. A client that keeps its pacing never goes below it,
+    // however loaded the machine: it cannot write before it has received.
+    QList<qint64> quietBeforeLines() const { return m_quietBefore; }
     QByteArray received() const { return m_received; } // every raw byte
     int connectionCount() const { return m_connectionCount; }
     bool isClientConnected() const;
@@ -276,6 +282,8 @@ private:
 
     QList<Connection*> m_connections;
     QStringList m_lines;
+    QList<qint64> m_quietBefore;
+    QElapsedTimer m_clock;
     QByteArray m_received;
     int m_connectionCount = 0;
 };
