@@ -13,9 +13,9 @@
 //       five peers (or the one of that FakeDevice fault) that answer the login oddly (a prompt after every
 //       password, tagless answers, notifications and no answers, a lone-CR
 //       banner, a completion tag before any login text); a real box appears
-//       10 s later. At the end the runner writes odd[-fault]-report.txt: the lines
-//       and connections each peer got, and when the real box was
-//       test-logged.
+//       10 s after the first connection to a peer. 150 s after that
+//       connection the runner writes odd[-fault]-report.txt: the lines and
+//       connections each peer got, and when the real box was test-logged.
 #include "fakedevice.h"
 #include "rp53nlogin.h"
 
@@ -190,8 +190,9 @@ int main(int argc, char** argv)
             {"Lone CR", FakeDevice::Fault::LoneCrBanner},
             {"Tag first", FakeDevice::Fault::InitedFirst},
         };
+        // Times count from the first connection to a peer: the application
+        // may take a while to start on a loaded machine.
         static QElapsedTimer clock;
-        clock.start();
         static qint64 boxLoggedMs = -1;
         // One peer by its fault's name, or all five at once.
         const QString only = args.size() >= 5 ? args.at(4) : QString();
@@ -212,37 +213,55 @@ int main(int argc, char** argv)
         if (odd.isEmpty())
             qFatal("no peer named %s", qPrintable(only));
         FakeDevice* box = device();
-        at(10000, [box] {
-            if (!startRp53nDevice(*box, QHostAddress("198.51.100.9"))
-                || !box->answerSearches(FakeDevice::searchReply("Real box")))
-                qFatal("real box cannot start");
-            QObject::connect(box, &FakeDevice::lineReceived, box, [](const QString& line) {
-                if (line == QLatin1String("GET CID:INITED") && boxLoggedMs < 0)
-                    boxLoggedMs = clock.elapsed();
-            });
-        });
-        for (int s : {5, 12, 20, 40, 69})
-            at(s * 1000, [&, s] { shoot(QString("t%1s").arg(s)); });
-        at(70000, [&, odd, names, box, shots] {
+        auto report = [odd, names, box, shots, only] {
             QFile file(shots.filePath(QString("odd%1-report.txt").arg(only.isEmpty() ? QString() : "-" + only)));
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
                 return;
+            const qint64 now = clock.elapsed();
             for (int i = 0; i < odd.size(); ++i) {
-                file.write(QString("%1: %2 lines, %3 connections\n")
+                file.write(QString("%1: %2 lines, %3 connections in %4 s\n")
                                .arg(names.at(i))
                                .arg(odd.at(i)->lines().size())
                                .arg(odd.at(i)->connectionCount())
+                               .arg(now / 1000)
                                .toUtf8());
             }
-            file.write(QString("Real box (listed at 10.0 s): %1 lines, %2 connections, test-logged at %3\n")
+            file.write(QString("Real box (listed at 10 s): %1 lines, %2 connections, test-logged at %3\n")
                            .arg(box->lines().size())
                            .arg(box->connectionCount())
-                           .arg(boxLoggedMs < 0 ? QString("never") : QString::number(boxLoggedMs / 1000.0, 'f', 1) + " s")
+                           .arg(boxLoggedMs < 0 ? QString("never")
+                                                : QString::number(boxLoggedMs / 1000.0, 'f', 1) + " s")
                            .toUtf8());
             file.close();
-            qInfo("odd-report.txt written");
-        });
-        endMs = 71000;
+            qInfo("odd report written");
+        };
+        auto begin = [&, box, report] {
+            if (clock.isValid())
+                return;
+            clock.start();
+            QTimer::singleShot(10000, &app, [box] {
+                if (!startRp53nDevice(*box, QHostAddress("198.51.100.9"))
+                    || !box->answerSearches(FakeDevice::searchReply("Real box")))
+                    qFatal("real box cannot start");
+                QObject::connect(box, &FakeDevice::lineReceived, box, [](const QString& line) {
+                    if (line == QLatin1String("GET CID:INITED") && boxLoggedMs < 0)
+                        boxLoggedMs = clock.elapsed();
+                });
+            });
+            // Past the whole-login limit of a peer that keeps answering.
+            for (int s : {5, 12, 20, 40, 69, 125})
+                QTimer::singleShot(s * 1000, &app, [&, s] { shoot(QString("t%1s").arg(s)); });
+            QTimer::singleShot(150000, &app, [&, report] {
+                report();
+                kelmara.terminate();
+                kelmara.waitForFinished(10000);
+                app.quit();
+            });
+        };
+        for (FakeDevice* peer : qAsConst(odd))
+            QObject::connect(peer, &FakeDevice::clientConnected, &app, begin);
+        // Only if no peer is ever connected to.
+        endMs = 300000;
     } else {
         qCritical("unknown scenario");
         return 2;
