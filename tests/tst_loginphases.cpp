@@ -65,6 +65,7 @@ private slots:
     void droppedTestLoginHandsOver();
     void handOverWaitsForTheEventLoop();
     void failingRowsDoNotBlockTheQueue();
+    void returningZombieWaitsBehindQueuedRows();
     void zombieRowsNeverStayQueued_data();
     void zombieRowsNeverStayQueued();
     void handLoginEndsTheRowsTestLogin_data();
@@ -297,6 +298,44 @@ void TestLoginPhases::failingRowsDoNotBlockTheQueue()
     QTRY_COMPARE_WITH_TIMEOUT(noticeMessages(spy).filter("YKNOTICE_CB_TCPERROR@").size(), 41, kCeilingMs);
     for (UdpMachineNode* node : list->nodes())
         QCOMPARE(node->m_device_phase, int(UdpMachineNode::PhaseIdle));
+}
+
+// A peer whose test login timed out leaves as a zombie and comes back as a
+// new row, last in the list. Two such peers taking turns would otherwise
+// keep a box listed before them queued, and covered, for good.
+void TestLoginPhases::returningZombieWaitsBehindQueuedRows()
+{
+    FakeDevice holder;
+    FakeDevice box;
+    FakeDevice peer;
+    QVERIFY(startRp53nDevice(holder, QHostAddress("127.0.0.10")));
+    holder.setFault(FakeDevice::Fault::NoPrompt);
+    QVERIFY(startRp53nDevice(box, QHostAddress("127.0.0.11")));
+    QVERIFY(startRp53nDevice(peer, QHostAddress("127.0.0.12")));
+    peer.setFault(FakeDevice::Fault::NoPrompt);
+    auto list = makeList();
+    list->takeReply(reply(), QHostAddress("127.0.0.11"));
+    list->takeReply(reply(), QHostAddress("127.0.0.12"));
+    list->takeReply(reply(), QHostAddress("127.0.0.10"));
+    QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+    list->testLoginDevice("127.0.0.10", QString());
+    QTRY_VERIFY_WITH_TIMEOUT(holder.lines().contains(QString()), kCeilingMs);
+    list->testLoginDevice("127.0.0.11", QString());
+
+    // The peer timed out before; its row ages out and its next reply lists
+    // it again, queued behind the box.
+    list->informToUdpMachineList(YKNOTICE_CB_SELECTEDONE_SETZOMBIE, "127.0.0.12");
+    for (int search = 0; search < 13; ++search)
+        list->searchCycle();
+    QVERIFY(!list->getNodeFromIP("127.0.0.12"));
+    list->takeReply(reply(), QHostAddress("127.0.0.12"));
+    list->testLoginDevice("127.0.0.12", QString());
+    QCOMPARE(list->getNodeFromIP("127.0.0.12")->m_device_phase, int(UdpMachineNode::PhaseTestQueued));
+
+    holder.disconnectClient();
+    QTRY_VERIFY_WITH_TIMEOUT(noticeMessages(spy).contains("YKNOTICE_CB_TCPINITCOMPLETED@127.0.0.11"), kCeilingMs);
+    QTRY_COMPARE_WITH_TIMEOUT(peer.connectionCount(), 1, kCeilingMs);
+    QCOMPARE(noticeMessages(spy).filter("127.0.0.12").filter("TCP"), QStringList());
 }
 
 void TestLoginPhases::zombieRowsNeverStayQueued_data()
