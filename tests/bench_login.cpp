@@ -3,7 +3,11 @@
 // at least N ticks. The tick is measured in the same run with a coarse timer
 // of the same period.
 #include "debugcapture.h"
+#include "fakedevice.h"
 #include "login/udpyk.h"
+#include "models/commcb.h"
+#include "models/communication.h"
+#include "ykcpp/vtcp2.h"
 #include "notices.h"
 #include "startup.h"
 #include "timing.h"
@@ -29,7 +33,75 @@ class BenchLogin : public QObject
     Q_OBJECT
 private slots:
     void loginToStageBox();
+    void honestLoginsAgainstTheLimit_data();
+    void honestLoginsAgainstTheLimit();
 };
+
+namespace {
+
+// Times a hub's login from the request to its end notice.
+class EndWatch final : public CommCB
+{
+public:
+    void inform(QString msg, QString) override
+    {
+        if (msg == end && !done) {
+            done = true;
+            ms = clock.elapsed();
+        }
+    }
+    QString end;
+    QElapsedTimer clock;
+    bool done = false;
+    qint64 ms = 0;
+};
+
+} // namespace
+
+void BenchLogin::honestLoginsAgainstTheLimit_data()
+{
+    QTest::addColumn<QString>("address"); // 127.0.0.x: the virtual device of that model
+    QTest::addColumn<QString>("name");    // the fake box's DEVICE/NAME
+    QTest::addColumn<bool>("real");
+    for (const bool real : {false, true}) {
+        const char* kind = real ? "selection" : "test login";
+        QTest::addRow("%s, virtual stage box", kind) << "127.0.0.8" << QString() << real;
+        QTest::addRow("%s, virtual VQ-7K", kind) << "127.0.0.3" << QString() << real;
+        QTest::addRow("%s, fake stage box", kind) << "127.0.0.9" << "\"RP-53N\"" << real;
+        QTest::addRow("%s, fake VQ-7K", kind) << "127.0.0.9" << "\"VQ-7KOUT/E\"" << real;
+    }
+}
+
+// Honest logins with the product's timings, as a share of the bound on a
+// whole login: a test login to "CID:INITED", a selection to "CID:ALLGET".
+// The fake answers at once; the virtual device once a tick.
+void BenchLogin::honestLoginsAgainstTheLimit()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, name);
+    QFETCH(bool, real);
+    f_qml_loaded = true;
+    FakeDevice box;
+    if (!name.isEmpty()) {
+        box.setValue(QStringLiteral("DEVICE/NAME"), name);
+        QVERIFY(box.listen(FakeDevice::kDevicePort, QHostAddress(address)));
+    }
+    VTcp2 engine;
+    Communication hub;
+    EndWatch watch;
+    watch.end = real ? QString(YKNOTICE_CB_TCPINIT_ALLGET) : QString(YKNOTICE_CB_TCPINITCOMPLETED);
+    hub.protocol().tcpRetry().socket.m_engine = &engine;
+    hub.setRealLogin(real);
+    hub.setCommCB(&watch);
+    hub.bindModels();
+    watch.clock.start();
+    hub.loginRequest(address + QStringLiteral(":54726"), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(watch.done, kLoginWaitMs);
+    hub.disconnectFromServer();
+    qInfo("bench_login: honest %s to %s%s: %lld ms | bound %d ms | share of the bound %.3f",
+          real ? "selection" : "test login", qPrintable(address), name.isEmpty() ? " (virtual)" : " (fake)",
+          watch.ms, timing::loginLimitMs, double(watch.ms) / timing::loginLimitMs);
+}
 
 void BenchLogin::loginToStageBox()
 {
