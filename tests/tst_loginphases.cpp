@@ -65,8 +65,11 @@ private slots:
     void droppedTestLoginHandsOver();
     void handOverWaitsForTheEventLoop();
     void failingRowsDoNotBlockTheQueue();
+    void returningZombieWaitsBehindQueuedRows();
     void zombieRowsNeverStayQueued_data();
     void zombieRowsNeverStayQueued();
+    void handLoginEndsTheRowsTestLogin_data();
+    void handLoginEndsTheRowsTestLogin();
     void refusedSelectionClosesItsConnection_data();
     void refusedSelectionClosesItsConnection();
     void testLoginIgnoresBusyRows_data();
@@ -297,6 +300,44 @@ void TestLoginPhases::failingRowsDoNotBlockTheQueue()
         QCOMPARE(node->m_device_phase, int(UdpMachineNode::PhaseIdle));
 }
 
+// A peer whose test login timed out leaves as a zombie and comes back as a
+// new row, last in the list. Two such peers taking turns would otherwise
+// keep a box listed before them queued, and covered, for good.
+void TestLoginPhases::returningZombieWaitsBehindQueuedRows()
+{
+    FakeDevice holder;
+    FakeDevice box;
+    FakeDevice peer;
+    QVERIFY(startRp53nDevice(holder, QHostAddress("127.0.0.10")));
+    holder.setFault(FakeDevice::Fault::NoPrompt);
+    QVERIFY(startRp53nDevice(box, QHostAddress("127.0.0.11")));
+    QVERIFY(startRp53nDevice(peer, QHostAddress("127.0.0.12")));
+    peer.setFault(FakeDevice::Fault::NoPrompt);
+    auto list = makeList();
+    list->takeReply(reply(), QHostAddress("127.0.0.11"));
+    list->takeReply(reply(), QHostAddress("127.0.0.12"));
+    list->takeReply(reply(), QHostAddress("127.0.0.10"));
+    QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+    list->testLoginDevice("127.0.0.10", QString());
+    QTRY_VERIFY_WITH_TIMEOUT(holder.lines().contains(QString()), kCeilingMs);
+    list->testLoginDevice("127.0.0.11", QString());
+
+    // The peer timed out before; its row ages out and its next reply lists
+    // it again, queued behind the box.
+    list->informToUdpMachineList(YKNOTICE_CB_SELECTEDONE_SETZOMBIE, "127.0.0.12");
+    for (int search = 0; search < 13; ++search)
+        list->searchCycle();
+    QVERIFY(!list->getNodeFromIP("127.0.0.12"));
+    list->takeReply(reply(), QHostAddress("127.0.0.12"));
+    list->testLoginDevice("127.0.0.12", QString());
+    QCOMPARE(list->getNodeFromIP("127.0.0.12")->m_device_phase, int(UdpMachineNode::PhaseTestQueued));
+
+    holder.disconnectClient();
+    QTRY_VERIFY_WITH_TIMEOUT(noticeMessages(spy).contains("YKNOTICE_CB_TCPINITCOMPLETED@127.0.0.11"), kCeilingMs);
+    QTRY_COMPARE_WITH_TIMEOUT(peer.connectionCount(), 1, kCeilingMs);
+    QCOMPARE(noticeMessages(spy).filter("127.0.0.12").filter("TCP"), QStringList());
+}
+
 void TestLoginPhases::zombieRowsNeverStayQueued_data()
 {
     QTest::addColumn<bool>("queuedFirst");
@@ -349,6 +390,73 @@ void TestLoginPhases::zombieRowsNeverStayQueued()
     list->takeReply(reply(), QHostAddress("192.0.2.5"));
     QCOMPARE(parsed(spy.last().at(0)).value("action").toString(), QString("ulv_add"));
     QVERIFY(!list->getNodeFromIP("192.0.2.5")->m_f_zombie);
+}
+
+void TestLoginPhases::handLoginEndsTheRowsTestLogin_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::newRow("queued") << false;
+    QTest::newRow("running") << true;
+}
+
+// The operator logs in by hand to a device whose row still has a test login
+// with its old stored password, queued or waiting for its answer. Once the
+// selection is ready that test login is over: nothing of it reaches the
+// device later or marks the row the operator is at, and the queue goes on.
+void TestLoginPhases::handLoginEndsTheRowsTestLogin()
+{
+    QFETCH(bool, running);
+    FakeDevice nine;
+    FakeDevice ten;
+    FakeDevice eleven;
+    QVERIFY(startRp53nDevice(nine, FakeDevice::defaultAddress(), "secret"));
+    // The stale password: refused at once, or never answered, which keeps
+    // that test login running.
+    nine.setResponder([running](const QString& line) -> std::optional<QByteArray> {
+        if (line == "stale")
+            return running ? QByteArray() : QByteArray("Login Failed\r\n");
+        return std::nullopt;
+    });
+    QVERIFY(startRp53nDevice(ten, QHostAddress("127.0.0.10")));
+    ten.setFault(FakeDevice::Fault::NoPrompt);
+    QVERIFY(startRp53nDevice(eleven, QHostAddress("127.0.0.11")));
+    auto list = makeList();
+    // In list order: the queue takes nine before eleven.
+    list->takeReply(reply(), QHostAddress("127.0.0.11"));
+    list->takeReply(reply(), QHostAddress("127.0.0.10"));
+    list->takeReply(reply(), QHostAddress("127.0.0.9"));
+    UdpMachineNode* row = list->getNodeFromIP("127.0.0.9");
+    QSignalSpy spy(list.get(), &UdpMachineList::toUiNode);
+
+    if (running) {
+        list->testLoginDevice("127.0.0.9", "stale");
+        QTRY_VERIFY_WITH_TIMEOUT(nine.lines().contains("stale"), kCeilingMs);
+    } else {
+        list->testLoginDevice("127.0.0.10", QString());
+        QTRY_VERIFY_WITH_TIMEOUT(ten.lines().contains(QString()), kCeilingMs);
+        list->testLoginDevice("127.0.0.9", "stale");
+    }
+    list->testLoginDevice("127.0.0.11", QString());
+    QCOMPARE(row->m_device_phase, int(running ? UdpMachineNode::PhaseTestLogin : UdpMachineNode::PhaseTestQueued));
+
+    list->selectDevice("127.0.0.9", "secret");
+    UdpMachineNode& selected = list->selectedOne();
+    QTRY_COMPARE_WITH_TIMEOUT(selected.m_device_phase, int(UdpMachineNode::PhaseReady), kCeilingMs);
+    QCOMPARE(row->m_device_phase, int(UdpMachineNode::PhaseIdle));
+    if (!running)
+        ten.disconnectClient();
+    QTRY_VERIFY_WITH_TIMEOUT(noticeMessages(spy).contains("YKNOTICE_CB_TCPINITCOMPLETED@127.0.0.11"), kCeilingMs);
+    QTRY_COMPARE_WITH_TIMEOUT(nine.openConnectionCount(), 1, kCeilingMs);
+
+    // The stale password went out once, with the test login it belonged to.
+    QCOMPARE(nine.lines().count("stale"), running ? 1 : 0);
+    QCOMPARE(nine.connectionCount(), running ? 2 : 1);
+    for (const QLatin1String& failure : {YKNOTICE_CB_TCPINITLOGINFAILED, YKNOTICE_CB_TCPTIMEOUT, YKNOTICE_CB_TCPERROR})
+        QVERIFY2(!noticeMessages(spy).contains(QString(failure) + "@127.0.0.9"), failure.data());
+    QVERIFY(!row->m_f_zombie);
+    QCOMPARE(row->m_unreachableSince, quint64(0));
+    QCOMPARE(selected.m_device_phase, int(UdpMachineNode::PhaseReady));
+    QVERIFY(!selected.m_f_zombie);
 }
 
 void TestLoginPhases::refusedSelectionClosesItsConnection_data()

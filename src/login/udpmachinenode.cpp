@@ -307,6 +307,24 @@ void UdpMachineNode::close(QString reason)
         inform(YKNOTICE_CB_SELECTED_ONE_LOGOUT, reason);
 }
 
+void UdpMachineNode::yieldToSelection()
+{
+    if (m_f_selected_one)
+        return;
+    if (m_device_phase == PhaseTestQueued) {
+        m_device_phase = PhaseIdle;
+        return;
+    }
+    if (m_device_phase != PhaseTestLogin)
+        return;
+    BPLog::line() << "udpmachinenode" << "test login given up for the selection" << m_ipaddr;
+    // Idle before the connection goes: its disconnect is then no failed test
+    // login, and nothing it still reports lands on the row.
+    m_device_phase = PhaseIdle;
+    m_comm.disconnectFromServer();
+    nextTestLogin();
+}
+
 bool UdpMachineNode::isKeptWithoutReplies() const
 {
     // The manual flag of a reply is the sender's word: only a row entered

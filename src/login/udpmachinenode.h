@@ -67,6 +67,10 @@ public:
     void open_to_ready();
     void close(QString reason);
     void initCompleted();
+    // The operator's own login of this address went through: a test login
+    // still queued is dropped, one running is closed as no verdict on the
+    // row (its refusal or drop would mark a device the operator is at).
+    void yieldToSelection();
 
     // One ageing step (per search).
     void timerEventThru();

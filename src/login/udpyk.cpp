@@ -361,14 +361,35 @@ void UdpMachineList::informToUdpMachineList(QString msg, QString data)
         // The device lets a login in, a test login or the selection's: no
         // longer a peer that takes turns.
         m_pushOuts.forget(data);
-        QMutexLocker lock(&m_listMutex);
-        for (UdpMachineNode* node : qAsConst(m_nodes))
-            if (node->m_ipaddr == data)
+        m_timedOutAt.remove(data);
+        QList<UdpMachineNode*> rows;
+        lockList();
+        for (UdpMachineNode* node : qAsConst(m_nodes)) {
+            if (node->m_ipaddr == data) {
                 node->m_unreachableSince = 0;
+                rows.append(node);
+            }
+        }
+        unlockList();
+        // The device is under the operator's control now: a test login of
+        // it, queued from before, has nothing left to tell.
+        if (msg == YKNOTICE_CB_TCPINIT_ALLGET) {
+            for (UdpMachineNode* node : qAsConst(rows))
+                node->yieldToSelection();
+        }
         return;
     }
     if (msg != YKNOTICE_CB_SELECTEDONE_SETZOMBIE)
         return;
+    m_timedOutAt.insert(data, ++m_timeOuts);
+    // Bounded: the record that timed out longest ago goes first.
+    if (m_timedOutAt.size() > 4 * UdpMachineNode::MaxSearchRows) {
+        auto oldest = m_timedOutAt.begin();
+        for (auto it = m_timedOutAt.begin(); it != m_timedOutAt.end(); ++it)
+            if (it.value() < oldest.value())
+                oldest = it;
+        m_timedOutAt.erase(oldest);
+    }
     QMutexLocker lock(&m_listMutex);
     for (UdpMachineNode* node : qAsConst(m_nodes)) {
         if (node->m_ipaddr != data)
@@ -494,6 +515,9 @@ void UdpMachineList::startTestLoginDevice()
 {
     int running = 0;
     UdpMachineNode* candidate = nullptr;
+    // A queued row of a peer that timed out before, if no other is queued.
+    UdpMachineNode* retry = nullptr;
+    quint64 retryTimedOut = 0;
     lockList();
     for (UdpMachineNode* node : qAsConst(m_nodes)) {
         if (node->m_f_zombie) {
@@ -502,12 +526,21 @@ void UdpMachineList::startTestLoginDevice()
                 node->m_device_phase = UdpMachineNode::PhaseIdle;
             continue;
         }
-        if (node->m_device_phase == UdpMachineNode::PhaseTestLogin)
+        if (node->m_device_phase == UdpMachineNode::PhaseTestLogin) {
             ++running;
-        else if (node->m_device_phase == UdpMachineNode::PhaseTestQueued)
-            candidate = node;
+        } else if (node->m_device_phase == UdpMachineNode::PhaseTestQueued) {
+            const quint64 timedOut = m_timedOutAt.value(node->m_ipaddr);
+            if (timedOut == 0) {
+                candidate = node;
+            } else if (!retry || timedOut < retryTimedOut) {
+                retry = node;
+                retryTimedOut = timedOut;
+            }
+        }
     }
     unlockList();
+    if (!candidate)
+        candidate = retry;
     if (running > 0 || !candidate)
         return;
     candidate->open_to_init();

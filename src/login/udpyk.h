@@ -5,6 +5,7 @@
 #include "login/udpmachinenode.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QNetworkInterface>
@@ -182,6 +183,12 @@ private:
     QString m_pendingPasswd;
     QList<UdpMachineNode*> m_retired;
     PushOutRecord m_pushOuts{UdpMachineNode::MaxSearchRows};
+    // Addresses whose login last ended in a time-out, by when (an ordinal).
+    // Such a peer, listed again, is test-logged after every other queued
+    // row, the one that timed out longest ago first: peers that keep timing
+    // out cannot take turns ahead of a row queued before them for good.
+    QHash<QString, quint64> m_timedOutAt;
+    quint64 m_timeOuts = 0;
     QString m_heldIpaddr;
     qint64 m_lastSleepCheck = -1;
     bool m_tearingDown = false;

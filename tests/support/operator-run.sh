@@ -5,6 +5,7 @@
 #
 #   tests/support/operator-run.sh full
 #   tests/support/operator-run.sh slow <x> <y>     (x, y: where the slow box's row is)
+#   tests/support/operator-run.sh odd [RepeatPrompt|TaglessAnswers|NotifyStream|LoneCrBanner|InitedFirst]
 set -euo pipefail
 root="$(cd "$(dirname "$(readlink -f "$0")")/../.." && pwd)"
 build="${BUILD:-$root/build}"

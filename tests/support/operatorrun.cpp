@@ -9,13 +9,23 @@
 //       a box that answers each command 0.4 s late; at 25 s (the virtual
 //       device's page is up) the runner taps the screen at (x, y) (its row)
 //       and its search replies stop.
+//   operatorrun <kelmara binary> <shot folder> odd [fault]
+//       five peers (or the one of that FakeDevice fault) that answer the login oddly (a prompt after every
+//       password, tagless answers, notifications and no answers, a lone-CR
+//       banner, a completion tag before any login text); a real box appears
+//       10 s after the first connection to a peer. 150 s after that
+//       connection the runner writes odd[-fault]-report.txt: the lines and
+//       connections each peer got, and when the real box was test-logged.
 #include "fakedevice.h"
 #include "rp53nlogin.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMetaEnum>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -25,6 +35,7 @@
 #include <dlfcn.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -91,7 +102,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 4) {
-        qCritical("usage: operatorrun <kelmara> <shot folder> full|slow [x y]");
+        qCritical("usage: operatorrun <kelmara> <shot folder> full|slow [x y]|odd [fault]");
         return 2;
     }
     const QString binary = args.at(1);
@@ -113,7 +124,8 @@ int main(int argc, char** argv)
     Pointer pointer;
     int shotNumber = 0;
     auto shoot = [&](const QString& what) {
-        const QString name = QString("%1-%2-%3.png").arg(scenario).arg(++shotNumber, 2, 10, QChar('0')).arg(what);
+        const QString run = scenario == "odd" && args.size() >= 5 ? scenario + "-" + args.at(4) : scenario;
+        const QString name = QString("%1-%2-%3.png").arg(run).arg(++shotNumber, 2, 10, QChar('0')).arg(what);
         windowShot().save(shots.filePath(name));
         qInfo("%s", qPrintable(name));
     };
@@ -165,6 +177,91 @@ int main(int argc, char** argv)
         for (int s = 27; s <= 105; s += 6)
             at(s * 1000, [&, s] { shoot(QString("t%1s").arg(s)); });
         endMs = 107000;
+    } else if (scenario == "odd") {
+        struct Peer
+        {
+            const char* name;
+            FakeDevice::Fault fault;
+        };
+        static const Peer peers[] = {
+            {"Prompt again", FakeDevice::Fault::RepeatPrompt},
+            {"Tagless", FakeDevice::Fault::TaglessAnswers},
+            {"Notify stream", FakeDevice::Fault::NotifyStream},
+            {"Lone CR", FakeDevice::Fault::LoneCrBanner},
+            {"Tag first", FakeDevice::Fault::InitedFirst},
+        };
+        // Times count from the first connection to a peer: the application
+        // may take a while to start on a loaded machine.
+        static QElapsedTimer clock;
+        static qint64 boxLoggedMs = -1;
+        // One peer by its fault's name, or all five at once.
+        const QString only = args.size() >= 5 ? args.at(4) : QString();
+        QList<FakeDevice*> odd;
+        QStringList names;
+        for (int i = 0; i < int(std::size(peers)); ++i) {
+            const char* key = QMetaEnum::fromType<FakeDevice::Fault>().valueToKey(int(peers[i].fault));
+            if (!only.isEmpty() && only != QLatin1String(key))
+                continue;
+            FakeDevice* peer = device();
+            const QHostAddress address(QString("198.51.100.%1").arg(100 + i));
+            if (!startRp53nDevice(*peer, address) || !peer->answerSearches(FakeDevice::searchReply(peers[i].name)))
+                qFatal("peer %d cannot start", i);
+            peer->setFault(peers[i].fault);
+            odd.append(peer);
+            names.append(QString::fromLatin1(peers[i].name));
+        }
+        if (odd.isEmpty())
+            qFatal("no peer named %s", qPrintable(only));
+        FakeDevice* box = device();
+        auto report = [odd, names, box, shots, only] {
+            QFile file(shots.filePath(QString("odd%1-report.txt").arg(only.isEmpty() ? QString() : "-" + only)));
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+                return;
+            const qint64 now = clock.elapsed();
+            for (int i = 0; i < odd.size(); ++i) {
+                file.write(QString("%1: %2 lines, %3 connections in %4 s\n")
+                               .arg(names.at(i))
+                               .arg(odd.at(i)->lines().size())
+                               .arg(odd.at(i)->connectionCount())
+                               .arg(now / 1000)
+                               .toUtf8());
+            }
+            file.write(QString("Real box (listed at 10 s): %1 lines, %2 connections, test-logged at %3\n")
+                           .arg(box->lines().size())
+                           .arg(box->connectionCount())
+                           .arg(boxLoggedMs < 0 ? QString("never")
+                                                : QString::number(boxLoggedMs / 1000.0, 'f', 1) + " s")
+                           .toUtf8());
+            file.close();
+            qInfo("odd report written");
+        };
+        auto begin = [&, box, report] {
+            if (clock.isValid())
+                return;
+            clock.start();
+            QTimer::singleShot(10000, &app, [box] {
+                if (!startRp53nDevice(*box, QHostAddress("198.51.100.9"))
+                    || !box->answerSearches(FakeDevice::searchReply("Real box")))
+                    qFatal("real box cannot start");
+                QObject::connect(box, &FakeDevice::lineReceived, box, [](const QString& line) {
+                    if (line == QLatin1String("GET CID:INITED") && boxLoggedMs < 0)
+                        boxLoggedMs = clock.elapsed();
+                });
+            });
+            // Past the whole-login limit of a peer that keeps answering.
+            for (int s : {5, 12, 20, 40, 69, 125})
+                QTimer::singleShot(s * 1000, &app, [&, s] { shoot(QString("t%1s").arg(s)); });
+            QTimer::singleShot(150000, &app, [&, report] {
+                report();
+                kelmara.terminate();
+                kelmara.waitForFinished(10000);
+                app.quit();
+            });
+        };
+        for (FakeDevice* peer : qAsConst(odd))
+            QObject::connect(peer, &FakeDevice::clientConnected, &app, begin);
+        // Only if no peer is ever connected to.
+        endMs = 300000;
     } else {
         qCritical("unknown scenario");
         return 2;

@@ -6,6 +6,7 @@
 #include "login/ssdpreply.h"
 #include "login/udpyk.h"
 #include "rp53nlogin.h"
+#include "timing.h"
 #include "wiresession.h"
 #include "models/communication.h"
 
@@ -253,6 +254,11 @@ bool ScreenSim::startDevice(const QString& address, const QString& password, con
         return false;
     device->setFault(faultNamed(fault));
     return true;
+}
+
+void ScreenSim::setLoginLimitMs(int ms)
+{
+    m_timing.set(timing::loginLimitMs, ms);
 }
 
 void ScreenSim::setDeviceFault(const QString& address, const QString& fault)

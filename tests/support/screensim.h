@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/commcb.h"
+#include "timingoverride.h"
 
 #include <QHash>
 #include <QObject>
@@ -116,6 +117,9 @@ public:
     Q_INVOKABLE void setDeviceReadingPaused(const QString& address, bool paused);
     // A value the device reports, as it sends it (a name with its quotes).
     Q_INVOKABLE void setDeviceValue(const QString& address, const QString& key, const QString& value);
+    // A whole login's limit (timing::loginLimitMs) for the logins opened
+    // from now on, until the sim goes with its engine.
+    Q_INVOKABLE void setLoginLimitMs(int ms);
     // Search cycles of the list, one after another: each ages every row by
     // one search (the harness sends no search of its own).
     Q_INVOKABLE void searchCycles(int count);
@@ -137,4 +141,5 @@ private:
     int m_logSeen = 0;
     QVariantList m_notices;
     QHash<QString, FakeDevice*> m_devices;
+    TimingOverride m_timing;
 };
