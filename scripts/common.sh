@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 
 KELMARA_PACKAGES=(
-    build-essential cmake ninja-build ccache iproute2 xvfb xauth libxcb1-dev libx11-dev fonts-dejavu-core fonts-noto-core
+    build-essential cmake ninja-build ccache lld iproute2 xvfb xauth libxcb1-dev libx11-dev fonts-dejavu-core fonts-noto-core
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5svg5-dev
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
     qml-module-qtquick-templates2 qml-module-qtquick-layouts qml-module-qtquick-shapes
