@@ -473,12 +473,14 @@ void BenchUi::pressRows(const Child& c, const QList<Press>& rows)
         const QString label = QLatin1String(row.label);
         const QList<double> s = samples.value(QLatin1String(row.name));
         const QList<double> l = like.value(QLatin1String(row.like));
+        auto missing = [](const QList<double>& taken, const Child& from) {
+            return from.failure.isEmpty() ? QStringLiteral("%1 of %2 presses").arg(taken.size()).arg(kPresses)
+                                          : from.failure;
+        };
         if (s.size() < kPresses)
-            addFailed(label, c.failure.isEmpty() ? QStringLiteral("%1 of %2 presses").arg(s.size()).arg(kPresses) : c.failure);
+            addFailed(label, missing(s, c));
         else if (l.size() < kPresses)
-            addFailed(label, QStringLiteral("%1 like press: %2").arg(QLatin1String(row.like),
-                                                                     m_like.failure.isEmpty() ? QStringLiteral("%1 of %2 presses").arg(l.size()).arg(kPresses)
-                                                                                              : m_like.failure));
+            addFailed(label, QStringLiteral("%1: %2").arg(QLatin1String(row.like), missing(l, m_like)));
         else
             add(label, QStringLiteral("ms"), median(s), median(l),
                 QStringLiteral("%1 on the empty window").arg(QLatin1String(row.like)), Goal::OverBelow, kPressOverMs);

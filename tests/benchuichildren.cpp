@@ -446,8 +446,9 @@ int pressMixerTabs(QObject* root)
 {
     root->setProperty("g_f_debugmode", true);
     Presser p(root, [root] { return windowReady(root); }, kPressSettleMs);
-    const QList<QPair<const char*, const char*>> tabs = {
-        {"INPUT", "VR5K-INPUT"}, {"MIXER", "MIXER"}, {"ROUTING", "ROUTING"}, {"OUTPUT", "OUTPUT"}, {"ZEPHLINK", "ZEPHLINK"}};
+    const QList<QPair<const char*, const char*>> tabs = {{"INPUT", "VR5K-INPUT"}, {"MIXER", "MIXER"},
+                                                         {"ROUTING", "ROUTING"}, {"OUTPUT", "OUTPUT"},
+                                                         {"ZEPHLINK", "ZEPHLINK"}};
     for (int i = 0; i < kPresses; ++i) {
         for (const auto& tab : tabs) {
             if (!(pressTab(p, root, "DBG") && pressTab(p, root, tab.first, tab.second)))
@@ -749,18 +750,15 @@ int runLikePresses(int argc, char** argv)
         return fail(3, QStringLiteral("the window was never shown"));
     QTest::qWait(kSettleMs);
     Presser p(root, [] { return true; }, kPressSettleMs);
-    auto tab = [&](const char* name) {
-        return p.press(qPrintable(QStringLiteral("tab_%1").arg(QLatin1String(name))), pageShown(root, QLatin1String(name)),
-                       kLikeTab);
-    };
     for (int i = 0; i < kPresses; ++i) {
-        bool ok = tab("B");
+        bool ok = pressTab(p, root, "B", kLikeTab);
         QObject* popup = ok ? uiwalk::find(currentPage(root), QStringLiteral("likePopup")) : nullptr;
-        ok = ok && p.press("popupButton", popupShown(popup), kLikePopup) && closePopup(popup, p) && tab("A");
+        ok = ok && p.press("popupButton", popupShown(popup), kLikePopup) && closePopup(popup, p)
+             && pressTab(p, root, "A", kLikeTab);
         QObject* screen = ok ? uiwalk::find(currentPage(root), QStringLiteral("likeScreenLoader")) : nullptr;
         ok = ok && p.press("screenButton", screenShown(screen), kLikeScreen)
-             && p.press(findItem(uiwalk::screenOf(screen), QStringLiteral("closeButton")), QStringLiteral("closeButton"),
-                        screenShown(screen, false));
+             && p.press(findItem(uiwalk::screenOf(screen), QStringLiteral("closeButton")),
+                        QStringLiteral("the screen's closeButton"), screenShown(screen, false));
         if (!ok)
             return fail(5, p.failure());
     }
