@@ -315,11 +315,15 @@ TestCase {
     }
 
     // A time dragged on a channel the device has not reported is that
-    // channel's: the next unreported channel shows unknown again.
+    // channel's: another channel's report leaves it, and the next
+    // unreported channel shows unknown again.
     function test_draggedTimeStaysOnItsChannel() {
         var track = UiWindow.item(testCase, part("attackSlider"), "slider")
         mouseDrag(track, track.width / 4, track.height / 2, track.width / 2, 0)
-        verify(fieldText("attackSlider") !== "---")
+        var dragged = fieldText("attackSlider")
+        verify(dragged !== "---")
+        sim.report("ANLGIN/3/COMP/ATK:30")
+        compare(fieldText("attackSlider"), dragged, "channel 3's report")
         UiWindow.item(testCase, page, "inputSettingLoader").currentInputNumber = 1
         compare(fieldText("attackSlider"), "---")
         verify(!UiWindow.item(testCase, part("attackSlider"), "slider").valueShown)

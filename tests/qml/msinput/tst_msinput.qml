@@ -278,7 +278,13 @@ TestCase {
             { tag: "line down", sel: "LINE", trim: "-9.5", button: "trimDown", sent: ["ANLGIN/1/TRIM:-10.0"] },
             { tag: "line top", sel: "LINE", trim: "10.0", button: "trimUp", sent: [] },
             { tag: "mic bottom", sel: "MIC", trim: "0.0", button: "trimDown", sent: [] },
-            { tag: "mic top", sel: "MIC", trim: "33.0", button: "trimUp", sent: [] }
+            { tag: "mic top", sel: "MIC", trim: "33.0", button: "trimUp", sent: [] },
+            // A step goes from what the device holds: neither from a typed
+            // trim it has not answered yet, nor from a guess for a text
+            // that is no number.
+            { tag: "after a typed trim", sel: "LINE", trim: "2.0", typed: "5", button: "trimUp",
+              sent: ["ANLGIN/1/TRIM:2.5"] },
+            { tag: "no number", sel: "LINE", trim: "abc", button: "trimUp", sent: [] }
         ]
     }
 
@@ -287,8 +293,14 @@ TestCase {
         sim.report("ANLGIN/1/SEL:" + data.sel)
         sim.report("ANLGIN/1/TRIM:" + data.trim)
         sim.clear()
+        if (data.typed) {
+            typeInto(inStrip(1, "trimField"), data.typed)
+            sim.clear()
+        }
         mouseClick(inStrip(1, data.button))
         compare(queued(), data.sent)
+        if (isNaN(parseFloat(data.trim)))
+            verify(!inStrip(1, "trimLevel").visible, "no bar for a trim that is no number")
     }
 
     function clickGroup(n) {

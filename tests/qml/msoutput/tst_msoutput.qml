@@ -343,7 +343,10 @@ TestCase {
             { tag: "300", report: "300", shown: "300.00", up: "300.00" },
             { tag: "ERR1 keeps", report: "ERR1", shown: "12.50", up: "12.52" },
             { tag: "empty is unknown", report: "", shown: "", up: null },
-            { tag: "NaN keeps", report: "NaN", shown: "12.50", up: "12.52" }
+            // A text that is no number is no delay: the box does not keep
+            // one the device no longer holds, and nothing steps from it.
+            { tag: "NaN is none", report: "NaN", shown: "", up: null },
+            { tag: "word is none", report: "abc", shown: "", up: null }
         ]
     }
 
@@ -353,8 +356,8 @@ TestCase {
         sim.report("ANLGOUT/1/DELAY/TIME:" + data.report)
         compare(delayField(0).text, data.shown)
         compare(queued(), [])
-        // The steppers work from the shown value, never from a bad report,
-        // and not at all from no value.
+        // The steppers work from the reported delay, and not at all from
+        // no value.
         mouseClick(inStrip(0, "delayUp"))
         compare(queued(), data.up === null ? [] : ["ANLGOUT/1/DELAY/TIME:" + data.up])
     }
