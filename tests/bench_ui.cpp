@@ -1,18 +1,21 @@
 // The window's costs under the software renderer, each against a baseline
 // taken beside it, in one table that is printed whatever happens: a child
-// that fails is a row "failed: reason" and fails the bench.
+// that fails, or a row above its goal, fails the bench.
 // - Cold start to the first frame and the memory then: the real start-up
 //   against an empty Qt Quick Controls 2 window of the design size, started
 //   in turn with it; the ratio is the median of each round's ratio.
-// - Tab presses to the next frame, every tab, against the empty window's
-//   start; the GPIO editor and the IMPORT FILE screen the same way.
+// - Presses, each timed to the first frame that shows what it brings: every
+//   tab to its page, the GPIO editor and the IMPORT FILE screen, against a
+//   like press on the empty window (a tab to a page made afresh, a pop-up
+//   on a page, a screen over a page) run just before the device's child.
 // - First openings of what the first frame does not show (the browser menu,
 //   the control pop-ups, overlays) against their later openings.
 // - Memory after many tab switches against the memory after the first ones.
 // - Metering: pairs of short spans on each page, at rest, then fed the
 //   device's meter frames at 10 Hz; the cost is the median of each pair's
-//   difference. A gallery of 16 input meters the same way, whose spans at
-//   rest are the idle window each page at rest is held against.
+//   difference. A gallery of 16 input meters the same way.
+// - Each page at rest against the same connection idle on the empty page,
+//   taken in the same child just before the page.
 // A child process holds one device for all its rows, so its start road is
 // paid once. The children are in benchuichildren.cpp.
 #include "benchuichildren.h"
@@ -42,8 +45,12 @@ constexpr double kStartRatio = 1.30;
 constexpr double kStartMemoryRatio = 1.50;
 constexpr double kSwitchMemoryGrowth = 1.05;
 constexpr double kFrameMs = 16.7;
+// A press shows what it brings within this much of a like press on the
+// empty window: an answer that soon reads as immediate.
+constexpr double kPressOverMs = 100.0;
 constexpr double kMeteringOver = 3.0;
-// A page at rest costs nothing over the idle window; this much is noise.
+// A page at rest costs nothing over its connection idle on the empty page;
+// this much is noise.
 constexpr double kRestOver = 0.5;
 
 double median(QList<double> values)
@@ -131,13 +138,18 @@ Child runChildOnce(const char* mode, int timeoutMs, bool timeFirstLine)
 
 // Children the display refused before they ran.
 int displayRetries = 0;
+// Wall time of the children, by mode, in s: where the bench's time goes.
+QMap<QString, double> childSeconds;
 
 // A child the display refuses when Xvfb is busy never ran: it is started
 // again, a few times.
 Child runChild(const char* mode, int timeoutMs, bool timeFirstLine = false)
 {
     for (int attempt = 1;; ++attempt) {
+        QElapsedTimer clock;
+        clock.start();
         Child c = runChildOnce(mode, timeoutMs, timeFirstLine);
+        childSeconds[QLatin1String(mode)] += clock.nsecsElapsed() / 1e9;
         if (attempt == 3 || !c.failure.contains(QLatin1String("could not connect to display")))
             return c;
         ++displayRetries;
@@ -169,6 +181,8 @@ private:
         double baseline = NAN;
         Goal goal = Goal::None;
         double limit = 0;
+        // What the baseline is, printed under the row.
+        QString against;
         // From paired samples, when the row has them: their median
         // difference for an over goal, else their median ratio. The goal
         // is held to it in place of value against baseline.
@@ -187,12 +201,31 @@ private:
         int framesFed = 0;
         double restMs = 0;
     };
-    using Labels = QList<QPair<const char*, const char*>>;
-
-    void add(const QString& label, const QString& unit, double value, double baseline, Goal goal = Goal::None,
-             double limit = 0, double paired = NAN)
+    // A press row: what the child names it, its label, the like press.
+    struct Press
     {
-        m_rows.append({label, unit, value, baseline, goal, limit, paired, QString()});
+        const char* name;
+        const char* label;
+        const char* like;
+    };
+    // A page row: what the child names it, its label, the name its rest
+    // spans on the empty page were taken under.
+    struct Page
+    {
+        const char* name;
+        const char* label;
+        const char* rest;
+    };
+
+    void add(const QString& label, const QString& unit, double value, double baseline, const QString& against,
+             Goal goal = Goal::None, double limit = 0, double paired = NAN)
+    {
+        // A row with a goal and no number to hold to it has failed.
+        if (goal != Goal::None && (std::isnan(value) || std::isnan(baseline))) {
+            addFailed(label, QStringLiteral("no value or baseline (%1)").arg(against));
+            return;
+        }
+        m_rows.append({label, unit, value, baseline, goal, limit, against, paired, QString()});
     }
     void addFailed(const QString& label, const QString& failure)
     {
@@ -205,18 +238,22 @@ private:
     static bool pairedRatio(const Row& row) { return row.goal != Goal::OverBelow && !std::isnan(row.paired); }
     static double ratioOf(const Row& row) { return pairedRatio(row) ? row.paired : row.value / row.baseline; }
     static double overOf(const Row& row) { return pairedOver(row) ? row.paired : row.value - row.baseline; }
+    static bool above(const Row& row);
     static QString verdict(const Row& row);
 
-    void pressRows(const Child& c, const Labels& rows);
+    // The device's child, after the like presses on the empty window.
+    Child runDevice(const char* mode, int timeoutMs);
+    void pressRows(const Child& c, const QList<Press>& rows);
     // The pairs of each page in the child's output, or why there are none.
     QMap<QString, QList<Pair>> pairsOf(const Child& c, QString& failure) const;
-    void meteringRows(const Child& c, const Labels& pages);
+    void meteringRows(const Child& c, const QList<Page>& pages);
     void takeOpenings(const Child& c);
 
     QList<Row> m_rows;
     QStringList m_notes;
     double m_emptyStartMs = NAN;
-    double m_windowIdle = NAN;
+    // The like presses run beside the device's child now measured.
+    Child m_like;
     // First openings: per sample, each item's first and the median of its
     // later ones; a child whose openings failed.
     QList<QMap<QString, QPair<double, double>>> m_openings;
@@ -284,10 +321,12 @@ void BenchUi::coldStart()
         }
         const bool app = mode == QLatin1String("startup");
         add(QLatin1String(m.label), QStringLiteral("ms"), median(ms.value(mode)), m_emptyStartMs,
-            app ? Goal::RatioAtMost : Goal::None, kStartRatio, median(msRatio.value(mode)));
+            QStringLiteral("the empty window's start in the same rounds"), app ? Goal::RatioAtMost : Goal::None,
+            kStartRatio, median(msRatio.value(mode)));
         if (app)
             add(QStringLiteral("memory at the first frame (RSS)"), QStringLiteral("MiB"), median(rss.value(mode)),
-                emptyRss, Goal::RatioAtMost, kStartMemoryRatio, median(rssRatio.value(mode)));
+                emptyRss, QStringLiteral("the empty window's at its first frame"), Goal::RatioAtMost,
+                kStartMemoryRatio, median(rssRatio.value(mode)));
     }
     m_notes.append(QStringLiteral("cold start: %1 rounds of the three starts; ratio: the median of each round's "
                                   "ratio to its empty window")
@@ -315,23 +354,30 @@ void BenchUi::gallery()
         fed.append(p.fed);
         over.append(p.fed - p.idle);
     }
-    m_windowIdle = median(idle);
-    add(label, QStringLiteral("% core"), median(fed), m_windowIdle, Goal::OverBelow, kMeteringOver, median(over));
+    add(label, QStringLiteral("% core"), median(fed), median(idle), QStringLiteral("the same meters at rest"),
+        Goal::OverBelow, kMeteringOver, median(over));
+}
+
+// Like presses on the empty window, then the device's child beside them.
+Child BenchUi::runDevice(const char* mode, int timeoutMs)
+{
+    m_like = runChild("like-presses", 2 * kStepWaitMs);
+    return runChild(mode, timeoutMs);
 }
 
 // The stage box: presses, the INPUT page's metering and the memory over
 // tab switches, in one child after its first openings.
 void BenchUi::stageBox()
 {
-    const Child c = runChild("stage-box", 20 * kStepWaitMs);
+    const Child c = runDevice("stage-box", 20 * kStepWaitMs);
     takeOpenings(c);
-    pressRows(c, {{"INPUT", "tab press to frame: INPUT (RP-53N, 16 strips)"},
-                  {"PRESET", "tab press to frame: PRESET (10 slots read)"},
-                  {"SETTINGS", "tab press to frame: SETTINGS"},
-                  {"DBG", "tab press to frame: DBG"},
-                  {"GPIO", "press to frame: GPIO editor opens"},
-                  {"IMPORT", "press to frame: IMPORT FILE, 100 files"}});
-    meteringRows(c, {{"INPUT", "INPUT page (RP-53N), 16 send meters"}});
+    pressRows(c, {{"INPUT", "tab press to page: INPUT (RP-53N, 16 strips)", kLikeTab},
+                  {"PRESET", "tab press to page: PRESET (10 slots read)", kLikeTab},
+                  {"SETTINGS", "tab press to page: SETTINGS", kLikeTab},
+                  {"DBG", "tab press to page: DBG", kLikeTab},
+                  {"GPIO", "press to pop-up: GPIO editor", kLikePopup},
+                  {"IMPORT", "press to screen: IMPORT FILE, 100 files", kLikeScreen}});
+    meteringRows(c, {{"INPUT", "INPUT page (RP-53N), 16 send meters", "INPUT"}});
 
     QMap<int, double> rss;
     for (const QList<QByteArray>& f : c.lines(kRssLine))
@@ -340,10 +386,13 @@ void BenchUi::stageBox()
     if (!rss.contains(kEarlySwitches) || !rss.contains(kSwitches))
         addFailed(label, c.failure.isEmpty() ? QStringLiteral("no memory reading") : c.failure);
     else
-        add(label, QStringLiteral("MiB"), rss.value(kSwitches), rss.value(kEarlySwitches), Goal::RatioAtMost,
-            kSwitchMemoryGrowth);
-    m_notes.append(QStringLiteral("presses: median of %1, each against the empty window's start; %2 presets stored")
+        add(label, QStringLiteral("MiB"), rss.value(kSwitches), rss.value(kEarlySwitches),
+            QStringLiteral("the memory after %1 switches").arg(kEarlySwitches), Goal::RatioAtMost, kSwitchMemoryGrowth);
+    m_notes.append(QStringLiteral("presses: median of %1, each to the first frame showing its page, pop-up or "
+                                  "screen; like presses on the empty window: median of %1 (tabs %2) from a child "
+                                  "run just before the device's; %3 presets stored")
                        .arg(kPresses)
+                       .arg(2 * kPresses)
                        .arg(kStoredPresets));
     m_notes.append(QStringLiteral("tab switches: PRESET, INPUT, SETTINGS and DBG in turn on the virtual RP-53N, "
                                   "against the memory after %1")
@@ -353,24 +402,27 @@ void BenchUi::stageBox()
 // The VR-5K in mixer mode: its tab presses, MIXER and ROUTING metering.
 void BenchUi::mixer()
 {
-    const Child c = runChild("mixer", 10 * kStepWaitMs);
+    const Child c = runDevice("mixer", 10 * kStepWaitMs);
     takeOpenings(c);
-    pressRows(c, {{"VR5K-INPUT", "tab press to frame: INPUT (VR-5K)"},
-                  {"MIXER", "tab press to frame: MIXER"},
-                  {"ROUTING", "tab press to frame: ROUTING"},
-                  {"OUTPUT", "tab press to frame: OUTPUT"},
-                  {"ZEPHLINK", "tab press to frame: ZEPHLINK"}});
-    meteringRows(c, {{"MIXER", "MIXER page (VR-5K)"}, {"ROUTING", "ROUTING page (VR-5K)"}});
+    pressRows(c, {{"VR5K-INPUT", "tab press to page: INPUT (VR-5K)", kLikeTab},
+                  {"MIXER", "tab press to page: MIXER", kLikeTab},
+                  {"ROUTING", "tab press to page: ROUTING", kLikeTab},
+                  {"OUTPUT", "tab press to page: OUTPUT", kLikeTab},
+                  {"ZEPHLINK", "tab press to page: ZEPHLINK", kLikeTab}});
+    meteringRows(c, {{"MIXER", "MIXER page (VR-5K)", "MIXER"}, {"ROUTING", "ROUTING page (VR-5K)", "ROUTING"}});
 }
 
-// The VQ-7K: OUTPUT page and its channel screen metering.
+// The VQ-7K: OUTPUT page and its channel screen metering, both at rest
+// against the empty page taken before the OUTPUT page.
 void BenchUi::output()
 {
     const Child c = runChild("output", 10 * kStepWaitMs);
     takeOpenings(c);
-    meteringRows(c, {{"OUTPUT", "OUTPUT page (VQ-7K)"}, {"OUTPUT-SCREEN", "OUTPUT channel screen open"}});
+    meteringRows(c, {{"OUTPUT", "OUTPUT page (VQ-7K)", "OUTPUT"},
+                     {"OUTPUT-SCREEN", "OUTPUT channel screen open", "OUTPUT"}});
     m_notes.append(QStringLiteral("metering: %1 pairs a page of %2 ms at rest, then %2 ms fed; the over is the "
-                                  "median of the pairs' differences; at rest against the idle gallery")
+                                  "median of the pairs' differences; at rest: the median of the page's spans "
+                                  "against the median of %1 spans of the same connection on the empty page")
                        .arg(kPairs)
                        .arg(kSpanFrames * kMeterFrameMs));
 }
@@ -397,7 +449,8 @@ void BenchUi::firstOpenings()
             later.append(taken.second);
             over.append(taken.first - taken.second);
         }
-        add(label, QStringLiteral("ms"), median(first), median(later), Goal::OverBelow, kFrameMs, median(over));
+        add(label, QStringLiteral("ms"), median(first), median(later), QStringLiteral("its later openings"),
+            Goal::OverBelow, kFrameMs, median(over));
     }
     m_notes.append(QStringLiteral("first openings: %1 children, each the first opening against the median of the "
                                   "%2 later ones; the over is the median of the children's")
@@ -405,19 +458,32 @@ void BenchUi::firstOpenings()
                        .arg(kLaterOpenings));
 }
 
-void BenchUi::pressRows(const Child& c, const Labels& rows)
+// Each press against the like press of its kind, run beside the child.
+void BenchUi::pressRows(const Child& c, const QList<Press>& rows)
 {
-    QMap<QString, QList<double>> samples;
-    for (const QList<QByteArray>& f : c.lines(kPressLine))
-        samples[QString::fromLatin1(f.value(0))].append(f.value(1).toDouble());
-    for (const auto& row : rows) {
-        const QList<double> s = samples.value(QLatin1String(row.first));
+    auto samplesOf = [](const Child& child) {
+        QMap<QString, QList<double>> samples;
+        for (const QList<QByteArray>& f : child.lines(kPressLine))
+            samples[QString::fromLatin1(f.value(0))].append(f.value(1).toDouble());
+        return samples;
+    };
+    const QMap<QString, QList<double>> samples = samplesOf(c);
+    const QMap<QString, QList<double>> like = samplesOf(m_like);
+    for (const Press& row : rows) {
+        const QString label = QLatin1String(row.label);
+        const QList<double> s = samples.value(QLatin1String(row.name));
+        const QList<double> l = like.value(QLatin1String(row.like));
+        auto missing = [](const QList<double>& taken, const Child& from) {
+            return from.failure.isEmpty() ? QStringLiteral("%1 of %2 presses").arg(taken.size()).arg(kPresses)
+                                          : from.failure;
+        };
         if (s.size() < kPresses)
-            addFailed(QLatin1String(row.second), c.failure.isEmpty() ? QStringLiteral("%1 of %2 presses").arg(s.size()).arg(kPresses)
-                                                                       : c.failure);
+            addFailed(label, missing(s, c));
+        else if (l.size() < kPresses)
+            addFailed(label, QStringLiteral("%1: %2").arg(QLatin1String(row.like), missing(l, m_like)));
         else
-            add(QLatin1String(row.second), QStringLiteral("ms"), median(s), m_emptyStartMs, Goal::RatioAtMost,
-                kStartRatio);
+            add(label, QStringLiteral("ms"), median(s), median(l),
+                QStringLiteral("%1 on the empty window").arg(QLatin1String(row.like)), Goal::OverBelow, kPressOverMs);
     }
 }
 
@@ -456,16 +522,19 @@ QMap<QString, QList<BenchUi::Pair>> BenchUi::pairsOf(const Child& c, QString& fa
 }
 
 // Each page's metering against the same page at rest, pair by pair, and
-// each page at rest against the idle gallery (the window with meters that
-// rest).
-void BenchUi::meteringRows(const Child& c, const Labels& pages)
+// each page at rest against the same connection idle on the empty page.
+void BenchUi::meteringRows(const Child& c, const QList<Page>& pages)
 {
     QString failure;
     const QMap<QString, QList<Pair>> pairs = pairsOf(c, failure);
-    for (const auto& page : pages) {
-        const QString name = QLatin1String(page.first);
-        const QString label = QStringLiteral("%1, metering at 10 Hz").arg(QLatin1String(page.second));
-        const QString restLabel = QStringLiteral("%1, at rest").arg(QLatin1String(page.second));
+    QMap<QString, QList<double>> empty;
+    for (const QList<QByteArray>& f : c.lines(kRestLine))
+        empty[QString::fromLatin1(f.value(0))].append(f.value(1).toDouble());
+    for (const Page& page : pages) {
+        const QString name = QLatin1String(page.name);
+        const QString label = QStringLiteral("%1, metering at 10 Hz").arg(QLatin1String(page.label));
+        const QString restLabel = QStringLiteral("%1, at rest").arg(QLatin1String(page.label));
+        const QList<double> emptyIdle = empty.value(QLatin1String(page.rest));
         const QList<Pair> p = pairs.value(name);
         const QString why = !failure.isEmpty() ? failure
                             : p.size() < kPairs ? QStringLiteral("%1 of %2 pairs").arg(p.size()).arg(kPairs)
@@ -490,8 +559,13 @@ void BenchUi::meteringRows(const Child& c, const Labels& pages)
             framesIdle += one.framesIdle;
             framesFed += one.framesFed;
         }
-        add(label, QStringLiteral("% core"), median(fed), median(idle), Goal::OverBelow, kMeteringOver, median(over));
-        add(restLabel, QStringLiteral("% core"), median(idle), m_windowIdle, Goal::OverBelow, kRestOver);
+        add(label, QStringLiteral("% core"), median(fed), median(idle), QStringLiteral("the same page at rest"),
+            Goal::OverBelow, kMeteringOver, median(over));
+        if (emptyIdle.size() < kPairs)
+            addFailed(restLabel, QStringLiteral("%1 of %2 spans on the empty page").arg(emptyIdle.size()).arg(kPairs));
+        else
+            add(restLabel, QStringLiteral("% core"), median(idle), median(emptyIdle),
+                QStringLiteral("its connection idle on the empty page"), Goal::OverBelow, kRestOver);
         m_notes.append(QStringLiteral("%1: %2 meters, frames swapped at rest %3, fed %4; rest %5 ms after the last frame")
                            .arg(name)
                            .arg(p.first().meters)
@@ -522,19 +596,30 @@ void BenchUi::takeOpenings(const Child& c)
     m_openings.append(sample);
 }
 
+// Above its goal, or with a goal and nothing to hold to it.
+bool BenchUi::above(const Row& row)
+{
+    switch (row.goal) {
+    case Goal::None:
+        return false;
+    case Goal::RatioAtMost:
+        return !(ratioOf(row) <= row.limit);
+    case Goal::OverBelow:
+        return !(overOf(row) < row.limit);
+    }
+    return true;
+}
+
 QString BenchUi::verdict(const Row& row)
 {
+    const QString state = above(row) ? QStringLiteral("ABOVE") : QStringLiteral("ok");
     switch (row.goal) {
     case Goal::None:
         return QString();
     case Goal::RatioAtMost:
-        return QStringLiteral("ratio <= %1  %2")
-            .arg(row.limit, 0, 'f', 2)
-            .arg(ratioOf(row) <= row.limit ? QStringLiteral("ok") : QStringLiteral("ABOVE"));
+        return QStringLiteral("ratio <= %1  %2").arg(row.limit, 0, 'f', 2).arg(state);
     case Goal::OverBelow:
-        return QStringLiteral("over < %1  %2")
-            .arg(row.limit, 0, 'f', 2)
-            .arg(overOf(row) < row.limit ? QStringLiteral("ok") : QStringLiteral("ABOVE"));
+        return QStringLiteral("over < %1  %2").arg(row.limit, 0, 'f', 2).arg(state);
     }
     return QString();
 }
@@ -543,10 +628,16 @@ void BenchUi::cleanupTestCase()
 {
     if (displayRetries > 0)
         m_notes.append(QStringLiteral("children started again after the display refused them: %1").arg(displayRetries));
+    QStringList seconds;
+    for (auto it = childSeconds.cbegin(); it != childSeconds.cend(); ++it)
+        seconds << QStringLiteral("%1 %2").arg(it.key()).arg(it.value(), 0, 'f', 0);
+    m_notes.append(QStringLiteral("children's wall time, s: %1").arg(seconds.join(QStringLiteral(", "))));
     m_notes.append(QStringLiteral("load average at the end: %1").arg(loadAverage()));
     qInfo("bench_ui: screens under the software renderer");
-    qInfo("  %-52s %16s %16s %7s %9s  %s", "case", "value", "baseline", "ratio", "over", "goal");
+    qInfo("  %-52s %16s %16s %7s %9s  %-20s %s", "case", "value", "baseline", "ratio", "over", "goal",
+          "baseline: against");
     int failed = 0;
+    int aboveGoal = 0;
     for (const Row& row : qAsConst(m_rows)) {
         if (!row.failure.isEmpty()) {
             ++failed;
@@ -564,12 +655,14 @@ void BenchUi::cleanupTestCase()
         const QString over = hasBase
                                  ? QStringLiteral("%1%2").arg(o >= 0 ? "+" : "").arg(o, 0, 'f', decimals)
                                  : QString();
-        qInfo("  %-52s %16s %16s %7s %9s  %s", qPrintable(row.label), qPrintable(value), qPrintable(base),
-              qPrintable(ratio), qPrintable(over), qPrintable(verdict(row)));
+        qInfo("  %-52s %16s %16s %7s %9s  %-20s %s", qPrintable(row.label), qPrintable(value), qPrintable(base),
+              qPrintable(ratio), qPrintable(over), qPrintable(verdict(row)), qPrintable(row.against));
+        aboveGoal += above(row);
     }
     for (const QString& note : qAsConst(m_notes))
         qInfo("  %s", qPrintable(note));
-    QVERIFY2(failed == 0, qPrintable(QStringLiteral("%1 row(s) failed").arg(failed)));
+    QVERIFY2(failed == 0 && aboveGoal == 0,
+             qPrintable(QStringLiteral("%1 row(s) failed, %2 above their goal").arg(failed).arg(aboveGoal)));
 }
 
 int main(int argc, char** argv)

@@ -7,6 +7,7 @@
 #include "models/meterlevel.h"
 #include "models/systemkh3p.h"
 #include "presetfolder.h"
+#include "presser.h"
 #include "startup.h"
 #include "uitiming.h"
 #include "uiwalk.h"
@@ -36,18 +37,19 @@
 #include <vector>
 
 namespace benchchild {
-namespace {
-
-constexpr int kSettleMs = 1000;
-constexpr int kPressSettleMs = 200;
-// After the meter clock stops: the frame its last tick changed.
-constexpr int kRestSettleMs = 100;
 
 void say(const QString& line)
 {
     std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
     std::fflush(stdout);
 }
+
+namespace {
+
+constexpr int kSettleMs = 1000;
+constexpr int kPressSettleMs = 200;
+// After the meter clock stops: the frame its last tick changed.
+constexpr int kRestSettleMs = 100;
 
 // Why the child stops, for the bench's row; returns the exit code.
 int fail(int code, const QString& why)
@@ -344,63 +346,6 @@ int runGallery(int argc, char** argv)
 
 // ---- presses -------------------------------------------------------------
 
-// A press to the next swapped frame, in ms; -1 when none came. The frame
-// is timed as it is swapped: handling the press may go on after it.
-double pressToFrame(QQuickWindow* window, QQuickItem* target)
-{
-    if (!target || !target->isVisible())
-        return -1;
-    QElapsedTimer clock;
-    double ms = -1;
-    QMetaObject::Connection swapped = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
-        if (ms < 0)
-            ms = clock.nsecsElapsed() / 1e6;
-    });
-    const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-    clock.start();
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
-    const bool swappedOne = ms >= 0 || QTest::qWaitFor([&] { return ms >= 0; }, kStepWaitMs);
-    QObject::disconnect(swapped);
-    return swappedOne ? ms : -1;
-}
-
-// Presses by item name, each followed by a settle until the window is
-// ready again; measured presses print a line under their label.
-class Presser
-{
-public:
-    explicit Presser(QObject* root)
-        : m_root(root)
-        , m_window(qobject_cast<QQuickWindow*>(root))
-    {
-    }
-
-    bool press(const char* name, const char* label = nullptr)
-    {
-        const double ms = pressToFrame(m_window, findItem(m_root, QLatin1String(name)));
-        if (ms < 0) {
-            m_failure = QStringLiteral("no frame after pressing %1").arg(QLatin1String(name));
-            return false;
-        }
-        if (label)
-            say(QStringLiteral("%1 %2 %3").arg(QLatin1String(kPressLine), QLatin1String(label)).arg(ms, 0, 'f', 3));
-        QTest::qWait(kPressSettleMs);
-        QObject* root = m_root;
-        if (!QTest::qWaitFor([root] { return windowReady(root); }, kStepWaitMs)) {
-            m_failure = QStringLiteral("the window stayed busy after %1").arg(QLatin1String(name));
-            return false;
-        }
-        return true;
-    }
-
-    QString failure() const { return m_failure; }
-
-private:
-    QObject* m_root;
-    QQuickWindow* m_window;
-    QString m_failure;
-};
-
 // Presets stored and files exported, for the PRESET and IMPORT presses.
 bool fillPresetFolders()
 {
@@ -448,22 +393,49 @@ int selectMixer(Startup& startup)
     return 0;
 }
 
+// The page the page host shows now; null when none.
+QQuickItem* currentPage(QObject* root)
+{
+    QQuickItem* host = findItem(root, QStringLiteral("ms"));
+    return host ? uiwalk::screenOf(host->property("msloader").value<QObject*>()) : nullptr;
+}
+
+// The tab pressed until its page shows.
+bool pressTab(Presser& p, QObject* root, const char* tab, const char* label = nullptr)
+{
+    return p.press(qPrintable(QStringLiteral("tab_%1").arg(QLatin1String(tab))), pageShown(root, QLatin1String(tab)),
+                   label);
+}
+
+// Closed through the pop-up itself, as its own button does.
+bool closePopup(QObject* popup, Presser& p)
+{
+    QMetaObject::invokeMethod(popup, "close");
+    const Shows open = popupShown(popup);
+    return QTest::qWaitFor([&] { return !open(); }, kStepWaitMs)
+           || p.stop(QStringLiteral("%1 did not close").arg(popup ? popup->objectName() : QStringLiteral("a pop-up")));
+}
+
 // The stage box's pages and screens, each measured press from the light
 // DBG page (DBG itself from INPUT): INPUT, DBG, SETTINGS and its GPIO
 // editor, PRESET and its IMPORT FILE screen.
 int pressStageBoxTabs(QObject* root)
 {
     root->setProperty("g_f_debugmode", true);
-    Presser p(root);
+    Presser p(root, [root] { return windowReady(root); }, kPressSettleMs);
     for (int i = 0; i < kPresses; ++i) {
-        const bool ok = p.press("tab_DBG") && p.press("tab_INPUT", "INPUT") && p.press("tab_DBG", "DBG")
-                        && p.press("tab_SETTINGS", "SETTINGS") && p.press("btn_gpioEdit", "GPIO");
+        bool ok = pressTab(p, root, "DBG") && pressTab(p, root, "INPUT", "INPUT") && pressTab(p, root, "DBG", "DBG")
+                  && pressTab(p, root, "SETTINGS", "SETTINGS");
+        QObject* gpio = ok ? uiwalk::find(currentPage(root), QStringLiteral("gpioPopup")) : nullptr;
+        ok = ok && (gpio || p.stop(QStringLiteral("no gpioPopup on the SETTINGS page")))
+             && p.press("btn_gpioEdit", popupShown(gpio), "GPIO") && closePopup(gpio, p);
+        ok = ok && pressTab(p, root, "DBG") && pressTab(p, root, "PRESET", "PRESET");
+        QObject* import = ok ? uiwalk::find(currentPage(root), QStringLiteral("importFilesScreenLoader")) : nullptr;
+        ok = ok && (import || p.stop(QStringLiteral("no importFilesScreenLoader on the PRESET page")))
+             && p.press("importButton", screenShown(import), "IMPORT")
+             && p.press(findItem(uiwalk::screenOf(import), QStringLiteral("closeButton")),
+                        QStringLiteral("the IMPORT FILE screen's closeButton"), screenShown(import, false));
         if (!ok)
-            return fail(5, p.failure());
-        if (QObject* popup = root->findChild<QObject*>(QStringLiteral("gpioPopup")))
-            QMetaObject::invokeMethod(popup, "close");
-        if (!(p.press("tab_DBG") && p.press("tab_PRESET", "PRESET") && p.press("importButton", "IMPORT")
-              && p.press("closeButton")))
             return fail(5, p.failure());
     }
     return 0;
@@ -473,13 +445,13 @@ int pressStageBoxTabs(QObject* root)
 int pressMixerTabs(QObject* root)
 {
     root->setProperty("g_f_debugmode", true);
-    Presser p(root);
-    const QList<QPair<const char*, const char*>> tabs = {
-        {"tab_INPUT", "VR5K-INPUT"}, {"tab_MIXER", "MIXER"}, {"tab_ROUTING", "ROUTING"},
-        {"tab_OUTPUT", "OUTPUT"}, {"tab_ZEPHLINK", "ZEPHLINK"}};
+    Presser p(root, [root] { return windowReady(root); }, kPressSettleMs);
+    const QList<QPair<const char*, const char*>> tabs = {{"INPUT", "VR5K-INPUT"}, {"MIXER", "MIXER"},
+                                                         {"ROUTING", "ROUTING"}, {"OUTPUT", "OUTPUT"},
+                                                         {"ZEPHLINK", "ZEPHLINK"}};
     for (int i = 0; i < kPresses; ++i) {
         for (const auto& tab : tabs) {
-            if (!(p.press("tab_DBG") && p.press(tab.first, tab.second)))
+            if (!(pressTab(p, root, "DBG") && pressTab(p, root, tab.first, tab.second)))
                 return fail(7, p.failure());
         }
     }
@@ -489,7 +461,8 @@ int pressMixerTabs(QObject* root)
 // ---- first openings --------------------------------------------------------
 
 // What the first frame does not show, each opened once, closed, and opened
-// again: the ms from the call to the next frame, first opening first.
+// again: the ms from the call to the first frame that shows it open, first
+// opening first.
 struct Opening
 {
     const char* name;
@@ -562,13 +535,15 @@ int measureOpenings(Startup& startup)
         for (int i = 0; i <= kLaterOpenings; ++i) {
             QElapsedTimer clock;
             double ms = -1;
+            // Timed to the first frame that shows it open.
             QMetaObject::Connection swapped = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
-                if (ms < 0)
-                    ms = clock.nsecsElapsed() / 1e6;
+                const double now = clock.nsecsElapsed() / 1e6;
+                if (ms < 0 && o.isOpen(root))
+                    ms = now;
             });
             clock.start();
             o.open(root);
-            const bool shown = QTest::qWaitFor([&] { return o.isOpen(root) && ms >= 0; }, kStepWaitMs);
+            const bool shown = ms >= 0 || QTest::qWaitFor([&] { return ms >= 0; }, kStepWaitMs);
             QObject::disconnect(swapped);
             if (!shown)
                 return fail(8, QStringLiteral("%1 did not open").arg(QLatin1String(o.name)));
@@ -588,16 +563,12 @@ int measureOpenings(Startup& startup)
 // settled; the memory after the early presses and after all of them.
 int measureTabMemory(QObject* root)
 {
-    auto* window = qobject_cast<QQuickWindow*>(root);
     root->setProperty("g_f_debugmode", true);
-    const QStringList tabs = {QStringLiteral("SETTINGS"), QStringLiteral("PRESET"), QStringLiteral("DBG"),
-                              QStringLiteral("INPUT")};
+    Presser p(root, [root] { return windowReady(root); }, 0);
+    const char* const tabs[] = {"SETTINGS", "PRESET", "DBG", "INPUT"};
     for (int i = 1; i <= kSwitches; ++i) {
-        const QString tab = tabs.at(i % tabs.size());
-        const QString page = QStringLiteral("page_") + tab;
-        if (pressToFrame(window, findItem(root, QStringLiteral("tab_") + tab)) < 0
-            || !QTest::qWaitFor([&] { return findItem(root, page) && windowReady(root); }, kStepWaitMs))
-            return fail(9, QStringLiteral("switch %1 to %2 never settled").arg(i).arg(tab));
+        if (!pressTab(p, root, tabs[i % 4]))
+            return fail(9, QStringLiteral("switch %1: %2").arg(i).arg(p.failure()));
         if (i == kEarlySwitches || i == kSwitches)
             say(QStringLiteral("%1 %2 %3").arg(QLatin1String(kRssLine)).arg(i).arg(rssKb()));
     }
@@ -614,6 +585,30 @@ QQuickItem* showPage(QObject* root, const QString& name)
     const bool ready = QTest::qWaitFor(
         [&] { return (shown = findItem(root, QStringLiteral("page_") + name)) && windowReady(root); }, kStepWaitMs);
     return ready ? shown : nullptr;
+}
+
+// The baseline of a page at rest: the same connection (the device's tick
+// and the hub's running) idle on the empty page shown while no tab is
+// chosen, in spans as long as a page's, once the meters rest. Each span is
+// a line under the label of the page measured next.
+int measureEmptyPage(Startup& startup, const QString& label)
+{
+    MeterClock* clock = meterClockOf(startup);
+    if (!clock)
+        return fail(10, QStringLiteral("no meter clock"));
+    if (!showPage(rootOf(startup), QStringLiteral("NOSELECT")))
+        return fail(14, QStringLiteral("no empty page before %1").arg(label));
+    QTest::qWait(kSettleMs);
+    for (int span = 0; span < kPairs; ++span) {
+        if (!QTest::qWaitFor([clock] { return !clock->isRunning(); }, kStepWaitMs))
+            return fail(11, QStringLiteral("%1: the meters never came to rest on the empty page").arg(label));
+        QTest::qWait(kRestSettleMs);
+        const double idle = cpuShareOverFrames(kSpanFrames);
+        if (idle < 0)
+            return fail(13, QStringLiteral("%1: a span on the empty page never ended").arg(label));
+        say(QStringLiteral("%1 %2 %3").arg(QLatin1String(kRestLine), label).arg(idle, 0, 'f', 3));
+    }
+    return 0;
 }
 
 struct MeterCounts
@@ -675,6 +670,101 @@ bool setSendLevels(QQuickItem* page)
                kStepWaitMs);
 }
 
+// ---- like presses ----------------------------------------------------------
+
+// The empty window of the design size with a press of each kind the main
+// window has, named as there: a tab that makes its page afresh in a page
+// host, a button on the page that opens a pop-up, and one that opens a
+// screen over the page, closed by its own button.
+const char kLikeQml[] = R"(
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+ApplicationWindow {
+    width: 1024; height: 748; visible: true; color: "black"
+    font.family: "Noto Sans"
+    component Button: Rectangle {
+        property alias text: label.text
+        signal clicked()
+        width: 94; height: 60; color: "#303030"
+        Text { id: label; anchors.centerIn: parent; color: "white" }
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+    }
+    Row {
+        x: 100
+        Button { objectName: "tab_A"; text: "A"; onClicked: ms.changePage(text) }
+        Button { objectName: "tab_B"; text: "B"; onClicked: ms.changePage(text) }
+    }
+    Item {
+        id: ms
+        objectName: "ms"
+        x: 93; y: 70; width: parent.width - x; height: parent.height - y
+        property Item msloader: pageLoader
+        property string tab: "A"
+        function changePage(name) { pageLoader.active = false; tab = name; pageLoader.active = true }
+        Loader {
+            id: pageLoader
+            anchors.fill: parent
+            sourceComponent: Rectangle {
+                objectName: "page_" + ms.tab
+                color: "black"
+                Text { x: 20; y: 20; text: ms.tab; color: "white" }
+                Button { objectName: "popupButton"; x: 20; y: 80; text: "POP-UP"; onClicked: popup.open() }
+                Button { objectName: "screenButton"; x: 140; y: 80; text: "SCREEN"; onClicked: screen.active = true }
+                Popup {
+                    id: popup
+                    objectName: "likePopup"
+                    x: 100; y: 100; width: 600; height: 400
+                    Text { text: "POP-UP"; color: "white" }
+                }
+                Loader {
+                    id: screen
+                    objectName: "likeScreenLoader"
+                    anchors.fill: parent
+                    active: false
+                    sourceComponent: Rectangle {
+                        color: "black"
+                        MouseArea { anchors.fill: parent }
+                        Text { x: 29; y: 18; text: "SCREEN"; color: "white" }
+                        Button { objectName: "closeButton"; x: 800; y: 18; text: "X"; onClicked: screen.active = false }
+                    }
+                }
+            }
+        }
+    }
+}
+)";
+
+// The like presses on the empty window, as the devices' children press
+// theirs: a tab to a page made afresh, a pop-up on the page, a screen over
+// it.
+int runLikePresses(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData(kLikeQml);
+    if (engine.rootObjects().isEmpty())
+        return fail(2, QStringLiteral("the window did not load"));
+    QObject* root = engine.rootObjects().first();
+    auto* window = qobject_cast<QQuickWindow*>(root);
+    if (!QTest::qWaitForWindowExposed(window, kStepWaitMs))
+        return fail(3, QStringLiteral("the window was never shown"));
+    QTest::qWait(kSettleMs);
+    Presser p(root, [] { return true; }, kPressSettleMs);
+    for (int i = 0; i < kPresses; ++i) {
+        bool ok = pressTab(p, root, "B", kLikeTab);
+        QObject* popup = ok ? uiwalk::find(currentPage(root), QStringLiteral("likePopup")) : nullptr;
+        ok = ok && p.press("popupButton", popupShown(popup), kLikePopup) && closePopup(popup, p)
+             && pressTab(p, root, "A", kLikeTab);
+        QObject* screen = ok ? uiwalk::find(currentPage(root), QStringLiteral("likeScreenLoader")) : nullptr;
+        ok = ok && p.press("screenButton", screenShown(screen), kLikeScreen)
+             && p.press(findItem(uiwalk::screenOf(screen), QStringLiteral("closeButton")),
+                        QStringLiteral("the screen's closeButton"), screenShown(screen, false));
+        if (!ok)
+            return fail(5, p.failure());
+    }
+    std::_Exit(0);
+}
+
 // ---- children ----------------------------------------------------------------
 
 // The first openings alone, on the start road.
@@ -688,8 +778,9 @@ int runFirstOpen(int argc, char** argv)
 }
 
 // The virtual stage box as main() starts it, with presets stored and files
-// exported: the first openings, the presses, the INPUT page's 16 strips fed
-// their send meters, then the memory over tab switches.
+// exported: the first openings, the presses, the empty page at rest, the
+// INPUT page's 16 strips fed their send meters, then the memory over tab
+// switches.
 int runStageBox(int argc, char** argv)
 {
     return withApplication(
@@ -699,6 +790,8 @@ int runStageBox(int argc, char** argv)
                 return failed;
             QObject* root = rootOf(startup);
             if (const int failed = pressStageBoxTabs(root))
+                return failed;
+            if (const int failed = measureEmptyPage(startup, QStringLiteral("INPUT")))
                 return failed;
             QQuickItem* page = showPage(root, QStringLiteral("INPUT"));
             if (!page)
@@ -719,7 +812,8 @@ int runStageBox(int argc, char** argv)
 }
 
 // The virtual VR-5K in mixer mode, after the first openings on the start
-// road: its tabs pressed, then MIXER and ROUTING metered.
+// road: its tabs pressed, then MIXER and ROUTING metered, each after the
+// empty page at rest.
 int runMixer(int argc, char** argv)
 {
     return withApplication(argc, argv, [](Startup& startup) {
@@ -737,6 +831,8 @@ int runMixer(int argc, char** argv)
             bool sends;
         };
         for (const Page& page : {Page {"MIXER", "meter", true}, Page {"ROUTING", "sourceMeter_", false}}) {
+            if (const int failed = measureEmptyPage(startup, QLatin1String(page.name)))
+                return failed;
             QQuickItem* shown = showPage(root, QLatin1String(page.name));
             if (!shown)
                 return fail(7, QStringLiteral("no %1 page").arg(QLatin1String(page.name)));
@@ -754,8 +850,8 @@ int runMixer(int argc, char** argv)
     });
 }
 
-// The virtual VQ-7K, after the first openings on the start road: its
-// OUTPUT page, then with output 1's channel screen open over it, each fed
+// The virtual VQ-7K, after the first openings on the start road: the empty
+// page at rest, its OUTPUT page, then with output 1's channel screen open over it, each fed
 // every output, bus, analog and Dante input meter.
 int runOutput(int argc, char** argv)
 {
@@ -767,6 +863,8 @@ int runOutput(int argc, char** argv)
         QObject* root = rootOf(startup);
         const MeterCounts n = countsOf(root);
         auto feed = [n](Communication& hub, int frame) { feedPageFrame(hub, frame, n); };
+        if (const int failed = measureEmptyPage(startup, QStringLiteral("OUTPUT")))
+            return failed;
         QQuickItem* page = showPage(root, QStringLiteral("OUTPUT"));
         if (!page)
             return fail(6, QStringLiteral("no OUTPUT page"));
@@ -805,6 +903,7 @@ int run(const char* mode, int argc, char** argv)
         {"stage-box", [&] { return runStageBox(argc, argv); }},
         {"mixer", [&] { return runMixer(argc, argv); }},
         {"output", [&] { return runOutput(argc, argv); }},
+        {"like-presses", [&] { return runLikePresses(argc, argv); }},
     };
     for (const auto& m : modes)
         if (std::strcmp(m.name, mode) == 0)
