@@ -153,6 +153,7 @@ private slots:
 
     void wireInitialize();
     void loginStartsDirect();
+    void modeReportedWithItsValue();
 
 private:
     TimingOverride m_timing;
@@ -906,6 +907,20 @@ void TestSystemKH3P::loginStartsDirect()
     QCOMPARE(changed.count(), 1);
     model.initialize();
     QCOMPARE(changed.count(), 1);
+}
+
+// When the mode reads as reported, it already holds the reported value: the
+// tab bar lays out on the mark and must never see the value before it.
+void TestSystemKH3P::modeReportedWithItsValue()
+{
+    SystemKH3P model;
+    QList<bool> seen;
+    connect(&model, &ReportedModel::reportedChanged, &model, [&] {
+        if (model.reported(QStringLiteral("mixermode")))
+            seen += model.mixermode();
+    });
+    feed(model, QStringLiteral("DEVICE/MIXERMODE:MIXER"));
+    QCOMPARE(seen, QList<bool>{true});
 }
 
 QTEST_MAIN(TestSystemKH3P)

@@ -59,12 +59,22 @@ Rectangle {
         return m_mode === "MIXER" ? m_MIXER[i] : m_mode === "DIRECT" ? m_DIRECT[i] : m_MIXER[i] && m_DIRECT[i]
     }
 
+    // The mode the tabs were last laid out for.
+    property string m_laidOutMode: ""
+
     function hiddenTabs() {
         var row = modelRow(systemKH3P.deviceName)
         if (row === null)
             return
+        var wasUnknown = m_laidOutMode === ""
+        m_laidOutMode = m_mode
         for (var i = 0; i < 7; ++i)
             tabButtons[i].m_hyouji = row[i] && modeOffers(i)
+        // A mode reported after none only adds tabs: one chosen meanwhile
+        // stays (a report is no reason to leave it).
+        var current = m_labelArray.indexOf(m_tabtext)
+        if (wasUnknown && m_mode !== "" && current >= 0 && current < 7 && tabButtons[current].m_hyouji)
+            return
         var remembered = m_labelArray.indexOf(m_before_selected_tab)
         if (remembered >= 0 && remembered < 7 && tabButtons[remembered].m_hyouji)
             changeTab(m_before_selected_tab)

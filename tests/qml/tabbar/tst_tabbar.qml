@@ -156,6 +156,24 @@ TestCase {
         compare(nonMeterItems(), [])
     }
 
+    // A mode first reported after the operator chose a tab (a model with no
+    // mixer answers the direct-mode SET late) keeps that tab.
+    function test_modeReportedLateKeepsTheTab_data() {
+        return [
+            { tag: "RP-53N direct", model: "RP-53N", mode: "DIRECT", tab: "SETTINGS" },
+            { tag: "VR-7K mixer", model: "VR-7KIN/E", mode: "MIXER", tab: "SETTINGS" },
+            { tag: "VQ-7K direct", model: "VQ-7KOUT/E", mode: "DIRECT", tab: "PRESET" },
+        ]
+    }
+
+    function test_modeReportedLateKeepsTheTab(data) {
+        login(data.model, "")
+        mouseClick(item("tab_" + data.tab))
+        verifyChosen(data.tab)
+        sim.report("DEVICE/MIXERMODE:" + data.mode)
+        verifyChosen(data.tab)
+    }
+
     // From an unknown mode a drag asks for the mode it goes towards.
     function test_shuttleDragFromUnknownMode_data() {
         return [
