@@ -546,7 +546,8 @@ Rectangle {
                 }
                 Rectangle {
                     objectName: "voltOkMark"
-                    visible: systemKH3P.alertVolt < systemKH3P.currentVolt
+                    visible: reported("alertVolt") && reported("currentVolt")
+                             && systemKH3P.alertVolt < systemKH3P.currentVolt
                     x: dcBar.x + dcBar.width - width
                     y: dcBar.y + 8 * ptSize
                     width: 10 * ptSize
@@ -558,7 +559,9 @@ Rectangle {
                 }
                 Image {
                     objectName: "voltAlertMark"
-                    visible: systemKH3P.alertPermit && systemKH3P.minVolt < systemKH3P.currentVolt
+                    visible: reported("alertPermit") && reported("minVolt") && reported("alertVolt")
+                             && reported("currentVolt")
+                             && systemKH3P.alertPermit && systemKH3P.minVolt < systemKH3P.currentVolt
                              && systemKH3P.currentVolt <= systemKH3P.alertVolt
                     x: dcBar.x + dcBar.width - width
                     y: dcBar.y + 6 * ptSize
@@ -902,7 +905,8 @@ Rectangle {
                     width: 250 * ptSize
                     elide: Text.ElideRight
                     // Neither mode while the device reported none.
-                    text: systemKH3P.dhcp === 0 ? "Auto(DHCP) " + systemKH3P.dhcpIp
+                    text: !reported("dhcp") ? ""
+                          : systemKH3P.dhcp === 0 ? "Auto(DHCP) " + systemKH3P.dhcpIp
                           : systemKH3P.dhcp === 1 ? "STATIC " + systemKH3P.manualIp : ""
                 }
                 DbgButton {
@@ -958,7 +962,9 @@ Rectangle {
                 lineHeight: 0.75
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                text: systemKH3P.id === "" ? "Open Control"
+                // Nobody named until the device has said who holds control.
+                text: !reported("id") ? unknownText
+                    : systemKH3P.id === "" ? "Open Control"
                     : systemKH3P.id === systemKH3P.myId ? "Controlled by \nthis application"
                     : "Controlled by \n" + systemKH3P.id
                 textFormat: Text.PlainText

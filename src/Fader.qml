@@ -66,9 +66,9 @@ Item {
     // A value reported by the device: shown by the same rules as set_dB, never
     // announced. No value (a model that holds none) shows as unknown; an
     // error report changes nothing. While the fader is held the report waits
-    // and is shown when it is let go, so no fader stays at a level the device
-    // no longer holds. A value announced after it (a drag, a group move, a
-    // typed level) takes its place: the device answers that value.
+    // and the release shows the level the model holds then, so no fader
+    // stays at a level the device does not hold, unless it answers a level
+    // announced before the last one of the hold (see HeldReports).
     function showReported(value) {
         if (value === undefined || value === null)
             value = ""

@@ -54,8 +54,10 @@ Popup {
     readonly property var muteOut: muteOutLists[currentIndex]
     // A terminal mutes at most 16 targets; past that only clearing is offered.
     readonly property bool isMuteCountFull: countSet(muteIn) + countSet(muteOut) >= 16
-    readonly property color setCellColor: isSwitch
-        ? (switchMode === "TOGGLE" ? "#898246" : (switchMode === "HOLD_ON" ? "#009617" : "#193652"))
+    // A set target takes its terminal's mode colour; neutral grey while
+    // the device has not reported the mode.
+    readonly property color setCellColor: !modeKnown ? "#767676"
+        : isSwitch ? (switchMode === "TOGGLE" ? "#898246" : (switchMode === "HOLD_ON" ? "#009617" : "#193652"))
         : (ledMode ? "#009617" : "#193652")
 
     function modeOf(f) {
@@ -465,7 +467,8 @@ Popup {
             Item {
                 id: bottomArea
                 objectName: "bottomArea"
-                visible: !isExtension
+                // Only for a terminal the device reported local.
+                visible: functionKnown && !isExtension
                 x: 17 * ptSize
                 y: 165 * ptSize
                 width: 760 * ptSize
@@ -516,7 +519,7 @@ Popup {
             Item {
                 id: extensionPanel
                 objectName: "extensionPanel"
-                visible: functionShown && (gpioMode === 0 || (gpioMode === 2 && isExtension))
+                visible: functionShown && (gpioMode === 0 || (gpioMode === 2 && functionKnown && isExtension))
                 anchors.centerIn: parent
                 anchors.horizontalCenterOffset: -1 * ptSize
                 anchors.verticalCenterOffset: 95 * ptSize

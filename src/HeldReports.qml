@@ -1,26 +1,37 @@
 import QtQml 2.15
 
 // The device's reports for a control the operator holds (a fader knob, a
-// slider). They wait for the release, where the last one is shown: the
-// control then ends at what the device holds. One is left out when it
-// answers a value the operator sent before the last one of this hold: that
-// last value is still on its way, and its answer is shown when it comes.
+// slider, an open list). They wait for the release. A report that came
+// meanwhile means the model may hold a value the control does not show, so
+// the release shows the model's value as it is then, whatever the operator
+// sent after it: a pick equal to that report moves no model, and no later
+// report would bring the control back. One case is left out: a report that
+// answers a value the operator sent before the last one of this hold; the
+// last is on its way, and its answer, a change of the model, is shown when
+// it comes. Without a report the control keeps the operator's value until
+// the device answers it.
 QtObject {
     id: hold
 
     // Bound to the control's hold.
     property bool held: false
+    // The last report of this hold, undefined when none.
     property var m_report: undefined
+    // The report that waits, until the operator sends a value after it.
+    property var m_waiting: undefined
     property var m_seen: undefined
     property var m_sent: []
+    // The last value reported for this control, held or not.
+    property var m_latest: undefined
 
-    // The report to show at the release.
+    // The model's value to show at the release.
     signal released(var report)
 
-    // The model's value for this control now, read at the press: a control
-    // told of every change of a list shared with other channels takes only
-    // what differs from its own last value as a report. Undefined: every
-    // report is this control's. A holder may replace this.
+    // The model's value for this control now, read at the press and at the
+    // release: a control told of every change of a list shared with other
+    // channels takes only what differs from its own last value as a report.
+    // Undefined: every report is this control's, and the last one is the
+    // model's value. A holder may replace this.
     function modelValue() {
         return undefined
     }
@@ -46,29 +57,45 @@ QtObject {
 
     // A report: true when the control shows it now, false when it waits.
     function report(value) {
+        m_latest = value
         if (!held)
             return true
         if (m_seen !== undefined && same(value, m_seen))
             return false
         m_seen = value
         m_report = value
+        m_waiting = value
         return false
     }
 
-    // A value the operator sent. A report that waits answers an earlier
-    // one; the device answers this one.
+    // A value the operator sent.
     function sent(value) {
+        m_waiting = undefined
         // The same value again is no later one.
-        if (held && m_sent.length > 0 && same(m_sent[m_sent.length - 1], value))
-            return
-        m_report = undefined
-        if (held)
+        if (held && !(m_sent.length > 0 && same(m_sent[m_sent.length - 1], value)))
             m_sent.push(value)
     }
 
-    // The report that waits, undefined when none.
+    // The report that waits, undefined when none or when the operator sent
+    // a value after it.
     function waiting() {
-        return m_report
+        return m_waiting
+    }
+
+    // The value no longer stands for this control (a new login).
+    function forget() {
+        m_latest = undefined
+    }
+
+    // Whether r answers a value sent before the last one of this hold.
+    function m_answersEarlier(values, r) {
+        if (values.length === 0 || same(values[values.length - 1], r))
+            return false
+        for (var i = 0; i < values.length - 1; ++i) {
+            if (same(values[i], r))
+                return true
+        }
+        return false
     }
 
     onHeldChanged: {
@@ -76,19 +103,15 @@ QtObject {
         var r = m_report
         m_sent = []
         m_report = undefined
+        m_waiting = undefined
         if (held) {
             m_seen = modelValue()
             return
         }
         m_seen = undefined
-        if (r === undefined)
+        if (r === undefined || m_answersEarlier(values, r))
             return
-        if (values.length > 0 && !same(values[values.length - 1], r)) {
-            for (var i = 0; i < values.length; ++i) {
-                if (same(values[i], r))
-                    return
-            }
-        }
-        released(r)
+        var now = modelValue()
+        released(now === undefined ? m_latest : now)
     }
 }

@@ -3,8 +3,8 @@ import QtQml 2.15
 // The one rule of every control a hand can hold over a device value: a
 // slider, a fader knob, the stage-box gain knob, a list box, an EQ curve
 // drag. Device values come in through report(); while the control is held
-// they wait, and the last one is shown at the release (shown), unless it
-// answers a value of the operator's that a later one of this hold replaced.
+// they wait, and when one came the release shows the model's value as it is
+// then (shown), whatever the operator sent after it (see HeldReports).
 // From a value the device never gave nothing steps: step() gives a value
 // only once the value is known, or the operator has pointed at one, and
 // only within a known range: a range that follows another value (a trim's
@@ -29,9 +29,10 @@ QtObject {
     // A device value to show now: at once, or at the release of a hold.
     signal shown(var report)
 
-    // The model's value for this control now, read at the press (see
-    // HeldReports.modelValue); a holder over a list shared by several
-    // channels replaces this.
+    // The model's value for this control now, read at the press and the
+    // release (see HeldReports.modelValue); a holder over a list shared by
+    // several channels, or one that shows values not handed to report(),
+    // replaces this.
     function modelValue() {
         return undefined
     }
@@ -79,12 +80,19 @@ QtObject {
         return next === current ? NaN : next
     }
 
-    onKnownChanged: m_pointed = false
+    onKnownChanged: {
+        m_pointed = false
+        if (!known)
+            m_hold.forget()
+    }
 
     property HeldReports m_hold: HeldReports {
         held: value.held
         function modelValue() { return value.modelValue() }
         function same(a, b) { return value.same(a, b) }
-        onReleased: value.shown(report)
+        onReleased: {
+            if (report !== undefined)
+                value.shown(report)
+        }
     }
 }

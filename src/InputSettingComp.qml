@@ -201,9 +201,10 @@ Item {
             return texts
         }
         known: tab.deviceReported("anlginCompGain")
+        // A text that is no whole 0..20 is no entry; an empty one is no
+        // report at all (known).
         modelIndex: {
-            var t = String(tab.channelValue(inputKH3P.anlginCompGain, "")).trim()
-            var v = t === "" ? NaN : Number(t)
+            var v = Number(tab.channelValue(inputKH3P.anlginCompGain, ""))
             return v >= 0 && v <= 20 && v === Math.floor(v) ? v : -1
         }
         onChosen: inputKH3P.setAnlginCompGain(tab.n, String(index))
@@ -218,7 +219,10 @@ Item {
         // The channel's reported text, and the setter of the operator's values.
         function reported() { return "" }
         function send(t) {}
-        function follow() { showReported(reported()) }
+        function follow() {
+            forget()
+            showReported(reported())
+        }
 
         Component.onCompleted: {
             follow()

@@ -38,15 +38,17 @@ Item {
         slider.showValue(v)
     }
 
-    // A reported text: a number moves the slider, no value (another
-    // channel's) forgets a value the operator pointed at, anything else
-    // ("ERR1") changes nothing.
+    // A reported text: a number moves the slider, anything else changes
+    // nothing (an unreported value is the known flag's, not the text's).
     function showReported(t) {
         var v = parseFloat(t)
         if (isFinite(v))
             showValue(v)
-        else if (t === "" || t === undefined)
-            slider.m_pointed = false
+    }
+
+    // Another channel: a value the operator pointed at stands no more.
+    function forget() {
+        slider.forget()
     }
 
     // The model's text for this setting; the owner gives it.

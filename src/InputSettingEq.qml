@@ -293,8 +293,8 @@ Item {
             // What the device reported for this band on the open channel.
             readonly property string m_reportedGain: String(panel.channelValue(inputKH3P[band.gain], ""))
             readonly property string m_reportedFreq: String(panel.channelValue(inputKH3P[band.freq], ""))
-            // -1 while the device has not given the Q.
-            readonly property int m_reportedQ: m_hasQ ? panel.channelValue(inputKH3P[band.q], -1) : -1
+            // The Q's entry, -1 for none: unreported, or no entry of the list.
+            readonly property int m_reportedQ: qBox.known ? panel.channelValue(inputKH3P[band.q], -1) : -1
             readonly property bool m_cutOn: m_band === 0 && panel.m_lowcut
             // Where the band's marker sits is the device's.
             readonly property bool m_placeKnown: panel.deviceReported(band.freq)
@@ -333,9 +333,10 @@ Item {
             }
 
             // A curve drag holds the focused band's gain and frequency: their
-            // reports, and what a cut switched meanwhile re-reads, are shown
-            // at the release, unless a later step of the drag is on its way.
-            // Every other value, the Q included, is shown at once.
+            // reports, and what a cut switched meanwhile re-reads, wait; when
+            // one came the release shows what the model holds then (see
+            // HeldReports). Every other value, the Q included, is shown at
+            // once.
             readonly property bool m_held: panel.m_dragging && m_focused
             HeldValue {
                 id: gainHold

@@ -63,6 +63,10 @@ Image {
     function initTrim(k) {
         if (trimField.activeFocus)
             trimField.endEdit(true)
+        setUp(k)
+    }
+
+    function setUp(k) {
         var r = range.of(k)
         trimSlider.from = r.min
         trimSlider.to = r.max
@@ -82,7 +86,14 @@ Image {
             send(trimSlider.value)
     }
 
-    onRangeKeyChanged: initTrim(m_channel)
+    // A select report ends an edit only when the new range no longer takes
+    // what is typed; otherwise the operator goes on typing into it.
+    onRangeKeyChanged: {
+        if (trimField.activeFocus && range.takes(m_channel, trimField.text))
+            setUp(m_channel)
+        else
+            initTrim(m_channel)
+    }
 
     Connections {
         target: inputKH3P

@@ -23,14 +23,15 @@ Popup {
         return index === 0 || index === 1
     }
 
-    readonly property bool danteChanged: editSwitch !== rp53nDante.networkSwitch
-                                         || editPriDhcp !== rp53nDante.dhcpPrimary
+    // Against what the device reported: a mode it has not is -1, as in load().
+    readonly property bool danteChanged: editSwitch !== reportedMode(rp53nDante, "networkSwitch")
+                                         || editPriDhcp !== reportedMode(rp53nDante, "dhcpPrimary")
                                          || priIp.m_value !== rp53nDante.staticIpPrimary
                                          || priSub.m_value !== rp53nDante.staticSubPrimary
-                                         || editSecDhcp !== rp53nDante.dhcpSecondary
+                                         || editSecDhcp !== reportedMode(rp53nDante, "dhcpSecondary")
                                          || secIp.m_value !== rp53nDante.staticIpSecondary
                                          || secSub.m_value !== rp53nDante.staticSubSecondary
-    readonly property bool controlChanged: editDhcp !== systemKH3P.dhcp
+    readonly property bool controlChanged: editDhcp !== reportedMode(systemKH3P, "dhcp")
                                            || ctlIp.m_value !== systemKH3P.manualIp
                                            || ctlSub.m_value !== systemKH3P.manualSubnet
     // An edited address goes out only once it is whole: the apply reboots the

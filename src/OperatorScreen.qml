@@ -13,8 +13,14 @@ Rectangle {
     color: "black"
 
     readonly property int currentArea: ldrZephlink.currentArea
-    // Set on creation and on an area press only: reports do not change it.
+    // Set on creation and on an area press only: reports do not change it,
+    // unless it is unknown (volumeKnown false): then the first reports that
+    // settle it do.
     property bool volumeEnable: false
+    // The device has reported a slot of the area in use, or all four OFF.
+    // Unknown, the tick shows neither state, the choosers show (an
+    // unreported slot is never hidden as OFF) and a press sends nothing.
+    property bool volumeKnown: false
 
     readonly property var targets: AreaChoices.targetList(g_num_mix_strip)
     readonly property var sources: AreaChoices.sourceList(g_num_input_strip, g_num_input_dante)
@@ -29,24 +35,36 @@ Rectangle {
         return extKH3P.reportedRevision >= 0 && extKH3P.reported(property, channel)
     }
 
-    // Whether area a may have a volume slot in use: a slot the device has
-    // not reported may, so its chooser is shown (empty), never hidden as OFF.
+    // Whether area a has a volume slot in use: true when the device has
+    // reported one, false when it has reported all four OFF, undefined
+    // while neither holds.
     function anyVolume(a) {
         var slots = extKH3P.areaVolume
+        var unreported = false
         for (var k = 0; k < areaVolumeCount; ++k) {
             var i = a * areaVolumeCount + k
-            if (!deviceReported("areaVolume", i) || slots[i] !== "OFF")
+            if (!deviceReported("areaVolume", i))
+                unreported = true
+            else if (slots[i] !== "OFF")
                 return true
         }
-        return false
+        return unreported ? undefined : false
+    }
+
+    function readVolume(a) {
+        var v = anyVolume(a)
+        volumeKnown = v !== undefined
+        volumeEnable = v === true
     }
 
     function chooseArea(a) {
         ldrZephlink.currentArea = a
-        volumeEnable = anyVolume(a)
+        readVolume(a)
     }
 
     function pressEnable() {
+        if (!volumeKnown)
+            return
         if (!volumeEnable) {
             volumeEnable = true
             return
@@ -58,7 +76,14 @@ Rectangle {
             extKH3P.setAreaVolume(currentArea, k, "OFF")
     }
 
-    Component.onCompleted: volumeEnable = anyVolume(currentArea)
+    Component.onCompleted: readVolume(currentArea)
+
+    Connections {
+        target: extKH3P
+        enabled: !page.volumeKnown
+        function onAreaVolumeChanged() { page.readVolume(page.currentArea) }
+        function onReportedChanged() { page.readVolume(page.currentArea) }
+    }
 
     // Another area's value may equal the last one, which moves no binding;
     // a text committed but not yet reported must not stay on the new area.
@@ -379,9 +404,12 @@ Rectangle {
 
         CheckImage {
             id: enableImage
+            objectName: "volumeEnableImage"
             x: volumeLine.x + 194 * ptSize
             y: volumeLine.y - 29 * ptSize
-            checked: page.volumeEnable
+            checked: page.volumeKnown && page.volumeEnable
+            // Neither ticked nor clear until the device says.
+            opacity: page.volumeKnown ? 1 : 0.3
         }
         Text {
             x: enableImage.x + enableImage.width + 8 * ptSize
@@ -404,7 +432,7 @@ Rectangle {
         Repeater {
             model: areaVolumeCount
             Item {
-                visible: page.volumeEnable
+                visible: page.volumeEnable || !page.volumeKnown
                 x: volumeLine.x
                 y: volumeLine.y + (13 + 46 * index) * ptSize
                 width: volumeLine.width

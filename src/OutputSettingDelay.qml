@@ -149,7 +149,10 @@ Rectangle {
         stepSize: 1
         snapMode: Slider.NoSnap
 
+        // A reported text that is no number is no delay: nothing shown
+        // from the last one, nothing stepped.
         known: outputKH3P.reportedRevision >= 0 && outputKH3P.reported("anlgoutDelayTime", panel.m_channel)
+               && isFinite(A1lib.parseOutputDelay(panel.modelDelay()))
         function modelValue() { return panel.modelDelay() }
         function sentValue(v) { return panel.sendText(v) }
         // The text last sent by this drag: a release where the drag

@@ -9,9 +9,10 @@ import QtQuick.Controls 2.15
 // a pointer resting on it while the page scrolls changes nothing. Opening
 // the list and picking is the operator's own choice and is sent from
 // unknown too. A report that comes while the list is
-// open is shown when it closes, unless the operator picked a later value.
-// Holders send from chosen() (activated() fires with it); after a pick the
-// box shows what the device holds until it reports the new entry.
+// open waits; at the close the box shows the entry the model holds then,
+// whatever was picked. Holders send from chosen() (activated() fires with
+// it); after a pick the box shows what the device holds until it reports
+// the new entry.
 // A holder that places the entry itself (currentIndex) clears followsModel
 // and leaves modelIndex.
 ComboBox {
@@ -96,6 +97,7 @@ ComboBox {
         id: hold
         held: box.down
         known: box.known
+        function modelValue() { return box.modelIndex }
         onShown: box.m_shown = report
     }
 }

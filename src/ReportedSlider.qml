@@ -8,8 +8,9 @@ import QtQuick.Controls 2.15
 // or a drag puts the handle where the operator points, an absolute choice,
 // goes out as usual and is shown until the device answers.
 // Device values come in through report(): while the slider is held they
-// wait, and the last one is shown at the release (reportShown), unless it
-// answers a value of the operator's that a later one of this hold replaced.
+// wait, and when one came the release shows the model's value then
+// (reportShown), unless it answers a value of the operator's that a later
+// one of this hold replaced (see HeldReports).
 Slider {
     id: slider
 

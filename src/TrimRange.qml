@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "ykqml/TrimText.js" as TrimText
 
 // The range of an analog input's trim, which follows its MIC/LINE select:
 // 0.0 up to 33.0 (36.5 on a VR-5K) for a microphone, -10.0 to 10.0 for a
@@ -26,13 +27,26 @@ QtObject {
         var v = parseFloat(inputKH3P.anlginTrim[channel])
         return known && (!isFinite(v) || (v >= min - 1e-6 && v <= max + 1e-6))
     }
-    readonly property RegularExpressionValidator validator: !known ? m_either : mic ? micValidator : vLine
+    readonly property RegularExpressionValidator validator: validatorOf(of(channel))
 
     // The range of channel k: { known, mic, min, max }.
     function of(k) {
         var known = inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginSel", k)
         var mic = known && inputKH3P.anlginSel[k] === true
         return { known: known, mic: mic, min: known && mic ? 0.0 : -10.0, max: !known || mic ? micMax : 10.0 }
+    }
+
+    function validatorOf(r) {
+        return !r.known ? m_either : r.mic ? micValidator : vLine
+    }
+
+    // Whether the range of channel k takes a text being typed: one with no
+    // number yet ("", "-") refuses nothing.
+    function takes(k, text) {
+        var t = String(text)
+        if (t === "" || t === "-" || t === ".")
+            return true
+        return TrimText.accepts(TrimText.complete(t), validatorOf(of(k)).regularExpression)
     }
 
     property RegularExpressionValidator m_either: RegularExpressionValidator {

@@ -4,6 +4,8 @@
 #include "uidriver.h"
 #include "uiwalk.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageLogContext>
 #include <QPointer>
 #include <QQuickItem>
@@ -139,12 +141,20 @@ bool JourneySteps::openTab(const QString& name)
         qWarning("openTab: %s stays busy", qPrintable(pageName));
         return false;
     }
-    const QString problem = m_ui.shoot(QStringLiteral("journeys_%1_%2.png").arg(m_model, name.toLower()));
+    const QString problem = m_ui.shoot(shotName(name.toLower()));
     if (!problem.isEmpty()) {
         qWarning("openTab: %s", qPrintable(problem));
         return false;
     }
     return true;
+}
+
+QString JourneySteps::shotName(const QString& what) const
+{
+    QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    if (program.startsWith(QLatin1String("tst_")))
+        program.remove(0, 4);
+    return QStringLiteral("%1_%2_%3.png").arg(program, m_model, what);
 }
 
 bool JourneySteps::sent(const QString& item)

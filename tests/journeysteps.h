@@ -35,6 +35,10 @@ public:
     // The device's tag in the pictures' names.
     QString modelTag() const { return m_model; }
     void setModelTag(const QString& tag) { m_model = tag; }
+    // A picture's file name: the program's name, the device's tag and what it
+    // shows, so that journey programs running side by side never write the
+    // same file.
+    QString shotName(const QString& what) const;
 
     // The device's row tapped (listed first when it is not yet),
     // logged in and read; quiet from the tap to the first gesture.

@@ -49,6 +49,20 @@ inline void loginMixer(UiDriver& ui)
     QVERIFY(ui.waitReady(kReadyWaitMs));
 }
 
+// Taps a tab once the window is ready and waits for its page, its reads
+// done: a page's queued reads put the busy screen up only when they reach
+// the wire, over whatever the next tap meant. The page, or null.
+inline QQuickItem* openPage(UiDriver& ui, const QString& tab)
+{
+    if (!ui.waitReady(kReadyWaitMs) || !ui.click(QStringLiteral("tab_") + tab))
+        return nullptr;
+    QQuickItem* page = nullptr;
+    if (!QTest::qWaitFor([&] { return (page = ui.item(QStringLiteral("page_") + tab)) && ui.isReady(); },
+                         kReadyWaitMs))
+        return nullptr;
+    return page;
+}
+
 // Clicks a named item inside root; false when it is missing or hidden.
 inline bool clickIn(QObject* root, const QString& name)
 {

@@ -83,6 +83,7 @@ class TestIsolation : public QObject
 private slots:
     void onlyLoopback();
     void freshHome();
+    void watchdogFollowsTheLimit();
     void multicastStaysOnLoopback();
     void displaysOfRunsStartedTogetherStayApart();
     void shortRunLeavesLongerRunsDisplay();
@@ -102,6 +103,16 @@ void TestIsolation::freshHome()
     QVERIFY2(home.contains("kelmara-home."), qPrintable(home));
     QVERIFY(qEnvironmentVariable("XDG_CONFIG_HOME").startsWith(QFileInfo(home).path()));
     QCOMPARE(QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+// QtTest's watchdog would otherwise cut a long function at 300 s, whatever
+// limit CTest gives the program.
+void TestIsolation::watchdogFollowsTheLimit()
+{
+    bool set = false;
+    const int watchdogMs = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &set);
+    QVERIFY2(set, "no watchdog limit reached the program");
+    QCOMPARE(watchdogMs, CTEST_LIMIT_S * 1000);
 }
 
 void TestIsolation::multicastStaysOnLoopback()

@@ -118,8 +118,7 @@ void TestJourneyManualIp::manualIp()
     QObject* message = ui.find(QStringLiteral("messageScreenLoader"));
     QObject* entryLoader = ui.find(QStringLiteral("textInputScreenLoader"));
     QVERIFY(window && busy && mu && message && entryLoader);
-    QTRY_VERIFY_WITH_TIMEOUT(mu->property("visible").toBool(), kReadyWaitMs);
-    QTRY_VERIFY(!busy->property("active").toBool());
+    QVERIFY(ui.waitReady(kReadyWaitMs));
     QCOMPARE(uiwalk::rows(window).size(), 1);
 
     // The entry opens empty on a fresh start and takes 15 characters.

@@ -36,8 +36,7 @@ void TestJourneyStartToReady::startToReady()
     QObject* list = ui.find(QStringLiteral("udpListView"));
     QVERIFY(window && busy && mu && list);
 
-    QTRY_VERIFY_WITH_TIMEOUT(mu->property("visible").toBool(), kReadyWaitMs);
-    QTRY_VERIFY(!busy->property("active").toBool());
+    QVERIFY(ui.waitReady(kReadyWaitMs));
 
     // The browser: one row, the virtual device, selected and not busy.
     const auto rows = uiwalk::rows(window);

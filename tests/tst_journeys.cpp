@@ -1,9 +1,10 @@
 #include "journeytest.h"
 #include "mixerjourney.h"
+#include "propertywatch.h"
+#include "timerhold.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QIODevice>
 #include <QQuickItem>
@@ -57,21 +58,25 @@ void TestJourneys::j1_stageBoxSettings()
     QObject* system = model("systemKH3P");
     QVERIFY(m_steps->openTab(QStringLiteral("SETTINGS")));
 
-    // Acquire: the result shows and closes itself after three seconds.
+    // Acquire: the result shows and closes itself after three seconds. The
+    // waits for the writing below can outlast it, so it is recorded as it
+    // opens and closes, what it shows with it.
     QObject* result = uiwalk::find(m_steps->page(), QStringLiteral("afterRequestPopupOnSetting"));
     QVERIFY(result);
     m_steps->gesture();
+    const PropertyWatch shown(result, "opened", [result] { return uiwalk::shownTexts(result).join(QLatin1Char('|')); });
+    QVERIFY(shown.watching());
     QVERIFY(uiwalk::click(in(QStringLiteral("controlButton"))));
-    QElapsedTimer shown;
-    shown.start();
     QVERIFY(m_steps->sent(QStringLiteral("PRIORITY/ID:\"KELDRON ()\"")));
-    QTRY_VERIFY(result->property("opened").toBool());
-    QVERIFY(uiwalk::showsText(result, QStringLiteral("Control Acquired")));
     QVERIFY(m_steps->sent(QStringLiteral("DEVICE/LOGINNAME:\"KELDRON ()\"")));
     QTRY_COMPARE(system->property("id").toString(), QStringLiteral("KELDRON ()"));
     QTRY_COMPARE(textOf(in(QStringLiteral("controlText"))), QStringLiteral("Controlled by \nthis application"));
-    QTRY_VERIFY_WITH_TIMEOUT(!result->property("visible").toBool(), kEndWaitMs);
-    QVERIFY2(shown.elapsed() >= kThreeSecondsMs - kEarlyMs, qPrintable(QString::number(shown.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(false), 1, kEndWaitMs);
+    QCOMPARE(shown.count(true), 1);
+    QVERIFY2(shown.seen(true).split(QLatin1Char('|')).contains(QStringLiteral("Control Acquired")),
+             qPrintable(shown.seen(true)));
+    QVERIFY2(shown.at(false) >= kThreeSecondsMs - kEarlyMs, qPrintable(QString::number(shown.at(false))));
+    QTRY_VERIFY(!result->property("visible").toBool());
 
     // The device's name: written, reported, shown here and in the tab bar.
     m_steps->gesture();
@@ -97,20 +102,25 @@ void TestJourneys::j1_stageBoxSettings()
     QTRY_COMPARE(system->property("alertVolt").toDouble(), 27.5);
     QCOMPARE(textOf(in(QStringLiteral("stopVoltField"))), QStringLiteral("27V"));
 
-    // 48 kHz: the audio-format lists stay grey for three seconds.
+    // 48 kHz: the audio-format lists stay grey for three seconds, recorded
+    // as they change.
     QQuickItem* rates = in(QStringLiteral("samplingList"));
     QQuickItem* digital = in(QStringLiteral("digitalList"));
     QVERIFY(rates && digital);
     m_steps->gesture();
+    const PropertyWatch ratesLock(rates, "enabled");
+    const PropertyWatch digitalLock(digital, "enabled");
+    QVERIFY(ratesLock.watching() && digitalLock.watching());
     uiwalk::pick(rates, 0);
-    QElapsedTimer locked;
-    locked.start();
-    QVERIFY(!rates->isEnabled() && !digital->isEnabled());
     QVERIFY(m_steps->sent(QStringLiteral("DEVICE/SAMPLE:48000")));
     QTRY_COMPARE(system->property("samplingRate").toInt(), 48000);
     QCOMPARE(rates->property("displayText").toString(), QStringLiteral("48kHz"));
-    QTRY_VERIFY_WITH_TIMEOUT(rates->isEnabled() && digital->isEnabled(), kEndWaitMs);
-    QVERIFY2(locked.elapsed() >= kThreeSecondsMs - kEarlyMs, qPrintable(QString::number(locked.elapsed())));
+    for (const PropertyWatch* lock : {&ratesLock, &digitalLock}) {
+        QTRY_COMPARE_WITH_TIMEOUT(lock->count(true), 1, kEndWaitMs);
+        QCOMPARE(lock->count(false), 1);
+        const qint64 lockedMs = lock->at(true) - lock->at(false);
+        QVERIFY2(lockedMs >= kThreeSecondsMs - kEarlyMs, qPrintable(QString::number(lockedMs)));
+    }
     QVERIFY(m_ui->waitReady(kLoginWaitMs));
 
     // The password, then none.
@@ -168,7 +178,7 @@ void TestJourneys::j1_stageBoxSettings()
     QTRY_VERIFY(uiwalk::listAt(gpiyk, "gpiSwitch2MuteIn", 2).toBool());
     QTRY_COMPARE(uiwalk::item(gpio, QStringLiteral("muteCellIn2"))->property("color").value<QColor>(),
                  QColor(QStringLiteral("#009617")));
-    verifyShot(*m_ui, QStringLiteral("journeys_rp53n_gpio.png"));
+    verifyShot(*m_ui, m_steps->shotName(QStringLiteral("gpio")));
     QVERIFY(uiwalk::click(uiwalk::item(gpio, QStringLiteral("closeButton"))));
     QTRY_VERIFY(!gpio->property("visible").toBool());
 
@@ -238,11 +248,14 @@ void TestJourneys::j2_stageBoxPresets()
     if (QTest::currentTestFailed())
         return;
 
-    // RECALL: "Recall Completed" and the stored gain back.
+    // RECALL: "Recall Completed" and the stored gain back. The result stays
+    // until CLOSE: the wait for the gain can outlast its own close.
     QVERIFY(m_steps->openTab(QStringLiteral("PRESET")));
     QObject* recall = uiwalk::find(m_steps->page(), QStringLiteral("recallPopup"));
     QObject* recalled = uiwalk::find(m_steps->page(), QStringLiteral("afterRecallPopup"));
     QVERIFY(recall && recalled);
+    const TimerHold held(uiwalk::find(m_steps->page(), QStringLiteral("afterRecallTimer2")));
+    QVERIFY(held.held());
     QVERIFY(uiwalk::click(uiwalk::item(in(QStringLiteral("slotRow2")), QStringLiteral("recallButton"))));
     QTRY_VERIFY(recall->property("opened").toBool());
     m_steps->gesture();
@@ -325,7 +338,7 @@ void TestJourneys::j2_stageBoxPresets()
     QVERIFY(uiwalk::click(in(QStringLiteral("importButton"))));
     QTRY_VERIFY(uiwalk::screenOf(importLoader));
     QQuickItem* screen = uiwalk::screenOf(importLoader);
-    verifyShot(*m_ui, QStringLiteral("journeys_rp53n_import.png"));
+    verifyShot(*m_ui, m_steps->shotName(QStringLiteral("import")));
     QQuickItem* fileRow = nullptr;
     QTRY_VERIFY((fileRow = uiwalk::item(screen, QStringLiteral("fileRow0"))) != nullptr);
     QCOMPARE(textOf(uiwalk::find(fileRow, QStringLiteral("fileNameText"))), file);
@@ -379,11 +392,13 @@ void TestJourneys::j3_controlElsewhere()
     QVERIFY(!in(QStringLiteral("danteNameField"))->isVisible());
     QCOMPARE(textOf(in(QStringLiteral("danteNameText"))), QStringLiteral("Stage Left"));
     QCOMPARE(textOf(in(QStringLiteral("controlText"))), QStringLiteral("Controlled by \nCONSOLE-A"));
-    verifyShot(*m_ui, QStringLiteral("journeys_rp53n_settings_readonly.png"));
+    verifyShot(*m_ui, m_steps->shotName(QStringLiteral("settings_readonly")));
 
-    // The virtual device never answers a request: no pop-up waits for one.
-    QObject* request = m_ui->find(QStringLiteral("afterRequestPopup"));
-    QObject* result = uiwalk::find(m_steps->page(), QStringLiteral("afterRequestPopupOnSetting"));
+    // The virtual device never answers a request: no pop-up waits for one,
+    // not even for the while one would show before closing itself.
+    const PropertyWatch request(m_ui->find(QStringLiteral("afterRequestPopup")), "opened");
+    const PropertyWatch result(uiwalk::find(m_steps->page(), QStringLiteral("afterRequestPopupOnSetting")), "opened");
+    QVERIFY(request.watching() && result.watching());
     QCOMPARE(in(QStringLiteral("controlButton"))->property("m_text").toString(), QStringLiteral("Request Control"));
     m_steps->gesture();
     QVERIFY(uiwalk::click(in(QStringLiteral("controlButton"))));
@@ -391,8 +406,8 @@ void TestJourneys::j3_controlElsewhere()
     QTRY_COMPARE(system->property("id").toString(), QStringLiteral("KELDRON ()"));
     QTRY_VERIFY(m_steps->page()->property("priority").toBool());
     QCOMPARE(textOf(in(QStringLiteral("controlText"))), QStringLiteral("Controlled by \nthis application"));
-    QVERIFY(!request->property("visible").toBool());
-    QVERIFY(!result->property("visible").toBool());
+    QCOMPARE(request.count(true), 0);
+    QCOMPARE(result.count(true), 0);
 
     // LOGOUT: the tab bar goes; a tap on the row brings the stage box back.
     QVERIFY(m_steps->openTab(QStringLiteral("DBG")));

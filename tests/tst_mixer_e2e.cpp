@@ -30,8 +30,7 @@ void TestMixerE2e::journey()
     if (QTest::currentTestFailed())
         return;
 
-    QVERIFY(ui.click(QStringLiteral("tab_MIXER")));
-    QTRY_VERIFY(ui.item(QStringLiteral("page_MIXER")));
+    QVERIFY(openPage(ui, QStringLiteral("MIXER")));
     QQuickItem* master = ui.item(QStringLiteral("masterstrip"));
     QVERIFY(master);
     QVERIFY(clickIn(master, QStringLiteral("mixTab1")));
@@ -62,9 +61,8 @@ void TestMixerE2e::journey()
     QTRY_VERIFY(!loader->property("active").toBool());
 
     // ROUTING: bus 2 to analog output 1; the dot stays after the report.
-    QVERIFY(ui.click(QStringLiteral("tab_ROUTING")));
-    QTRY_VERIFY(ui.item(QStringLiteral("page_ROUTING")));
-    QQuickItem* routing = ui.item(QStringLiteral("page_ROUTING"));
+    QQuickItem* routing = openPage(ui, QStringLiteral("ROUTING"));
+    QVERIFY(routing);
     QVERIFY(clickIn(routing, QStringLiteral("cell_1_4")));
     QVERIFY(ui.waitSent(QRegularExpression(QStringLiteral("^ANLGOUT/1/ROUTING:MIX2$"))));
     QObject* output = ui.model("outputKH3P");

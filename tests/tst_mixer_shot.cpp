@@ -35,9 +35,8 @@ void TestMixerShot::initTestCase()
 
 void TestMixerShot::mixerPage()
 {
-    QVERIFY(m_ui->click(QStringLiteral("tab_MIXER")));
-    QTRY_VERIFY(m_ui->item(QStringLiteral("page_MIXER")));
-    QQuickItem* page = m_ui->item(QStringLiteral("page_MIXER"));
+    QQuickItem* page = openPage(*m_ui, QStringLiteral("MIXER"));
+    QVERIFY(page);
     for (const char* strip : {"sendStrip0", "sendStrip1"}) {
         QQuickItem* group = uiwalk::item(uiwalk::item(page, QLatin1String(strip)), QStringLiteral("group"));
         QVERIFY(uiwalk::click(group));
@@ -58,9 +57,8 @@ void TestMixerShot::busScreen()
 
 void TestMixerShot::routingPage()
 {
-    QVERIFY(m_ui->click(QStringLiteral("tab_ROUTING")));
-    QTRY_VERIFY(m_ui->item(QStringLiteral("page_ROUTING")));
-    QQuickItem* page = m_ui->item(QStringLiteral("page_ROUTING"));
+    QQuickItem* page = openPage(*m_ui, QStringLiteral("ROUTING"));
+    QVERIFY(page);
     // Bus 2 to analog output 1, Dante input 1 to analog output 2.
     QVERIFY(clickIn(page, QStringLiteral("cell_1_4")));
     QVERIFY(clickIn(page, QStringLiteral("cell_4_5")));

@@ -1,5 +1,6 @@
 #include "mixerjourney.h"
 #include "presetfolder.h"
+#include "timerhold.h"
 #include "uiresources.h"
 #include "ykcpp/ykpresetlist.h"
 
@@ -100,7 +101,7 @@ void TestPresetAreaDebugShots::presetPopups()
     QObject* shown = uiwalk::find(page, popup);
     QVERIFY(shown);
     QTRY_VERIFY(shown->property("opened").toBool());
-    verifyShot(*m_ui, QStringLiteral("preset_%1.png").arg(popup.toLower()));
+    verifyPopupShot(*m_ui, shown, QStringLiteral("preset_%1.png").arg(popup.toLower()));
     QMetaObject::invokeMethod(shown, "close");
     QTRY_VERIFY(!shown->property("visible").toBool());
 }
@@ -124,6 +125,9 @@ void TestPresetAreaDebugShots::recallOutcome()
     QVERIFY(page);
     auto* presets = qobject_cast<YkPresetList*>(m_ui->model("presetyk"));
     QVERIFY(presets);
+    // The result would close itself while the reads behind the recall end.
+    const TimerHold held(uiwalk::find(page, QStringLiteral("afterRecallTimer2")));
+    QVERIFY(held.held());
     QVERIFY(uiwalk::click(uiwalk::item(uiwalk::item(page, QStringLiteral("slotRow0")), QStringLiteral("recallButton"))));
     QObject* ask = uiwalk::find(page, QStringLiteral("recallPopup"));
     QVERIFY(ask);
@@ -143,7 +147,7 @@ void TestPresetAreaDebugShots::recallOutcome()
     QTRY_VERIFY(after->property("opened").toBool());
     QCOMPARE(after->property("m_title").toString(), title);
     QTRY_VERIFY(m_ui->isReady());
-    verifyShot(*m_ui, QStringLiteral("preset_recall_%1.png").arg(QTest::currentDataTag()));
+    verifyPopupShot(*m_ui, after, QStringLiteral("preset_recall_%1.png").arg(QTest::currentDataTag()));
     QMetaObject::invokeMethod(after, "close");
     QTRY_VERIFY(!after->property("visible").toBool());
 }

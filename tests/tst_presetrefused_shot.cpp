@@ -8,6 +8,7 @@
 #include "fakedevice.h"
 #include "rp53nlogin.h"
 #include "stagepresets.h"
+#include "timerhold.h"
 #include "uidriver.h"
 #include "uiresources.h"
 #include "uiwalk.h"
@@ -130,6 +131,9 @@ void TestPresetRefusedShot::refusedRecall()
     QVERIFY(presets);
     QVERIFY(!presets->property("compare").toBool());
 
+    // The result would close itself while the reads behind the recall end.
+    const TimerHold held(uiwalk::find(p.page, QStringLiteral("afterRecallTimer2")));
+    QVERIFY(held.held());
     QVERIFY(uiwalk::click(uiwalk::item(p.slot, QStringLiteral("recallButton"))));
     QObject* popup = uiwalk::find(p.page, QStringLiteral("recallPopup"));
     QVERIFY(popup);
@@ -144,7 +148,7 @@ void TestPresetRefusedShot::refusedRecall()
     QVERIFY(p.dev.lines().contains(QStringLiteral("SET PRESET/LOAD:1 CID:PRESETLOAD")));
     QVERIFY(!presets->property("compare").toBool());
     QTRY_VERIFY_WITH_TIMEOUT(p.ui->isReady(), kWaitMs);
-    verifyShot(*p.ui, QStringLiteral("preset_recall_refused.png"));
+    verifyPopupShot(*p.ui, after, QStringLiteral("preset_recall_refused.png"));
 }
 
 QTEST_MAIN(TestPresetRefusedShot)

@@ -1,8 +1,10 @@
 #include "models/systemkh3p.h"
+#include "propertywatch.h"
+#include "timerhold.h"
 #include "uidriver.h"
 #include "uiresources.h"
+#include "uiwalk.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -83,24 +85,37 @@ void TestSettingsPageShots::virtualStageBox()
     verifyShot(*m_ui, QStringLiteral("settings_page.png"));
 }
 
-// The result closes on its own after the product's three seconds; the labels
-// change when the device reports this application as the holder.
+// The result is pictured held open, then closes on its own after the
+// product's three seconds, recorded as it happens; the labels change when
+// the device reports this application as the holder.
 void TestSettingsPageShots::acquireControl()
 {
     QObject* result = m_ui->find(QStringLiteral("afterRequestPopupOnSetting"));
     QVERIFY(result);
-    QVERIFY(m_ui->click(QStringLiteral("controlButton")));
-    QElapsedTimer opened;
-    opened.start();
-    QTRY_VERIFY(result->property("opened").toBool());
-    QCOMPARE(result->property("sequence").toInt(), 1);
-    verifyShot(*m_ui, QStringLiteral("settings_acquired.png"));
-    QTRY_VERIFY_WITH_TIMEOUT(!result->property("visible").toBool(), kReadyWaitMs);
-    QVERIFY2(opened.elapsed() >= 2900, qPrintable(QString::number(opened.elapsed())));
+    {
+        const TimerHold held(m_ui->find(QStringLiteral("afterRequestPopupOnSettingCloseTimer")));
+        QVERIFY(held.held());
+        QVERIFY(m_ui->click(QStringLiteral("controlButton")));
+        QTRY_VERIFY(result->property("opened").toBool());
+        QCOMPARE(result->property("sequence").toInt(), 1);
+        verifyPopupShot(*m_ui, result, QStringLiteral("settings_acquired.png"));
+        QVERIFY(uiwalk::click(uiwalk::item(result, QStringLiteral("btn_CLOSE"))));
+        QTRY_VERIFY(!result->property("visible").toBool());
+    }
     QTRY_COMPARE(text(QStringLiteral("controlText")), QStringLiteral("Controlled by \nthis application"));
     QCOMPARE(m_ui->find(QStringLiteral("controlButton"))->property("m_text").toString(),
              QStringLiteral("Release Control"));
     verifyShot(*m_ui, QStringLiteral("settings_controlled.png"));
+    QVERIFY(m_ui->click(QStringLiteral("controlButton")));
+    QTRY_COMPARE(text(QStringLiteral("controlText")), QStringLiteral("Open Control"));
+
+    const PropertyWatch shown(result, "opened");
+    QVERIFY(shown.watching());
+    QVERIFY(m_ui->click(QStringLiteral("controlButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(false), 1, kReadyWaitMs);
+    QCOMPARE(shown.count(true), 1);
+    QVERIFY2(shown.at(false) >= 2900, qPrintable(QString::number(shown.at(false))));
+    QTRY_COMPARE(text(QStringLiteral("controlText")), QStringLiteral("Controlled by \nthis application"));
     QVERIFY(m_ui->click(QStringLiteral("controlButton")));
     QTRY_COMPARE(text(QStringLiteral("controlText")), QStringLiteral("Open Control"));
 }
@@ -141,7 +156,7 @@ void TestSettingsPageShots::popups()
     }
     QMetaObject::invokeMethod(popup, "open");
     QTRY_VERIFY(popup->property("opened").toBool());
-    verifyShot(*m_ui, QStringLiteral("settings_%1.png").arg(name.toLower()));
+    verifyPopupShot(*m_ui, popup, QStringLiteral("settings_%1.png").arg(name.toLower()));
     QMetaObject::invokeMethod(popup, "close");
     QTRY_VERIFY(!popup->property("visible").toBool());
 }
@@ -161,7 +176,7 @@ void TestSettingsPageShots::heldAddress()
     QVERIFY(field);
     field->setProperty("text", QStringLiteral("192.168.1."));
     QVERIFY(box->property("m_held").toBool());
-    verifyShot(*m_ui, QStringLiteral("settings_netpopup_held.png"));
+    verifyPopupShot(*m_ui, popup, QStringLiteral("settings_netpopup_held.png"));
     QMetaObject::invokeMethod(popup, "close");
     QTRY_VERIFY(!popup->property("visible").toBool());
 }

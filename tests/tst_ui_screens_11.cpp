@@ -58,10 +58,7 @@ void TestUiScreens11::initTestCase()
     m_ui = std::make_unique<UiDriver>();
     QVERIFY(m_ui->load());
     QVERIFY(m_ui->resize());
-    QObject* mu = m_ui->find(QStringLiteral("mu"));
-    QVERIFY(mu);
-    QTRY_VERIFY_WITH_TIMEOUT(mu->property("visible").toBool(), kReadyWaitMs);
-    QTRY_VERIFY(!loader(QStringLiteral("workinkScreenLoader"))->property("active").toBool());
+    QVERIFY(m_ui->waitReady(kReadyWaitMs));
 
     // The stage box answers every search, as a live one does, so its row
     // stays listed.

@@ -33,8 +33,7 @@ void TestUiWindowE2e::startReachesReady()
     QObject* mu = ui.find(QStringLiteral("mu"));
     QVERIFY(busy && mu);
 
-    QTRY_VERIFY_WITH_TIMEOUT(mu->property("visible").toBool(), kReadyWaitMs);
-    QTRY_VERIFY(!busy->property("active").toBool());
+    QVERIFY(ui.waitReady(kReadyWaitMs));
     QCOMPARE(mu->property("m_tabtext").toString(), QStringLiteral("INPUT"));
     QVERIFY(ui.item(QStringLiteral("page_INPUT")));
     QQuickItem* watermark = ui.item(QStringLiteral("watermark"));

@@ -45,8 +45,9 @@ Rectangle {
     signal requestPreampControl()
 
     // Knob: the shown gain follows the unit except while the knob is held;
-    // released, it shows the report that came meanwhile (HeldValue), or
-    // the operator's last gain until the device answers it.
+    // released after a report, it shows the unit's gain as the model holds
+    // it then (HeldValue), or the operator's last gain until the device
+    // answers it.
     property int gain: 0
     readonly property int unitGain: numberAt(inputKH3P.anlginGain, currentInputNumber, Gain.unitMin)
     readonly property int gain_fromUnit: unitGain - gainScale.offset

@@ -23,11 +23,8 @@ Rectangle {
         var t = inputKH3P.anlginTrim[m_index_trim]
         return t === undefined ? "" : String(t)
     }
-    // On the bar, within the range.
-    readonly property real modelValue: {
-        var v = Number(modelTrim)
-        return modelTrim === "" || isNaN(v) ? 0 : Math.max(minTrim, Math.min(maxTrim, v))
-    }
+    // On the bar, within the range; NaN for a trim that is no number.
+    readonly property real modelValue: Math.max(minTrim, Math.min(maxTrim, parseFloat(modelTrim)))
 
     TrimRange {
         id: range
@@ -41,13 +38,13 @@ Rectangle {
         rangeKnown: range.holdsTrim
     }
 
+    // From the trim the device holds, never from the field's text (a value
+    // typed and sent, or refused, is not the device's).
     function step(delta) {
-        if (!stepping.mayStep)
+        var v = stepping.step(parseFloat(modelTrim), delta, minTrim, maxTrim)
+        if (isNaN(v))
             return
-        var v = Number(field.text)
-        if (field.text === "" || isNaN(v))
-            v = modelValue
-        v = Math.max(minTrim, Math.min(maxTrim, Math.round((v + delta) * 2) / 2))
+        v = Math.max(minTrim, Math.min(maxTrim, Math.round(v * 2) / 2))
         inputKH3P.setAnlginTrim(m_index_trim, v.toFixed(1))
     }
 
@@ -122,7 +119,7 @@ Rectangle {
         }
         Rectangle {
             objectName: "trimLevel"
-            visible: stepping.mayStep
+            visible: stepping.mayStep && isFinite(trim.modelValue)
             readonly property real span: trim.maxTrim - trim.minTrim
             x: trim.mic ? 2 * ptSize
                         : (trim.modelValue >= 0 ? 43 * ptSize

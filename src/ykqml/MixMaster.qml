@@ -83,19 +83,14 @@ Item {
                 else
                     mixKH3P.setMixAncSrc(currentMix, "DANTE1")
             }
-            return
         }
-        if (s.label !== null) {
-            if (kind === "duck")
-                duckLabel = s.label
-            else
-                ancLabel = s.label
-        }
-        if (s.names !== "") {
-            if (kind === "duck")
-                duckName = nameOf(s.names, s.index)
-            else
-                ancName = nameOf(s.names, s.index)
+        var name = s.names !== "" ? nameOf(s.names, s.index) : ""
+        if (kind === "duck") {
+            duckLabel = s.label
+            duckName = name
+        } else {
+            ancLabel = s.label
+            ancName = name
         }
     }
 

@@ -4,9 +4,9 @@ import "A1lib.js" as A1lib
 // Delay box of an output strip: the DELAY lamp (a tap opens the channel
 // screen, it does not switch the delay), the value in ms and two buttons
 // that step it by 0.02 ms. Every text that goes out has two decimals on the
-// 0.02 ms grid; a report that is no number leaves the last good value shown.
-// Until the device reports a delay the box is empty and the buttons step
-// nothing (the entry and step bases); a typed value goes out.
+// 0.02 ms grid. Until the device reports a delay that is a number the box
+// is empty and the buttons step nothing (the entry and step bases); a typed
+// value goes out.
 Rectangle {
     id: delay
 
@@ -17,31 +17,23 @@ Rectangle {
     }
     readonly property bool m_reported: outputKH3P.reportedRevision >= 0
                                        && outputKH3P.reported("anlgoutDelayTime", m_od_index)
-    // The last reported delay that is a number.
-    property real m_value: NaN
-    readonly property bool known: m_reported && isFinite(m_value)
+    // The reported delay; NaN while none, or for one that is no number.
+    readonly property real m_value: m_reported ? A1lib.parseOutputDelay(m_textdb) : NaN
+    readonly property bool known: isFinite(m_value)
 
     // The DELAY lamp was tapped: the page opens the channel screen.
     signal openSetting()
 
-    function takeReport() {
-        var v = A1lib.parseOutputDelay(m_textdb)
-        if (!m_reported)
-            m_value = NaN
-        else if (isFinite(v))
-            m_value = v
-        // The same value again still replaces a typed text the device refused.
-        field.rebind()
-    }
-
     function sendStep(up) {
+        if (!known)
+            return
         var v = A1lib.checkValidOutputDelay(m_value + (up ? 0.02 : -0.02))
         outputKH3P.setAnlgoutDelayTime(m_od_index, v.toFixed(2))
     }
 
-    onM_textdbChanged: takeReport()
-    onM_reportedChanged: takeReport()
-    Component.onCompleted: takeReport()
+    // The same value in other words ("12.5" after "12.50") still replaces
+    // a typed text the device refused.
+    onM_textdbChanged: field.rebind()
 
     width: 101 * ptSize
     height: 126 * ptSize

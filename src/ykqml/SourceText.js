@@ -32,28 +32,33 @@ function numberText(value) {
 // ---- Mixer page: the ducking/ANC summary ----
 
 // What the summary shows for a source text:
-//   label: the caption text, or null to keep the shown one;
-//   index: 0-based channel, or null to keep;
+//   label: the caption text;
+//   index: 0-based channel, -1 for none;
 //   names: "anlgin", "dantein" or "mix" (the list the name comes from), or
-//          "" to keep the shown name;
+//          "" for no name;
 //   rewrite: true when the source must be sent as "DANTE1" (an output box
 //            without analog inputs reports an INPUT source).
+// A text it cannot read shows no label and no name: whatever was shown
+// before (another bus's source, or this bus's earlier one) is no longer
+// what the device holds. So does an INPUT source being rewritten, until the
+// device reports the new one.
 function summaryOf(text, noAnalogInputs) {
+    var none = { label: "", index: -1, names: "", rewrite: false }
     var s = sourceOf(text)
     if (s === null)
-        return { label: "", index: 0, names: "", rewrite: false }
+        return none
     var i = s.number - 1
     switch (s.word.toUpperCase()) {
     case "INPUT":
         if (noAnalogInputs)
-            return { label: null, index: null, names: "", rewrite: true }
+            return { label: "", index: -1, names: "", rewrite: true }
         return { label: "ANALOG IN " + s.number, index: i, names: "anlgin", rewrite: false }
     case "MIX":
         return { label: "MIX " + s.number, index: i, names: "mix", rewrite: false }
     case "DANTE":
         return { label: "DANTE " + s.number, index: i, names: "dantein", rewrite: false }
     }
-    return { label: null, index: null, names: "", rewrite: false }
+    return none
 }
 
 // ---- Bus screen: source boxes ----

@@ -110,3 +110,14 @@ inline void verifyShot(UiDriver& ui, const QString& fileName)
     const QString problem = ui.shoot(fileName);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
+
+// The same of an open pop-up: open before the picture and still after it, so
+// the picture holds it (a pop-up that closes itself is held open for it).
+inline void verifyPopupShot(UiDriver& ui, QObject* popup, const QString& fileName)
+{
+    QVERIFY(popup);
+    QVERIFY2(popup->property("opened").toBool(), qPrintable(fileName + QStringLiteral(": pop-up not open")));
+    verifyShot(ui, fileName);
+    QVERIFY2(popup->property("opened").toBool(),
+             qPrintable(fileName + QStringLiteral(": pop-up closed while it was taken")));
+}

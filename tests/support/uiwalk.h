@@ -98,6 +98,19 @@ inline bool showsText(QObject* root, const QString& text)
     return seen;
 }
 
+// Every text shown under root, in the tree's order.
+inline QStringList shownTexts(QObject* root)
+{
+    QStringList found;
+    visit(root, [&](QObject* o) {
+        auto* item = qobject_cast<QQuickItem*>(o);
+        const QVariant text = o->property("text");
+        if (item && item->isVisible() && text.isValid() && !text.toString().isEmpty())
+            found.append(text.toString());
+    });
+    return found;
+}
+
 // Every text shown under root that contains needle: what a screen must never
 // show (an error answer, another device's name) is named in the failure.
 inline QStringList textsContaining(QObject* root, const QString& needle)

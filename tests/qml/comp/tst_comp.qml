@@ -268,11 +268,14 @@ TestCase {
         var y = slider.height / 2
         mousePress(slider, handleX(slider, 10), y)
         mouseMove(slider, handleX(slider, 30), y)
-        // A report while the operator holds the slider does not move it.
+        // A report while the operator holds the slider does not move it;
+        // the release shows it, the device's answer to the drag after it.
         sim.report("ANLGIN/1/COMP/ATK:100")
         compare(slider.value, 30)
         mouseMove(slider, handleX(slider, 50), y)
         mouseRelease(slider, handleX(slider, 50), y)
+        compare(slider.value, 100)
+        sim.report("ANLGIN/1/COMP/ATK:50")
         compare(slider.value, 50)
         var items = sim.items()
         verify(items.length > 0)

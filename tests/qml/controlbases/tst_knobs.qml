@@ -7,7 +7,7 @@ import "../common/UiWindow.js" as UiWindow
 // never gave no step, key or wheel sends anything (the fader's drag points
 // at a level of its own, the stage-box knob's drag only turns the gain it
 // shows); from a known one each sends the next level. A report while the
-// knob is held is shown at the release.
+// knob is held waits: the release shows the level the model holds then.
 // Knobs with no level to move from take no drag at all.
 TestCase {
     id: testCase
@@ -126,14 +126,23 @@ TestCase {
         compare(stripItem("knobPointer").visible, data.known)
     }
 
-    // A report while the knob is held waits for the release; one answering
-    // an earlier step of this hold is left out while a later one is on its
-    // way.
+    // A report while the knob is held waits; the release shows the level
+    // the model holds then, whatever the drag sent, and the device's answer
+    // to the drag's last level when it comes; one answering an earlier level
+    // of the hold is left out. The stage-box knob turns 30 → 32.
+    //   report: a level reported while held ("first": the fader's first
+    //   announced level, as the device's answer to it); shown: after the
+    //   release ("last": the fader's last announced level).
     function test_heldReport_data() {
         return [
-            { tag: "fader, another's level", kind: "fader", report: "-20.0", shown: "-20.0" },
-            { tag: "stage box, another's gain", kind: "stage box", report: "40", shown: 40 },
-            { tag: "stage box, answer to an earlier step", kind: "stage box", report: "31", shown: 32 }
+            { tag: "fader, another's level, no move", kind: "fader", report: "-20.0", shown: "-20.0" },
+            { tag: "fader, another's level, dragged", kind: "fader", drag: true, report: "-20.0",
+              shown: "-20.0", answer: true },
+            { tag: "fader, answer to an earlier level", kind: "fader", drag: true, report: "first", shown: "last" },
+            { tag: "fader, nothing reported", kind: "fader", drag: true, shown: "last" },
+            { tag: "stage box, another's gain", kind: "stage box", report: "40", shown: 40, answer: true },
+            { tag: "stage box, answer to an earlier step", kind: "stage box", report: "31", shown: 32 },
+            { tag: "stage box, another's gain equal to the turn", kind: "stage box", report: "32", shown: 32 }
         ]
     }
 
@@ -141,12 +150,30 @@ TestCase {
         if (data.kind === "fader") {
             var fader = host.fader
             fader.showReported("-10.0")
+            // Moved in the fader's frame: the knob moves under the pointer.
             var knob = item("knobArea")
-            mousePress(knob, knob.width / 2, knob.height / 2)
-            fader.showReported(data.report)
-            compare(fader.text_dB, "-10.0")
-            mouseRelease(knob, knob.width / 2, knob.height / 2)
-            compare(fader.text_dB, data.shown)
+            var p = knob.mapToItem(fader, knob.width / 2, knob.height / 2)
+            var x = p.x
+            var y = p.y
+            mousePress(fader, x, y)
+            if (data.drag) {
+                for (var m = 1; m <= 4; ++m)
+                    mouseMove(fader, x, y + 10 * m, -1, Qt.LeftButton)
+                verify(host.announced.length >= 2, host.announced.join(" "))
+            }
+            var first = host.announced[0]
+            var last = host.announced[host.announced.length - 1]
+            var held = fader.text_dB
+            if (data.report !== undefined)
+                fader.showReported(data.report === "first" ? first : data.report)
+            compare(fader.text_dB, held)
+            mouseRelease(fader, x, y + (data.drag ? 40 : 0))
+            compare(fader.text_dB, data.shown === "last" ? last : data.shown)
+            if (data.answer) {
+                fader.showReported(last)
+                compare(fader.text_dB, last)
+            }
+            compare(host.announced[host.announced.length - 1], last, "nothing announced at the release")
             return
         }
         report(["ANLGIN/3/GAIN:30"])
@@ -159,5 +186,10 @@ TestCase {
         compare(host.strip.gain, 32)
         mouseRelease(k, 21, 7)
         compare(host.strip.gain, data.shown)
+        if (data.answer) {
+            report(["ANLGIN/3/GAIN:32"])
+            compare(host.strip.gain, 32)
+        }
+        compare(sentGains(), ["ANLGIN/3/GAIN:31", "ANLGIN/3/GAIN:32"])
     }
 }

@@ -6,7 +6,7 @@ import "../common/UiWindow.js" as UiWindow
 // list, no key sends anything and nothing is shown; a pick from the open
 // list does send. From a reported entry keys step to the next one. A closed
 // box takes no wheel turn, on any kind of list box. A report while the list
-// is open shows when it closes.
+// is open waits; the close shows the entry the model holds then.
 TestCase {
     id: testCase
     name: "ReportedListBox"
@@ -155,32 +155,58 @@ TestCase {
         compare(sentThresholds(), [])
     }
 
-    function test_reportWhileOpenShownAtClose() {
-        box.modelIndex = 1
-        mouseClick(box)
-        tryVerify(function () { return box.popup.opened })
-        box.modelIndex = 3
-        compare(box.currentIndex, 1, "held while open")
-        closeList()
-        compare(box.currentIndex, 3)
-        compare(box.shownText, "-29")
-        compare(sentThresholds(), [])
+    // A report while the list is open waits; at the close every kind of
+    // list box shows the entry the model holds then, whatever was picked
+    // (a pick equal to that report moves no model, so nothing else would
+    // bring the box back), and the device's answer to the pick after it.
+    // Open on entry 1 (-31 dB).
+    function test_closeShowsTheModel_data() {
+        var kinds = ["base", "settings", "comp", "mixer", "net", "area"]
+        var cases = [
+            { tag: "report, nothing picked", report: 3, pick: -1, closed: 3 },
+            { tag: "report, the same entry picked", report: 3, pick: 3, closed: 3 },
+            { tag: "report, another entry picked", report: 3, pick: 0, closed: 3, answer: 0 },
+            { tag: "nothing reported, an entry picked", report: -1, pick: 0, closed: 1, answer: 0 },
+            { tag: "report of the entry shown before", report: 3, back: 1, pick: 3, closed: 1 },
+        ]
+        var rows = []
+        for (var k = 0; k < kinds.length; ++k) {
+            for (var c = 0; c < cases.length; ++c) {
+                var row = Object.assign({}, cases[c])
+                row.tag = kinds[k] + ", " + cases[c].tag
+                row.kind = kinds[k]
+                rows.push(row)
+            }
+        }
+        return rows
     }
 
-    // A pick after the report is the later value: the report is not shown
-    // at the close, the answer to the pick is.
-    function test_pickAfterReportWins() {
-        box.modelIndex = 1
-        mouseClick(box)
-        tryVerify(function () { return box.popup.opened })
-        box.modelIndex = 3
-        keyClick(Qt.Key_Up)
-        keyClick(Qt.Key_Return)
-        tryVerify(function () { return !box.popup.visible })
-        compare(sentThresholds(), ["ANLGIN/1/COMP/THRE:-32"])
-        compare(box.currentIndex, 1)
-        box.modelIndex = 0
-        compare(box.currentIndex, 0)
+    function test_closeShowsTheModel(data) {
+        var kinds = UiWindow.host(testCase, win, Qt.resolvedUrl("ListKindsHost.qml"))
+        var kind = UiWindow.item(testCase, kinds, data.kind)
+        kind.place(1)
+        compare(kind.currentIndex, 1)
+        mouseClick(kind)
+        tryVerify(function () { return kind.popup.opened })
+        if (data.report >= 0)
+            kind.place(data.report)
+        if (data.back !== undefined)
+            kind.place(data.back)
+        compare(kind.currentIndex, 1, "held while open")
+        if (data.pick >= 0) {
+            var row = null
+            tryVerify(function () { return (row = kind.popup.contentItem.itemAtIndex(data.pick)) !== null })
+            mouseClick(row)
+        } else {
+            keyClick(Qt.Key_Escape)
+        }
+        tryVerify(function () { return !kind.popup.visible })
+        compare(sentThresholds(), data.pick >= 0 ? ["ANLGIN/1/COMP/THRE:" + (data.pick - 32)] : [])
+        compare(kind.currentIndex, data.closed)
+        if (data.answer !== undefined) {
+            kind.place(data.answer)
+            compare(kind.currentIndex, data.answer)
+        }
     }
 
     function test_unknownAfterKnownShowsNothing() {

@@ -4,8 +4,7 @@ import "../common/UiWindow.js" as UiWindow
 
 // The slider and step pair every setting is built from: nothing is derived
 // from a value the device never gave, and a report that comes while the
-// slider is held is shown at the release unless a later value of the
-// operator's is on its way.
+// slider is held waits: the release shows the model's value then.
 TestCase {
     id: testCase
     name: "ReportedSlider"
@@ -127,15 +126,20 @@ TestCase {
         compare(steps, data.steps)
     }
 
-    // A report while the handle is held waits for the release; one
-    // answering an earlier value of this drag is left out, the answer to
-    // the last comes later and is shown.
+    // A report while the handle is held waits; the release shows the
+    // model's value then, whatever the drag sent after it, and the device's
+    // answer to the drag's last value when it comes. A report answering an
+    // earlier value of the drag is left out: the last one's answer is on its
+    // way. Dragged from 2 to 8.
+    //   early: reported before the drag moves; late: after it.
     function test_heldReports_data() {
         return [
-            { tag: "another's value shown at release", reports: ["9"], shown: 9 },
-            { tag: "answer to an earlier value left out", reports: ["7"], shown: 8 },
-            { tag: "answer to the last value shown", reports: ["7", "8"], shown: 8 },
-            { tag: "nothing reported keeps the drag", reports: [], shown: 8 }
+            { tag: "another's value", late: ["9"], shown: 9, answer: "8" },
+            { tag: "answer to an earlier value left out", late: ["7"], shown: 8 },
+            { tag: "answer to the last value", late: ["7", "8"], shown: 8 },
+            { tag: "another's value the drag then reached", early: ["8"], shown: 8 },
+            { tag: "another's value, the drag elsewhere", early: ["4"], shown: 4, answer: "8" },
+            { tag: "nothing reported keeps the drag", shown: 8 }
         ]
     }
 
@@ -143,16 +147,24 @@ TestCase {
         slider.report("2")
         var y = slider.height / 2
         mousePress(slider, xOf(2), y)
+        var early = data.early || []
+        for (var i = 0; i < early.length; ++i)
+            slider.report(early[i])
         mouseMove(slider, xOf(5), y)
         mouseMove(slider, xOf(7), y)
         mouseMove(slider, xOf(8), y)
         verify(slider.pressed)
         compare(slider.value, 8)
-        for (var i = 0; i < data.reports.length; ++i)
-            slider.report(data.reports[i])
+        var late = data.late || []
+        for (i = 0; i < late.length; ++i)
+            slider.report(late[i])
         compare(slider.value, 8)
         mouseRelease(slider, xOf(8), y)
         compare(slider.value, data.shown)
+        if (data.answer !== undefined) {
+            slider.report(data.answer)
+            compare(slider.value, Number(data.answer))
+        }
     }
 
     // Unknown again (a new login): keys step nothing once more.

@@ -364,8 +364,10 @@ TestCase {
 
     // A report that comes while the fader is held waits for the release,
     // where the last one is shown; an error report keeps the one before, no
-    // value shows as unknown. A value announced after a report replaces it
-    // (the device answers that value). Nothing reported is announced.
+    // value shows as unknown. A value announced after a report does not
+    // replace it: the release shows the model's level, and the device's
+    // answer to the announced one when it comes. Nothing reported is
+    // announced.
     function test_reportHeldUntilRelease_data() {
         return [
             { tag: "one", reports: ["-30.0"], shown: "-30.0" },
@@ -373,7 +375,7 @@ TestCase {
             { tag: "error keeps the last", reports: ["-30.0", "ERR1"], shown: "-30.0" },
             { tag: "no value is unknown", reports: ["-30.0", ""], shown: "---" },
             { tag: "none", reports: [], shown: "-5.0" },
-            { tag: "before the move", before: ["-30.0"], reports: [], shown: "-5.0" },
+            { tag: "before the move", before: ["-30.0"], reports: [], shown: "-30.0" },
             { tag: "before and after", before: ["-30.0"], reports: ["-12.0"], shown: "-12.0" },
         ]
     }

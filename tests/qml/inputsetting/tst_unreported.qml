@@ -242,6 +242,46 @@ TestCase {
         compare(sim.items(), ["ANLGIN/1/TRIM:19.5"])
     }
 
+    // A select report during a trim edit ends it, unsent, only when the new
+    // range no longer takes what is typed; otherwise Enter still sends it.
+    //   before: the select before the edit ("" unreported); after: reported
+    //   while typing.
+    function test_selectDuringTrimEdit_data() {
+        return [
+            { tag: "unreported to line, 5 typed", before: "", after: "LINE", typed: "5", sent: ["ANLGIN/1/TRIM:5.0"] },
+            { tag: "unreported to mic, 5 typed", before: "", after: "MIC", typed: "5", sent: ["ANLGIN/1/TRIM:5.0"] },
+            { tag: "mic to line, 5 typed", before: "MIC", after: "LINE", typed: "5", sent: ["ANLGIN/1/TRIM:5.0"] },
+            { tag: "line to mic, -5 typed", before: "LINE", after: "MIC", typed: "-5", sent: [] },
+            { tag: "mic to line, 25 typed", before: "MIC", after: "LINE", typed: "25", sent: [] },
+            { tag: "unreported to line, 25 typed", before: "", after: "LINE", typed: "25", sent: [] },
+            { tag: "line to mic, nothing typed yet", before: "LINE", after: "MIC", typed: "", then: "7",
+              sent: ["ANLGIN/1/TRIM:7.0"] },
+        ]
+    }
+
+    function test_selectDuringTrimEdit(data) {
+        if (data.before !== "")
+            sim.report("ANLGIN/1/SEL:" + data.before)
+        sim.report("ANLGIN/1/TRIM:2.0")
+        sim.clear()
+        var field = part("trimField")
+        mouseClick(field)
+        tryVerify(function () { return field.activeFocus })
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (var i = 0; i < data.typed.length; ++i)
+            keyClick(data.typed[i])
+        sim.report("ANLGIN/1/SEL:" + data.after)
+        var goesOn = data.sent.length > 0
+        compare(field.activeFocus, goesOn, "the edit goes on")
+        compare(field.text, goesOn ? data.typed : "2.0")
+        var then = data.then || ""
+        for (i = 0; i < then.length; ++i)
+            keyClick(then[i])
+        keyClick(Qt.Key_Return)
+        compare(sim.items(), data.sent)
+    }
+
     // The gain range and the input select: an unreported one lights neither
     // half; each half asks for what it names, from unknown or known.
     function test_twoWaySelects_data() {
@@ -353,11 +393,15 @@ TestCase {
     }
 
     // A time dragged on a channel the device has not reported is that
-    // channel's: the next unreported channel shows unknown again.
+    // channel's: another channel's report leaves it, and the next
+    // unreported channel shows unknown again.
     function test_draggedTimeStaysOnItsChannel() {
         var track = UiWindow.item(testCase, part("attackSlider"), "slider")
         mouseDrag(track, track.width / 4, track.height / 2, track.width / 2, 0)
-        verify(fieldText("attackSlider") !== "---")
+        var dragged = fieldText("attackSlider")
+        verify(dragged !== "---")
+        sim.report("ANLGIN/3/COMP/ATK:30")
+        compare(fieldText("attackSlider"), dragged, "channel 3's report")
         UiWindow.item(testCase, page, "inputSettingLoader").currentInputNumber = 1
         compare(fieldText("attackSlider"), "---")
         verify(!UiWindow.item(testCase, part("attackSlider"), "slider").valueShown)

@@ -348,7 +348,8 @@ TestCase {
     }
 
     // A level typed while the device reports on the bus: Enter or a click
-    // elsewhere sends it; Escape shows the report that waited.
+    // elsewhere sends it; the end of the edit shows the report that waited,
+    // the device's answer after it.
     function test_faderTypedWhileReported_data() {
         return [
             { tag: "Enter", end: "enter", sent: ["MIX/2/FADER:-12.0"], shown: "-12.0" },
@@ -363,8 +364,11 @@ TestCase {
             sim.report("MIX/2/FADER:-30.0")
         }, data.end)
         verify(!fader.faderPressed)
-        compare(faderText(), data.shown)
+        compare(faderText(), "-30.0")
         compare(sim.items(), data.sent)
+        for (var i = 0; i < data.sent.length; ++i)
+            sim.report(data.sent[i])
+        compare(faderText(), data.shown)
     }
 
     function test_faderStepsSend() {

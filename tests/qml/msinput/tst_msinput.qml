@@ -278,7 +278,13 @@ TestCase {
             { tag: "line down", sel: "LINE", trim: "-9.5", button: "trimDown", sent: ["ANLGIN/1/TRIM:-10.0"] },
             { tag: "line top", sel: "LINE", trim: "10.0", button: "trimUp", sent: [] },
             { tag: "mic bottom", sel: "MIC", trim: "0.0", button: "trimDown", sent: [] },
-            { tag: "mic top", sel: "MIC", trim: "33.0", button: "trimUp", sent: [] }
+            { tag: "mic top", sel: "MIC", trim: "33.0", button: "trimUp", sent: [] },
+            // A step goes from what the device holds: neither from a typed
+            // trim it has not answered yet, nor from a guess for a text
+            // that is no number.
+            { tag: "after a typed trim", sel: "LINE", trim: "2.0", typed: "5", button: "trimUp",
+              sent: ["ANLGIN/1/TRIM:2.5"] },
+            { tag: "no number", sel: "LINE", trim: "abc", button: "trimUp", sent: [] }
         ]
     }
 
@@ -287,8 +293,14 @@ TestCase {
         sim.report("ANLGIN/1/SEL:" + data.sel)
         sim.report("ANLGIN/1/TRIM:" + data.trim)
         sim.clear()
+        if (data.typed) {
+            typeInto(inStrip(1, "trimField"), data.typed)
+            sim.clear()
+        }
         mouseClick(inStrip(1, data.button))
         compare(queued(), data.sent)
+        if (isNaN(parseFloat(data.trim)))
+            verify(!inStrip(1, "trimLevel").visible, "no bar for a trim that is no number")
     }
 
     function clickGroup(n) {
@@ -387,9 +399,10 @@ TestCase {
         compare(page.federGroupMaster, 0)
         mouseMove(knob, knob.width / 2, knob.height / 2 - 20 * win.ptSize)
         mouseMove(knob, knob.width / 2, knob.height / 2 - 40 * win.ptSize)
-        // A report while pressed moves nothing until the release. One that
-        // a later move of its fader answers is not shown; the last one after
-        // the last move is. Neither moves another fader.
+        // A report while pressed moves nothing until the release, which
+        // shows the model's level, also under a later move of its fader (the
+        // device's answer to that comes after); the last one after the last
+        // move is shown. Neither moves another fader.
         sim.report("ANLGIN/2/FADER:-30.0")
         strip(1).faderdBChange(3.0)
         compare(strip(2).text_dB, "-2.0")
@@ -402,9 +415,11 @@ TestCase {
         compare(page.federGroupMaster, -1)
         verify(!strip(2).faderPressed)
         compare(strip(1).text_dB, "3.0")
-        compare(strip(2).text_dB, "-2.0")
+        compare(strip(2).text_dB, "-30.0")
         compare(strip(3).text_dB, "-100.0")
         compare(strip(4).text_dB, "-20.0")
+        sim.report("ANLGIN/2/FADER:-2.0")
+        compare(strip(2).text_dB, "-2.0")
         compare(queued(), [])
     }
 
@@ -592,17 +607,18 @@ TestCase {
 
     // A level typed while the device reports on the held faders (the answer
     // to a drag just before, say): a confirmed value goes out, measured
-    // against what the device reported, and the group follows it; a report
-    // that waited shows only when the edit ends without a commit. Input 1
-    // leads; reports come for inputs 1 and 2 while it is typed.
+    // against what the device reported, and the group follows it. The end
+    // of the edit shows what the models hold (released), and the device's
+    // answers then move the faders (shown). Input 1 leads; reports come for
+    // inputs 1 and 2 while it is typed.
     function test_typedWhileReported_data() {
         return [
-            { tag: "Enter", typed: "-10", end: "enter",
-              sent: ["ANLGIN/1/FADER:-10.0"], shown: ["-10.0", "-8.0", "-20.0"] },
-            { tag: "click elsewhere", typed: "-10", end: "click",
-              sent: ["ANLGIN/1/FADER:-10.0"], shown: ["-10.0", "-8.0", "-20.0"] },
-            { tag: "the level shown before", typed: "0", end: "enter",
-              sent: ["ANLGIN/1/FADER:0.0"], shown: ["0.0", "-8.0", "-20.0"] },
+            { tag: "Enter", typed: "-10", end: "enter", sent: ["ANLGIN/1/FADER:-10.0"],
+              released: ["-30.0", "-8.0", "-20.0"], shown: ["-10.0", "-8.0", "-20.0"] },
+            { tag: "click elsewhere", typed: "-10", end: "click", sent: ["ANLGIN/1/FADER:-10.0"],
+              released: ["-30.0", "-8.0", "-20.0"], shown: ["-10.0", "-8.0", "-20.0"] },
+            { tag: "the level shown before", typed: "0", end: "enter", sent: ["ANLGIN/1/FADER:0.0"],
+              released: ["-30.0", "-8.0", "-20.0"], shown: ["0.0", "-8.0", "-20.0"] },
             { tag: "the level reported", typed: "-30", end: "enter",
               sent: [], shown: ["-30.0", "-8.0", "-20.0"] },
             { tag: "Escape", typed: "-10", end: "escape", sent: [], shown: ["-30.0", "-8.0", "-20.0"] },
@@ -611,13 +627,13 @@ TestCase {
               sent: [], shown: ["-30.0", "-8.0", "-20.0"] },
             { tag: "group Enter", group: true, typed: "-10", end: "enter",
               sent: ["ANLGIN/1/FADER:-10.0", "ANLGIN/2/FADER:-15.0", "ANLGIN/3/FADER:-30.0"],
-              shown: ["-10.0", "-15.0", "-30.0"] },
+              released: ["-30.0", "-8.0", "-30.0"], shown: ["-10.0", "-15.0", "-30.0"] },
             { tag: "group click elsewhere", group: true, typed: "-10", end: "click",
               sent: ["ANLGIN/1/FADER:-10.0", "ANLGIN/2/FADER:-15.0", "ANLGIN/3/FADER:-30.0"],
-              shown: ["-10.0", "-15.0", "-30.0"] },
+              released: ["-30.0", "-8.0", "-30.0"], shown: ["-10.0", "-15.0", "-30.0"] },
             { tag: "group, minus infinity", group: true, typed: "-", end: "enter",
               sent: ["ANLGIN/1/FADER:-INF", "ANLGIN/2/FADER:-INF", "ANLGIN/3/FADER:-INF"],
-              shown: ["-inf.", "-inf.", "-inf."] },
+              released: ["-30.0", "-8.0", "-inf."], shown: ["-inf.", "-inf.", "-inf."] },
             { tag: "group Escape", group: true, typed: "-10", end: "escape",
               sent: [], shown: ["-30.0", "-8.0", "-20.0"] },
         ]
@@ -638,10 +654,15 @@ TestCase {
             sim.report("ANLGIN/2/FADER:-8.0")
         }, data.end)
         compare(queued().sort(), data.sent)
+        var released = data.released || data.shown
         for (var n = 1; n <= 3; ++n) {
             verify(!strip(n).faderPressed, "strip " + n + " let go")
-            compare(strip(n).text_dB, data.shown[n - 1], "strip " + n)
+            compare(strip(n).text_dB, released[n - 1], "strip " + n + " released")
         }
+        for (var i = 0; i < data.sent.length; ++i)
+            sim.report(data.sent[i])
+        for (n = 1; n <= 3; ++n)
+            compare(strip(n).text_dB, data.shown[n - 1], "strip " + n + " answered")
         compare(strip(4).text_dB, "0.0")
     }
 
@@ -662,7 +683,8 @@ TestCase {
             sim.report("ANLGIN/1/FADER:-30.0")
         }, "enter")
         compare(queued().sort(), ["ANLGIN/1/FADER:-10.0", "ANLGIN/2/FADER:-15.0"])
-        compare(screen.text_dB, "-10.0")
+        // The edit ended: the model's level until the device answers.
+        compare(screen.text_dB, "-30.0")
         compare(strip(2).text_dB, "-15.0")
         sim.report("ANLGIN/1/FADER:-10.0")
         sim.report("ANLGIN/2/FADER:-15.0")

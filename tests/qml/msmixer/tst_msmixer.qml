@@ -199,18 +199,21 @@ TestCase {
     }
 
     // A level typed while the device reports on the held faders: Enter
-    // sends it (a group of sends follows it), Escape shows the report that
-    // waited. Send 1 or the bus fader of bus 1 is typed.
+    // sends it (a group of sends follows it). The end of the edit shows the
+    // reports that waited (released); the device's answers then move the
+    // faders (shown). Send 1 or the bus fader of bus 1 is typed.
     function test_typedWhileReported_data() {
         return [
             { tag: "send Enter", typed: "-10", end: "enter", sent: ["MIX/1/ANLGIN/1/FADER:-10.0"],
-              shown: ["-10.0", "-8.0"] },
+              released: ["-30.0", "-8.0"], shown: ["-10.0", "-8.0"] },
             { tag: "send Escape", typed: "-10", end: "escape", sent: [], shown: ["-30.0", "-8.0"] },
             { tag: "send group Enter", group: true, typed: "-10", end: "enter",
-              sent: ["MIX/1/ANLGIN/1/FADER:-10.0", "MIX/1/ANLGIN/2/FADER:-15.0"], shown: ["-10.0", "-15.0"] },
+              sent: ["MIX/1/ANLGIN/1/FADER:-10.0", "MIX/1/ANLGIN/2/FADER:-15.0"], released: ["-30.0", "-8.0"],
+              shown: ["-10.0", "-15.0"] },
             { tag: "send group Escape", group: true, typed: "-10", end: "escape", sent: [],
               shown: ["-30.0", "-8.0"] },
-            { tag: "bus Enter", bus: true, typed: "-10", end: "enter", sent: ["MIX/1/FADER:-10.0"], shown: ["-10.0"] },
+            { tag: "bus Enter", bus: true, typed: "-10", end: "enter", sent: ["MIX/1/FADER:-10.0"],
+              released: ["-30.0"], shown: ["-10.0"] },
             { tag: "bus Escape", bus: true, typed: "-10", end: "escape", sent: [], shown: ["-30.0"] },
         ]
     }
@@ -225,10 +228,17 @@ TestCase {
             sim.report("MIX/1/ANLGIN/2/FADER:-8.0")
         }, data.end)
         compare(queued().sort(), data.sent)
-        compare(fader.text_dB, data.shown[0])
-        if (!data.bus)
-            compare(faderText(1), data.shown[1])
         verify(!fader.faderPressed && !strip(1).faderPressed)
+        var steps = [data.released || data.shown, data.shown]
+        for (var s = 0; s < 2; ++s) {
+            if (s === 1) {
+                for (var i = 0; i < data.sent.length; ++i)
+                    sim.report(data.sent[i])
+            }
+            compare(fader.text_dB, steps[s][0])
+            if (!data.bus)
+                compare(faderText(1), steps[s][1])
+        }
     }
 
     // At 96 kHz a VR-7K offers no Dante inputs: their strips are empty, and
@@ -315,8 +325,8 @@ TestCase {
     }
 
     // Summary: the word picks the label and the list the name comes from;
-    // a text without a channel number 1..4 empties the label and keeps the
-    // name. Captions are blue while the function is on.
+    // a text it cannot read shows neither. Captions are blue while the
+    // function is on.
     function test_summary() {
         open("VR-7K", 48000, ["MIX/1/DUCK/SRC:INPUT3", "ANLGIN/3/NAME:\"Vox\"", "MIX/1/ANC/SRC:mix2",
                               "MIX/2/NAME:\"<b>x</b>\"", "MIX/1/DUCK/ENABLE:ON", "MIX/2/DUCK/SRC:DANTE2",
@@ -328,15 +338,41 @@ TestCase {
         compare(inMaster("ancName").textFormat, Text.PlainText)
         verify(Qt.colorEqual(inMaster("duckTitle").color, "#00cdff"))
         verify(Qt.colorEqual(inMaster("ancTitle").color, "#b3b3b3"))
-        sim.report("MIX/1/DUCK/SRC:MIX9")
-        compare(inMaster("duckLabel").text, "")
-        compare(inMaster("duckName").text, "Vox")
-        sim.report("MIX/1/ANC/SRC:FOO1")
-        compare(inMaster("ancLabel").text, "MIX 2")
         // Another bus shows its own source at once.
         mouseClick(inMaster("mixTab1"))
         compare(inMaster("duckLabel").text, "DANTE 2")
         compare(inMaster("duckName").text, "Pulpit")
+        compare(queued().filter(function (i) { return i.startsWith("MIX/") }), [])
+    }
+
+    // A source text the summary cannot read shows no label and no name,
+    // neither the bus shown before nor this bus's earlier source: reported
+    // on the bus shown, or found on the bus switched to. Bus 1 reads
+    // ANALOG IN 3 "Vox" for both.
+    function test_summaryUnreadable_data() {
+        var texts = ["MIX9", "FOO1", "ANALOG4", "DISCONNECT", "MIX"]
+        var rows = []
+        for (var i = 0; i < texts.length; ++i) {
+            rows.push({ tag: texts[i] + " reported", text: texts[i], switchBus: false })
+            rows.push({ tag: texts[i] + " on the next bus", text: texts[i], switchBus: true })
+        }
+        return rows
+    }
+
+    function test_summaryUnreadable(data) {
+        var reports = ["MIX/1/DUCK/SRC:INPUT3", "MIX/1/ANC/SRC:INPUT3", "ANLGIN/3/NAME:\"Vox\""]
+        if (data.switchBus)
+            reports.push("MIX/2/DUCK/SRC:" + data.text, "MIX/2/ANC/SRC:" + data.text)
+        open("VR-7K", 48000, reports)
+        compare([inMaster("duckLabel").text, inMaster("duckName").text], ["ANALOG IN 3", "Vox"])
+        if (data.switchBus) {
+            mouseClick(inMaster("mixTab1"))
+        } else {
+            sim.report("MIX/1/DUCK/SRC:" + data.text)
+            sim.report("MIX/1/ANC/SRC:" + data.text)
+        }
+        compare([inMaster("duckLabel").text, inMaster("duckName").text], ["", ""])
+        compare([inMaster("ancLabel").text, inMaster("ancName").text], ["", ""])
         compare(queued().filter(function (i) { return i.startsWith("MIX/") }), [])
     }
 
@@ -346,7 +382,11 @@ TestCase {
         open("VQ-7K", 48000, ["MIX/1/DUCK/SRC:INPUT1", "MIX/2/DUCK/SRC:INPUT1", "MIX/2/ANC/SRC:INPUT3",
                               "MIX/3/DUCK/SRC:DANTE2", "MIX/4/DUCK/SRC:INPUT1"])
         compare(queued(), ["MIX/1/DUCK/SRC:DANTE1"])
+        // Bus 3's DANTE 2 is not shown for bus 2's INPUT1 being rewritten.
+        mouseClick(inMaster("mixTab2"))
+        compare(inMaster("duckLabel").text, "DANTE 2")
         mouseClick(inMaster("mixTab1"))
+        compare([inMaster("duckLabel").text, inMaster("duckName").text], ["", ""])
         compare(queued(), ["MIX/1/DUCK/SRC:DANTE1", "MIX/2/DUCK/SRC:DANTE1", "MIX/2/ANC/SRC:DANTE1"])
         sim.clear()
         mouseClick(inMaster("mixTab0"))

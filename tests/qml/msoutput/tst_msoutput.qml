@@ -226,14 +226,18 @@ TestCase {
     }
 
     // A level typed while the device reports on the held strips: Enter
-    // sends it and the group follows; Escape shows the report that waited.
-    // Output 1 leads; reports come for outputs 1 and 2 while it is typed.
+    // sends it and the group follows. The end of the edit shows the reports
+    // that waited (released); the device's answers then move the strips
+    // (shown). Output 1 leads; reports come for outputs 1 and 2 while it is
+    // typed.
     function test_typedWhileReported_data() {
         return [
-            { tag: "Enter", typed: "-10", end: "enter", sent: ["ANLGOUT/1/FADER:-10.0"], shown: ["-10.0", "-8.0"] },
+            { tag: "Enter", typed: "-10", end: "enter", sent: ["ANLGOUT/1/FADER:-10.0"],
+              released: ["-30.0", "-8.0"], shown: ["-10.0", "-8.0"] },
             { tag: "Escape", typed: "-10", end: "escape", sent: [], shown: ["-30.0", "-8.0"] },
             { tag: "group Enter", group: true, typed: "-10", end: "enter",
-              sent: ["ANLGOUT/1/FADER:-10.0", "ANLGOUT/2/FADER:-15.0"], shown: ["-10.0", "-15.0"] },
+              sent: ["ANLGOUT/1/FADER:-10.0", "ANLGOUT/2/FADER:-15.0"], released: ["-30.0", "-8.0"],
+              shown: ["-10.0", "-15.0"] },
             { tag: "group Escape", group: true, typed: "-10", end: "escape", sent: [], shown: ["-30.0", "-8.0"] },
         ]
     }
@@ -251,9 +255,12 @@ TestCase {
             sim.report("ANLGOUT/2/FADER:-8.0")
         }, data.end)
         compare(queued().sort(), data.sent)
-        compare(strip(0).text_dB, data.shown[0])
-        compare(strip(1).text_dB, data.shown[1])
         verify(!strip(0).faderPressed && !strip(1).faderPressed)
+        var released = data.released || data.shown
+        compare([strip(0).text_dB, strip(1).text_dB], released)
+        for (var i = 0; i < data.sent.length; ++i)
+            sim.report(data.sent[i])
+        compare([strip(0).text_dB, strip(1).text_dB], data.shown)
     }
 
     // No level or threshold from the device: shown as unknown, and the
@@ -343,7 +350,10 @@ TestCase {
             { tag: "300", report: "300", shown: "300.00", up: "300.00" },
             { tag: "ERR1 keeps", report: "ERR1", shown: "12.50", up: "12.52" },
             { tag: "empty is unknown", report: "", shown: "", up: null },
-            { tag: "NaN keeps", report: "NaN", shown: "12.50", up: "12.52" }
+            // A text that is no number is no delay: the box does not keep
+            // one the device no longer holds, and nothing steps from it.
+            { tag: "NaN is none", report: "NaN", shown: "", up: null },
+            { tag: "word is none", report: "abc", shown: "", up: null }
         ]
     }
 
@@ -353,8 +363,8 @@ TestCase {
         sim.report("ANLGOUT/1/DELAY/TIME:" + data.report)
         compare(delayField(0).text, data.shown)
         compare(queued(), [])
-        // The steppers work from the shown value, never from a bad report,
-        // and not at all from no value.
+        // The steppers work from the reported delay, and not at all from
+        // no value.
         mouseClick(inStrip(0, "delayUp"))
         compare(queued(), data.up === null ? [] : ["ANLGOUT/1/DELAY/TIME:" + data.up])
     }
@@ -617,7 +627,8 @@ TestCase {
     }
 
     // The channel screen's typed level goes out though the device reported
-    // on the held output while it was typed; the group follows it.
+    // on the held output while it was typed; the group follows it. The end
+    // of the edit shows the report that waited, the answer after it.
     function test_screenTypedWhileReported() {
         open("VQ-7KOUT/E")
         sim.report("ANLGOUT/2/FADER:-20.0")
@@ -629,8 +640,10 @@ TestCase {
             sim.report("ANLGOUT/1/FADER:-30.0")
         }, "enter")
         compare(queued().sort(), ["ANLGOUT/1/FADER:-12.0", "ANLGOUT/2/FADER:-32.0"])
-        compare(screen.text_dB, "-12.0")
+        compare(screen.text_dB, "-30.0")
         compare(strip(1).text_dB, "-32.0")
+        sim.report("ANLGOUT/1/FADER:-12.0")
+        compare(screen.text_dB, "-12.0")
     }
 
     function test_screenMuteAndGroup() {

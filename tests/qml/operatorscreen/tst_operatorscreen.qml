@@ -379,6 +379,46 @@ TestCase {
         compare(queued(), ["AREA/2/VOLUME1:OFF", "AREA/2/VOLUME2:OFF", "AREA/2/VOLUME3:OFF", "AREA/2/VOLUME4:OFF"])
     }
 
+    // The "Enable" tick over slots the device has not all reported: with
+    // none reported in use it is neither ticked nor clear, the choosers
+    // show, and a press sends nothing until the reports settle it.
+    //   skip: slots of area 1 left out; state: "unknown", "on" or "off".
+    function test_enableUnreported_data() {
+        return [
+            { tag: "all four unreported", skip: /AREA\/1\/VOLUME\d:/, state: "unknown" },
+            { tag: "one unreported, the rest OFF", skip: /AREA\/1\/VOLUME2:/, state: "unknown" },
+            { tag: "one unreported, another in use", skip: /AREA\/1\/VOLUME2:/, reports: ["AREA/1/VOLUME1:ANLGIN1"],
+              state: "on" },
+            { tag: "all four OFF", state: "off" },
+        ]
+    }
+
+    function test_enableUnreported(data) {
+        open("VR-7K", 48000, data.reports || [], data.skip)
+        var image = inPage("volumeEnableImage")
+        var shown = function () { return inPage("volChooser1").visible }
+        compare(image.opacity, data.state === "unknown" ? 0.3 : 1)
+        compare(image.checked, data.state === "on")
+        compare(shown(), data.state !== "off")
+        mouseClick(inPage("volumeEnableCheck"))
+        var offs = ["AREA/1/VOLUME1:OFF", "AREA/1/VOLUME2:OFF", "AREA/1/VOLUME3:OFF", "AREA/1/VOLUME4:OFF"]
+        compare(queued(), data.state === "on" ? offs : [])
+        if (data.state !== "unknown")
+            return
+        compare(image.opacity, 0.3, "a press settles nothing")
+        verify(shown())
+        // The device's reports settle it; from then on a press works.
+        for (var k = 1; k <= 4; ++k)
+            sim.report("AREA/1/VOLUME" + k + ":OFF")
+        compare(image.opacity, 1)
+        verify(!image.checked)
+        verify(!shown())
+        mouseClick(inPage("volumeEnableCheck"))
+        verify(image.checked)
+        verify(shown())
+        compare(queued(), [])
+    }
+
     // A half-typed name or password survives a control request and another
     // application, and the reports meanwhile of other areas and the read-back
     // of its own unchanged value: nothing is sent, and Enter once the focus
@@ -590,7 +630,8 @@ TestCase {
         compare(queued(), ["AREA/2/NAME:\"Stage\"", "AREA/2/NAME"])
         mouseClick(inPage("areaButton3"))
         compare([name.text, password.text], ["", ""])
-        verify(page.volumeEnable)
+        verify(!page.volumeKnown)
+        verify(inPage("volChooser1").visible)
         compare(face(inPage("volChooser1")), ["", ""])
         mouseClick(inPage("areaButton1"))
         compare([name.text, password.text], ["Area 1", "PW1"])

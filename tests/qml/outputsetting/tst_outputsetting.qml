@@ -147,16 +147,25 @@ TestCase {
         compare(outputItems(), [])
     }
 
-    // A delay report that is no number leaves the last good value, which the
-    // steppers go on from.
-    function test_delayErrorReport() {
+    // An error answer is no report: the delay stays, and the steppers go on
+    // from it. A reported text that is no number is no delay: the last one
+    // is not kept, and nothing steps.
+    function test_delayErrorReport_data() {
+        return [
+            { tag: "ERR1", report: "ERR1", shown: "12.50", digits: "12", sent: ["ANLGOUT/1/DELAY/TIME:12.52"] },
+            { tag: "NaN", report: "NaN", shown: "", digits: "-", sent: [] },
+            { tag: "word", report: "abc", shown: "", digits: "-", sent: [] }
+        ]
+    }
+    function test_delayErrorReport(data) {
         openOn("VQ-7K", 0, ["ANLGOUT/1/DELAY/TIME:12.50"])
         screen.tab_isEq = false
-        sim.report("ANLGOUT/1/DELAY/TIME:ERR1")
-        compare(part("delayField").text, "12.50")
+        sim.report("ANLGOUT/1/DELAY/TIME:" + data.report)
+        compare(part("delayField").text, data.shown)
+        compare(part("delayTab").digits[0], data.digits)
         compare(outputItems(), [])
         mouseClick(part("up_hundredths"))
-        compare(outputItems(), ["ANLGOUT/1/DELAY/TIME:12.52"])
+        compare(outputItems(), data.sent)
     }
 
     function test_sourceMeter_data() {

@@ -260,6 +260,24 @@ TestCase {
         compare(sim.items(), [])
     }
 
+    // Targets belong to a local terminal: while the device has not said
+    // whether the terminal is local, none is shown; a set target's colour
+    // waits for the terminal's mode.
+    function test_targetsWaitForTheFunction() {
+        sim.become("RP-53N", 48000)
+        report(["PRIORITY/ID:\"\"", "GPI/CONTROL/FUNCTION:INDIVIDUAL", "GPI/SWITCH/1/MUTE/IN1:ON"])
+        openEditor()
+        selectTerminal(0)
+        verify(!item("bottomArea").visible, "function unreported")
+        verify(!item("extensionPanel").visible, "function unreported")
+        report(["GPI/SWITCH/1/FUNCTION:LOCAL"])
+        verify(item("bottomArea").visible, "reported local")
+        colorIs(item("muteCellIn0").color, "#767676", "set, mode unreported")
+        report(["GPI/SWITCH/1/MODE:HOLD_ON"])
+        colorIs(item("muteCellIn0").color, "#009617", "set, mode reported")
+        compare(sim.items(), [])
+    }
+
     // 16 targets is the most a terminal mutes: the rest turn grey and a click
     // on one of them clears rather than sets.
     function test_fullTerminal() {

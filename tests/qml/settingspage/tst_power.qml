@@ -164,6 +164,37 @@ TestCase {
         compare(sim.items(), ["DEVICE/SAMPLE:48000"])
     }
 
+    // Another controller's rate arrives while the list is open on 96kHz; the
+    // pick goes out whatever it is, and the closed list shows the rate the
+    // device holds: 48kHz when the pick equals it (no later report comes).
+    function test_rateReportedWhileOpen_data() {
+        return [
+            { tag: "pick equal to the report", pick: 0, sent: "48000", closed: 0 },
+            { tag: "pick other than the report", pick: 1, sent: "96000", closed: 0, answer: "96000", after: 1 },
+        ]
+    }
+
+    function test_rateReportedWhileOpen(data) {
+        sim.report("DEVICE/SAMPLE:96000")
+        sim.clear()
+        var list = item("samplingList")
+        compare(list.currentIndex, 1)
+        mouseClick(list)
+        tryVerify(function () { return list.popup.opened })
+        sim.report("DEVICE/SAMPLE:48000")
+        var row = list.popup.contentItem.itemAtIndex(data.pick)
+        verify(row)
+        mouseClick(row)
+        tryVerify(function () { return !list.popup.visible })
+        compare(sim.items(), ["DEVICE/SAMPLE:" + data.sent])
+        compare(list.currentIndex, data.closed)
+        compare(list.shownText, ["48kHz", "96kHz"][data.closed])
+        if (data.answer) {
+            sim.report("DEVICE/SAMPLE:" + data.answer)
+            compare(list.currentIndex, data.after)
+        }
+    }
+
     // A choice locks the three audio-format lists until the page's timer.
     function test_lock_data() {
         return [

@@ -198,6 +198,8 @@ TestCase {
 
     // The answer to an earlier request started its close timer; a new
     // request waits for its own answer instead of closing with that timer.
+    // The timer is held long enough to be running still at the request, so
+    // only the request can stop it.
     function test_newRequestStopsTheOldCloseTimer_data() {
         return [
             { tag: "acquire", holder: "", popup: "afterRequestPopupOnSetting", onPage: true },
@@ -211,12 +213,14 @@ TestCase {
         var host = data.onPage ? page : win
         var popup = UiWindow.item(testCase, host, data.popup)
         var timer = UiWindow.item(testCase, host, data.popup + "CloseTimer")
+        timer.interval = Waits.ceilingMs
         sim.report("PRIORITY/SWITCH:NG")
         verify(timer.running)
         if (data.fromPopup) {
             var request = UiWindow.item(testCase, win, "requestPopup")
             request.open()
             tryVerify(function () { return request.opened })
+            verify(timer.running)
             mouseClick(UiWindow.item(testCase, request.contentItem, "btn_REQUEST"))
         } else {
             mouseClick(item("controlButton"))

@@ -55,6 +55,8 @@ TestCase {
               shown: "STATIC 192.168.0.9", before: "" },
             { tag: "neither word", name: "networkSummary", prop: "text", report: "NETWORK/DHCP/ENABLE:AUTO",
               shown: "", before: "" },
+            { tag: "control holder", name: "controlText", prop: "text", report: "PRIORITY/ID:\"\"",
+              shown: "Open Control", before: "---" },
         ]
     }
 

@@ -18,24 +18,24 @@ TestCase {
             // Case counts on the bus screen only: there it is an unknown word,
             // which the source box does not hold.
             { tag: "mix2", text: "mix2", src: ["mix", 2], sum: ["MIX 2", 1, "mix", false], pos: -1, row: 1 },
-            { tag: "ANALOG4", text: "ANALOG4", src: ["ANALOG", 4], sum: [null, null, "", false], pos: -1, row: 11 },
+            { tag: "ANALOG4", text: "ANALOG4", src: ["ANALOG", 4], sum: ["", -1, "", false], pos: -1, row: 11 },
             { tag: "MIX2 is the bus shown", text: "MIX2", src: ["MIX", 2], sum: ["MIX 2", 1, "mix", false], pos: -1, row: 1 },
-            // Names no channel: nothing drawn, the summary's caption empties,
+            // Names no channel: nothing drawn, the summary shows nothing,
             // the source box selects nothing.
-            { tag: "MIX", text: "MIX", src: null, sum: ["", 0, "", false], pos: -1, row: -1 },
-            { tag: "MIX0", text: "MIX0", src: null, sum: ["", 0, "", false], pos: -1, row: -1 },
-            { tag: "MIX9", text: "MIX9", src: null, sum: ["", 0, "", false], pos: -1, row: -1 },
-            { tag: "DANTE0", text: "DANTE0", src: null, sum: ["", 0, "", false], pos: -1, row: -1 },
-            { tag: "ANALOG5", text: "ANALOG5", src: null, sum: ["", 0, "", false], pos: -1, row: -1 },
-            { tag: "DANTE12", text: "DANTE12", src: null, sum: ["", 0, "", false], pos: -1, row: -1 },
-            { tag: "DANTE2X", text: "DANTE2X", src: null, sum: ["", 0, "", false], pos: -1, row: -1 },
-            { tag: "DANTE2.5", text: "DANTE2.5", src: null, sum: ["", 0, "", false], pos: -1, row: -1 },
-            { tag: "MIX3 and a blank", text: "MIX3 ", src: null, sum: ["", 0, "", false], pos: -1, row: -1 },
-            { tag: "DISCONNECT", text: "DISCONNECT", src: null, sum: ["", 0, "", false], pos: -1, row: -1 },
-            { tag: "ERR1", text: "ERR1", src: ["ERR", 1], sum: [null, null, "", false], pos: -1, row: -1 },
-            { tag: "digits only", text: "12", src: null, sum: ["", 0, "", false], pos: -1, row: -1 },
-            { tag: "empty", text: "", src: null, sum: ["", 0, "", false], pos: -1, row: -1 },
-            { tag: "undefined", text: undefined, src: null, sum: ["", 0, "", false], pos: -1, row: -1 },
+            { tag: "MIX", text: "MIX", src: null, sum: ["", -1, "", false], pos: -1, row: -1 },
+            { tag: "MIX0", text: "MIX0", src: null, sum: ["", -1, "", false], pos: -1, row: -1 },
+            { tag: "MIX9", text: "MIX9", src: null, sum: ["", -1, "", false], pos: -1, row: -1 },
+            { tag: "DANTE0", text: "DANTE0", src: null, sum: ["", -1, "", false], pos: -1, row: -1 },
+            { tag: "ANALOG5", text: "ANALOG5", src: null, sum: ["", -1, "", false], pos: -1, row: -1 },
+            { tag: "DANTE12", text: "DANTE12", src: null, sum: ["", -1, "", false], pos: -1, row: -1 },
+            { tag: "DANTE2X", text: "DANTE2X", src: null, sum: ["", -1, "", false], pos: -1, row: -1 },
+            { tag: "DANTE2.5", text: "DANTE2.5", src: null, sum: ["", -1, "", false], pos: -1, row: -1 },
+            { tag: "MIX3 and a blank", text: "MIX3 ", src: null, sum: ["", -1, "", false], pos: -1, row: -1 },
+            { tag: "DISCONNECT", text: "DISCONNECT", src: null, sum: ["", -1, "", false], pos: -1, row: -1 },
+            { tag: "ERR1", text: "ERR1", src: ["ERR", 1], sum: ["", -1, "", false], pos: -1, row: -1 },
+            { tag: "digits only", text: "12", src: null, sum: ["", -1, "", false], pos: -1, row: -1 },
+            { tag: "empty", text: "", src: null, sum: ["", -1, "", false], pos: -1, row: -1 },
+            { tag: "undefined", text: undefined, src: null, sum: ["", -1, "", false], pos: -1, row: -1 },
         ]
     }
 
@@ -53,11 +53,11 @@ TestCase {
         compare(SourceText.routingRow(data.text), data.row)
     }
 
-    // An output box without analog inputs rewrites an INPUT source and keeps
-    // its caption; other sources read as usual there.
+    // An output box without analog inputs rewrites an INPUT source and shows
+    // nothing for it; other sources read as usual there.
     function test_summaryWithoutAnalogInputs() {
         var sum = SourceText.summaryOf("INPUT1", true)
-        compare([sum.label, sum.index, sum.names, sum.rewrite], [null, null, "", true])
+        compare([sum.label, sum.index, sum.names, sum.rewrite], ["", -1, "", true])
         sum = SourceText.summaryOf("input3", true)
         verify(sum.rewrite)
         sum = SourceText.summaryOf("DANTE1", true)
