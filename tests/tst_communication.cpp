@@ -386,9 +386,7 @@ void TestCommunication::loginLimitEndsAtItsMarker()
 
 void TestCommunication::eachLoginKindHasItsLimit_data()
 {
-    QTest::addColumn<bool>("real");
-    QTest::newRow("test login") << false;
-    QTest::newRow("selection") << true;
+    loginLimitEndsAtItsMarker_data();
 }
 
 // A peer that answers every line without its tag keeps the reply guard
