@@ -129,6 +129,7 @@ private slots:
     void identity();
     void initedOfRealLoginQueuesBeforeHidingBusy();
     void dummyFinishedLogsIn();
+    void allGetEndsOnlyASelection();
     void loginLimitEndsAtItsMarker_data();
     void loginLimitEndsAtItsMarker();
     void eachLoginKindHasItsLimit_data();
@@ -411,6 +412,18 @@ void TestCommunication::eachLoginKindHasItsLimit()
     QTRY_VERIFY_WITH_TIMEOUT(cb.names().contains(YKNOTICE_CB_TCPTIMEOUT), 60000);
     QVERIFY(!cb.names().contains(YKNOTICE_CB_TCPINITCOMPLETED));
     QVERIFY(!cb.names().contains(YKNOTICE_CB_TCPINIT_ALLGET));
+}
+
+// "CID:ALLGET" ends a selection's reads; a test login never asks for it, so
+// a peer that sends it ends nothing (the test login's limit keeps running).
+void TestCommunication::allGetEndsOnlyASelection()
+{
+    for (const bool real : {false, true}) {
+        Hub h;
+        h.hub.setRealLogin(real);
+        h.hub.recievedData(QStringLiteral("CID:ALLGET"));
+        QCOMPARE(h.cb.names().contains(YKNOTICE_CB_TCPINIT_ALLGET), real);
+    }
 }
 
 void TestCommunication::dummyFinishedLogsIn()

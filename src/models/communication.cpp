@@ -261,6 +261,12 @@ void Communication::marker(const QString& str)
         }
         notify(YKNOTICE_CB_UIHIDEBUSY, name);
     } else if (name == QLatin1String("ALLGET")) {
+        // Only a selection reads up to this tag: a test login that hears it
+        // has been told nothing it asked for, and its own end still holds.
+        if (!m_realLogin) {
+            qDebug() << "recievedData" << "cid:" << name << "outside a selection: ignored";
+            return;
+        }
         m_mixerProtocol.loginCompleted();
         notify(YKNOTICE_CB_TCPINIT_ALLGET, QString());
         notify(YKNOTICE_CB_UIHIDEBUSY, name);
