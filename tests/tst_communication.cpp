@@ -129,7 +129,6 @@ private slots:
     void identity();
     void initedOfRealLoginQueuesBeforeHidingBusy();
     void dummyFinishedLogsIn();
-    void allGetEndsOnlyASelection();
     void loginLimitEndsAtItsMarker_data();
     void loginLimitEndsAtItsMarker();
     void eachLoginKindHasItsLimit_data();
@@ -295,7 +294,9 @@ void TestCommunication::identity_data()
                                                       notice(YKNOTICE_CB_UIHIDEBUSY, "INITED")};
     QTest::newRow("INITED real login") << "CID:INITED" << true
                                        << QStringList{notice(YKNOTICE_CB_UIHIDEBUSY, "INITED")};
-    QTest::newRow("ALLGET") << "CID:ALLGET" << r
+    // Only a selection reads up to ALLGET; a test login that hears it ends nothing.
+    QTest::newRow("ALLGET test login") << "CID:ALLGET" << false << QStringList{};
+    QTest::newRow("ALLGET") << "CID:ALLGET" << true
                             << QStringList{notice(YKNOTICE_CB_TCPINIT_ALLGET),
                                            notice(YKNOTICE_CB_UIHIDEBUSY, "ALLGET")};
     QTest::newRow("quoted marker") << "cid:\"ONELINEGET\"" << r
@@ -412,18 +413,6 @@ void TestCommunication::eachLoginKindHasItsLimit()
     QTRY_VERIFY_WITH_TIMEOUT(cb.names().contains(YKNOTICE_CB_TCPTIMEOUT), 60000);
     QVERIFY(!cb.names().contains(YKNOTICE_CB_TCPINITCOMPLETED));
     QVERIFY(!cb.names().contains(YKNOTICE_CB_TCPINIT_ALLGET));
-}
-
-// "CID:ALLGET" ends a selection's reads; a test login never asks for it, so
-// a peer that sends it ends nothing (the test login's limit keeps running).
-void TestCommunication::allGetEndsOnlyASelection()
-{
-    for (const bool real : {false, true}) {
-        Hub h;
-        h.hub.setRealLogin(real);
-        h.hub.recievedData(QStringLiteral("CID:ALLGET"));
-        QCOMPARE(h.cb.names().contains(YKNOTICE_CB_TCPINIT_ALLGET), real);
-    }
 }
 
 void TestCommunication::dummyFinishedLogsIn()
