@@ -395,26 +395,35 @@ void TestLoginPhases::zombieRowsNeverStayQueued()
 void TestLoginPhases::handLoginEndsTheRowsTestLogin_data()
 {
     QTest::addColumn<bool>("running");
-    QTest::newRow("queued") << false;
-    QTest::newRow("running") << true;
+    QTest::addColumn<bool>("turnMidLogin");
+    QTest::newRow("queued") << false << false;
+    QTest::newRow("running") << true << false;
+    QTest::newRow("queued, turn comes mid-login") << false << true;
 }
 
 // The operator logs in by hand to a device whose row still has a test login
 // with its old stored password, queued or waiting for its answer. Once the
 // selection is ready that test login is over: nothing of it reaches the
 // device later or marks the row the operator is at, and the queue goes on.
+// A queued one whose turn comes while the selection is still reading never
+// starts: the queue passes it by.
 void TestLoginPhases::handLoginEndsTheRowsTestLogin()
 {
     QFETCH(bool, running);
+    QFETCH(bool, turnMidLogin);
     FakeDevice nine;
     FakeDevice ten;
     FakeDevice eleven;
     QVERIFY(startRp53nDevice(nine, FakeDevice::defaultAddress(), "secret"));
     // The stale password: refused at once, or never answered, which keeps
     // that test login running.
-    nine.setResponder([running](const QString& line) -> std::optional<QByteArray> {
+    // Mid-login: the box stops reading after the selection's first
+    // identity read, which holds the selection there.
+    nine.setResponder([running, turnMidLogin, &nine](const QString& line) -> std::optional<QByteArray> {
         if (line == "stale")
             return running ? QByteArray() : QByteArray("Login Failed\r\n");
+        if (turnMidLogin && line == "GET CID:INITED" && nine.connectionCount() == 1)
+            nine.setReadingPaused(true);
         return std::nullopt;
     });
     QVERIFY(startRp53nDevice(ten, QHostAddress("127.0.0.10")));
@@ -441,9 +450,17 @@ void TestLoginPhases::handLoginEndsTheRowsTestLogin()
 
     list->selectDevice("127.0.0.9", "secret");
     UdpMachineNode& selected = list->selectedOne();
+    if (turnMidLogin) {
+        QTRY_VERIFY_WITH_TIMEOUT(nine.isReadingPaused(), kCeilingMs);
+        QCOMPARE(selected.m_device_phase, int(UdpMachineNode::PhaseRealLogin));
+        ten.disconnectClient();
+        // The next test login has begun, on eleven or on nine.
+        QTRY_VERIFY_WITH_TIMEOUT(eleven.connectionCount() > 0 || nine.connectionCount() > 1, kCeilingMs);
+        nine.setReadingPaused(false);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(selected.m_device_phase, int(UdpMachineNode::PhaseReady), kCeilingMs);
     QCOMPARE(row->m_device_phase, int(UdpMachineNode::PhaseIdle));
-    if (!running)
+    if (!running && !turnMidLogin)
         ten.disconnectClient();
     QTRY_VERIFY_WITH_TIMEOUT(noticeMessages(spy).contains("YKNOTICE_CB_TCPINITCOMPLETED@127.0.0.11"), kCeilingMs);
     QTRY_COMPARE_WITH_TIMEOUT(nine.openConnectionCount(), 1, kCeilingMs);

@@ -310,6 +310,15 @@ bool UdpMachineList::isOperatorsRow(const QString& ipaddr) const
            || (m_selectionTimer.isActive() && ipaddr == m_pendingIpaddr);
 }
 
+bool UdpMachineList::isLoggingInByHand(const QString& ipaddr) const
+{
+    if (m_selectionTimer.isActive() && ipaddr == m_pendingIpaddr)
+        return true;
+    const qint32 phase = m_selected_one.m_device_phase;
+    return ipaddr == m_selected_one.m_ipaddr
+           && (phase == UdpMachineNode::PhaseRealLogin || phase == UdpMachineNode::PhaseReady);
+}
+
 void UdpMachineList::error()
 {
     auto* socket = qobject_cast<QUdpSocket*>(sender());
@@ -528,6 +537,12 @@ void UdpMachineList::startTestLoginDevice()
         }
         if (node->m_device_phase == UdpMachineNode::PhaseTestLogin) {
             ++running;
+        } else if (node->m_device_phase == UdpMachineNode::PhaseTestQueued
+                   && isLoggingInByHand(node->m_ipaddr)) {
+            // Its stored password would go to the device under the
+            // operator's login and might be refused there: the selection
+            // tells all a test login would.
+            node->m_device_phase = UdpMachineNode::PhaseIdle;
         } else if (node->m_device_phase == UdpMachineNode::PhaseTestQueued) {
             const quint64 timedOut = m_timedOutAt.value(node->m_ipaddr);
             if (timedOut == 0) {

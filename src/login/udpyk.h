@@ -151,6 +151,8 @@ private:
     // The device under control, the one about to be, and the row the
     // operator is choosing keep their rows in a full list.
     bool isOperatorsRow(const QString& ipaddr) const;
+    // The selection is, or is about to be, logging in to ipaddr.
+    bool isLoggingInByHand(const QString& ipaddr) const;
     // Rows taken off the list: announced, then destroyed once the selection
     // no longer answers from their engine.
     void retire(const QList<UdpMachineNode*>& removed);
