@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import "ykqml"
 import "CompRatio.js" as CompRatio
 import "Fader.js" as Taper
+import "Reported.js" as Reported
 
 // Full-window screen of one analog input: name, mic/line, gain, pad, phantom,
 // phase, trim, meters, compressor and EQ tabs, fader, mute, group and ALC.
@@ -38,7 +39,9 @@ Item {
     property int dummy: 0
     property bool tab_isComp: true
 
-    readonly property bool isMic: channelValue(inputKH3P.anlginSel, false) === true
+    readonly property bool isMic: Reported.is(inputKH3P, "anlginSel", n, true)
+    // Only a reported line input greys what a microphone has.
+    readonly property bool isLine: Reported.is(inputKH3P, "anlginSel", n, false)
     // Until the device says which input it is, neither half of the select
     // is lit; each half still sends the input it names.
     readonly property bool selKnown: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginSel", n)
@@ -336,13 +339,14 @@ Item {
                 }
             }
 
-            // Mic-only controls: dimmed and deaf on a line channel.
+            // Mic-only controls: dimmed and deaf on a line channel; shown
+            // and live while the select is unreported.
             Item {
                 id: micOnly
                 objectName: "micOnly"
                 anchors.fill: parent
-                enabled: screen.isMic
-                opacity: screen.isMic ? 1 : 0.3
+                enabled: !screen.isLine
+                opacity: screen.isLine ? 0.3 : 1
 
                 readonly property bool gainHigh: screen.channelValue(inputKH3P.anlginGain, 0) !== 0
                 readonly property bool gainKnown: inputKH3P.reportedRevision >= 0

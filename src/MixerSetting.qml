@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import "ykqml"
 import "ykqml/SourceText.js" as SourceText
 import "Fader.js" as Taper
+import "Reported.js" as Reported
 
 // Full-window screen of one mix bus: name, ducking and ambient noise
 // compensation with their curves, bus fader, mute and meter. Opened by the
@@ -29,8 +30,17 @@ Item {
     // Send gate of the bus fader: shut while it takes a model value.
     property bool faderCompFlag: false
 
-    readonly property bool duckingOn: busValue(mixKH3P.mixDuckingEnable, false) === true
-    readonly property bool ancOn: busValue(mixKH3P.mixAncEnable, false) === true
+    // The switches as reported: undefined while the device has not said.
+    readonly property var duckingEnable: Reported.value(mixKH3P, "mixDuckingEnable", n)
+    readonly property var ancEnable: Reported.value(mixKH3P, "mixAncEnable", n)
+    readonly property bool duckingOn: duckingEnable === true
+    readonly property bool ancOn: ancEnable === true
+
+    // A curve's colour by its switch: on, off, or neutral while unreported
+    // (the grey of an unknown switch's lettering).
+    function curveColour(enable) {
+        return enable === undefined ? "#a0a0a0" : enable === true ? "#007cff" : "#DDDDDD"
+    }
 
     // Whether the device has reported this bus's value of a mix model
     // property since the login.
@@ -82,8 +92,12 @@ Item {
         var p = SourceText.sourcePosition(text, n, nIn, nDante)
         return p < sourceRows.length ? p : -1
     }
-    readonly property int duckingPosition: positionOf(busValue(mixKH3P.mixDuckingSrc, ""))
-    readonly property int ancPosition: positionOf(busValue(mixKH3P.mixAncSrc, ""))
+    function reportedSource(name) {
+        var t = Reported.value(mixKH3P, name, n)
+        return t === undefined ? "" : t
+    }
+    readonly property int duckingPosition: positionOf(reportedSource("mixDuckingSrc"))
+    readonly property int ancPosition: positionOf(reportedSource("mixAncSrc"))
 
     readonly property real ancSourceLevel: {
         var p = ancPosition
@@ -427,7 +441,7 @@ Item {
                     width: parent.width
                     height: parent.height - 20 * ptSize
                     strokeWidth: 1.5 * ptSize
-                    strokeColor: screen.duckingOn ? "#007cff" : "#DDDDDD"
+                    strokeColor: screen.curveColour(screen.duckingEnable)
                     attenuate: {
                         var i = attenuateBox.currentIndex
                         if (i < 0)
@@ -642,7 +656,7 @@ Item {
                     width: 340 * ptSize
                     height: 159 * ptSize
                     strokeWidth: 1.5 * ptSize
-                    strokeColor: screen.ancOn ? "#007cff" : "#DDDDDD"
+                    strokeColor: screen.curveColour(screen.ancEnable)
                     maxGain: screen.intOf(screen.busValue(mixKH3P.mixAncGainMax, ""), 10)
                     minGain: screen.intOf(screen.busValue(mixKH3P.mixAncGainMin, ""), -15)
                     ratio: {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "ykqml"
 import "AreaChoices.js" as AreaChoices
+import "Reported.js" as Reported
 
 // The four operator areas of a mixer: name, password, control target with
 // its sources, and the volume controls. Holds no area data: every control
@@ -25,7 +26,8 @@ Rectangle {
     readonly property var sources: AreaChoices.sourceList(g_num_input_strip, g_num_input_dante)
     readonly property var volumes: AreaChoices.volumeList(g_num_input_strip, g_num_input_dante,
                                                           g_num_mix_strip, g_num_output_strip)
-    readonly property bool targetOn: extKH3P.areaSrcSelectTarget[currentArea] !== "OFF"
+    // Only a reported OFF hides the sources: an unreported target hides nothing.
+    readonly property bool targetOn: Reported.value(extKH3P, "areaSrcSelectTarget", currentArea) !== "OFF"
 
     // Whether the device has reported that entry of an area model list
     // since the login.

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import "ykqml"
 import "ykqml/SourceText.js" as SourceText
 import "Fader.js" as Taper
+import "Reported.js" as Reported
 
 // Full-window screen of one analog output: name, source and output meters,
 // EQ and delay tabs, fader, mute, group, limiter and phase. Opened by the
@@ -65,9 +66,16 @@ Item {
 
     // The level of the output's source: in direct mode Dante input n; in
     // mixer mode the bus, Dante or analog input the routing names.
+    // The level of what feeds this output: Dante in n in direct mode, the
+    // routed source in mixer mode. None while the mode, or in mixer mode the
+    // routing, is unreported (undefined): no meter follows a guessed source.
     function sourceLevel(routing, mixer, mix, dante, analogPost) {
+        if (mixer === undefined)
+            return -99.9
         if (!mixer)
             return channelValue(dante, -99.9)
+        if (routing === undefined)
+            return -99.9
         var s = SourceText.sourceOf(routing)
         var list = null
         if (s !== null) {
@@ -326,8 +334,8 @@ Item {
             x: 36 * ptSize
             y: 178 * ptSize
             label: ""
-            level: screen.sourceLevel(screen.channelValue(outputKH3P.anlgoutRouting, ""),
-                                      systemKH3P.mixermode, mixKH3P.mixMeterData,
+            level: screen.sourceLevel(Reported.value(outputKH3P, "anlgoutRouting", screen.n),
+                                      Reported.value(systemKH3P, "mixermode"), mixKH3P.mixMeterData,
                                       inputKH3P.danteinMeterData, inputKH3P.anlginPostMeterData)
                    + screen.dummy
 

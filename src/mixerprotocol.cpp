@@ -159,7 +159,7 @@ void MixerProtocol::connectToServer(const QString& address, const QString& passw
     guard.hostAddress = host;
     // The reply guard bounds one exchange; this bounds the whole login, so
     // a peer that keeps answering without ever completing it still ends.
-    loginLimit.start(timing::loginLimitMs);
+    loginLimit.start(loginLimitInterval);
     // connected() may fire inside this call and start the login; nothing
     // below it may touch the guard or the flags.
     guard.socket.connectToHost(host, quint16(port), QIODevice::ReadWrite);
@@ -205,7 +205,7 @@ void MixerProtocol::loginCompleted()
 void MixerProtocol::loginTimedOut()
 {
     BPLog::line() << kSource << peerAddress << "loginTimedOut" << "login not complete after"
-                  << timing::loginLimitMs << "ms";
+                  << loginLimit.interval() << "ms";
     guard.clearWaiting();
     slot_error(QAbstractSocket::SocketTimeoutError);
 }

@@ -3,6 +3,7 @@
 #include "presettransfer.h"
 #include "replyreader.h"
 #include "sendqueue.h"
+#include "timing.h"
 #include "ykcpp/vtcpretry.h"
 
 #include <QAbstractSocket>
@@ -71,8 +72,12 @@ public:
 
     // The hub's word that the login is complete: a test login's identity
     // reads, or a selection's initial reads, are in. Until then the whole
-    // login is bounded by timing::loginLimitMs, however the peer answers.
+    // login is bounded by its limit, however the peer answers.
     void loginCompleted();
+    // The limit for the logins opened from now on (timing::loginLimitMs or
+    // timing::testLoginLimitMs).
+    void setLoginLimitMs(int ms) { loginLimitInterval = ms; }
+    int loginLimitMs() const { return loginLimitInterval; }
     bool isLoginLimited() const { return loginLimit.isActive(); }
 
     // Settings for the in-process device, handed on unchanged.
@@ -208,6 +213,7 @@ private:
     Password password = Password::Unasked;
     // Runs from the connect until the hub calls loginCompleted().
     QTimer loginLimit;
+    int loginLimitInterval = timing::loginLimitMs;
     bool transferCutOff = false;
     // What is outstanding is held in two places only: the guard waits for
     // the answer to the last write, and this single-shot timer runs the

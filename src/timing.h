@@ -10,12 +10,13 @@ namespace timing {
 inline int guardTickMs = 1111;
 inline constexpr int guardCountdownLimit = 36;
 
-// A whole login: a test login not through its identity reads, or a
-// selection not through its initial reads, by then ends as a reply time-out
-// does, however the peer keeps answering. Far above the slowest honest
-// login, which the guard's time-out (about 41 s per unanswered line) already
-// exceeds.
+// A whole login, however the peer keeps answering: a selection not through
+// its initial reads, or a test login not through its identity reads, by then
+// ends as a reply time-out does. Far above the slowest honest logins (about
+// 11 s and 1.5 s); a test login's is shorter because every box listed after
+// it waits for it, and it still outlasts the guard's time-out (about 41 s).
 inline int loginLimitMs = 120000;
+inline int testLoginLimitMs = 60000;
 
 // Pause before each write, so a device is never flooded. Like every wait
 // here it runs on a timer: nothing sleeps or blocks the GUI thread.

@@ -100,7 +100,7 @@ void BenchLogin::honestLoginsAgainstTheLimit()
     hub.disconnectFromServer();
     qInfo("bench_login: honest %s to %s%s: %lld ms | bound %d ms | share of the bound %.3f",
           real ? "selection" : "test login", qPrintable(address), name.isEmpty() ? " (virtual)" : " (fake)",
-          watch.ms, timing::loginLimitMs, double(watch.ms) / timing::loginLimitMs);
+          watch.ms, hub.protocol().loginLimitMs(), double(watch.ms) / hub.protocol().loginLimitMs());
 }
 
 void BenchLogin::loginToStageBox()

@@ -131,6 +131,8 @@ private slots:
     void dummyFinishedLogsIn();
     void loginLimitEndsAtItsMarker_data();
     void loginLimitEndsAtItsMarker();
+    void eachLoginKindHasItsLimit_data();
+    void eachLoginKindHasItsLimit();
 
     void createDevice_data();
     void createDevice();
@@ -380,6 +382,35 @@ void TestCommunication::loginLimitEndsAtItsMarker()
                                       : QStringList{"YKNOTICE_CB_TCPINITCOMPLETED:off", "YKNOTICE_CB_UIHIDEBUSY:off"};
     QCOMPARE(limited, expected);
     QVERIFY(!cb.names().contains(YKNOTICE_CB_TCPTIMEOUT));
+}
+
+void TestCommunication::eachLoginKindHasItsLimit_data()
+{
+    loginLimitEndsAtItsMarker_data();
+}
+
+// A peer that answers every line without its tag keeps the reply guard
+// content; only the whole login's limit ends it, and each kind of login
+// runs on its own (the other is set out of reach).
+void TestCommunication::eachLoginKindHasItsLimit()
+{
+    QFETCH(bool, real);
+    const int reached = 1500;
+    const int outOfReach = 3600 * 1000;
+    const TimingOverride limits{{timing::loginLimitMs, real ? reached : outOfReach},
+                                {timing::testLoginLimitMs, real ? outOfReach : reached}};
+    FakeDevice dev;
+    dev.setFault(FakeDevice::Fault::TaglessAnswers);
+    QVERIFY(dev.listen());
+    Communication hub;
+    RecordingCommCB cb;
+    hub.setCommCB(&cb);
+    hub.bindModels();
+    hub.setRealLogin(real);
+    hub.loginRequest(dev.addressText(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(cb.names().contains(YKNOTICE_CB_TCPTIMEOUT), 60000);
+    QVERIFY(!cb.names().contains(YKNOTICE_CB_TCPINITCOMPLETED));
+    QVERIFY(!cb.names().contains(YKNOTICE_CB_TCPINIT_ALLGET));
 }
 
 void TestCommunication::dummyFinishedLogsIn()

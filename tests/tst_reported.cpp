@@ -140,7 +140,7 @@ void TestReported::initialReadReportsOnlyWhatItReads_data()
     QTest::newRow("VR-5K system") << "VR-5K" << "system"
         << QStringList{"deviceName", "modelName", "danteName", "loginName",
                        "systemVersion", "protocolVersion", "fpgaVersion", "serialNumber",
-                       "samplingRate", "digitalRefLevel", "analogRefLevel", "unitId",
+                       "samplingRate", "digitalRefLevel", "analogRefLevel", "unitId", "mixermode",
                        "minVolt", "alertVolt", "currentVolt", "alertStatus",
                        "alertPermit", "ledBrightness", "adminPassword", "dhcp",
                        "dhcpIp", "dhcpSubnet", "dhcpGateway", "manualIp",

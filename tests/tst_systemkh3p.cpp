@@ -153,6 +153,7 @@ private slots:
 
     void wireInitialize();
     void loginStartsDirect();
+    void modeReportedWithItsValue();
 
 private:
     TimingOverride m_timing;
@@ -882,13 +883,14 @@ void TestSystemKH3P::wireInitialize()
     const QStringList expected{
         "DEVICE/NAME", "DEVICE/MODELNAME", "DEVICE/DANTENAME", "DEVICE/LOGINNAME", "DEVICE/VER/SYSTEM",
         "DEVICE/VER/PROTOCOL", "DEVICE/VER/FPGA", "DEVICE/SERIAL", "DEVICE/SAMPLE", "DEVICE/REFLEVEL/DIGITAL",
-        "DEVICE/REFLEVEL/ANALOG", "DEVICE/UNITID", "DEVICE/HEADROOM", "BATTERY/VOLT/MIN", "BATTERY/VOLT/ALERT",
-        "BATTERY/VOLT/CURRENT", "BATTERY/ALERT/STATUS", "BATTERY/ALERT/PERMIT", "LED/BRIGHT", "NETWORK/PASS",
+        "DEVICE/REFLEVEL/ANALOG", "DEVICE/UNITID", "DEVICE/HEADROOM", "DEVICE/MIXERMODE", "BATTERY/VOLT/MIN",
+        "BATTERY/VOLT/ALERT", "BATTERY/VOLT/CURRENT", "BATTERY/ALERT/STATUS", "BATTERY/ALERT/PERMIT", "LED/BRIGHT",
+        "NETWORK/PASS",
         "NETWORK/DHCP/ENABLE", "NETWORK/DHCP/IP", "NETWORK/DHCP/SUB", "NETWORK/DHCP/GATE", "NETWORK/IP",
         "NETWORK/SUB", "NETWORK/GATE", "NETWORK/MAC", "FAN/DUTY", "FAN/CNT", "PRIORITY/ID",
         "PRIORITY/NETWORK/IP/PRI", "PRIORITY/NETWORK/IP/SEC",
     };
-    QCOMPARE(expected.size(), 33);
+    QCOMPARE(expected.size(), 34);
     QCOMPARE(items, expected);
 }
 
@@ -905,6 +907,20 @@ void TestSystemKH3P::loginStartsDirect()
     QCOMPARE(changed.count(), 1);
     model.initialize();
     QCOMPARE(changed.count(), 1);
+}
+
+// When the mode reads as reported, it already holds the reported value: the
+// tab bar lays out on the mark and must never see the value before it.
+void TestSystemKH3P::modeReportedWithItsValue()
+{
+    SystemKH3P model;
+    QList<bool> seen;
+    connect(&model, &ReportedModel::reportedChanged, &model, [&] {
+        if (model.reported(QStringLiteral("mixermode")))
+            seen += model.mixermode();
+    });
+    feed(model, QStringLiteral("DEVICE/MIXERMODE:MIXER"));
+    QCOMPARE(seen, QList<bool>{true});
 }
 
 QTEST_MAIN(TestSystemKH3P)

@@ -518,6 +518,7 @@ void Communication::loginRequest(QString adr, QString pass)
     m_loginState = 1;
     m_nowIp = adr.section(QLatin1Char(':'), 0, 0);
     emit loginStateChanged();
+    m_mixerProtocol.setLoginLimitMs(m_realLogin ? timing::loginLimitMs : timing::testLoginLimitMs);
     m_mixerProtocol.connectToServer(adr, pass, false);
 }
 

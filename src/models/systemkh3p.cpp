@@ -58,7 +58,9 @@ void SystemKH3P::initialize()
         m_device.mixermode = false;
         emit mixermodeChanged();
     }
-    m_link.get(keyItems(Device::PARAM, m_device.getInitializeStrings())
+    // The mode lays out the tab bar and picks the meters' sources, so it is
+    // read with the rest rather than waited for.
+    m_link.get(keyItems(Device::PARAM, m_device.getInitializeStrings() + QStringList{Device::PARAM_MIXERMODE})
                + keyItems(Battery::PARAM, m_battery.getInitializeStrings())
                + keyItems(Led::PARAM, m_led.getInitializeStrings())
                + keyItems(Network::PARAM, m_network.getInitializeStrings())

@@ -151,9 +151,11 @@ void SystemKH3P::receivedDataDevice(const QString& s)
         }
         emit meterHeadRoomForSettingChanged();
     } else if (hasKey(item, Device::PARAM_MIXERMODE)) {
-        // Announced on every report: the mixer screens rebuild on it.
-        markReported("mixermode");
+        // Announced on every report: the mixer screens rebuild on it. Stored
+        // before it is marked, so the tab bar never lays out the old value
+        // as reported.
         d.mixermode = value == mixerWord;
+        markReported("mixermode");
         emit mixermodeChanged();
     } else {
         unknown("receivedDataDevice", s);

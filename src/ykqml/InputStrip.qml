@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import ".."
 import "../CompRatio.js" as CompRatio
+import "../Reported.js" as Reported
 
 // One input channel of the INPUT page: summary of the analog settings (a tap
 // opens the channel screen), pre meter, trim, mute, group, post meter, fader
@@ -102,7 +103,10 @@ Rectangle {
         height: 140 * ptSize
         onClicked: strip.openSetting()
 
-        readonly property bool mic: inputKH3P.anlginSel[strip.m] === true
+        readonly property bool mic: Reported.is(inputKH3P, "anlginSel", strip.m, true)
+        // Only a reported line input hides what a microphone has: with the
+        // select unreported, the reported +48V, PAD and GAIN still show.
+        readonly property bool line: Reported.is(inputKH3P, "anlginSel", strip.m, false)
 
         Column {
             x: 7 * ptSize
@@ -118,21 +122,21 @@ Rectangle {
             }
             InputToggleLabel {
                 objectName: "phantomLabel"
-                visible: parent.parent.mic
+                visible: !parent.parent.line
                 m_text: "+48V"
                 value: inputKH3P.anlginPhantom[strip.m] === true
                 known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginPhantom", strip.m)
             }
             InputToggleLabel {
                 objectName: "padLabel"
-                visible: parent.parent.mic
+                visible: !parent.parent.line
                 m_text: "PAD"
                 value: inputKH3P.anlginPad[strip.m] === true
                 known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginPad", strip.m)
             }
             InputToggleGain {
                 objectName: "gainLabel"
-                visible: parent.parent.mic
+                visible: !parent.parent.line
                 value: inputKH3P.anlginGain[strip.m] !== 0
                 known: inputKH3P.reportedRevision >= 0 && inputKH3P.reported("anlginGain", strip.m)
             }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import ".."
 import "SourceText.js" as SourceText
+import "../Reported.js" as Reported
 
 // The ROUTING page: twelve source rows (buses, Dante inputs, analog inputs)
 // against eight output columns (Dante outputs, analog outputs). A tap routes
@@ -54,13 +55,16 @@ Rectangle {
         outToMixDummyChanged()
     }
 
+    // A column whose routing is unreported shows no route (the one drawn
+    // before may have been another device's).
     function setOutToMix() {
-        var dante = outputKH3P.danteoutRouting
-        var analog = outputKH3P.anlgoutRouting
         for (var c = 0; c < m_outputCount; ++c) {
-            var text = c < 4 ? dante[c] : analog[c - 4]
+            var text = c < 4 ? Reported.value(outputKH3P, "danteoutRouting", c)
+                             : Reported.value(outputKH3P, "anlgoutRouting", c - 4)
             if (!columnShown(c))
                 outToMix[c] = -10
+            else if (text === undefined)
+                outToMix[c] = -1
             else if (SourceText.routingSplits(text))
                 outToMix[c] = SourceText.routingRow(text)
         }
@@ -118,6 +122,8 @@ Rectangle {
         target: outputKH3P
         function onAnlgoutRoutingChanged() { page.setOutToMix() }
         function onDanteoutRoutingChanged() { page.setOutToMix() }
+        // A routing reported equal to its start value moves no list.
+        function onReportedChanged() { page.setOutToMix() }
     }
 
     // Under the row numbers.

@@ -10,7 +10,8 @@ Rectangle {
     property string m_tabtext: ""
     // The tab chosen at the last logout; empty until the first one.
     property string m_before_selected_tab: ""
-    readonly property bool m_mixermode: muMode.m_f_mixermode
+    // "MIXER", "DIRECT", or "" while the device has not reported its mode.
+    readonly property string m_mode: muMode.m_mode
 
     readonly property var m_labelArray: ["PRESET", "INPUT", "MIXER", "ROUTING", "OUTPUT", "SETTINGS",
                                          "ZEPHLINK", "DBG"]
@@ -52,13 +53,28 @@ Rectangle {
         return systemKH3P.deviceName.startsWith("VQ-7K") ? "OUTPUT" : "INPUT"
     }
 
+    // While the mode is unknown only the tabs of both modes show: a tab of
+    // one mode would guess it.
+    function modeOffers(i) {
+        return m_mode === "MIXER" ? m_MIXER[i] : m_mode === "DIRECT" ? m_DIRECT[i] : m_MIXER[i] && m_DIRECT[i]
+    }
+
+    // The mode the tabs were last laid out for.
+    property string m_laidOutMode: ""
+
     function hiddenTabs() {
-        var modeRow = muMode.m_f_mixermode ? m_MIXER : m_DIRECT
         var row = modelRow(systemKH3P.deviceName)
         if (row === null)
             return
+        var wasUnknown = m_laidOutMode === ""
+        m_laidOutMode = m_mode
         for (var i = 0; i < 7; ++i)
-            tabButtons[i].m_hyouji = row[i] && modeRow[i]
+            tabButtons[i].m_hyouji = row[i] && modeOffers(i)
+        // A mode reported after none only adds tabs: one chosen meanwhile
+        // stays (a report is no reason to leave it).
+        var current = m_labelArray.indexOf(m_tabtext)
+        if (wasUnknown && m_mode !== "" && current >= 0 && current < 7 && tabButtons[current].m_hyouji)
+            return
         var remembered = m_labelArray.indexOf(m_before_selected_tab)
         if (remembered >= 0 && remembered < 7 && tabButtons[remembered].m_hyouji)
             changeTab(m_before_selected_tab)
@@ -102,7 +118,7 @@ Rectangle {
         m_tabtext = ""
     }
 
-    onM_mixermodeChanged: hiddenTabs()
+    onM_modeChanged: hiddenTabs()
 
     // Declared one by one rather than repeated, so each tab is a child that
     // can be found by its name.

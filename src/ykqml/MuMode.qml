@@ -1,14 +1,24 @@
 import QtQuick 2.15
+import "../Reported.js" as Reported
 
 // The DIRECT / MIXER switch. The shuttle only asks for the other mode; it
-// settles when the device reports the mode it is in.
+// settles when the device reports the mode it is in. Until then it shows
+// neither: both words grey, the shuttle midway, and a drag either way asks
+// for the mode it goes to.
 Item {
     id: muMode
     objectName: "muMode"
     width: 220 * ptSize
     height: 32 * ptSize
 
-    property bool m_f_mixermode: systemKH3P.mixermode
+    // "MIXER", "DIRECT", or "" while the device has not reported its mode.
+    readonly property string m_mode: {
+        var v = Reported.value(systemKH3P, "mixermode")
+        return v === undefined ? "" : v ? "MIXER" : "DIRECT"
+    }
+    readonly property bool m_known: m_mode !== ""
+    readonly property bool m_f_mixermode: m_mode === "MIXER"
+    readonly property bool m_f_direct: m_mode === "DIRECT"
 
     // Shuttle places in track points; scaled when used, since a resize
     // reaches the track before any binding of this item.
@@ -18,7 +28,9 @@ Item {
     readonly property real switchToMixerAt: 30
 
     function restX() {
-        return (m_f_mixermode ? restMixer : restDirect) * ptSize
+        // From m_mode itself: its change handler may run before the flags follow.
+        return (m_mode === "MIXER" ? restMixer : m_mode === "DIRECT" ? restDirect : (restDirect + restMixer) / 2)
+                * ptSize
     }
 
     function putAtRest() {
@@ -42,7 +54,7 @@ Item {
 
     // A mode reported mid-drag puts the shuttle at its new rest; the drag
     // goes on from there, so only a move towards the other mode asks.
-    onM_f_mixermodeChanged: {
+    onM_modeChanged: {
         putAtRest()
         if (dragArea.pressed) {
             dragArea.startX = shuttle.x
@@ -58,7 +70,7 @@ Item {
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
         text: "DIRECT"
-        color: m_f_mixermode ? "#828282" : "#41ccff"
+        color: m_f_direct ? "#41ccff" : "#828282"
         font.bold: true
         font.pixelSize: 15 * ptSize
     }
@@ -82,7 +94,8 @@ Item {
             width: 48 * ptSize
             height: 20 * ptSize
             radius: 10 * ptSize
-            color: dragArea.pressed ? "#1199bb" : "#41ccff"
+            // Grey while the mode is unknown: it rests on neither word.
+            color: dragArea.pressed ? "#1199bb" : muMode.m_known ? "#41ccff" : "#828282"
 
             Component.onCompleted: x = muMode.restX()
 
@@ -114,7 +127,7 @@ Item {
                         return
                     var x = startX + lastTrackX - pressTrackX
                     shuttle.x = Math.max(restDirect * ptSize, Math.min(restMixer * ptSize, x))
-                    if (m_f_mixermode && shuttle.x <= switchToDirectAt * ptSize) {
+                    if (!m_f_direct && shuttle.x <= switchToDirectAt * ptSize) {
                         requested = true
                         requestMode(false)
                     } else if (!m_f_mixermode && shuttle.x >= switchToMixerAt * ptSize) {

@@ -12,6 +12,7 @@
 //   silent          no answer to anything from now on (a power cut)
 //   searches-off    search replies stop (multicast filtered on the way)
 //   notify TEXT     sends "NOTIFY TEXT" unasked (another controller acts)
+//   meter TEXT      sends "METER TEXT" unasked (one frame of levels)
 
 #include "fakedevice.h"
 #include "mixerprotocol.h"
@@ -153,6 +154,8 @@ int main(int argc, char** argv)
                 device.stopAnsweringSearches();
             else if (line.startsWith(QLatin1String("notify ")))
                 device.sendRaw("NOTIFY " + line.mid(7).toUtf8() + "\r\n");
+            else if (line.startsWith(QLatin1String("meter ")))
+                device.sendRaw("METER " + line.mid(6).toUtf8() + "\r\n");
         }
     });
     return app.exec();

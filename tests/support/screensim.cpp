@@ -259,6 +259,7 @@ bool ScreenSim::startDevice(const QString& address, const QString& password, con
 void ScreenSim::setLoginLimitMs(int ms)
 {
     m_timing.set(timing::loginLimitMs, ms);
+    m_timing.set(timing::testLoginLimitMs, ms);
 }
 
 void ScreenSim::setDeviceFault(const QString& address, const QString& fault)

@@ -117,7 +117,7 @@ public:
     Q_INVOKABLE void setDeviceReadingPaused(const QString& address, bool paused);
     // A value the device reports, as it sends it (a name with its quotes).
     Q_INVOKABLE void setDeviceValue(const QString& address, const QString& key, const QString& value);
-    // A whole login's limit (timing::loginLimitMs) for the logins opened
+    // A whole login's limit (a selection's and a test login's) for the logins opened
     // from now on, until the sim goes with its engine.
     Q_INVOKABLE void setLoginLimitMs(int ms);
     // Search cycles of the list, one after another: each ages every row by

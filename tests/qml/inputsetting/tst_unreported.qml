@@ -354,6 +354,44 @@ TestCase {
         compare(sim.items(), [])
     }
 
+    // A select nobody reported is neither MIC nor LINE: the reported +48V,
+    // PAD and GAIN show on the strip and the screen, and switch there. Only
+    // a reported LINE hides and greys them.
+    function test_micControlsBySelect_data() {
+        return [
+            { tag: "select unreported, PHANTOM", sel: "", control: "phantomButton", shown: true,
+              sent: ["ANLGIN/1/PHANT:OFF"] },
+            { tag: "select unreported, PAD", sel: "", control: "padButton", shown: true, sent: ["ANLGIN/1/PAD:OFF"] },
+            { tag: "select unreported, GAIN low", sel: "", control: "gainLow", shown: true,
+              sent: ["ANLGIN/1/GAIN:0"] },
+            { tag: "select error, PHANTOM", sel: "ERR1", control: "phantomButton", shown: true,
+              sent: ["ANLGIN/1/PHANT:OFF"] },
+            { tag: "MIC, PHANTOM", sel: "MIC", control: "phantomButton", shown: true, sent: ["ANLGIN/1/PHANT:OFF"] },
+            { tag: "LINE, PHANTOM", sel: "LINE", control: "phantomButton", shown: false, sent: [] },
+            { tag: "LINE, GAIN low", sel: "LINE", control: "gainLow", shown: false, sent: [] },
+        ]
+    }
+
+    function test_micControlsBySelect(data) {
+        reportAll(["PHANT:ON", "PAD:ON", "GAIN:1"])
+        if (data.sel !== "")
+            sim.report("ANLGIN/1/SEL:" + data.sel)
+        sim.clear()
+        var box = UiWindow.item(testCase, UiWindow.item(testCase, page, "inputStrip1"), "settingsBox1")
+        var labels = ["phantomLabel", "padLabel", "gainLabel"].map(function (n) {
+            return UiWindow.item(testCase, box, n)
+        })
+        compare(labels.map(function (l) { return l.visible }), [data.shown, data.shown, data.shown])
+        if (data.shown) {
+            compare(labels.map(function (l) { return l.known && l.value }), [true, true, true], "lit as reported")
+            compare(UiWindow.item(testCase, box, "selLabel").m_text, data.sel === "MIC" ? "MIC" : "---")
+        }
+        compare(part("micOnly").enabled, data.shown)
+        compare(part("micOnly").opacity, data.shown ? 1 : 0.3)
+        mouseClick(part(data.control))
+        compare(sim.items(), data.sent)
+    }
+
     // A time dragged on a channel the device has not reported is that
     // channel's: another channel's report leaves it, and the next
     // unreported channel shows unknown again.

@@ -45,6 +45,12 @@ TestCase {
         var visible = function (name) { return part(name).visible }
         var opacity = function () { return part("muteImage").opacity }
         var fader = function () { return UiWindow.item(testCase, part("fader"), "dbText").text }
+        // A curve's colour by its switch; neutral while the switch is unreported.
+        var curve = function (name) {
+            var c = part(name).strokeColor
+            return Qt.colorEqual(c, "#007cff") ? "on" : Qt.colorEqual(c, "#DDDDDD") ? "off"
+                 : Qt.colorEqual(c, "#a0a0a0") ? "neutral" : String(c)
+        }
         return [
             { tag: "ducking switch", read: sw, name: "duckingSwitch", key: "DUCK/ENABLE:OFF",
               unknown: "---", shown: "OFF" },
@@ -64,6 +70,11 @@ TestCase {
               unknown: false, shown: true },
             { tag: "ANC curve", read: visible, name: "ancGraph",
               keys: ["ANC/MAXGAIN:10", "ANC/MINGAIN:-10", "ANC/RATIO:1.0"], unknown: false, shown: true },
+            { tag: "ducking curve colour", read: curve, name: "duckingGraph",
+              keys: ["DUCK/ATT:-6", "DUCK/REL:1", "DUCK/ENABLE:OFF"], unknown: "neutral", shown: "off" },
+            { tag: "ANC curve colour", read: curve, name: "ancGraph",
+              keys: ["ANC/MAXGAIN:10", "ANC/MINGAIN:-10", "ANC/RATIO:1.0", "ANC/ENABLE:ON"], unknown: "neutral",
+              shown: "on" },
             { tag: "mute", read: opacity, key: "MUTE:OFF", unknown: 0.3, shown: 1 },
             { tag: "fader", read: fader, key: "FADER:-10.0", unknown: "---", shown: "-10.0" },
         ]

@@ -170,6 +170,18 @@ TestCase {
         compare(queued(), [])
     }
 
+    // An analog output's empty routing text is no value: it takes back the
+    // route reported before, and the column draws nothing.
+    function test_routingTakenBackDrawsNothing() {
+        open("VQ-7K", 48000, ["ANLGOUT/1/ROUTING:MIX3", "DANTEOUT/2/ROUTING:ANALOG1"])
+        compare(drawn(), [-1, 8, -1, -1, 2, -1, -1, -1])
+        sim.report("ANLGOUT/1/ROUTING:")
+        compare(drawn(), [-1, 8, -1, -1, -1, -1, -1, -1])
+        sim.report("ANLGOUT/1/ROUTING:MIX3")
+        compare(drawn(), [-1, 8, -1, -1, 2, -1, -1, -1])
+        compare(queued(), [])
+    }
+
     // A route the device refuses ("NG": no report follows) is never drawn;
     // the arrow stays where the device holds it.
     function test_refusedRouteNeverDrawn() {

@@ -282,6 +282,21 @@ TestCase {
         verify(inPage("visibleImage").checked)
     }
 
+    // Only a reported OFF hides the sources and the visibility box: an
+    // unreported target (none given, an error answer) hides nothing.
+    function test_unreportedTargetHidesNothing() {
+        open("VR-7K", 48000, [], /AREA\/1\/SRCSELECT\/TARGET:/)
+        function shown() {
+            return [inPage("srcChooser1").visible, inPage("srcChooser8").visible, inPage("visibleCheck").visible]
+        }
+        compare(shown(), [true, true, true])
+        sim.report("AREA/1/SRCSELECT/TARGET:ERR1")
+        compare(shown(), [true, true, true], "an error answer is no target")
+        sim.report("AREA/1/SRCSELECT/TARGET:OFF")
+        compare(shown(), [false, false, false])
+        compare(queued(), [])
+    }
+
     // Target "OFF": the model hides the target's volume first; the sources
     // and the visibility box go only when the device reports OFF, and show
     // for any other target. The entry is the digit after "MIX"; the face

@@ -178,13 +178,17 @@ TestCase {
             { tag: "mixer, MIX0", mode: "MIXER", routing: "MIX0", k: 0, level: -99.9 },
             { tag: "mixer, MIX", mode: "MIXER", routing: "MIX", k: 0, level: -99.9 },
             { tag: "direct, output 3", mode: "DIRECT", routing: "MIX3", k: 2, level: -50 },
+            // Neither Dante in 3 nor MIX3: the mode that picks one is unknown.
+            { tag: "mode unreported, output 3", mode: "", routing: "MIX3", k: 2, level: -99.9 },
         ]
     }
 
     // The left meter's level follows the output's source.
     function test_sourceMeter(data) {
-        openOn("VQ-7K", data.k, ["DEVICE/MIXERMODE:" + data.mode,
-                                 "ANLGOUT/" + (data.k + 1) + "/ROUTING:" + data.routing])
+        var reports = ["ANLGOUT/" + (data.k + 1) + "/ROUTING:" + data.routing]
+        if (data.mode !== "")
+            reports.push("DEVICE/MIXERMODE:" + data.mode)
+        openOn("VQ-7K", data.k, reports)
         sim.meter("ANLGIN/2/METER/POST:" + raw(-20))
         sim.meter("MIX/3/METER:" + raw(-30))
         sim.meter("DANTEIN/4/METER:" + raw(-40))

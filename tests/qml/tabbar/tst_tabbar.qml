@@ -119,14 +119,94 @@ TestCase {
         verifyChosen(data.tab)
     }
 
-    function test_unknownModelChangesNothing() {
+    // What was queued, the page's meter switches left out.
+    function nonMeterItems() {
+        return sim.items().filter(function (i) { return !/METER/.test(i) })
+    }
+
+    function faceOf(colour) {
+        return Qt.colorEqual(colour, "#41ccff") ? "lit" : Qt.colorEqual(colour, "#828282") ? "grey" : String(colour)
+    }
+
+    // The login reads the mode; until it is reported the switch shows
+    // neither mode and only the tabs of both modes show.
+    function test_modeUnreported_data() {
+        return [
+            { tag: "VR-7K", model: "VR-7KIN/E", unknown: ["PRESET", "INPUT", "SETTINGS"], tab: "INPUT",
+              mixer: ["PRESET", "INPUT", "MIXER", "ROUTING", "SETTINGS", "ZEPHLINK"] },
+            { tag: "VQ-7K", model: "VQ-7KOUT/E", unknown: ["PRESET", "OUTPUT", "SETTINGS"], tab: "OUTPUT",
+              mixer: ["PRESET", "MIXER", "ROUTING", "OUTPUT", "SETTINGS", "ZEPHLINK"] },
+        ]
+    }
+
+    function test_modeUnreported(data) {
+        login(data.model, "")
+        verify(sim.loginReads().indexOf("DEVICE/MIXERMODE") >= 0, "the login reads the mode")
+        compare(shownTabs(), data.unknown)
+        verifyChosen(data.tab)
+        compare([faceOf(item("labelDirect").color), faceOf(item("labelMixer").color),
+                 faceOf(item("shuttle").color)], ["grey", "grey", "grey"])
+        compare(item("shuttle").x, 18.5 * win.ptSize)
+
+        sim.report("DEVICE/MIXERMODE:MIXER")
+        compare(shownTabs(), data.mixer)
+        compare([faceOf(item("labelDirect").color), faceOf(item("labelMixer").color),
+                 faceOf(item("shuttle").color)], ["grey", "lit", "lit"])
+        compare(item("shuttle").x, 33 * win.ptSize)
+        compare(nonMeterItems(), [])
+    }
+
+    // A mode first reported after the operator chose a tab (a model with no
+    // mixer answers the direct-mode SET late) keeps that tab.
+    function test_modeReportedLateKeepsTheTab_data() {
+        return [
+            { tag: "RP-53N direct", model: "RP-53N", mode: "DIRECT", tab: "SETTINGS" },
+            { tag: "VR-7K mixer", model: "VR-7KIN/E", mode: "MIXER", tab: "SETTINGS" },
+            { tag: "VQ-7K direct", model: "VQ-7KOUT/E", mode: "DIRECT", tab: "PRESET" },
+        ]
+    }
+
+    function test_modeReportedLateKeepsTheTab(data) {
+        login(data.model, "")
+        mouseClick(item("tab_" + data.tab))
+        verifyChosen(data.tab)
+        sim.report("DEVICE/MIXERMODE:" + data.mode)
+        verifyChosen(data.tab)
+    }
+
+    // From an unknown mode a drag asks for the mode it goes towards.
+    function test_shuttleDragFromUnknownMode_data() {
+        return [
+            { tag: "short", steps: [8], mode: "" },
+            { tag: "towards MIXER", steps: [8, 13], mode: "MIXER" },
+            { tag: "towards DIRECT", steps: [-8, -13], mode: "DIRECT" },
+        ]
+    }
+
+    function test_shuttleDragFromUnknownMode(data) {
+        login("VR-7KIN/E", "")
+        var shuttle = item("shuttle")
+        sim.clear()
+        dragShuttle(shuttle, data.steps)
+        if (data.mode === "") {
+            compare(sim.sent(), [])
+            tryCompare(shuttle, "x", 18.5 * win.ptSize)
+        } else {
+            compare(sim.items(), modeChangeItems(data.mode))
+        }
+    }
+
+    // An unknown model keeps the tabs of the model before; the login took
+    // back that device's mode, so only the tabs of both modes stay.
+    function test_unknownModelKeepsTheRow() {
         login("VR-5K/E", "MIXER")
         mouseClick(item("tab_ROUTING"))
         sim.clear()
         sim.become("XYZ-1", 48000)
         sim.notice("YKNOTICE_CB_TCPINIT_ALLGET", "")
-        compare(shownTabs(), tabNames)
-        verifyChosen("ROUTING")
+        compare(shownTabs(), ["PRESET", "INPUT", "OUTPUT", "SETTINGS"])
+        verifyChosen("INPUT")
+        compare(nonMeterItems(), [])
     }
 
     function test_debugTab() {
@@ -212,7 +292,7 @@ TestCase {
         sim.report("DEVICE/MIXERMODE:MIXER")
         sim.report("DEVICE/NAME:\"VR-7KIN/E\"")
         verifyChosen("INPUT")
-        compare(sim.sent(), [])
+        compare(nonMeterItems(), [])
     }
 
     function test_pressingTheChosenTabKeepsThePage() {
