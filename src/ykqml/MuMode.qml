@@ -62,6 +62,16 @@ Item {
         }
     }
 
+    // The request's own marker: the device has answered by now, so a refused
+    // request shows the mode the device still holds.
+    Connections {
+        target: udpyk
+        function onToUiInform(act, data) {
+            if (act === "YKNOTICE_CB_UIHIDEBUSY" && data === "MIXERMODECHANGE" && !dragArea.pressed)
+                putAtRest()
+        }
+    }
+
     Text {
         objectName: "labelDirect"
         x: 0

@@ -525,4 +525,27 @@ TestCase {
         tryCompare(win, "ptSize", 2)
         tryCompare(shuttle, "x", 8)
     }
+
+    // A refused request (an error answer, then the request's marker) ends
+    // on the mode the device still holds, or midway while it is unknown.
+    function test_shuttleRefused_data() {
+        return [
+            { tag: "from DIRECT", mode: "DIRECT", steps: [27], rest: 4 },
+            { tag: "from MIXER", mode: "MIXER", steps: [-10, -27], rest: 33 },
+            { tag: "from unknown", mode: "", steps: [8, 13], rest: 18.5 },
+        ]
+    }
+
+    function test_shuttleRefused(data) {
+        login("VR-7KIN/E", data.mode)
+        var shuttle = item("shuttle")
+        compare(shuttle.x, data.rest * win.ptSize)
+        sim.clear()
+        dragShuttle(shuttle, data.steps)
+        compare(sim.sent()[0], "GET APPINTERNAL/SHOWBUSY:MIXERMODECHANGE")
+        verify(shuttle.x !== data.rest * win.ptSize)
+        sim.report("DEVICE/MIXERMODE:ERR1")
+        sim.notice("YKNOTICE_CB_UIHIDEBUSY", "MIXERMODECHANGE")
+        compare(shuttle.x, data.rest * win.ptSize)
+    }
 }
