@@ -299,6 +299,7 @@ void MixerProtocol::settle()
     guard.clearWaiting();
     paceTimer.stop();
     answerWrite.clear();
+    answerWriteTransfer = false;
 }
 
 void MixerProtocol::inform(const QString& msg, const QString& data)
@@ -390,10 +391,17 @@ void MixerProtocol::pacedSend()
 {
     if (!answerWrite.isNull()) {
         const QByteArray bytes = std::exchange(answerWrite, QByteArray());
+        const bool forTransfer = std::exchange(answerWriteTransfer, false);
         if (guard.socket.state() != QAbstractSocket::ConnectedState)
             return;
-        if (password == Password::Due)
+        if (forTransfer) {
+            // A transfer's line belongs to the transfer that asked for it.
+            if (transfer.state() == PresetTransfer::Idle)
+                return;
+            BPLog::line() << peerAddress << "sendData" << QString::fromUtf8(PresetTransfer::lineHead(bytes));
+        } else if (password == Password::Due) {
             password = Password::Sent;
+        }
         writeGuarded(bytes);
         return;
     }
@@ -454,10 +462,11 @@ void MixerProtocol::writeGuarded(const QByteArray& bytes)
     guard.write(bytes);
 }
 
-void MixerProtocol::writeOnAnswer(const QByteArray& bytes)
+void MixerProtocol::writeOnAnswer(const QByteArray& bytes, bool forTransfer)
 {
     // The answer has just come: the full pause lies between it and the write.
     answerWrite = bytes;
+    answerWriteTransfer = forTransfer;
     paceTimer.start(timing::sendPacingMs);
 }
 
@@ -561,7 +570,7 @@ void MixerProtocol::handleLogin(ReplyFramer::LoginText text)
         switch (password) {
         case Password::Unasked:
             password = Password::Due;
-            writeOnAnswer(codec->fromUnicode(passwordLine));
+            writeOnAnswer(codec->fromUnicode(passwordLine), false);
             break;
         case Password::Due:
             // Sent before the password went out: no answer to it.
@@ -606,7 +615,13 @@ void MixerProtocol::handleExport(const PresetTransfer::Step& step)
     guard.clearWaiting();
     switch (step.kind) {
     case PresetTransfer::Step::Write:
-        writeOnAnswer(step.bytes);
+        // The request asked for by an earlier answer has not gone out: this
+        // answer repeats one already taken and asks for nothing more.
+        if (!answerWrite.isNull()) {
+            BPLog::line() << kSource << peerAddress << "export answer before the request went out ignored";
+            break;
+        }
+        writeOnAnswer(step.bytes, true);
         break;
     case PresetTransfer::Step::Done:
         export_data_end();
@@ -657,6 +672,13 @@ bool MixerProtocol::handleLine(QString line, bool& answered, bool rest)
     // Import answers count only as their own item and in their own state;
     // the same words inside a quoted name are data.
     if (transfer.importing()) {
+        // While the next line waits out the pacing, an answer that takes a
+        // line repeats the one already taken: moving on again would skip
+        // the line waiting. A refusal still ends the import.
+        if (!answerWrite.isNull() && transfer.acceptsImportLine(items)) {
+            BPLog::line() << kSource << peerAddress << "import answer before its line went out ignored";
+            return true;
+        }
         const PresetTransfer::Step step = transfer.importAnswer(items);
         if (step.kind != PresetTransfer::Step::Ignore)
             guard.clearWaiting();
@@ -664,8 +686,7 @@ bool MixerProtocol::handleLine(QString line, bool& answered, bool rest)
         case PresetTransfer::Step::Ignore:
             break;
         case PresetTransfer::Step::Write:
-            BPLog::line() << peerAddress << "sendData" << QString::fromUtf8(PresetTransfer::lineHead(step.bytes));
-            writeOnAnswer(step.bytes);
+            writeOnAnswer(step.bytes, true);
             return run == stops;
         case PresetTransfer::Step::Done:
             import_end(true);
@@ -891,6 +912,10 @@ void MixerProtocol::endTransfer()
     // running it would hold every later command of this client.
     const bool exporting = transfer.exporting();
     transfer.reset();
+    if (answerWriteTransfer) {
+        answerWrite.clear();
+        answerWriteTransfer = false;
+    }
     BPLog::line() << kSource << "transfer cut off" << (exporting ? exportPresetNo : importPresetNo);
     if (exporting) {
         transferCutOff = true;

@@ -153,7 +153,9 @@ private:
     // A write that answers what the peer just sent (the password, the next
     // transfer chunk): it waits out the pacing like a queued command, so a
     // peer that answers at once never sets the pace.
-    void writeOnAnswer(const QByteArray& bytes);
+    // forTransfer: a transfer's line, logged when written and dropped once
+    // the transfer is over.
+    void writeOnAnswer(const QByteArray& bytes, bool forTransfer);
     // Every write that waits for an answer.
     void writeGuarded(const QByteArray& bytes);
     void startExport();
@@ -222,6 +224,7 @@ private:
     QTimer paceTimer;
     // Written when paceTimer ends, ahead of the queue: an answer's write.
     QByteArray answerWrite;
+    bool answerWriteTransfer = false;
     // This side closed the connection and the socket is still closing (its
     // unsent bytes going out): its errors are logged, not raised, and the
     // next connection replaces it without a notice.

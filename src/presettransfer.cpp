@@ -366,14 +366,14 @@ PresetTransfer::Step PresetTransfer::startImport(int presetNo, const QByteArray&
     return step;
 }
 
-PresetTransfer::Step PresetTransfer::importAnswer(const QStringList& items)
+PresetTransfer::ImportReply PresetTransfer::importReply(const QStringList& items) const
 {
     if (!importing() || items.isEmpty())
-        return {};
+        return ImportReply::None;
     const QString& verb = items.first();
     if (verb.startsWith(QLatin1String("NOTIFY"), Qt::CaseInsensitive)
         || verb.startsWith(QLatin1String("METER"), Qt::CaseInsensitive))
-        return {};
+        return ImportReply::None;
     const QLatin1String own = m_state == ImportStarting ? kImportStart
                               : m_state == ImportSending ? kImportData
                                                          : kImportEnd;
@@ -391,9 +391,25 @@ PresetTransfer::Step PresetTransfer::importAnswer(const QStringList& items)
             refused = true;
     }
     if (!mine && !refused)
+        return ImportReply::None;
+    return err ? ImportReply::Refused : ImportReply::Accepted;
+}
+
+bool PresetTransfer::acceptsImportLine(const QStringList& items) const
+{
+    return importReply(items) == ImportReply::Accepted;
+}
+
+PresetTransfer::Step PresetTransfer::importAnswer(const QStringList& items)
+{
+    switch (importReply(items)) {
+    case ImportReply::None:
         return {};
-    if (err)
+    case ImportReply::Refused:
         return fail(QStringLiteral("refused: ") + items.join(QLatin1Char(' ')));
+    case ImportReply::Accepted:
+        break;
+    }
     if (m_state == ImportEnding) {
         reset();
         Step step;

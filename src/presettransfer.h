@@ -100,6 +100,9 @@ public:
     Step startImport(int presetNo, const QByteArray& image);
     // The items of one received line in an import state.
     Step importAnswer(const QStringList& items);
+    // Whether the items take the import's last line without an error, as
+    // importAnswer would: a refusal is not one.
+    bool acceptsImportLine(const QStringList& items) const;
     int importPresetNo() const { return m_importNo; }
     int importOffset() const { return m_importOffset; }
 
@@ -109,6 +112,8 @@ public:
     static QByteArray lineHead(const QByteArray& line);
 
 private:
+    enum class ImportReply { None, Accepted, Refused };
+    ImportReply importReply(const QStringList& items) const;
     Step fail(const QString& reason);
     Step takeAnswer(const ExportAnswer& a);
     Step nextImportLine();

@@ -247,6 +247,9 @@ private slots:
     void queuedTransfersKeepTheirRequests();
     void presetSetsAreNotMerged();
     void transferLinesKeepThePacing();
+    void importAnswerRepeated_data();
+    void importAnswerRepeated();
+    void exportAnswerRepeated();
     void virtualStageBox();
 
 private:
@@ -297,6 +300,61 @@ void TestPresetTransfer::transferLinesKeepThePacing()
     for (int i = from; i < lines.size(); ++i)
         QVERIFY2(quiet.at(i) >= kPacingMs - 1,
                  qPrintable(QStringLiteral("%1 ms before %2").arg(quiet.at(i)).arg(lines.at(i).left(40))));
+}
+
+void TestPresetTransfer::importAnswerRepeated_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::newRow("start answered twice") << 0;
+    QTest::newRow("first chunk answered twice") << 1;
+    QTest::newRow("last chunk answered twice") << 3;
+}
+
+// An answer that comes twice in one read (as after a resend) answers one
+// line: the chunk it would move on to has not gone out yet. Every chunk
+// goes out once, in order, and the import still ends.
+void TestPresetTransfer::importAnswerRepeated()
+{
+    QFETCH(int, step);
+    Session s;
+    s.hook = [step](int at, const QByteArray& normal) { return at == step ? normal + normal : normal; };
+    QVERIFY(s.login());
+    const QByteArray image = randomImage(1536);
+    s.client.setImportFileName(QStringLiteral("Live.r53p"));
+    s.client.setTransferBuffer(image);
+    s.client.import_ready(3);
+    QTRY_VERIFY_WITH_TIMEOUT(s.callback.contains(kImportFinished) || s.callback.contains(kUiMessage), kWaitMs);
+
+    QCOMPARE(s.callback.count(kUiMessage), 0);
+    QCOMPARE(s.callback.lastData(kImportFinished), QStringLiteral("NO:3:NAME:Live.r53p"));
+    QList<qint64> seen;
+    QByteArray joined;
+    for (const ImportChunk& c : importChunks(s.dev.received())) {
+        seen << c.offset;
+        joined += c.bytes;
+    }
+    QCOMPARE(seen, (QList<qint64>{0, 0x200, 0x400}));
+    QCOMPARE(joined, image);
+    QCOMPARE(s.dev.lines().filter(QStringLiteral("SET CID:IMPORTEND")).size(), 1);
+    QCOMPARE(s.lastIndexOfLine(QStringLiteral("SET CID:IMPORTEND IMPORT/PRESET/3:END")), s.dev.lines().size() - 1);
+    QCOMPARE(s.client.getTransferState(), int(MixerProtocol::TransferIdle));
+    QTRY_VERIFY_WITH_TIMEOUT(!s.client.isWaitingReply(), kWaitMs);
+}
+
+// The same for an export: a chunk's answer twice asks for one next chunk,
+// and the file is the image.
+void TestPresetTransfer::exportAnswerRepeated()
+{
+    Session s;
+    const QByteArray image = randomImage(1536);
+    s.images.insert(1, image);
+    s.hook = [](int step, const QByteArray& normal) { return step == 1 ? normal + normal : normal; };
+    QVERIFY(s.login());
+    exportsWhole(s, nextFileName(), image);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(s.dev.lines().filter(QStringLiteral("GET CID:EXPORTDATA")).size(), 4); // 3 chunks and the end
+    QCOMPARE(s.client.getTransferState(), int(MixerProtocol::TransferIdle));
 }
 
 void TestPresetTransfer::importSizes_data()
