@@ -861,6 +861,14 @@ int runOutput(int argc, char** argv)
         if (const int failed = selectVirtualDevice(startup, "127.0.0.3", "g_f_vq7k"))
             return failed;
         QObject* root = rootOf(startup);
+        // The virtual VQ-7K reports no mode when read; the channel screen's
+        // source meter shows nothing until it does. The mode switch's
+        // answer is a report.
+        Communication& hub = startup.deviceList().selectedHub();
+        hub.systemKH3P().setMixermode(false);
+        if (!QTest::qWaitFor([&] { return hub.systemKH3P().reported(QStringLiteral("mixermode")) && windowReady(root); },
+                             kStepWaitMs))
+            return fail(5, QStringLiteral("the VQ-7K never reported direct mode"));
         const MeterCounts n = countsOf(root);
         auto feed = [n](Communication& hub, int frame) { feedPageFrame(hub, frame, n); };
         if (const int failed = measureEmptyPage(startup, QStringLiteral("OUTPUT")))
