@@ -65,6 +65,15 @@ QtObject {
         m_seen = value
         m_report = value
         m_waiting = value
+        // The device answers in the order sent: what was sent before the
+        // value this answers gets no answer after it, so a later report
+        // equal to one of those is another's and stands.
+        for (var i = 0; i < m_sent.length; ++i) {
+            if (same(m_sent[i], value)) {
+                m_sent = m_sent.slice(i)
+                break
+            }
+        }
         return false
     }
 

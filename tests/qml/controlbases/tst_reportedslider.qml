@@ -137,6 +137,10 @@ TestCase {
             { tag: "another's value", late: ["9"], shown: 9, answer: "8" },
             { tag: "answer to an earlier value left out", late: ["7"], shown: 8 },
             { tag: "answer to the last value", late: ["7", "8"], shown: 8 },
+            // Answers come in the order sent: after the last value's, one
+            // equal to an earlier value is another's, and the device holds it.
+            { tag: "another's value after the last answer", late: ["8", "5"], shown: 5 },
+            { tag: "another's value after a later answer", late: ["7", "5"], shown: 5, answer: "8" },
             { tag: "another's value the drag then reached", early: ["8"], shown: 8 },
             { tag: "another's value, the drag elsewhere", early: ["4"], shown: 4, answer: "8" },
             { tag: "nothing reported keeps the drag", shown: 8 }
