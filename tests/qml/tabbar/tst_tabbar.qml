@@ -187,8 +187,10 @@ TestCase {
         login("VR-7KIN/E", "")
         var shuttle = item("shuttle")
         sim.clear()
-        dragShuttle(shuttle, data.steps)
+        var farthest = dragShuttle(shuttle, data.steps)
         if (data.mode === "") {
+            // The drag reached the shuttle, yet asked for nothing.
+            verify(farthest >= 7 * win.ptSize, "the shuttle moved " + farthest)
             compare(sim.sent(), [])
             tryCompare(shuttle, "x", 18.5 * win.ptSize)
         } else {
@@ -434,16 +436,21 @@ TestCase {
     }
 
     // Drags in window coordinates, since the shuttle moves under the mouse.
+    // The farthest the shuttle went from where the drag began.
     function dragShuttle(shuttle, steps) {
         var root = win.contentItem
         var p = shuttle.mapToItem(root, shuttle.width / 2, shuttle.height / 2)
+        var x0 = shuttle.x
+        var farthest = 0
         mousePress(root, p.x, p.y)
         var dx = 0
         for (var i = 0; i < steps.length; ++i) {
             dx = steps[i] * win.ptSize
             mouseMove(root, p.x + dx, p.y)
+            farthest = Math.max(farthest, Math.abs(shuttle.x - x0))
         }
         mouseRelease(root, p.x + dx, p.y)
+        return farthest
     }
 
     function modeChangeItems(mode) {
