@@ -13,8 +13,7 @@
 
 namespace {
 
-// A ceiling for connections that never come; under load one takes seconds,
-// since the server resets after each.
+// A ceiling for connections that never come.
 constexpr int kChecksWaitMs = 240000;
 
 // One `isolated --xvfb` run of the display probe: it connects to its display

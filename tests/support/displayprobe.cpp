@@ -1,7 +1,7 @@
 // Run by tst_isolation as the command of `isolated --xvfb`: connects to
 // $DISPLAY again and again until the file named by its argument exists. Each
-// connection is the server's only client, so the server resets between two
-// of them, as it does between short-lived clients. Every connection must
+// connection is the server's only client, as one short-lived client after
+// another is (screenshots, a benchmark's children). Every connection must
 // reach the server of this run (a child of the same wrapper as this probe)
 // and answer a round trip within the time-out.
 //
@@ -25,7 +25,7 @@
 
 namespace {
 
-// Far above a server reset on a loaded machine, below the test's own wait,
+// Far above a round trip on a loaded machine, below the test's own wait,
 // so that a hang is reported by name.
 constexpr unsigned kConnectionTimeoutS = 60;
 constexpr auto kPause = std::chrono::milliseconds(20);
