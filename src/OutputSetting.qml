@@ -64,8 +64,6 @@ Item {
         return /^[-+]?\d+(\.\d*)?$/.test(t) ? Number(t) : NaN
     }
 
-    // The level of the output's source: in direct mode Dante input n; in
-    // mixer mode the bus, Dante or analog input the routing names.
     // The level of what feeds this output: Dante in n in direct mode, the
     // routed source in mixer mode. None while the mode, or in mixer mode the
     // routing, is unreported (undefined): no meter follows a guessed source.
