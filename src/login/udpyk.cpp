@@ -304,15 +304,19 @@ void UdpMachineList::makeRoomFor(const QString& ipaddr)
     retire({leaving});
 }
 
+bool UdpMachineList::isSelectionPendingFor(const QString& ipaddr) const
+{
+    return m_selectionTimer.isActive() && ipaddr == m_pendingIpaddr;
+}
+
 bool UdpMachineList::isOperatorsRow(const QString& ipaddr) const
 {
-    return ipaddr == m_selected_one.m_ipaddr || ipaddr == m_heldIpaddr
-           || (m_selectionTimer.isActive() && ipaddr == m_pendingIpaddr);
+    return ipaddr == m_selected_one.m_ipaddr || ipaddr == m_heldIpaddr || isSelectionPendingFor(ipaddr);
 }
 
 bool UdpMachineList::isLoggingInByHand(const QString& ipaddr) const
 {
-    if (m_selectionTimer.isActive() && ipaddr == m_pendingIpaddr)
+    if (isSelectionPendingFor(ipaddr))
         return true;
     const qint32 phase = m_selected_one.m_device_phase;
     return ipaddr == m_selected_one.m_ipaddr
@@ -631,8 +635,7 @@ void UdpMachineList::deleteVirtualRP53()
 
     if (found) {
         // Also a selection of it still in its pause.
-        if (found->m_ipaddr == m_selected_one.m_ipaddr
-            || (m_selectionTimer.isActive() && found->m_ipaddr == m_pendingIpaddr))
+        if (found->m_ipaddr == m_selected_one.m_ipaddr || isSelectionPendingFor(found->m_ipaddr))
             closeDevice(QString());
         emitToUiNode(found->makeRemoveMessage());
         lockList();

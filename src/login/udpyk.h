@@ -148,6 +148,8 @@ private:
     // A reply from a new device finds the search rows full: the row
     // unreachable longest leaves for it, if one may.
     void makeRoomFor(const QString& ipaddr);
+    // A selection of ipaddr waits out its pause before its login.
+    bool isSelectionPendingFor(const QString& ipaddr) const;
     // The device under control, the one about to be, and the row the
     // operator is choosing keep their rows in a full list.
     bool isOperatorsRow(const QString& ipaddr) const;
