@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 
 KELMARA_PACKAGES=(
-    build-essential cmake ninja-build ccache lld iproute2 xvfb xauth libxcb1-dev libx11-dev fonts-dejavu-core fonts-noto-core
+    build-essential clang libclang-rt-14-dev cmake ninja-build ccache lld iproute2 xvfb xauth libxcb1-dev libx11-dev fonts-dejavu-core fonts-noto-core
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5svg5-dev
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
     qml-module-qtquick-templates2 qml-module-qtquick-layouts qml-module-qtquick-shapes
@@ -74,12 +74,23 @@ install_packages() {
     return "$status"
 }
 
+# Every build uses clang: with Qt's headers it compiles the project in half
+# GCC's processor time (its precompiled headers load only what a file uses).
+KELMARA_CXX=clang++
+
 # configure_and_build dir [cmake args...]
 configure_and_build() {
     local dir="$1"
     shift
+    # CMake cannot change the compiler of a configured folder: one configured
+    # with another is configured afresh.
+    if [[ -f "$dir/CMakeCache.txt" ]] \
+        && ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=.*/$KELMARA_CXX\$" "$dir/CMakeCache.txt"; then
+        echo "$dir was configured with another compiler: configuring it afresh"
+        rm -rf "$dir"
+    fi
     if [[ ! -f "$dir/build.ninja" ]]; then
-        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$KELMARA_CXX" "$@"
     fi
     cmake --build "$dir" -j"$(nproc)"
 }
