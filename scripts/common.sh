@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 
 KELMARA_PACKAGES=(
-    build-essential clang libclang-rt-14-dev cmake ninja-build ccache lld iproute2 xvfb xauth libxcb1-dev libx11-dev fonts-dejavu-core fonts-noto-core
+    clang-14 libclang-rt-14-dev llvm-14 cmake ninja-build ccache lld iproute2 xvfb xauth libxcb1-dev libx11-dev fonts-dejavu-core fonts-noto-core
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5svg5-dev
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
     qml-module-qtquick-templates2 qml-module-qtquick-layouts qml-module-qtquick-shapes
@@ -76,21 +76,31 @@ install_packages() {
 
 # Every build uses clang: with Qt's headers it compiles the project in half
 # GCC's processor time (its precompiled headers load only what a file uses).
-KELMARA_CXX=clang++
+# Its sanitizers name functions through llvm-14's symbolizer (the leak
+# suppressions match those names).
+KELMARA_CXX=clang++-14
 
-# configure_and_build dir [cmake args...]
-configure_and_build() {
+# configure dir [cmake args...]: configures the folder unless it is.
+configure() {
     local dir="$1"
     shift
     # CMake cannot change the compiler of a configured folder: one configured
-    # with another is configured afresh.
+    # with another (or whose configure stopped before it found one) is
+    # configured afresh.
     if [[ -f "$dir/CMakeCache.txt" ]] \
-        && ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=.*/$KELMARA_CXX\$" "$dir/CMakeCache.txt"; then
+        && ! grep -qs 'set(CMAKE_CXX_COMPILER_ID "Clang")' "$dir"/CMakeFiles/*/CMakeCXXCompiler.cmake; then
         echo "$dir was configured with another compiler: configuring it afresh"
         rm -rf "$dir"
     fi
+    local compiler=()
+    [[ -f "$dir/CMakeCache.txt" ]] || compiler=(-DCMAKE_CXX_COMPILER="$KELMARA_CXX")
     if [[ ! -f "$dir/build.ninja" ]]; then
-        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$KELMARA_CXX" "$@"
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${compiler[@]}" "$@"
     fi
-    cmake --build "$dir" -j"$(nproc)"
+}
+
+# configure_and_build dir [cmake args...]
+configure_and_build() {
+    configure "$@"
+    cmake --build "$1" -j"$(nproc)"
 }
