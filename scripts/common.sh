@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 
 KELMARA_PACKAGES=(
-    clang-14 libclang-rt-14-dev llvm-14 cmake ninja-build ccache lld iproute2 xvfb xauth libxcb1-dev libx11-dev fonts-dejavu-core fonts-noto-core
+    build-essential clang-14 libclang-rt-14-dev llvm-14 cmake ninja-build ccache lld iproute2 xvfb xauth libxcb1-dev libx11-dev fonts-dejavu-core fonts-noto-core
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5svg5-dev
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
     qml-module-qtquick-templates2 qml-module-qtquick-layouts qml-module-qtquick-shapes
@@ -74,11 +74,20 @@ install_packages() {
     return "$status"
 }
 
-# Every build uses clang: with Qt's headers it compiles the project in half
-# GCC's processor time (its precompiled headers load only what a file uses).
-# Its sanitizers name functions through llvm-14's symbolizer (the leak
-# suppressions match those names).
-KELMARA_CXX=clang++-14
+# The application and its timings are built with GCC. The sanitizer and fuzz
+# builds use clang: with Qt's headers it compiles them in half GCC's processor
+# time (its precompiled headers load only what a file uses), and its
+# sanitizers name functions through llvm-14's symbolizer (the leak
+# suppressions match those names). ./test sets KELMARA_CXX for them.
+KELMARA_CXX=${KELMARA_CXX:-g++}
+
+# CMake's name for the family of KELMARA_CXX.
+compiler_id() {
+    case "$KELMARA_CXX" in
+        clang*) echo Clang ;;
+        *) echo GNU ;;
+    esac
+}
 
 # configure dir [cmake args...]: configures the folder unless it is.
 configure() {
@@ -88,7 +97,7 @@ configure() {
     # with another (or whose configure stopped before it found one) is
     # configured afresh.
     if [[ -f "$dir/CMakeCache.txt" ]] \
-        && ! grep -qs 'set(CMAKE_CXX_COMPILER_ID "Clang")' "$dir"/CMakeFiles/*/CMakeCXXCompiler.cmake; then
+        && ! grep -qs "set(CMAKE_CXX_COMPILER_ID \"$(compiler_id)\")" "$dir"/CMakeFiles/*/CMakeCXXCompiler.cmake; then
         echo "$dir was configured with another compiler: configuring it afresh"
         rm -rf "$dir"
     fi
