@@ -2,12 +2,14 @@
 # shellcheck shell=bash
 
 KELMARA_PACKAGES=(
-    build-essential clang-14 libclang-rt-14-dev llvm-14 cmake ninja-build ccache lld iproute2 xvfb xauth libxcb1-dev libx11-dev fonts-dejavu-core fonts-noto-core
+    build-essential cmake ninja-build ccache lld iproute2 xvfb xauth libxcb1-dev libx11-dev fonts-dejavu-core fonts-noto-core
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5svg5-dev
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
     qml-module-qtquick-templates2 qml-module-qtquick-layouts qml-module-qtquick-shapes
     qml-module-qtquick-dialogs qml-module-qtquick-controls qml-module-qtgraphicaleffects qml-module-qttest
 )
+# The sanitizer and fuzz builds' compiler, runtimes and symbolizer.
+KELMARA_CLANG_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14)
 
 phase_start=0
 phase() {
@@ -81,25 +83,34 @@ install_packages() {
 # suppressions match those names). ./test sets KELMARA_CXX for them.
 KELMARA_CXX=${KELMARA_CXX:-g++}
 
-# CMake's name for the family of KELMARA_CXX.
-compiler_id() {
-    case "$KELMARA_CXX" in
-        clang*) echo Clang ;;
-        *) echo GNU ;;
-    esac
+# The compiler a name stands for, as a path with its links resolved.
+resolved_compiler() {
+    local path
+    path="$(command -v "$1" 2>/dev/null)" || return 0
+    readlink -f "$path"
 }
 
 # configure dir [cmake args...]: configures the folder unless it is.
 configure() {
     local dir="$1"
     shift
-    # CMake cannot change the compiler of a configured folder: one configured
-    # with another (or whose configure stopped before it found one) is
-    # configured afresh.
-    if [[ -f "$dir/CMakeCache.txt" ]] \
-        && ! grep -qs "set(CMAKE_CXX_COMPILER_ID \"$(compiler_id)\")" "$dir"/CMakeFiles/*/CMakeCXXCompiler.cmake; then
-        echo "$dir was configured with another compiler: configuring it afresh"
-        rm -rf "$dir"
+    # CMake cannot change the compiler of a configured folder: one of these
+    # scripts' folders configured with another compiler (or whose configure
+    # stopped before it found one) is configured afresh.
+    if [[ -f "$dir/CMakeCache.txt" ]]; then
+        local cached
+        cached="$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")"
+        if [[ "$(resolved_compiler "$cached")" != "$(resolved_compiler "$KELMARA_CXX")" ]]; then
+            case "$(basename "$dir")" in
+                build | build-asan | build-fuzz) ;;
+                *)
+                    echo "$dir was configured with another compiler than $KELMARA_CXX" >&2
+                    return 1
+                    ;;
+            esac
+            echo "$dir was configured with another compiler: configuring it afresh"
+            rm -rf "$dir"
+        fi
     fi
     local compiler=()
     [[ -f "$dir/CMakeCache.txt" ]] || compiler=(-DCMAKE_CXX_COMPILER="$KELMARA_CXX")
