@@ -38,7 +38,7 @@ namespace {
 
 // Rounds of the three starts, and first-opening samples: one from each
 // device's child and these from children of their own.
-constexpr int kStartRounds = 7;
+constexpr int kStartRounds = 15;
 constexpr int kFirstOpenRuns = 2;
 // Goals.
 constexpr double kStartRatio = 1.30;
@@ -251,7 +251,6 @@ private:
 
     QList<Row> m_rows;
     QStringList m_notes;
-    double m_emptyStartMs = NAN;
     // The like presses run beside the device's child now measured.
     Child m_like;
     // First openings: per sample, each item's first and the median of its
@@ -274,17 +273,20 @@ void BenchUi::initTestCase()
 }
 
 // Cold start to the first frame in rounds of the three modes, each round in
-// another order, and the memory then; each round's ratio to its empty
-// window.
+// another order, and the memory then. The main window is held to the window
+// with text, which pays the font database and first glyphs every real screen
+// needs; the bare window is the floor for the other two and for memory. A
+// ratio is the median of each round's own ratio.
 void BenchUi::coldStart()
 {
     const struct
     {
         const char* mode;
         const char* label;
-    } modes[] = {{"empty", "empty ApplicationWindow 1024 x 748"},
-                 {"text", "the same with one line of text"},
-                 {"startup", "start-up to the main window"}};
+        const char* baseline;
+    } modes[] = {{"empty", "empty ApplicationWindow 1024 x 748", "empty"},
+                 {"text", "the same with one line of text", "empty"},
+                 {"startup", "start-up to the main window", "text"}};
     QMap<QString, QList<double>> ms;
     QMap<QString, QList<double>> rss;
     QMap<QString, QList<double>> msRatio;
@@ -302,34 +304,41 @@ void BenchUi::coldStart()
             }
             taken.insert(QLatin1String(m.mode), {c.firstLineMs, frame.first().value(0).toDouble() / 1024});
         }
-        for (auto it = taken.cbegin(); it != taken.cend(); ++it) {
-            ms[it.key()].append(it.value().first);
-            rss[it.key()].append(it.value().second);
-            if (taken.contains(QStringLiteral("empty"))) {
-                msRatio[it.key()].append(it.value().first / taken.value(QStringLiteral("empty")).first);
-                rssRatio[it.key()].append(it.value().second / taken.value(QStringLiteral("empty")).second);
-            }
+        for (const auto& m : modes) {
+            const QString mode = QLatin1String(m.mode);
+            if (!taken.contains(mode))
+                continue;
+            const QPair<double, double> own = taken.value(mode);
+            ms[mode].append(own.first);
+            rss[mode].append(own.second);
+            if (taken.contains(QLatin1String(m.baseline)))
+                msRatio[mode].append(own.first / taken.value(QLatin1String(m.baseline)).first);
+            if (taken.contains(QStringLiteral("empty")))
+                rssRatio[mode].append(own.second / taken.value(QStringLiteral("empty")).second);
         }
     }
-    m_emptyStartMs = failed.contains(QStringLiteral("empty")) ? NAN : median(ms.value(QStringLiteral("empty")));
     const double emptyRss = median(rss.value(QStringLiteral("empty")));
     for (const auto& m : modes) {
         const QString mode = QLatin1String(m.mode);
-        if (failed.contains(mode) || failed.contains(QStringLiteral("empty"))) {
-            addFailed(QLatin1String(m.label), failed.value(mode, failed.value(QStringLiteral("empty"))));
+        const QString baseline = QLatin1String(m.baseline);
+        if (failed.contains(mode) || failed.contains(baseline)) {
+            addFailed(QLatin1String(m.label), failed.value(mode, failed.value(baseline)));
             continue;
         }
         const bool app = mode == QLatin1String("startup");
-        add(QLatin1String(m.label), QStringLiteral("ms"), median(ms.value(mode)), m_emptyStartMs,
-            QStringLiteral("the empty window's start in the same rounds"), app ? Goal::RatioAtMost : Goal::None,
-            kStartRatio, median(msRatio.value(mode)));
-        if (app)
+        add(QLatin1String(m.label), QStringLiteral("ms"), median(ms.value(mode)), median(ms.value(baseline)),
+            baseline == QLatin1String("text") ? QStringLiteral("the window with text in the same rounds")
+                                              : QStringLiteral("the empty window's start in the same rounds"),
+            app ? Goal::RatioAtMost : Goal::None, kStartRatio, median(msRatio.value(mode)));
+        if (app && !failed.contains(QStringLiteral("empty")))
             add(QStringLiteral("memory at the first frame (RSS)"), QStringLiteral("MiB"), median(rss.value(mode)),
                 emptyRss, QStringLiteral("the empty window's at its first frame"), Goal::RatioAtMost,
                 kStartMemoryRatio, median(rssRatio.value(mode)));
+        else if (app)
+            addFailed(QStringLiteral("memory at the first frame (RSS)"), failed.value(QStringLiteral("empty")));
     }
     m_notes.append(QStringLiteral("cold start: %1 rounds of the three starts; ratio: the median of each round's "
-                                  "ratio to its empty window")
+                                  "ratio to its baseline")
                        .arg(kStartRounds));
 }
 
