@@ -7,9 +7,8 @@ KELMARA_PACKAGES=(
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
     qml-module-qtquick-templates2 qml-module-qtquick-layouts qml-module-qtquick-shapes
     qml-module-qtquick-dialogs qml-module-qtquick-controls qml-module-qtgraphicaleffects qml-module-qttest
+    clang-14 libclang-rt-14-dev llvm-14
 )
-# The sanitizer and fuzz builds' compiler, runtimes and symbolizer.
-KELMARA_CLANG_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14)
 
 phase_start=0
 phase() {
@@ -76,12 +75,11 @@ install_packages() {
     return "$status"
 }
 
-# The application and its timings are built with GCC. The sanitizer and fuzz
-# builds use clang: with Qt's headers it compiles them in half GCC's processor
-# time (its precompiled headers load only what a file uses), and its
-# sanitizers name functions through llvm-14's symbolizer (the leak
-# suppressions match those names). ./test sets KELMARA_CXX for them.
-KELMARA_CXX=${KELMARA_CXX:-g++}
+# Every build uses clang: with Qt's headers it compiles in half GCC's
+# processor time (its precompiled headers load only what a file uses). Its
+# sanitizers name functions through llvm-14's symbolizer, and the leak
+# suppressions match those names; libFuzzer is clang's.
+KELMARA_CXX=${KELMARA_CXX:-clang++-14}
 
 # The compiler a name stands for, as a path with its links resolved.
 resolved_compiler() {
