@@ -2,8 +2,9 @@
 // taken beside it, in one table that is printed whatever happens: a child
 // that fails, or a row above its goal, fails the bench.
 // - Cold start to the first frame and the memory then: the real start-up
-//   against an empty Qt Quick Controls 2 window of the design size, started
-//   in turn with it; the ratio is the median of each round's ratio.
+//   against a Qt Quick Controls 2 window of the design size with one line of
+//   text, its memory against the same window empty, all three started in
+//   turn; the ratio is the median of each round's ratio.
 // - Presses, each timed to the first frame that shows what it brings: every
 //   tab to its page, the GPIO editor and the IMPORT FILE screen, against a
 //   like press on the empty window (a tab to a page made afresh, a pop-up
