@@ -318,26 +318,28 @@ void BenchUi::coldStart()
                 rssRatio[mode].append(own.second / taken.value(QStringLiteral("empty")).second);
         }
     }
-    const double emptyRss = median(rss.value(QStringLiteral("empty")));
+    const QString empty = QStringLiteral("empty");
     for (const auto& m : modes) {
         const QString mode = QLatin1String(m.mode);
         const QString baseline = QLatin1String(m.baseline);
-        if (failed.contains(mode) || failed.contains(baseline)) {
+        if (failed.contains(mode) || failed.contains(baseline))
             addFailed(QLatin1String(m.label), failed.value(mode, failed.value(baseline)));
-            continue;
-        }
-        const bool app = mode == QLatin1String("startup");
-        add(QLatin1String(m.label), QStringLiteral("ms"), median(ms.value(mode)), median(ms.value(baseline)),
-            baseline == QLatin1String("text") ? QStringLiteral("the window with text in the same rounds")
-                                              : QStringLiteral("the empty window's start in the same rounds"),
-            app ? Goal::RatioAtMost : Goal::None, kStartRatio, median(msRatio.value(mode)));
-        if (app && !failed.contains(QStringLiteral("empty")))
-            add(QStringLiteral("memory at the first frame (RSS)"), QStringLiteral("MiB"), median(rss.value(mode)),
-                emptyRss, QStringLiteral("the empty window's at its first frame"), Goal::RatioAtMost,
-                kStartMemoryRatio, median(rssRatio.value(mode)));
-        else if (app)
-            addFailed(QStringLiteral("memory at the first frame (RSS)"), failed.value(QStringLiteral("empty")));
+        else
+            add(QLatin1String(m.label), QStringLiteral("ms"), median(ms.value(mode)), median(ms.value(baseline)),
+                baseline == QLatin1String("text") ? QStringLiteral("the window with text in the same rounds")
+                                                  : QStringLiteral("the empty window's start in the same rounds"),
+                mode == QLatin1String("startup") ? Goal::RatioAtMost : Goal::None, kStartRatio,
+                median(msRatio.value(mode)));
     }
+    // The memory is held to the empty window whatever became of the window
+    // with text.
+    const QString memory = QStringLiteral("memory at the first frame (RSS)");
+    if (failed.contains(QStringLiteral("startup")) || failed.contains(empty))
+        addFailed(memory, failed.value(QStringLiteral("startup"), failed.value(empty)));
+    else
+        add(memory, QStringLiteral("MiB"), median(rss.value(QStringLiteral("startup"))), median(rss.value(empty)),
+            QStringLiteral("the empty window's at its first frame"), Goal::RatioAtMost, kStartMemoryRatio,
+            median(rssRatio.value(QStringLiteral("startup"))));
     m_notes.append(QStringLiteral("cold start: %1 rounds of the three starts; ratio: the median of each round's "
                                   "ratio to its baseline")
                        .arg(kStartRounds));
