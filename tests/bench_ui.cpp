@@ -3,8 +3,9 @@
 // that fails, or a row above its goal, fails the bench.
 // - Cold start to the first frame and the memory then: the real start-up
 //   against a Qt Quick Controls 2 window of the design size with one line of
-//   text, its memory against the same window empty, all three started in
-//   turn; the ratio is the median of each round's ratio.
+//   text (what it adds to that, as a share of the same window empty), its
+//   memory against the empty window, all three started in turn; the ratio is
+//   the median of each round's ratio.
 // - Presses, each timed to the first frame that shows what it brings: every
 //   tab to its page, the GPIO editor and the IMPORT FILE screen, against a
 //   like press on the empty window (a tab to a page made afresh, a pop-up
@@ -312,8 +313,16 @@ void BenchUi::coldStart()
             const QPair<double, double> own = taken.value(mode);
             ms[mode].append(own.first);
             rss[mode].append(own.second);
-            if (taken.contains(QLatin1String(m.baseline)))
+            if (mode == QLatin1String("startup")) {
+                // What the application adds to a screen's floor, as a share
+                // of the bare window's start: the allowance does not grow
+                // with what fonts cost.
+                if (taken.contains(QStringLiteral("text")) && taken.contains(QStringLiteral("empty")))
+                    msRatio[mode].append(1 + (own.first - taken.value(QStringLiteral("text")).first)
+                                                 / taken.value(QStringLiteral("empty")).first);
+            } else if (taken.contains(QLatin1String(m.baseline))) {
                 msRatio[mode].append(own.first / taken.value(QLatin1String(m.baseline)).first);
+            }
             if (taken.contains(QStringLiteral("empty")))
                 rssRatio[mode].append(own.second / taken.value(QStringLiteral("empty")).second);
         }
@@ -322,12 +331,13 @@ void BenchUi::coldStart()
     for (const auto& m : modes) {
         const QString mode = QLatin1String(m.mode);
         const QString baseline = QLatin1String(m.baseline);
-        if (failed.contains(mode) || failed.contains(baseline))
-            addFailed(QLatin1String(m.label), failed.value(mode, failed.value(baseline)));
+        if (failed.contains(mode) || failed.contains(baseline) || failed.contains(empty))
+            addFailed(QLatin1String(m.label), failed.value(mode, failed.value(baseline, failed.value(empty))));
         else
             add(QLatin1String(m.label), QStringLiteral("ms"), median(ms.value(mode)), median(ms.value(baseline)),
-                baseline == QLatin1String("text") ? QStringLiteral("the window with text in the same rounds")
-                                                  : QStringLiteral("the empty window's start in the same rounds"),
+                baseline == QLatin1String("text")
+                    ? QStringLiteral("the window with text; ratio: 1 + the difference over the empty window's start")
+                    : QStringLiteral("the empty window's start in the same rounds"),
                 mode == QLatin1String("startup") ? Goal::RatioAtMost : Goal::None, kStartRatio,
                 median(msRatio.value(mode)));
     }
