@@ -281,75 +281,67 @@ void BenchUi::initTestCase()
 // ratio is the median of each round's own ratio.
 void BenchUi::coldStart()
 {
-    const struct
-    {
-        const char* mode;
-        const char* label;
-        const char* baseline;
-    } modes[] = {{"empty", "empty ApplicationWindow 1024 x 748", "empty"},
-                 {"text", "the same with one line of text", "empty"},
-                 {"startup", "start-up to the main window", "text"}};
+    const QString empty = QStringLiteral("empty");
+    const QString text = QStringLiteral("text");
+    const QString startup = QStringLiteral("startup");
+    const char* const modes[] = {"empty", "text", "startup"};
     QMap<QString, QList<double>> ms;
     QMap<QString, QList<double>> rss;
     QMap<QString, QList<double>> msRatio;
-    QMap<QString, QList<double>> rssRatio;
+    QList<double> rssRatio;
     QMap<QString, QString> failed;
     for (int round = 0; round < kStartRounds; ++round) {
         QMap<QString, QPair<double, double>> taken;
         for (int i = 0; i < 3; ++i) {
-            const auto& m = modes[(round + i) % 3];
-            const Child c = runChild(m.mode, kStepWaitMs, true);
+            const char* mode = modes[(round + i) % 3];
+            const Child c = runChild(mode, kStepWaitMs, true);
             const QList<QList<QByteArray>> frame = c.lines(kFrameLine);
             if (!c.failure.isEmpty() || frame.isEmpty() || std::isnan(c.firstLineMs)) {
-                failed.insert(QLatin1String(m.mode), c.failure.isEmpty() ? QStringLiteral("no first frame") : c.failure);
+                failed.insert(QLatin1String(mode), c.failure.isEmpty() ? QStringLiteral("no first frame") : c.failure);
                 continue;
             }
-            taken.insert(QLatin1String(m.mode), {c.firstLineMs, frame.first().value(0).toDouble() / 1024});
+            taken.insert(QLatin1String(mode), {c.firstLineMs, frame.first().value(0).toDouble() / 1024});
         }
-        for (const auto& m : modes) {
-            const QString mode = QLatin1String(m.mode);
-            if (!taken.contains(mode))
-                continue;
-            const QPair<double, double> own = taken.value(mode);
-            ms[mode].append(own.first);
-            rss[mode].append(own.second);
-            if (mode == QLatin1String("startup")) {
-                // What the application adds to a screen's floor, as a share
-                // of the bare window's start: the allowance does not grow
-                // with what fonts cost.
-                if (taken.contains(QStringLiteral("text")) && taken.contains(QStringLiteral("empty")))
-                    msRatio[mode].append(1 + (own.first - taken.value(QStringLiteral("text")).first)
-                                                 / taken.value(QStringLiteral("empty")).first);
-            } else if (taken.contains(QLatin1String(m.baseline))) {
-                msRatio[mode].append(own.first / taken.value(QLatin1String(m.baseline)).first);
-            }
-            if (taken.contains(QStringLiteral("empty")))
-                rssRatio[mode].append(own.second / taken.value(QStringLiteral("empty")).second);
+        for (auto it = taken.cbegin(); it != taken.cend(); ++it) {
+            ms[it.key()].append(it.value().first);
+            rss[it.key()].append(it.value().second);
+        }
+        if (!taken.contains(empty))
+            continue;
+        const QPair<double, double> bare = taken.value(empty);
+        if (taken.contains(text))
+            msRatio[text].append(taken.value(text).first / bare.first);
+        if (taken.contains(startup)) {
+            rssRatio.append(taken.value(startup).second / bare.second);
+            // What the application adds to a screen's floor, as a share of
+            // the bare window's start: the allowance does not grow with what
+            // fonts cost.
+            if (taken.contains(text))
+                msRatio[startup].append(1 + (taken.value(startup).first - taken.value(text).first) / bare.first);
         }
     }
-    const QString empty = QStringLiteral("empty");
-    for (const auto& m : modes) {
-        const QString mode = QLatin1String(m.mode);
-        const QString baseline = QLatin1String(m.baseline);
-        if (failed.contains(mode) || failed.contains(baseline) || failed.contains(empty))
-            addFailed(QLatin1String(m.label), failed.value(mode, failed.value(baseline, failed.value(empty))));
-        else
-            add(QLatin1String(m.label), QStringLiteral("ms"), median(ms.value(mode)), median(ms.value(baseline)),
-                baseline == QLatin1String("text")
-                    ? QStringLiteral("the window with text; ratio: 1 + the difference over the empty window's start")
-                    : QStringLiteral("the empty window's start in the same rounds"),
-                mode == QLatin1String("startup") ? Goal::RatioAtMost : Goal::None, kStartRatio,
-                median(msRatio.value(mode)));
-    }
+    // A row fails with the first start it needs that failed.
+    const auto row = [&](const QString& label, const QStringList& needs, const QString& unit, double value,
+                         double baseline, const QString& against, Goal goal, double limit, double paired) {
+        for (const QString& need : needs)
+            if (failed.contains(need))
+                return addFailed(label, failed.value(need));
+        add(label, unit, value, baseline, against, goal, limit, paired);
+    };
+    const QString againstEmpty = QStringLiteral("the empty window's start in the same rounds");
+    row(QStringLiteral("empty ApplicationWindow 1024 x 748"), {empty}, QStringLiteral("ms"), median(ms.value(empty)),
+        median(ms.value(empty)), againstEmpty, Goal::None, 0, NAN);
+    row(QStringLiteral("the same with one line of text"), {text, empty}, QStringLiteral("ms"), median(ms.value(text)),
+        median(ms.value(empty)), againstEmpty, Goal::None, 0, median(msRatio.value(text)));
+    row(QStringLiteral("start-up to the main window"), {startup, text, empty}, QStringLiteral("ms"),
+        median(ms.value(startup)), median(ms.value(text)),
+        QStringLiteral("the window with text; ratio: 1 + the difference over the empty window's start"),
+        Goal::RatioAtMost, kStartRatio, median(msRatio.value(startup)));
     // The memory is held to the empty window whatever became of the window
     // with text.
-    const QString memory = QStringLiteral("memory at the first frame (RSS)");
-    if (failed.contains(QStringLiteral("startup")) || failed.contains(empty))
-        addFailed(memory, failed.value(QStringLiteral("startup"), failed.value(empty)));
-    else
-        add(memory, QStringLiteral("MiB"), median(rss.value(QStringLiteral("startup"))), median(rss.value(empty)),
-            QStringLiteral("the empty window's at its first frame"), Goal::RatioAtMost, kStartMemoryRatio,
-            median(rssRatio.value(QStringLiteral("startup"))));
+    row(QStringLiteral("memory at the first frame (RSS)"), {startup, empty}, QStringLiteral("MiB"),
+        median(rss.value(startup)), median(rss.value(empty)), QStringLiteral("the empty window's at its first frame"),
+        Goal::RatioAtMost, kStartMemoryRatio, median(rssRatio));
     m_notes.append(QStringLiteral("cold start: %1 rounds of the three starts; ratio: the median of each round's "
                                   "ratio to its baseline")
                        .arg(kStartRounds));
